@@ -1,0 +1,55 @@
+#pragma once
+// The state of one run: the interface language, the model being configured and the two
+// values every file carries (the language byte and the TV mode).
+
+#include <cstdint>
+
+namespace quorvel {
+
+inline constexpr std::uint16_t kChinesePrcLanguageId = 2052;
+inline constexpr std::uint16_t kGermanLiechtensteinLanguageId = 5127;
+
+// The language used when nothing is stored: Chinese for 2052, German for 5127 only,
+// English for every other identifier (German (Germany), 1031, included).
+int DefaultLanguageFor(std::uint16_t systemLanguageId);
+
+class AppState {
+  public:
+    explicit AppState(bool chineseSystem = false) : chineseSystem_(chineseSystem) {}
+
+    // Start-up: the stored (or default) language. A stored Chinese on a system that is not
+    // Chinese runs the interface in English and asks the camera for Chinese. A value that
+    // names no language is taken as English.
+    void RestoreLanguage(std::uint32_t storedValue);
+    // The main window's language list, position 0..14. Other positions are ignored.
+    void SelectLanguage(int listPosition);
+    // The main window's model list, position 0..16. Other positions are ignored.
+    void SelectModel(int listPosition);
+    // A stored model index; one above 17 (or below 1) is taken as 1.
+    void RestoreModel(std::uint32_t storedValue);
+    void SetTvMode(std::uint32_t storedValue) { tvMode_ = storedValue & 0xFFFF; }
+
+    int languageIndex() const { return languageIndex_; }
+    bool chineseSystem() const { return chineseSystem_; }
+    bool chineseRequested() const { return chineseRequested_; }
+    int modelIndex() const { return modelIndex_; }
+    std::uint32_t tvMode() const { return tvMode_; }
+
+    // The value stored as the preference "language": the language the user chose.
+    std::uint32_t StoredLanguageValue() const;
+    // The language byte of every file: 1 when Chinese was requested, else the language index.
+    std::uint8_t FileLanguageByte() const;
+    std::uint8_t TvModeByte() const { return static_cast<std::uint8_t>(tvMode_ & 0xFF); }
+    bool UsesChineseMessages() const { return languageIndex_ == 1; }
+    // The position the language list shows for this state.
+    int LanguageListPosition() const;
+
+  private:
+    int languageIndex_ = 2;
+    bool chineseSystem_ = false;
+    bool chineseRequested_ = false;
+    int modelIndex_ = 1;
+    std::uint32_t tvMode_ = 0;
+};
+
+}  // namespace quorvel

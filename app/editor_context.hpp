@@ -1,0 +1,26 @@
+#pragma once
+// What every editor model is given when it opens: the state of the run, the services of
+// the front end and the program's configuration.
+
+#include "app/app_state.hpp"
+#include "app/program_settings.hpp"
+
+namespace quorvel {
+
+class MessageSink;
+class FolderPicker;
+class ClockSource;
+class FileWriter;
+struct CapturedClock;
+
+struct EditorContext {
+    const AppState& app;
+    MessageSink& messages;
+    FolderPicker& folders;
+    const ClockSource& clock;
+    CapturedClock& capturedClock;  // shared by every editor of the run
+    FileWriter& files;
+    ProgramSettings settings;
+};
+
+}  // namespace quorvel

@@ -1,0 +1,58 @@
+#include "app/program_settings.hpp"
+
+#include <algorithm>
+
+#include "common/preference_store.hpp"
+
+namespace quorvel {
+
+namespace {
+
+bool IsDigits(std::u16string_view text) {
+    return !text.empty() &&
+           std::all_of(text.begin(), text.end(), [](char16_t c) { return c >= u'0' && c <= u'9'; });
+}
+
+// The default password is four digits; a configured value that is not is ignored.
+bool IsWirelessPassword(std::u16string_view text) {
+    return text.size() <= 4 && IsDigits(text);
+}
+
+}  // namespace
+
+bool ParseAddend(std::u16string_view text, std::uint16_t& addend) {
+    unsigned long value = 0;
+    int base = 10;
+    if (text.size() > 2 && text[0] == u'0' && (text[1] == u'x' || text[1] == u'X')) {
+        text.remove_prefix(2);
+        base = 16;
+    }
+    if (text.empty() || text.size() > 6) return false;
+    for (const char16_t c : text) {
+        int digit = -1;
+        if (c >= u'0' && c <= u'9') digit = c - u'0';
+        if (base == 16 && c >= u'a' && c <= u'f') digit = c - u'a' + 10;
+        if (base == 16 && c >= u'A' && c <= u'F') digit = c - u'A' + 10;
+        if (digit < 0) return false;
+        value = value * static_cast<unsigned long>(base) + static_cast<unsigned long>(digit);
+    }
+    if (value > 0xFFFF) return false;
+    addend = static_cast<std::uint16_t>(value);
+    return true;
+}
+
+ProgramSettings LoadProgramSettings(const PreferenceStore& store) {
+    ProgramSettings settings;
+    if (auto page = store.ReadSetting(kDownloadPageSetting); page && !page->empty()) {
+        settings.downloadPage = *page;
+    }
+    if (auto password = store.ReadSetting(kWirelessPasswordSetting);
+        password && IsWirelessPassword(*password)) {
+        settings.defaultWirelessPassword = *password;
+    }
+    if (auto text = store.ReadSetting(kMmsAddendSetting)) ParseAddend(*text, settings.mmsAddend);
+    if (auto text = store.ReadSetting(kSmtpAddendSetting)) ParseAddend(*text, settings.smtpAddend);
+    return settings;
+}
+
+}  // namespace quorvel

@@ -1,0 +1,39 @@
+#pragma once
+// Values that belong to the program's configuration rather than to its code. Each is a
+// read-only optional value of the preference store; the compiled default applies when
+// it is absent or unreadable.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace quorvel {
+
+class PreferenceStore;
+
+inline constexpr std::string_view kDownloadPageSetting = "DownloadPage";
+inline constexpr std::string_view kWirelessPasswordSetting = "DefaultWirelessPassword";
+inline constexpr std::string_view kMmsAddendSetting = "MmsCheckAddend";
+inline constexpr std::string_view kSmtpAddendSetting = "SmtpCheckAddend";
+
+inline constexpr std::u16string_view kDefaultDownloadPage =
+    u"https://www.quorvel.example/downloads";
+inline constexpr std::u16string_view kDefaultWirelessPassword = u"9947";
+// The check-value addends of setup.dat (International numbers only) and smtp.dat.
+// Cameras whose firmware expects other values are served by the settings above.
+inline constexpr std::uint16_t kDefaultMmsAddend = 0x3A5C;
+inline constexpr std::uint16_t kDefaultSmtpAddend = 0x5C3A;
+
+struct ProgramSettings {
+    std::u16string downloadPage{kDefaultDownloadPage};
+    std::u16string defaultWirelessPassword{kDefaultWirelessPassword};
+    std::uint16_t mmsAddend = kDefaultMmsAddend;
+    std::uint16_t smtpAddend = kDefaultSmtpAddend;
+};
+
+ProgramSettings LoadProgramSettings(const PreferenceStore& store);
+
+// "12345", "0x3A5C" or "0X3a5c" within 0..65535; anything else gives nothing.
+bool ParseAddend(std::u16string_view text, std::uint16_t& addend);
+
+}  // namespace quorvel

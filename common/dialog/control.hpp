@@ -1,0 +1,37 @@
+#pragma once
+// One control of a dialog, identified by its numeric id, as the dialog model holds it.
+// The front end draws exactly this and nothing else.
+
+#include <string>
+#include <vector>
+
+namespace quorvel {
+
+enum class ControlKind {
+    Static,    // a label
+    Edit,      // a text field (number fields are edits with digitsOnly)
+    DropDown,  // a drop-down list: the user picks, never types
+    Button,
+    GroupBox,  // a frame, with or without a caption
+};
+
+struct Control {
+    int id = 0;
+    ControlKind kind = ControlKind::Static;
+    std::u16string text;                // caption, or the text of an edit
+    std::vector<std::u16string> items;  // drop-down entries
+    int selection = -1;                 // drop-down position, -1 for none
+    bool readOnly = false;
+    bool enabled = true;
+    bool visible = true;
+    int textLimit = 0;  // at most this many UTF-16 units can be typed; 0 for no limit
+    bool digitsOnly = false;
+    bool masked = false;   // a password: shown as dots
+    bool centred = false;  // text centred (number fields, some labels)
+};
+
+// Ids shared by every dialog, as in the usual dialog framework.
+inline constexpr int kIdOk = 1;
+inline constexpr int kIdCancel = 2;
+
+}  // namespace quorvel

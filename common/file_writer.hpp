@@ -1,0 +1,64 @@
+#pragma once
+// Whole-file writing for the camera files. A file is never half-written in place of a good
+// one: the bytes go to a temporary file in the same folder, are flushed to the medium, and
+// only then is the temporary file renamed over the target.
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace quorvel {
+
+struct FileError {
+    std::u16string path;  // the file the user knows about (never the temporary name)
+    std::string reason;   // the system's reason, as it words it
+};
+
+struct FileResult {
+    bool ok = true;
+    FileError error;
+    explicit operator bool() const { return ok; }
+};
+
+struct ReadResult {
+    bool ok = true;
+    std::vector<std::uint8_t> bytes;
+    FileError error;
+    explicit operator bool() const { return ok; }
+};
+
+class FileWriter {
+  public:
+    virtual ~FileWriter() = default;
+    // Replaces the file at path with exactly these bytes, or leaves it as it was.
+    virtual FileResult WriteFile(const std::u16string& path,
+                                 std::span<const std::uint8_t> bytes) = 0;
+    virtual ReadResult ReadFile(const std::u16string& path) = 0;
+    // Removing a file that does not exist succeeds.
+    virtual FileResult RemoveFile(const std::u16string& path) = 0;
+};
+
+// The steps of the disk writer, where a test can inject a fault.
+enum class FileStep { Create, Write, Flush, Rename, Delete, Read };
+
+class DiskFileWriter : public FileWriter {
+  public:
+    FileResult WriteFile(const std::u16string& path, std::span<const std::uint8_t> bytes) override;
+    ReadResult ReadFile(const std::u16string& path) override;
+    FileResult RemoveFile(const std::u16string& path) override;
+
+    // The name of the temporary file that WriteFile uses for path.
+    static std::u16string TemporaryPathFor(const std::u16string& path);
+
+  protected:
+    // Test seam: a reason returned here makes the step fail with that reason instead of
+    // running. The real writer never injects anything.
+    virtual std::optional<std::string> InjectedFault(FileStep /*step*/,
+                                                     const std::u16string& /*path*/) {
+        return std::nullopt;
+    }
+};
+
+}  // namespace quorvel

@@ -1,0 +1,103 @@
+#pragma once
+// Label texts of every window, one entry per interface language (1..15).
+
+#include <string_view>
+
+namespace quorvel {
+
+// A label table, named by its English text. Where two tables share the English
+// text the name carries the qualifier (PortMms / PortSmtp, PasswordAccount / PasswordSender).
+enum class Label {
+    // Main window
+    SelectLanguage,
+    CameraModel,
+    CameraSetup,
+    MmsSetup,
+    SmtpSetup,
+    ClickForUpdates,  // "Click here to get the latest updates"
+    // Editor buttons and labels shared by several editors
+    Select,
+    Generate,
+    Exit,
+    Mode,
+    Default,
+    Off,
+    Other,
+    // Camera editors
+    ImageSize,
+    VideoSize,
+    PictureNo,
+    TimeStamp,
+    SenseLevel,
+    VideoLength,
+    Interval,
+    SetClock,
+    Timer,
+    Timer1,
+    Timer2,
+    SerialNo,
+    TimeLapse,
+    Start,  // "Start:"
+    Stop,   // "Stop:"
+    Hour,
+    Min,
+    Sec,
+    DateFormat,
+    GetTime,
+    WirelessPwd,
+    BeepSound,
+    Coordinate,
+    Dir,  // "Dir."
+    Degree,
+    Longitude,
+    Latitude,
+    CompassE,
+    CompassW,
+    CompassS,
+    CompassN,
+    SdCycle,  // start-up table
+    SidePir,  // start-up table
+    // Messaging editors (MMS and SMTP)
+    PicturesPerDay,  // "Picture No./ day"
+    NoteUnlimited,   // "Note: 0 = Unlimited"
+    Country,
+    Operator,
+    SmsRemoteControl,
+    H,
+    Account,
+    PasswordAccount,  // "Password" (account)
+    PhoneNo,
+    Apn,  // "APN", the same in every language
+    // MMS editors
+    Mms,
+    MmsMode,
+    MmsStatus,
+    Url,
+    Gateway,
+    PortMms,  // "Port" (MMS)
+    Email,
+    PhoneOrEmail,
+    // SMTP editors
+    SmtpMode,
+    SmtpStatus,
+    GprsSetting,
+    Sender,
+    Recipients,
+    SmtpServer,
+    PortSmtp,  // "Port" (SMTP)
+    SenderEmail,
+    PasswordSender,  // "Password" (sender)
+    Email01,
+    Sms,
+};
+
+inline constexpr int kLanguageCount = 15;
+
+// The text of a label for a language index 1..15. An index outside that range
+// gives the English text, so a damaged preference can never index out of range.
+std::u16string_view LabelText(Label key, int languageIndex);
+
+// The English key of a label (entry of language 2), for diagnostics and tests.
+std::u16string_view LabelKey(Label key);
+
+}  // namespace quorvel

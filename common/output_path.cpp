@@ -1,0 +1,26 @@
+#include "common/output_path.hpp"
+
+#include <cstdlib>
+
+#include "common/utf.hpp"
+
+namespace quorvel {
+
+std::u16string OutputPath(std::u16string_view folder, std::u16string_view fileName) {
+    std::u16string path(folder);
+    path.push_back(kPathSeparator);
+    path.append(fileName);
+    return path;
+}
+
+std::u16string DefaultOutputFolder() {
+#if defined(_WIN32)
+    return u"C:\\";
+#else
+    const char* home = std::getenv("HOME");
+    if (home != nullptr && *home != '\0') return FromUtf8(home);
+    return u"/";
+#endif
+}
+
+}  // namespace quorvel

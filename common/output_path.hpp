@@ -1,0 +1,23 @@
+#pragma once
+// Where the editors write their files.
+
+#include <string>
+#include <string_view>
+
+namespace quorvel {
+
+#if defined(_WIN32)
+inline constexpr char16_t kPathSeparator = u'\\';
+#else
+inline constexpr char16_t kPathSeparator = u'/';
+#endif
+
+// The folder text, one separator and the file name. No check is made whether the folder
+// already ends in a separator: a doubled separator is accepted by every file system.
+std::u16string OutputPath(std::u16string_view folder, std::u16string_view fileName);
+
+// The folder every editor starts with and falls back to when the folder choice is
+// cancelled: "C:\" on Windows, the user's home folder elsewhere.
+std::u16string DefaultOutputFolder();
+
+}  // namespace quorvel

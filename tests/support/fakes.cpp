@@ -1,0 +1,146 @@
+#include "support/fakes.hpp"
+
+#include <unistd.h>
+#include <algorithm>
+#include <atomic>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+namespace quorvel::testing {
+
+std::vector<std::u16string> RecordingMessageSink::Texts() const {
+    std::vector<std::u16string> texts;
+    for (const auto& m : shown) texts.push_back(m.text);
+    return texts;
+}
+
+std::optional<std::u16string> ScriptedFolderPicker::PickFolder(const std::u16string&) {
+    ++calls;
+    if (answers.empty()) return std::nullopt;
+    auto answer = answers.front();
+    answers.pop_front();
+    return answer;
+}
+
+std::optional<std::string> FaultInjectingFileWriter::InjectedFault(FileStep step,
+                                                                   const std::u16string& path) {
+    if (!failStep || *failStep != step) return std::nullopt;
+    if (!failName.empty() &&
+        (path.size() < failName.size() ||
+         path.compare(path.size() - failName.size(), failName.size(), failName) != 0)) {
+        return std::nullopt;
+    }
+    return reason;
+}
+
+bool MemoryPreferenceStore::OpenKey() {
+    return keyExists && canOpen;
+}
+
+bool MemoryPreferenceStore::CreateKey() {
+    if (!canCreate) return false;
+    keyExists = true;
+    return true;
+}
+
+StoredNumber MemoryPreferenceStore::ReadNumber(std::string_view name) {
+    if (std::find(unreadable.begin(), unreadable.end(), name) != unreadable.end()) {
+        return {ValueState::Unreadable, 0};
+    }
+    auto it = numbers.find(name);
+    if (it == numbers.end()) return {ValueState::Missing, 0};
+    return {ValueState::Present, it->second};
+}
+
+bool MemoryPreferenceStore::WriteNumber(std::string_view name, std::uint32_t value) {
+    if (!canWrite) return false;
+    numbers[std::string(name)] = value;
+    writes.emplace_back(name);
+    return true;
+}
+
+StoredText MemoryPreferenceStore::ReadText(std::string_view name) {
+    if (std::find(unreadable.begin(), unreadable.end(), name) != unreadable.end()) {
+        return {ValueState::Unreadable, {}};
+    }
+    auto it = texts.find(name);
+    if (it == texts.end()) return {ValueState::Missing, {}};
+    return {ValueState::Present, it->second};
+}
+
+bool MemoryPreferenceStore::WriteText(std::string_view name, std::u16string_view value) {
+    if (!canWrite) return false;
+    texts[std::string(name)] = std::u16string(value);
+    writes.emplace_back(name);
+    return true;
+}
+
+std::optional<std::u16string> MemoryPreferenceStore::ReadSetting(std::string_view name) const {
+    auto it = settings.find(name);
+    if (it == settings.end()) return std::nullopt;
+    return it->second;
+}
+
+TempFolder::TempFolder() {
+    static std::atomic<int> counter{0};
+    const auto base = std::filesystem::temp_directory_path();
+    for (;;) {
+        auto candidate =
+            base / ("quorvel-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+        std::error_code ec;
+        if (std::filesystem::create_directory(candidate, ec)) {
+            path_ = candidate;
+            break;
+        }
+    }
+}
+
+TempFolder::~TempFolder() {
+    std::error_code ec;
+    std::filesystem::permissions(path_, std::filesystem::perms::owner_all,
+                                 std::filesystem::perm_options::add, ec);
+    std::filesystem::remove_all(path_, ec);
+}
+
+std::vector<std::string> TempFolder::FileNames() const {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(path_)) {
+        names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+std::vector<std::uint8_t> ReadBytes(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), {});
+}
+
+void WriteBytes(const std::filesystem::path& file, const std::vector<std::uint8_t>& bytes) {
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
+}
+
+std::vector<std::uint8_t> FromHex(std::string_view hex) {
+    std::vector<std::uint8_t> bytes;
+    std::istringstream in{std::string(hex)};
+    std::string token;
+    while (in >> token) bytes.push_back(static_cast<std::uint8_t>(std::stoul(token, nullptr, 16)));
+    return bytes;
+}
+
+std::string ToHex(const std::vector<std::uint8_t>& bytes) {
+    std::string text;
+    char cell[4];
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        std::snprintf(cell, sizeof cell, "%02X", bytes[i]);
+        if (i) text.push_back(' ');
+        text += cell;
+    }
+    return text;
+}
+
+}  // namespace quorvel::testing

@@ -1,0 +1,137 @@
+#pragma once
+// Test doubles of the services the core asks for.
+
+#include <deque>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/app_state.hpp"
+#include "app/editor_context.hpp"
+#include "common/clock.hpp"
+#include "common/file_writer.hpp"
+#include "common/folder_picker.hpp"
+#include "common/message_sink.hpp"
+#include "common/preference_store.hpp"
+#include "common/system_language.hpp"
+
+namespace quorvel::testing {
+
+struct ShownMessage {
+    MessageKind kind;
+    std::u16string text;
+};
+
+class RecordingMessageSink : public MessageSink {
+  public:
+    void Show(MessageKind kind, std::u16string_view text) override {
+        shown.push_back({kind, std::u16string(text)});
+    }
+    std::vector<std::u16string> Texts() const;
+    std::u16string Last() const { return shown.empty() ? std::u16string() : shown.back().text; }
+    void Clear() { shown.clear(); }
+
+    std::vector<ShownMessage> shown;
+};
+
+// Answers each folder choice with the next scripted answer; nothing scripted means cancel.
+class ScriptedFolderPicker : public FolderPicker {
+  public:
+    std::optional<std::u16string> PickFolder(const std::u16string& startFolder) override;
+    std::deque<std::optional<std::u16string>> answers;
+    int calls = 0;
+};
+
+class FixedClock : public ClockSource {
+  public:
+    explicit FixedClock(LocalTime time = {2014, 5, 7, 10, 20, 30}) : time(time) {}
+    LocalTime Now() const override { return time; }
+    LocalTime time;
+};
+
+class FixedSystemLanguage : public SystemLanguage {
+  public:
+    explicit FixedSystemLanguage(std::uint16_t id) : id(id) {}
+    std::uint16_t DefaultLanguageId() const override { return id; }
+    std::uint16_t id;
+};
+
+// The real disk writer with a fault injected at one step (optionally only for paths
+// ending in a given name).
+class FaultInjectingFileWriter : public DiskFileWriter {
+  public:
+    void FailAt(FileStep step, std::u16string onlyForName = {}) {
+        failStep = step;
+        failName = std::move(onlyForName);
+    }
+    void Heal() { failStep.reset(); }
+
+    std::optional<FileStep> failStep;
+    std::u16string failName;
+    std::string reason = "Injected failure";
+
+  protected:
+    std::optional<std::string> InjectedFault(FileStep step, const std::u16string& path) override;
+};
+
+// An in-memory preference store that can refuse to open, to create or to write.
+class MemoryPreferenceStore : public PreferenceStore {
+  public:
+    bool OpenKey() override;
+    bool CreateKey() override;
+    StoredNumber ReadNumber(std::string_view name) override;
+    bool WriteNumber(std::string_view name, std::uint32_t value) override;
+    StoredText ReadText(std::string_view name) override;
+    bool WriteText(std::string_view name, std::u16string_view value) override;
+    std::optional<std::u16string> ReadSetting(std::string_view name) const override;
+
+    bool keyExists = false;
+    bool canOpen = true;  // with the rights to read and to write
+    bool canCreate = true;
+    bool canWrite = true;
+    std::map<std::string, std::uint32_t, std::less<>> numbers;
+    std::map<std::string, std::u16string, std::less<>> texts;
+    std::vector<std::string> unreadable;  // values that exist but cannot be read
+    std::map<std::string, std::u16string, std::less<>> settings;
+    std::vector<std::string> writes;  // names written, in order
+};
+
+// A fresh temporary folder, removed with everything in it.
+class TempFolder {
+  public:
+    TempFolder();
+    ~TempFolder();
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+    const std::filesystem::path& path() const { return path_; }
+    std::u16string text() const { return path_.u16string(); }
+    std::vector<std::string> FileNames() const;
+
+  private:
+    std::filesystem::path path_;
+};
+
+std::vector<std::uint8_t> ReadBytes(const std::filesystem::path& file);
+void WriteBytes(const std::filesystem::path& file, const std::vector<std::uint8_t>& bytes);
+// "00 0A FF" <-> bytes, for golden records written next to the case that explains them.
+std::vector<std::uint8_t> FromHex(std::string_view hex);
+std::string ToHex(const std::vector<std::uint8_t>& bytes);
+
+// Everything an editor model needs, faked, with the state of a run.
+struct FakeEditorEnvironment {
+    AppState app;
+    RecordingMessageSink messages;
+    ScriptedFolderPicker folders;
+    FixedClock clock;
+    CapturedClock capturedClock;
+    FaultInjectingFileWriter files;
+    ProgramSettings settings;
+
+    EditorContext Context() {
+        return EditorContext{app, messages, folders, clock, capturedClock, files, settings};
+    }
+};
+
+}  // namespace quorvel::testing
