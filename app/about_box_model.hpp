@@ -1,0 +1,25 @@
+#pragma once
+// The about box (dialog template 100): the program's name, version and year, the maker's web
+// address and an OK button. Titled "About Setup".
+
+#include <string_view>
+
+#include "common/dialog/dialog_model.hpp"
+
+namespace quorvel {
+
+inline constexpr int kAboutBoxTemplate = 100;
+inline constexpr std::u16string_view kAboutBoxTitle = u"About Setup";
+inline constexpr std::u16string_view kMakerWebAddress = u"www.quorvel.example";
+
+// Control ids of the about box.
+inline constexpr int kAboutYearLine = 1100;    // static: "Quorvel Setup 1.3.105, (C) 2026"
+inline constexpr int kAboutWebAddress = 1101;  // static: the maker's web address
+// kIdOk (1): the OK button, which closes the box; Escape and the close box do too.
+
+class AboutBoxModel : public DialogModel {
+  public:
+    AboutBoxModel(MessageSink& messages, bool chineseMessages);
+};
+
+}  // namespace quorvel

@@ -1,0 +1,74 @@
+#pragma once
+// The main window (dialog template 102, class CSetupDlg): the interface language, the camera
+// model and the three setup buttons. Every change is applied to the state of the run and
+// stored at once; a setup button ends the window as confirmed and records which editor the
+// hand-over opens next.
+
+#include <optional>
+#include <string>
+
+#include "app/program_settings.hpp"
+#include "common/dialog/dialog_model.hpp"
+
+namespace quorvel {
+
+class AppState;
+class DialogRunner;
+class LinkOpener;
+class PreferenceStore;
+
+inline constexpr int kMainWindowTemplate = 102;
+inline constexpr std::u16string_view kMainWindowTitle = u"Quorvel";
+
+// Control ids of the main window.
+inline constexpr int kSelectLanguageLabel = 1078;  // static "Select Language"
+inline constexpr int kLanguageList = 1080;         // drop-down: the 15 languages
+inline constexpr int kCameraModelLabel = 1079;     // static "Camera Model"
+inline constexpr int kModelList = 1081;            // drop-down: the 17 models
+inline constexpr int kCameraSetupButton = 1000;    // always enabled
+inline constexpr int kMmsSetupButton = 1001;       // enabled when the model has an MMS editor
+inline constexpr int kSmtpSetupButton = 1002;      // enabled when the model has an SMTP editor
+inline constexpr int kUpdatesLinkButton = 1076;    // centred: opens the download page
+inline constexpr int kVersionLine = 1077;          // static, centred: "Version:1.3.105"
+inline constexpr int kListsFrame = 1082;           // unlabelled group box around the two lists
+inline constexpr int kButtonsFrame = 1083;         // unlabelled group box around the setup buttons
+// The about entry: where the platform has a system menu it goes there with this command id;
+// elsewhere it is a small button in the window. Its text is the about box's title.
+inline constexpr int kAboutEntry = 0x10;
+
+// The editor a setup button asks for.
+enum class SetupChoice { Camera, Mms, Smtp };
+
+// What the main window needs from the rest of the program.
+struct MainWindowServices {
+    AppState& app;
+    PreferenceStore& preferences;
+    MessageSink& messages;
+    LinkOpener& links;
+    DialogRunner& runner;  // runs the about box
+    ProgramSettings settings;
+};
+
+class MainWindowModel : public DialogModel {
+  public:
+    // Opening the window reads the stored model again (without storing anything).
+    explicit MainWindowModel(MainWindowServices services);
+
+    // The editor to open once the window has ended as confirmed; nothing when it was closed.
+    std::optional<SetupChoice> setupChoice() const { return setupChoice_; }
+
+  protected:
+    void OnSelectionChanged(int id) override;
+    void OnClicked(int id) override;
+
+  private:
+    void ShowLabels();
+    void ShowLanguageList();
+    void ShowButtonStates();
+    void Choose(SetupChoice choice);
+
+    MainWindowServices services_;
+    std::optional<SetupChoice> setupChoice_;
+};
+
+}  // namespace quorvel
