@@ -1,0 +1,92 @@
+// Messages built from a text with values filled in.
+
+#include <initializer_list>
+#include <string>
+
+#include "common/messages.hpp"
+
+namespace quorvel {
+namespace {
+
+std::u16string DecimalText(int value) {
+    std::u16string text;
+    for (char c : std::to_string(value)) text.push_back(static_cast<char16_t>(c));
+    return text;
+}
+
+// Replaces each "%d" of the pattern, left to right, with the next value.
+std::u16string FillNumbers(std::u16string_view pattern, std::initializer_list<int> values) {
+    std::u16string text;
+    auto next = values.begin();
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
+        if (pattern[i] == u'%' && i + 1 < pattern.size() && pattern[i + 1] == u'd' &&
+            next != values.end()) {
+            text += DecimalText(*next++);
+            ++i;
+        } else {
+            text.push_back(pattern[i]);
+        }
+    }
+    return text;
+}
+
+std::u16string CodePointText(char16_t character) {
+    constexpr char16_t kHex[] = u"0123456789ABCDEF";
+    std::u16string text = u"U+";
+    for (int shift = 12; shift >= 0; shift -= 4) text.push_back(kHex[(character >> shift) & 0xF]);
+    return text;
+}
+
+// Control characters and halves of a surrogate pair show nothing legible on their own.
+bool IsPrintable(char16_t character) {
+    if (character < 0x20 || (character >= 0x7F && character < 0xA0)) return false;
+    return character < 0xD800 || character > 0xDFFF;
+}
+
+}  // namespace
+
+std::u16string RangeMessage(int min, int max, bool chinese) {
+    return FillNumbers(
+        chinese ? u"请输入一个介于%d和%d之间的值!" : u"Please enter an integer between %d and %d!",
+        {min, max});
+}
+
+std::u16string DigitLimitMessage(int digits, bool chinese) {
+    return FillNumbers(
+        chinese ? u"最大允许手机号码位数 %d!" : u"The max allowable number of digits phone %d!",
+        {digits});
+}
+
+std::u16string FileErrorMessage(std::u16string_view path, std::u16string_view reason,
+                                bool chinese) {
+    std::u16string text = chinese ? u"文件操作失败：" : u"File operation failed: ";
+    text += path;
+    if (!reason.empty()) {
+        text += chinese ? u"（" : u" (";
+        text += reason;
+        text += chinese ? u"）" : u")";
+    }
+    return text;
+}
+
+std::u16string UnstorableTextMessage(std::u16string_view fieldName, char16_t character,
+                                     bool chinese) {
+    // The code point is always given: a blank-looking character is otherwise impossible to find.
+    std::u16string shown;
+    if (IsPrintable(character)) {
+        shown = chinese ? u"“" : u"\"";
+        shown.push_back(character);
+        shown += chinese ? u"”（" : u"\" (";
+        shown += CodePointText(character);
+        shown += chinese ? u"）" : u")";
+    } else {
+        shown = CodePointText(character);
+    }
+    std::u16string text(fieldName);
+    text += chinese ? u"包含无法保存到相机文件中的字符："
+                    : u" contains a character that cannot be stored in the camera file: ";
+    text += shown;
+    return text;
+}
+
+}  // namespace quorvel

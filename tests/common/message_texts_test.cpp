@@ -1,0 +1,99 @@
+// Message texts: the catalogue pairs and the messages built with values.
+
+#include <gtest/gtest.h>
+
+#include <climits>
+
+#include "common/messages.hpp"
+#include "common/utf.hpp"
+
+namespace quorvel {
+namespace {
+
+TEST(MessageCatalogue, EveryMessageHasAnAsciiEnglishAndAChineseText) {
+    for (int m = 0; m <= static_cast<int>(Message::SmtpGenerated); ++m) {
+        const auto message = static_cast<Message>(m);
+        const auto english = MessageText(message, false);
+        const auto chinese = MessageText(message, true);
+        EXPECT_FALSE(english.empty()) << "message #" << m;
+        EXPECT_FALSE(chinese.empty()) << "message #" << m;
+        for (char16_t c : english) EXPECT_LT(c, 0x80) << ToUtf8(english);
+    }
+}
+
+struct Pair {
+    Message message;
+    std::u16string_view english;
+    std::u16string_view chinese;
+};
+
+TEST(MessageCatalogue, PairsAreExactlyTheGivenOnes) {
+    const Pair cases[] = {
+        // The factory message: a leading blank in Chinese for four classes, none for KB and KF.
+        {Message::FactoryGeneratedLeadingBlank,
+         u"Camera menu factory settings file has been generated", u" 相机菜单出厂设置文件已经生成"},
+        {Message::FactoryGenerated, u"Camera menu factory settings file has been generated",
+         u"相机菜单出厂设置文件已经生成"},
+        {Message::CameraMenuGenerated, u"Camera menu configuration file is generated",
+         u"相机菜单设置文件已经生成"},
+        {Message::ConfigurationGenerated, u"Configuration file is generated",
+         u"相机菜单设置文件已经生成"},
+        // One English text, two Chinese texts.
+        {Message::PhoneError01, u"Phone No. Error(01)", u"手机号码错误(01)"},
+        {Message::PhoneError01SetPhone1, u"Phone No. Error(01)", u"请设置手机号码1"},
+        {Message::GatewayErrorDotKb, u"GateWay Error(.)", u"网关错误(.)"},
+        {Message::GatewayErrorDotGeneric, u"GateWay Error(.)", u"彩信网关错误(.)"},
+        {Message::ApnError0, u"APN Error(0)", u"APN 错误(0)"},
+        {Message::PhoneEmailError0, u"Phone & Email Error(0)", u"手机号码和Email错误(0)"},
+        {Message::MmsGenerated,
+         u"MMS configuration file (URL|APN|Gateway|Port ...) has been generated",
+         u"MMS配置文件已生成"},
+        {Message::EmailErrorAt, u"Email Error(@)", u"Email 错误(@)"},
+        {Message::SmtpServer, u"Smtp Server", u"请输入Smtp Server地址"},
+        {Message::Port, u"Port", u"请设置端口"},
+        {Message::PhoneNoError, u"Phone No. Error", u"手机号码错误"},
+    };
+    for (const Pair& c : cases) {
+        EXPECT_EQ(MessageText(c.message, false), c.english) << ToUtf8(c.english);
+        EXPECT_EQ(MessageText(c.message, true), c.chinese) << ToUtf8(c.chinese);
+    }
+}
+
+TEST(MessageFormats, RangeMessageFillsBothBounds) {
+    EXPECT_EQ(RangeMessage(1, 99, false), u"Please enter an integer between 1 and 99!");
+    EXPECT_EQ(RangeMessage(0, 23, true), u"请输入一个介于0和23之间的值!");
+    EXPECT_EQ(RangeMessage(-5, 180, false), u"Please enter an integer between -5 and 180!");
+    EXPECT_EQ(RangeMessage(INT_MIN, INT_MAX, false),
+              u"Please enter an integer between -2147483648 and 2147483647!");
+}
+
+TEST(MessageFormats, DigitLimitMessageFillsTheLimit) {
+    EXPECT_EQ(DigitLimitMessage(12, false), u"The max allowable number of digits phone 12!");
+    EXPECT_EQ(DigitLimitMessage(32, true), u"最大允许手机号码位数 32!");
+}
+
+TEST(MessageFormats, FileErrorNamesTheFileAndTheReason) {
+    EXPECT_EQ(FileErrorMessage(u"E:\\setup.dat", u"Permission denied", false),
+              u"File operation failed: E:\\setup.dat (Permission denied)");
+    EXPECT_EQ(FileErrorMessage(u"/媒体/卡/smtp.dat", u"No space left on device", true),
+              u"文件操作失败：/媒体/卡/smtp.dat（No space left on device）");
+    // Without a reason there is no empty bracket.
+    EXPECT_EQ(FileErrorMessage(u"C:\\\\menu.dat", u"", false),
+              u"File operation failed: C:\\\\menu.dat");
+}
+
+TEST(MessageFormats, UnstorableTextNamesTheFieldAndTheCharacter) {
+    EXPECT_EQ(UnstorableTextMessage(u"Email", u'€', false),
+              u"Email contains a character that cannot be stored in the camera file: "
+              u"\"€\" (U+20AC)");
+    EXPECT_EQ(UnstorableTextMessage(u"邮箱", u'中', true),
+              u"邮箱包含无法保存到相机文件中的字符：“中”（U+4E2D）");
+    // Characters that cannot be shown on their own are given by their code only.
+    EXPECT_EQ(UnstorableTextMessage(u"APN", u'\u0007', false),
+              u"APN contains a character that cannot be stored in the camera file: U+0007");
+    EXPECT_EQ(UnstorableTextMessage(u"URL", char16_t(0xD83D), false),
+              u"URL contains a character that cannot be stored in the camera file: U+D83D");
+}
+
+}  // namespace
+}  // namespace quorvel
