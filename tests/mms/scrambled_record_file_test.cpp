@@ -1,0 +1,246 @@
+#include "mms/scrambled_record_file.hpp"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <numeric>
+
+#include "common/crc16.hpp"
+#include "support/fakes.hpp"
+
+namespace quorvel {
+namespace {
+
+using testing::FaultInjectingFileWriter;
+using testing::ReadBytes;
+using testing::TempFolder;
+using testing::WriteBytes;
+
+// Records with distinct contents in every byte region, so that a slip between the scrambled
+// and the plain area of any record shows.
+PlainRecords SampleRecords() {
+    PlainRecords records{};
+    for (std::size_t r = 0; r < kPlainRecordCount; ++r) {
+        records[r] = BlankRecord();
+        for (std::size_t i = 0; i < 58; ++i) records[r][i] = static_cast<std::uint8_t>(r * 61 + i);
+    }
+    return records;
+}
+
+TEST(ScrambleRecord, TransformsBytesOfTheExamples) {
+    struct Case {
+        std::uint8_t plain;
+        std::uint8_t stored;
+    };
+    const Case cases[] = {{0x00, 0xFF}, {0x41, 0xEB}, {0x30, 0xFC}, {0x2B, 0x4D}, {0xFF, 0x00}};
+    for (const Case& c : cases) {
+        RecordBlock record = BlankRecord();
+        record[0] = c.plain;
+        record[49] = c.plain;
+        ScrambleRecord(record);
+        EXPECT_EQ(record[0], c.stored) << int(c.plain);
+        EXPECT_EQ(record[49], c.stored) << int(c.plain);
+    }
+}
+
+TEST(ScrambleRecord, AllZeroRecordBecomesFfInTheScrambledAreaOnly) {
+    RecordBlock record = BlankRecord();
+    record[55] = 1;
+    record[57] = 9;
+    const RecordBlock before = record;
+    ScrambleRecord(record);
+    for (std::size_t i = 0; i < 50; ++i) EXPECT_EQ(record[i], 0xFF) << i;
+    for (std::size_t i = 50; i < 60; ++i) EXPECT_EQ(record[i], before[i]) << i;
+}
+
+TEST(ScrambleRecord, TwiceIsTheIdentityForEveryByteValue) {
+    for (int first = 0; first < 256; first += 50) {
+        RecordBlock record{};
+        for (std::size_t i = 0; i < record.size(); ++i) {
+            record[i] = static_cast<std::uint8_t>(first + i);
+        }
+        const RecordBlock original = record;
+        ScrambleRecord(record);
+        EXPECT_NE(record, original);
+        ScrambleRecord(record);
+        EXPECT_EQ(record, original);
+    }
+}
+
+TEST(BuildCheckRecord, HoldsTheValueLowByteFirstAndNothingElse) {
+    const RecordBlock check = BuildCheckRecord(0xA1B2);
+    for (std::size_t i = 0; i < 56; ++i) EXPECT_EQ(check[i], 0) << i;
+    EXPECT_EQ(check[56], 0xB2);
+    EXPECT_EQ(check[57], 0xA1);
+    EXPECT_EQ(check[58], 0x0D);
+    EXPECT_EQ(check[59], 0x0A);
+}
+
+class ScrambledFileTest : public ::testing::Test {
+  protected:
+    std::filesystem::path FinalFile() const { return folder.path() / "setup.dat"; }
+    std::filesystem::path WorkFile() const { return folder.path() / "mms.dat"; }
+
+    FileResult Write(bool addAddend, std::uint16_t addend = 0) {
+        return WriteScrambledRecordFile(files, folder.text(), u"setup.dat", SampleRecords(),
+                                        addAddend, addend);
+    }
+
+    TempFolder folder;
+    FaultInjectingFileWriter files;
+};
+
+TEST_F(ScrambledFileTest, FinalFileHoldsScrambledRecordsThenThePlainCheckRecord) {
+    ASSERT_TRUE(Write(false));
+    const std::vector<std::uint8_t> file = ReadBytes(FinalFile());
+    ASSERT_EQ(file.size(), kScrambledFileSize);
+
+    const PlainRecords plain = SampleRecords();
+    for (std::size_t r = 0; r < kPlainRecordCount; ++r) {
+        RecordBlock expected = plain[r];
+        ScrambleRecord(expected);
+        const RecordBlock stored = [&] {
+            RecordBlock block{};
+            std::copy_n(file.begin() + static_cast<std::ptrdiff_t>(r * 60), 60, block.begin());
+            return block;
+        }();
+        EXPECT_EQ(stored, expected) << "record " << r;
+    }
+    // The check record is never scrambled: zero bytes, the plain CRC of exactly the 660 bytes.
+    for (std::size_t i = 660; i < 716; ++i) EXPECT_EQ(file[i], 0) << i;
+    const std::uint16_t crc = Crc16(std::span(file).first(660));
+    EXPECT_EQ(file[716], crc & 0xFF);
+    EXPECT_EQ(file[717], crc >> 8);
+    EXPECT_EQ(file[718], 0x0D);
+    EXPECT_EQ(file[719], 0x0A);
+    EXPECT_FALSE(std::filesystem::exists(WorkFile()));
+    EXPECT_EQ(folder.FileNames(), std::vector<std::string>{"setup.dat"});
+}
+
+TEST_F(ScrambledFileTest, CrcCoversTheLineEndsAndTheUnscrambledBytesOfEveryRecord) {
+    ASSERT_TRUE(Write(false));
+    const std::vector<std::uint8_t> reference = ReadBytes(FinalFile());
+
+    // A change in byte 57 of the last record alone must change the check value.
+    PlainRecords changed = SampleRecords();
+    changed[10][57] ^= 0x01;
+    ASSERT_TRUE(WriteScrambledRecordFile(files, folder.text(), u"setup.dat", changed, false, 0));
+    const std::vector<std::uint8_t> file = ReadBytes(FinalFile());
+    EXPECT_NE(std::vector(file.begin() + 716, file.begin() + 718),
+              std::vector(reference.begin() + 716, reference.begin() + 718));
+    EXPECT_EQ(CarriedAddend(file), 0);
+}
+
+TEST_F(ScrambledFileTest, AddendIsAddedWithTheCarryDropped) {
+    ASSERT_TRUE(Write(false));
+    const std::vector<std::uint8_t> plainCrcFile = ReadBytes(FinalFile());
+    const std::uint16_t crc =
+        static_cast<std::uint16_t>(plainCrcFile[716] | plainCrcFile[717] << 8);
+    ASSERT_NE(crc, 0);
+
+    // 0x10000 - crc + 0x1234 overflows 16 bits whatever the CRC is.
+    const std::uint16_t addend = static_cast<std::uint16_t>(0x10000 - crc + 0x1234);
+    ASSERT_TRUE(Write(true, addend));
+    const std::vector<std::uint8_t> file = ReadBytes(FinalFile());
+    ASSERT_EQ(file.size(), kScrambledFileSize);
+    EXPECT_EQ(file[716], 0x34);
+    EXPECT_EQ(file[717], 0x12);
+    EXPECT_TRUE(std::equal(file.begin(), file.begin() + 660, plainCrcFile.begin()));
+    EXPECT_EQ(CarriedAddend(file), addend);
+    EXPECT_EQ(CarriedAddend(plainCrcFile), 0);
+}
+
+TEST_F(ScrambledFileTest, LongerExistingFileBecomesExactly720Bytes) {
+    WriteBytes(FinalFile(), std::vector<std::uint8_t>(5000, 0x55));
+    ASSERT_TRUE(Write(false));
+    EXPECT_EQ(std::filesystem::file_size(FinalFile()), kScrambledFileSize);
+}
+
+TEST_F(ScrambledFileTest, ExistingWorkFileIsReplacedAndRemoved) {
+    WriteBytes(WorkFile(), std::vector<std::uint8_t>(2000, 0x77));
+    ASSERT_TRUE(Write(false));
+    EXPECT_FALSE(std::filesystem::exists(WorkFile()));
+    EXPECT_EQ(UnscrambleFile(ReadBytes(FinalFile())), SampleRecords());
+}
+
+TEST_F(ScrambledFileTest, FailureAtEveryStepLeavesNoWorkFileAndTheGoodFinalFile) {
+    ASSERT_TRUE(Write(false));
+    const std::vector<std::uint8_t> good = ReadBytes(FinalFile());
+
+    struct Case {
+        FileStep step;
+        std::u16string onlyFor;
+        std::string failingFile;
+    };
+    const Case cases[] = {
+        {FileStep::Create, u"mms.dat", "mms.dat"},
+        {FileStep::Write, u"mms.dat", "mms.dat"},
+        {FileStep::Flush, u"mms.dat", "mms.dat"},
+        {FileStep::Rename, u"mms.dat", "mms.dat"},
+        {FileStep::Read, u"mms.dat", "mms.dat"},
+        {FileStep::Create, u"setup.dat", "setup.dat"},
+        {FileStep::Write, u"setup.dat", "setup.dat"},
+        {FileStep::Flush, u"setup.dat", "setup.dat"},
+        {FileStep::Rename, u"setup.dat", "setup.dat"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.failingFile + " step " + std::to_string(static_cast<int>(c.step)));
+        // A stale work file from an earlier run must go too.
+        WriteBytes(WorkFile(), std::vector<std::uint8_t>(60, 0x11));
+        files.FailAt(c.step, c.onlyFor);
+        PlainRecords other = SampleRecords();
+        other[3][0] ^= 0xFF;
+        const FileResult result =
+            WriteScrambledRecordFile(files, folder.text(), u"setup.dat", other, true, 0x4321);
+        files.Heal();
+        EXPECT_FALSE(result);
+        EXPECT_EQ(std::filesystem::path(result.error.path).filename().string(), c.failingFile);
+        EXPECT_EQ(result.error.reason, files.reason);
+        EXPECT_EQ(folder.FileNames(), std::vector<std::string>{"setup.dat"});
+        EXPECT_EQ(ReadBytes(FinalFile()), good);
+    }
+}
+
+TEST_F(ScrambledFileTest, FailingRemovalOfTheWorkFileIsReported) {
+    files.FailAt(FileStep::Delete, u"mms.dat");
+    const FileResult result = Write(false);
+    EXPECT_FALSE(result);
+    EXPECT_EQ(std::filesystem::path(result.error.path).filename(), "mms.dat");
+    // The final file itself is complete.
+    EXPECT_EQ(std::filesystem::file_size(FinalFile()), kScrambledFileSize);
+}
+
+TEST(CarriedAddend, NothingForAFileOfAnotherLength) {
+    EXPECT_EQ(CarriedAddend(std::vector<std::uint8_t>(719, 0)), std::nullopt);
+    EXPECT_EQ(CarriedAddend(std::vector<std::uint8_t>(721, 0)), std::nullopt);
+    EXPECT_EQ(CarriedAddend({}), std::nullopt);
+}
+
+TEST(CarriedAddend, CheckValueMinusCrcModulo65536) {
+    std::vector<std::uint8_t> file(720, 0);
+    const std::uint16_t crc = Crc16(std::span(file).first(660));
+    // A check value below the CRC: the difference wraps.
+    const std::uint16_t check = static_cast<std::uint16_t>(crc - 5);
+    file[716] = check & 0xFF;
+    file[717] = check >> 8;
+    EXPECT_EQ(CarriedAddend(file), 0xFFFB);
+}
+
+TEST(UnscrambleFile, RefusesWrongLengthsAndMissingLineEnds) {
+    FaultInjectingFileWriter files;
+    TempFolder folder;
+    ASSERT_TRUE(
+        WriteScrambledRecordFile(files, folder.text(), u"smtp.dat", SampleRecords(), true, 0x5C3A));
+    const std::vector<std::uint8_t> file = ReadBytes(folder.path() / "smtp.dat");
+    ASSERT_EQ(UnscrambleFile(file), SampleRecords());
+
+    EXPECT_EQ(UnscrambleFile(std::span(file).first(660)), std::nullopt);
+    for (const std::size_t lineEnd : {std::size_t{58}, std::size_t{659}, std::size_t{719}}) {
+        std::vector<std::uint8_t> damaged = file;
+        damaged[lineEnd] = 0;
+        EXPECT_EQ(UnscrambleFile(damaged), std::nullopt) << lineEnd;
+    }
+}
+
+}  // namespace
+}  // namespace quorvel
