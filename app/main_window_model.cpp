@@ -1,0 +1,143 @@
+#include "app/main_window_model.hpp"
+
+#include "app/about_box_model.hpp"
+#include "app/app_state.hpp"
+#include "app/dialog_runner.hpp"
+#include "app/language_catalogue.hpp"
+#include "app/link_opener.hpp"
+#include "app/model_catalogue.hpp"
+#include "app/program_version.hpp"
+#include "app/stored_preferences.hpp"
+#include "common/labels.hpp"
+
+namespace quorvel {
+
+namespace {
+
+std::vector<std::u16string> Texts(const std::vector<std::u16string_view>& views) {
+    return std::vector<std::u16string>(views.begin(), views.end());
+}
+
+std::u16string VersionLine(int languageIndex) {
+    std::u16string line = languageIndex == kChineseLanguage ? u"程序版本:" : u"Version:";
+    line += kProgramVersion;
+    return line;
+}
+
+Control Static(int id) {
+    return Control{.id = id, .kind = ControlKind::Static};
+}
+Control DropDown(int id) {
+    return Control{.id = id, .kind = ControlKind::DropDown};
+}
+Control Button(int id) {
+    return Control{.id = id, .kind = ControlKind::Button};
+}
+Control Frame(int id) {
+    return Control{.id = id, .kind = ControlKind::GroupBox};
+}
+
+}  // namespace
+
+MainWindowModel::MainWindowModel(MainWindowServices services)
+    : DialogModel(services.messages, services.app.UsesChineseMessages()),
+      services_(std::move(services)) {
+    SetTitle(std::u16string(kMainWindowTitle));
+    AddControl(Frame(kListsFrame));
+    AddControl(Static(kSelectLanguageLabel));
+    AddControl(DropDown(kLanguageList));
+    AddControl(Static(kCameraModelLabel));
+    AddControl(DropDown(kModelList));
+    AddControl(Frame(kButtonsFrame));
+    AddControl(Button(kCameraSetupButton));
+    AddControl(Button(kMmsSetupButton));
+    AddControl(Button(kSmtpSetupButton));
+    Control link = Button(kUpdatesLinkButton);
+    link.centred = true;
+    AddControl(std::move(link));
+    Control version = Static(kVersionLine);
+    version.centred = true;
+    AddControl(std::move(version));
+    Control about = Button(kAboutEntry);
+    about.text = std::u16string(kAboutBoxTitle) + u"...";
+    AddControl(std::move(about));
+
+    ShowLabels();
+    ShowLanguageList();
+    // Each main window reads the stored model again: a model chosen while the store
+    // refuses writes lasts only until the next main window.
+    services_.app.RestoreModel(ReadStoredModel(services_.preferences));
+    SetItems(kModelList, Texts(ModelListEntries()), services_.app.modelIndex() - 1);
+    ShowButtonStates();
+}
+
+void MainWindowModel::ShowLabels() {
+    const int language = services_.app.languageIndex();
+    SetText(kSelectLanguageLabel, std::u16string(LabelText(Label::SelectLanguage, language)));
+    SetText(kCameraModelLabel, std::u16string(LabelText(Label::CameraModel, language)));
+    SetText(kCameraSetupButton, std::u16string(LabelText(Label::CameraSetup, language)));
+    SetText(kMmsSetupButton, std::u16string(LabelText(Label::MmsSetup, language)));
+    SetText(kSmtpSetupButton, std::u16string(LabelText(Label::SmtpSetup, language)));
+    SetText(kUpdatesLinkButton, std::u16string(LabelText(Label::ClickForUpdates, language)));
+    SetText(kVersionLine, VersionLine(language));
+}
+
+void MainWindowModel::ShowLanguageList() {
+    const AppState& app = services_.app;
+    SetItems(kLanguageList, Texts(LanguageListEntries(app.languageIndex() == kChineseLanguage)),
+             app.LanguageListPosition());
+}
+
+void MainWindowModel::ShowButtonStates() {
+    const int model = services_.app.modelIndex();
+    SetEnabled(kMmsSetupButton, IsMmsAvailable(model));
+    SetEnabled(kSmtpSetupButton, IsSmtpAvailable(model));
+}
+
+void MainWindowModel::OnSelectionChanged(int id) {
+    AppState& app = services_.app;
+    if (id == kLanguageList) {
+        app.SelectLanguage(Selection(kLanguageList));
+        ShowLanguageList();
+        ShowLabels();
+        StorePreference(services_.preferences, kLanguagePreference, app.StoredLanguageValue());
+    } else if (id == kModelList) {
+        app.SelectModel(Selection(kModelList));
+        StorePreference(services_.preferences, kModelPreference,
+                        static_cast<std::uint32_t>(app.modelIndex()));
+        ShowButtonStates();
+    }
+}
+
+void MainWindowModel::OnClicked(int id) {
+    switch (id) {
+        case kCameraSetupButton:
+            Choose(SetupChoice::Camera);
+            break;
+        case kMmsSetupButton:
+            Choose(SetupChoice::Mms);
+            break;
+        case kSmtpSetupButton:
+            Choose(SetupChoice::Smtp);
+            break;
+        case kUpdatesLinkButton:
+            services_.links.Open(services_.settings.downloadPage);
+            break;
+        case kAboutEntry: {
+            AboutBoxModel about(messages(), services_.app.UsesChineseMessages());
+            services_.runner.RunModal(about, kAboutBoxTemplate);
+            break;
+        }
+        default:
+            break;
+    }
+}
+
+// The window ends as if confirmed: its controls are read, then it closes.
+void MainWindowModel::Choose(SetupChoice choice) {
+    if (!ReadControls()) return;
+    setupChoice_ = choice;
+    End(DialogEnd::Ok);
+}
+
+}  // namespace quorvel
