@@ -1,0 +1,55 @@
+#pragma once
+// The MMS editor model of CQuorvelMMS and CQuorvelKBMMS: the controls, the rules that lock
+// and unlock the fields, and Generate.
+
+#include "app/editor_context.hpp"
+#include "common/dialog/dialog_model.hpp"
+#include "mms/mms_editor_variant.hpp"
+#include "mms/mms_settings.hpp"
+
+namespace quorvel {
+
+class MmsEditor : public DialogModel {
+  public:
+    MmsEditor(const EditorContext& ctx, MmsEditorClass editorClass);
+
+    // The values as last read from the controls.
+    const MmsSettings& settings() const { return settings_; }
+
+  protected:
+    void OnTextChanged(int id) override;
+    void OnSelectionChanged(int id) override;
+    void OnClicked(int id) override;
+    // Generate is the default button with id 1: it generates and the editor stays open.
+    void OnOk() override;
+
+  private:
+    enum class Layout { Auto, Manual, SmsOnly };
+
+    void AddControls();
+    void AddBindings();
+    void ApplyLayout(Layout layout);
+    void FillAutoLists();
+    void FillManualLists();
+    bool InManualMode() const;
+    bool SendsSmsOnly() const;
+    void EmptyRecipients(bool phone2Too);
+
+    void OnModeChanged();
+    void OnSendChanged();
+    void OnCountryChanged();
+    void OnPhone1Changed();
+    void OnEmailChanged();
+    void OnPhone2Changed();
+    void OnPicturesChanged();
+    void OnPhoneFormatChanged();
+    void OnSelect();
+    void OnGenerate();
+
+    EditorContext ctx_;
+    const MmsEditorVariant& variant_;
+    int model_;
+    MmsSettings settings_;
+};
+
+}  // namespace quorvel

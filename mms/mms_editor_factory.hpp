@@ -1,0 +1,13 @@
+#pragma once
+// The MMS editor of the current model.
+
+#include <memory>
+
+#include "app/editor_context.hpp"
+#include "common/dialog/dialog_model.hpp"
+
+namespace quorvel {
+
+std::unique_ptr<DialogModel> OpenMmsEditor(const EditorContext& ctx);
+
+}  // namespace quorvel

@@ -1,0 +1,30 @@
+#include "mms/mms_preset_step.hpp"
+
+#include "mms/carrier_database.hpp"
+
+namespace quorvel {
+
+namespace {
+
+// Preset texts are plain ASCII.
+std::u16string Widen(std::string_view ascii) {
+    return std::u16string(ascii.begin(), ascii.end());
+}
+
+}  // namespace
+
+std::optional<MmsSettings> ApplyMmsPreset(const MmsSettings& settings) {
+    if (settings.mode == MmsMode::Manual) return settings;
+    const auto preset = LookupMmsPreset(settings.countrySlot, settings.operatorIndex);
+    if (!preset) return std::nullopt;
+    MmsSettings forFile = settings;
+    forFile.url = Widen(preset->url);
+    forFile.apn = Widen(preset->apn);
+    forFile.gateway = Widen(preset->gateway);
+    forFile.port = Widen(preset->port);
+    forFile.account = Widen(preset->account);
+    forFile.password = Widen(preset->password);
+    return forFile;
+}
+
+}  // namespace quorvel

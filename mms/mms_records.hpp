@@ -1,0 +1,59 @@
+#pragma once
+// The eleven plain records of setup.dat: the settings record, then one text record per text
+// in a fixed order. Scrambling and the check record belong to the container.
+
+#include <cstdint>
+#include <optional>
+
+#include "common/labels.hpp"
+#include "mms/mms_settings.hpp"
+#include "mms/scrambled_record_file.hpp"
+
+namespace quorvel {
+
+// The texts in the order of records 1..10.
+enum class MmsTextField {
+    Url,
+    Apn,
+    Gateway,
+    Port,
+    Phone1,
+    Email,
+    Account,
+    Password,
+    Phone2,
+    Phone3
+};
+
+// The label that names the field in the editor (and in the message about an unstorable text).
+Label MmsFieldLabel(MmsTextField field);
+
+enum class MmsRecordsStatus {
+    Ok,
+    Unstorable,  // a text holds a character the code page cannot store; nothing may be written
+    OutOfRange,  // a choice or number outside its list or range, which no editor produces
+};
+
+struct MmsRecordsResult {
+    MmsRecordsStatus status = MmsRecordsStatus::Ok;
+    PlainRecords records{};
+    MmsTextField field = MmsTextField::Url;  // the refused text when Unstorable
+    char16_t character = 0;                  // its first character the code page cannot hold
+};
+
+// The records of the settings as the file stores them (after the preset step).
+MmsRecordsResult BuildMmsRecords(const MmsSettings& settings, MmsVariant variant, int model,
+                                 std::uint8_t languageByte, std::uint8_t tvModeByte);
+
+struct DecodedMmsRecords {
+    MmsSettings settings;  // the output folder is not in the file and keeps its default
+    std::uint8_t sendCode = 0;
+    std::uint8_t languageByte = 0;
+    std::uint8_t tvModeByte = 0;
+};
+
+// Back from plain records to settings, for the tests and the file inspector. Nothing when
+// the settings record holds a value no generation writes.
+std::optional<DecodedMmsRecords> DecodeMmsRecords(const PlainRecords& records);
+
+}  // namespace quorvel

@@ -1,0 +1,20 @@
+#pragma once
+// The checks of a generation, in their fixed order: the first failing one names its message
+// and nothing is written.
+
+#include <optional>
+
+#include "common/messages.hpp"
+#include "mms/mms_settings.hpp"
+
+namespace quorvel {
+
+// The SMS-only chain when the MMS Send entry sends SMS only on this model, else the ordinary
+// chain with the Manual-mode connection checks. Nothing when every check passes.
+std::optional<Message> ValidateMmsSettings(const MmsSettings& settings, MmsVariant variant,
+                                           int model);
+
+// After the preset step: a remote-control hour needs a phone1 of at least 5 characters.
+std::optional<Message> CheckMmsRemoteControl(const MmsSettings& settings);
+
+}  // namespace quorvel
