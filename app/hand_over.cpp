@@ -1,0 +1,35 @@
+#include "app/hand_over.hpp"
+
+#include "app/dialog_runner.hpp"
+
+namespace quorvel {
+
+namespace {
+
+// The window is gone when this returns; only its choice is kept.
+std::optional<SetupChoice> RunMainWindow(ShellWindows& windows, DialogRunner& runner) {
+    const std::unique_ptr<MainWindowModel> window = windows.OpenMainWindow();
+    runner.RunModal(*window, kMainWindowTemplate);
+    if (window->end() != DialogEnd::Ok) return std::nullopt;
+    return window->setupChoice();
+}
+
+// Whether the editor ended by Exit, which asks for a fresh main window.
+bool RunEditor(ShellWindows& windows, DialogRunner& runner, SetupChoice choice) {
+    const OpenedEditor editor = windows.OpenEditor(choice);
+    if (!editor.model) return false;
+    runner.RunModal(*editor.model, editor.templateNumber);
+    return editor.model->end() == DialogEnd::Exit;
+}
+
+}  // namespace
+
+void RunHandOver(ShellWindows& windows, DialogRunner& runner) {
+    for (;;) {
+        const std::optional<SetupChoice> choice = RunMainWindow(windows, runner);
+        if (!choice) return;
+        if (!RunEditor(windows, runner, *choice)) return;
+    }
+}
+
+}  // namespace quorvel

@@ -1,0 +1,231 @@
+// The main window model driven like a user: labels, the two lists, the buttons, what is
+// stored after every change, the link and the about box.
+#include "app/main_window_model.hpp"
+
+#include <gtest/gtest.h>
+
+#include "app/about_box_model.hpp"
+#include "app/app_state.hpp"
+#include "app/link_opener.hpp"
+#include "app/stored_preferences.hpp"
+#include "scripted_dialog_runner.hpp"
+#include "support/fakes.hpp"
+
+namespace quorvel {
+namespace {
+
+using testing::MemoryPreferenceStore;
+using testing::RecordingMessageSink;
+using testing::ScriptedDialogRunner;
+
+class RecordingLinkOpener : public LinkOpener {
+  public:
+    void Open(std::u16string_view address) override { opened.emplace_back(address); }
+    std::vector<std::u16string> opened;
+};
+
+class MainWindowTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        store.keyExists = true;
+        store.numbers = {{"language", 2}, {"model", 1}, {"TvMode", 0}};
+    }
+    MainWindowModel Open() {
+        return MainWindowModel(MainWindowServices{app, store, messages, links, runner, settings});
+    }
+    void UseChineseSystem() { app = AppState(true); }
+
+    AppState app;
+    MemoryPreferenceStore store;
+    RecordingMessageSink messages;
+    RecordingLinkOpener links;
+    ScriptedDialogRunner runner;
+    ProgramSettings settings;
+};
+
+TEST_F(MainWindowTest, OpensWithLabelsListsAndButtonsOfTheState) {
+    store.numbers["model"] = 2;
+    MainWindowModel window = Open();
+    EXPECT_EQ(window.title(), u"Quorvel");
+    EXPECT_EQ(window.control(kSelectLanguageLabel).text, u"Select Language");
+    EXPECT_EQ(window.control(kCameraModelLabel).text, u"Camera Model");
+    EXPECT_EQ(window.control(kCameraSetupButton).text, u"Camera Setup");
+    EXPECT_EQ(window.control(kMmsSetupButton).text, u"MMS Setup");
+    EXPECT_EQ(window.control(kSmtpSetupButton).text, u"Smtp Setup");
+    EXPECT_EQ(window.control(kUpdatesLinkButton).text, u"Click here to get the latest updates");
+    EXPECT_EQ(window.control(kVersionLine).text, u"Version:1.3.105");
+    EXPECT_EQ(window.control(kAboutEntry).text, u"About Setup...");
+
+    const Control& languages = window.control(kLanguageList);
+    ASSERT_EQ(languages.items.size(), 15u);
+    EXPECT_EQ(languages.items[0], u"Chinese");
+    EXPECT_EQ(languages.items[14], u"Russian");
+    EXPECT_EQ(languages.selection, 1);
+
+    const Control& models = window.control(kModelList);
+    ASSERT_EQ(models.items.size(), 17u);
+    EXPECT_EQ(models.items[1], u"Quorvel KB1");
+    EXPECT_EQ(models.selection, 1);
+    EXPECT_TRUE(window.control(kCameraSetupButton).enabled);
+    EXPECT_TRUE(window.control(kMmsSetupButton).enabled);
+    EXPECT_FALSE(window.control(kSmtpSetupButton).enabled);
+    EXPECT_TRUE(store.writes.empty());  // opening stores nothing
+}
+
+TEST_F(MainWindowTest, ChineseInterfaceShowsChineseLabelsAndFirstEntry) {
+    UseChineseSystem();
+    app.RestoreLanguage(1);
+    MainWindowModel window = Open();
+    EXPECT_EQ(window.control(kSelectLanguageLabel).text, u"选择语言");
+    EXPECT_EQ(window.control(kCameraSetupButton).text, u"相机设置");
+    EXPECT_EQ(window.control(kVersionLine).text, u"程序版本:1.3.105");
+    EXPECT_EQ(window.control(kLanguageList).items[0], u"中文");
+    EXPECT_EQ(window.control(kLanguageList).selection, 0);
+}
+
+TEST_F(MainWindowTest, ChoosingALanguageRelabelsRebuildsTheListAndStoresTheChoice) {
+    struct Step {
+        bool chineseSystem;
+        int position;
+        std::u16string cameraSetup;
+        std::u16string firstEntry;
+        int selection;
+        std::uint32_t stored;
+    };
+    const Step steps[] = {
+        {false, 0, u"Camera Setup", u"Chinese", 0, 1},  // Chinese asked for, English shown
+        {false, 2, u"Kamera Installation", u"Chinese", 2, 3},
+        {true, 0, u"相机设置", u"中文", 0, 1},
+        {true, 1, u"Camera Setup", u"Chinese", 1, 2},
+        {true, 14, u"Настройки", u"Chinese", 14, 15},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.position + (s.chineseSystem ? 100 : 0));
+        app = AppState(s.chineseSystem);
+        app.RestoreLanguage(s.chineseSystem ? 1 : 2);
+        store.writes.clear();
+        MainWindowModel window = Open();
+        ASSERT_TRUE(window.UserChooses(kLanguageList, s.position));
+        EXPECT_EQ(window.control(kCameraSetupButton).text, s.cameraSetup);
+        EXPECT_EQ(window.control(kLanguageList).items[0], s.firstEntry);
+        EXPECT_EQ(window.control(kLanguageList).items.size(), 15u);
+        EXPECT_EQ(window.control(kLanguageList).selection, s.selection);
+        EXPECT_EQ(store.numbers.at("language"), s.stored);
+        EXPECT_EQ(store.writes, std::vector<std::string>{"language"});
+        EXPECT_TRUE(window.IsRunning());
+    }
+}
+
+TEST_F(MainWindowTest, ChoosingAModelStoresItAndSetsTheMessagingButtons) {
+    struct Step {
+        int model;
+        bool mms;
+        bool smtp;
+    };
+    const Step steps[] = {{11, false, false}, {4, true, true},    {12, false, false},
+                          {1, true, false},   {14, false, false}, {2, true, false},
+                          {17, true, true}};
+    MainWindowModel window = Open();
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.model);
+        ASSERT_TRUE(window.UserChooses(kModelList, s.model - 1));
+        EXPECT_EQ(app.modelIndex(), s.model);
+        EXPECT_EQ(store.numbers.at("model"), static_cast<std::uint32_t>(s.model));
+        EXPECT_TRUE(window.control(kCameraSetupButton).enabled);
+        EXPECT_EQ(window.control(kMmsSetupButton).enabled, s.mms);
+        EXPECT_EQ(window.control(kSmtpSetupButton).enabled, s.smtp);
+    }
+}
+
+TEST_F(MainWindowTest, EachOpeningReadsTheStoredModelAgain) {
+    app.RestoreModel(5);
+    store.numbers["model"] = 8;
+    EXPECT_EQ(Open().control(kModelList).selection, 7);
+    EXPECT_EQ(app.modelIndex(), 8);
+
+    store.numbers["model"] = 30;  // out of range
+    EXPECT_EQ(Open().control(kModelList).selection, 0);
+    EXPECT_EQ(app.modelIndex(), 1);
+    EXPECT_TRUE(store.writes.empty());
+}
+
+TEST_F(MainWindowTest, AStoreThatCannotBeOpenedKeepsTheLanguageForTheRunButNotTheModel) {
+    store.canOpen = false;
+    {
+        MainWindowModel window = Open();
+        window.UserChooses(kLanguageList, 2);
+        window.UserChooses(kModelList, 7);
+        EXPECT_EQ(app.modelIndex(), 8);
+        EXPECT_TRUE(window.control(kSmtpSetupButton).enabled);
+    }
+    MainWindowModel next = Open();
+    EXPECT_EQ(next.control(kCameraSetupButton).text, u"Kamera Installation");
+    EXPECT_EQ(next.control(kModelList).selection, 0);
+    EXPECT_FALSE(next.control(kSmtpSetupButton).enabled);
+    EXPECT_TRUE(store.writes.empty());
+}
+
+TEST_F(MainWindowTest, SetupButtonsEndTheWindowAsConfirmedAndNameTheEditor) {
+    const std::pair<int, SetupChoice> rows[] = {{kCameraSetupButton, SetupChoice::Camera},
+                                                {kMmsSetupButton, SetupChoice::Mms},
+                                                {kSmtpSetupButton, SetupChoice::Smtp}};
+    store.numbers["model"] = 4;
+    for (const auto& [button, choice] : rows) {
+        SCOPED_TRACE(button);
+        MainWindowModel window = Open();
+        ASSERT_TRUE(window.UserClicks(button));
+        EXPECT_EQ(window.end(), DialogEnd::Ok);
+        EXPECT_EQ(window.setupChoice(), choice);
+    }
+}
+
+TEST_F(MainWindowTest, DisabledSetupButtonsCannotBeUsed) {
+    store.numbers["model"] = 11;
+    MainWindowModel window = Open();
+    EXPECT_FALSE(window.UserClicks(kMmsSetupButton));
+    EXPECT_FALSE(window.UserClicks(kSmtpSetupButton));
+    EXPECT_TRUE(window.IsRunning());
+    EXPECT_FALSE(window.setupChoice());
+}
+
+TEST_F(MainWindowTest, EscapeAndEnterCloseTheWindowWithoutAnEditor) {
+    MainWindowModel escaped = Open();
+    escaped.UserCancels();
+    EXPECT_FALSE(escaped.IsRunning());
+    EXPECT_FALSE(escaped.setupChoice());
+
+    MainWindowModel entered = Open();
+    entered.UserPressesEnter();
+    EXPECT_FALSE(entered.IsRunning());
+    EXPECT_FALSE(entered.setupChoice());
+}
+
+TEST_F(MainWindowTest, TheLinkOpensTheConfiguredDownloadPageAndTheWindowStays) {
+    settings.downloadPage = u"https://example.test/get";
+    MainWindowModel window = Open();
+    window.UserClicks(kUpdatesLinkButton);
+    EXPECT_EQ(links.opened, std::vector<std::u16string>{u"https://example.test/get"});
+    EXPECT_TRUE(window.IsRunning());
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+TEST_F(MainWindowTest, TheAboutEntryRunsTheAboutBoxModally) {
+    MainWindowModel window = Open();
+    const AboutBoxModel* seen = nullptr;
+    std::u16string yearLine;
+    runner.actions.push_back([&](DialogModel& about) {
+        seen = dynamic_cast<const AboutBoxModel*>(&about);
+        yearLine = about.control(kAboutYearLine).text;
+        about.UserClicks(kIdOk);
+    });
+    window.UserClicks(kAboutEntry);
+    ASSERT_EQ(runner.shown.size(), 1u);
+    EXPECT_EQ(runner.shown[0].templateNumber, 100);
+    EXPECT_EQ(runner.shown[0].title, u"About Setup");
+    EXPECT_NE(seen, nullptr);
+    EXPECT_EQ(yearLine, u"Quorvel Setup 1.3.105, (C) 2026");
+    EXPECT_TRUE(window.IsRunning());
+}
+
+}  // namespace
+}  // namespace quorvel
