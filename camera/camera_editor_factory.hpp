@@ -1,0 +1,14 @@
+#pragma once
+// Opens the camera menu editor of the current model's class.
+
+#include <memory>
+
+#include "app/editor_context.hpp"
+#include "camera/camera_menu_editor.hpp"
+#include "common/dialog/dialog_model.hpp"
+
+namespace quorvel {
+
+std::unique_ptr<DialogModel> OpenCameraEditor(const EditorContext& ctx);
+
+}  // namespace quorvel

@@ -1,0 +1,316 @@
+#include "camera/camera_menu_editor.hpp"
+
+#include <algorithm>
+
+#include "camera/camera_options.hpp"
+#include "camera/factory_settings.hpp"
+#include "camera/menu_record.hpp"
+#include "camera/typed_clock.hpp"
+#include "camera/value_rules.hpp"
+#include "common/clock.hpp"
+#include "common/file_writer.hpp"
+#include "common/folder_picker.hpp"
+#include "common/message_sink.hpp"
+#include "common/options.hpp"
+#include "common/utf.hpp"
+
+namespace quorvel {
+
+namespace {
+
+std::u16string LabelControlText(const LabelControl& label, int languageIndex) {
+    switch (label.source) {
+        case TextSource::IntervalUnitMinutes: {
+            const auto units = OptionTexts(OptionTable::IntervalUnit, languageIndex);
+            return units.size() > 1 ? std::u16string(units[1]) : std::u16string();
+        }
+        case TextSource::Fixed:
+            return std::u16string(label.fixed);
+        case TextSource::Label:
+            break;
+    }
+    return std::u16string(LabelText(label.label, languageIndex));
+}
+
+}  // namespace
+
+CameraMenuEditor::CameraMenuEditor(const EditorContext& ctx)
+    : DialogModel(ctx.messages, ctx.app.UsesChineseMessages()),
+      ctx_(ctx),
+      variant_(VariantOf(CameraEditorFor(ctx.app.modelIndex()))),
+      choices_(ChoiceControlsOf(variant_)),
+      numbers_(NumberControlsOf(variant_)),
+      switches_(SwitchGroupsOf(variant_)),
+      settings_(InitialSettings(ctx.app.modelIndex(), ctx.settings.defaultWirelessPassword)) {
+    // The Set Clock text starts in the first date format, whatever Date Format shows.
+    CaptureClock(ctx_.capturedClock, ctx_.clock);
+    clockText_ = FormatClockText(ctx_.capturedClock, 0).value_or(std::u16string());
+
+    BuildControls();
+    BindValues();
+    ShowValues();
+    SetTitle(std::u16string(EditorTitle(ctx_.app.modelIndex())));
+    for (const SwitchGroup& group : switches_) ApplySwitch(group);
+    SetDefaultButton(kIdOk);
+}
+
+void CameraMenuEditor::BuildControls() {
+    const int language = ctx_.app.languageIndex();
+    const int model = ctx_.app.modelIndex();
+
+    for (const LabelControl& label : LabelControlsOf(variant_)) {
+        AddControl(Control{.id = label.id,
+                           .kind = ControlKind::Static,
+                           .text = LabelControlText(label, language)});
+    }
+    for (const LabelControl& button : CameraButtons()) {
+        AddControl(Control{.id = button.id,
+                           .kind = ControlKind::Button,
+                           .text = LabelControlText(button, language)});
+    }
+    for (int frame : variant_.frames) {
+        AddControl(Control{.id = frame, .kind = ControlKind::GroupBox});
+    }
+    for (const ChoiceControl& choice : choices_) {
+        const auto list = ChoiceListOf(variant_.editor, choice.field);
+        AddControl(Control{.id = choice.id, .kind = ControlKind::DropDown});
+        SetItems(choice.id,
+                 list ? ChoiceTexts(*list, model, language) : std::vector<std::u16string>{},
+                 Value(choice.field, choice.element));
+    }
+    for (const NumberControl& number : numbers_) {
+        AddControl(Control{
+            .id = number.id, .kind = ControlKind::Edit, .digitsOnly = true, .centred = true});
+    }
+    AddControl(Control{
+        .id = kIdSetClock, .kind = ControlKind::Edit, .readOnly = !variant_.clockFromFields});
+    AddControl(
+        Control{.id = kIdFolder, .kind = ControlKind::Edit, .textLimit = kOutputFolderLimit});
+    if (variant_.passwordId != 0) {
+        AddControl(Control{.id = variant_.passwordId,
+                           .kind = ControlKind::Edit,
+                           .text = settings_.wirelessPassword,
+                           .textLimit = kWirelessPasswordLength,
+                           .digitsOnly = true});
+    }
+    for (int id : variant_.hidden) At(id).visible = false;
+}
+
+void CameraMenuEditor::BindValues() {
+    for (int id : variant_.bindingOrder) {
+        if (id == kIdSetClock) {
+            BindText(id, clockText_);
+        } else if (id == kIdFolder) {
+            BindText(id, settings_.outputFolder, kOutputFolderLimit);
+        } else if (const NumberControl* number = FindNumber(id)) {
+            const NumberRange range = NumberRangeOf(number->field).value_or(NumberRange{0, 0});
+            BindInt(id, Value(number->field), IntRange{range.min, range.max, RangeStyle::Brand});
+        }
+    }
+}
+
+int& CameraMenuEditor::Value(CameraField field, int element) {
+    return *IntField(settings_, field, element);
+}
+
+const ChoiceControl* CameraMenuEditor::FindChoice(int id) const {
+    const auto it = std::find_if(choices_.begin(), choices_.end(),
+                                 [id](const ChoiceControl& c) { return c.id == id; });
+    return it != choices_.end() ? &*it : nullptr;
+}
+
+const NumberControl* CameraMenuEditor::FindNumber(int id) const {
+    const auto it = std::find_if(numbers_.begin(), numbers_.end(),
+                                 [id](const NumberControl& n) { return n.id == id; });
+    return it != numbers_.end() ? &*it : nullptr;
+}
+
+const SwitchGroup* CameraMenuEditor::FindSwitch(int id) const {
+    const auto it = std::find_if(switches_.begin(), switches_.end(),
+                                 [id](const SwitchGroup& s) { return s.switchId == id; });
+    return it != switches_.end() ? &*it : nullptr;
+}
+
+void CameraMenuEditor::ApplySwitch(const SwitchGroup& group) {
+    const bool on = Selection(group.switchId) == group.onIndex;
+    for (int id : group.controls) {
+        if (id == 0) continue;
+        if (group.effect == SwitchEffect::ReadOnly) {
+            SetReadOnly(id, !on);
+        } else {
+            SetEnabled(id, on);
+        }
+    }
+}
+
+void CameraMenuEditor::ShowChoices() {
+    for (const ChoiceControl& choice : choices_) {
+        SetSelection(choice.id, Value(choice.field, choice.element));
+    }
+}
+
+// ----- field rules -----
+
+void CameraMenuEditor::OnTextChanged(int id) {
+    const NumberControl* number = FindNumber(id);
+    if (number == nullptr) return;  // Set Clock, the folder and the password have no rule
+    // A failed read still lets the rule run on the values the model holds.
+    ReadControls();
+    if (ApplyNumberRule(*number)) ShowValues();
+}
+
+bool CameraMenuEditor::ApplyNumberRule(const NumberControl& number) {
+    int& value = Value(number.field);
+    const int before = value;
+    switch (number.rule) {
+        case NumberRule::VideoLength:
+            value = VideoLengthRule(value);
+            break;
+        case NumberRule::IntervalValue:
+            value = IntervalValueRule(value, settings_.intervalUnit);
+            break;
+        case NumberRule::Hour:
+            value = HourRule(value);
+            break;
+        case NumberRule::MinuteOrSecond:
+            value = MinuteRule(value);
+            break;
+        case NumberRule::Coordinate:
+            return ApplyCoordinateRule(number.id);
+    }
+    return value != before;
+}
+
+bool CameraMenuEditor::ApplyCoordinateRule(int id) {
+    for (const CoordinateControls& row : variant_.coordinates) {
+        if (id != row.degreesId && id != row.minutesId && id != row.secondsId) continue;
+        int& degrees = Value(FindNumber(row.degreesId)->field);
+        int& minutes = Value(FindNumber(row.minutesId)->field);
+        int& seconds = Value(FindNumber(row.secondsId)->field);
+        if (id == row.degreesId) {
+            const Coordinate before{degrees, minutes, seconds};
+            const Coordinate after = DegreesRule(before, row.maxDegrees);
+            degrees = after.degrees;
+            minutes = after.minutes;
+            seconds = after.seconds;
+            return after != before;
+        }
+        int& value = id == row.minutesId ? minutes : seconds;
+        const int before = value;
+        value = MinuteOrSecondRule(value, degrees, row.maxDegrees);
+        return value != before;
+    }
+    return false;
+}
+
+void CameraMenuEditor::OnSelectionChanged(int id) {
+    const ChoiceControl* choice = FindChoice(id);
+    if (choice == nullptr) return;
+    Value(choice->field, choice->element) = Selection(id);
+
+    switch (choice->event) {
+        case ChoiceEvent::None:
+            break;
+        case ChoiceEvent::ReadControls:
+            ReadControls();
+            break;
+        case ChoiceEvent::Switch: {
+            const SwitchGroup* group = FindSwitch(id);
+            if (group == nullptr) break;
+            if (group->exchangesValues) ReadControls();
+            ApplySwitch(*group);
+            if (group->exchangesValues) ShowValues();
+            break;
+        }
+        case ChoiceEvent::IntervalUnit: {
+            ReadControls();
+            const int value = IntervalUnitRule(settings_.intervalValue, settings_.intervalUnit);
+            if (value != settings_.intervalValue) {
+                settings_.intervalValue = value;
+                ShowValues();
+            }
+            break;
+        }
+        case ChoiceEvent::DateFormat:
+            RefreshClock();
+            break;
+    }
+}
+
+void CameraMenuEditor::OnClicked(int id) {
+    switch (id) {
+        case kIdGetTime:
+            RefreshClock();
+            break;
+        case kIdSelect:
+            SelectFolder();
+            break;
+        case kIdDefault:
+            RestoreDefaults();
+            break;
+        default:
+            break;
+    }
+}
+
+void CameraMenuEditor::OnOk() {
+    Generate();
+}
+
+// ----- flows -----
+
+void CameraMenuEditor::RefreshClock() {
+    CaptureClock(ctx_.capturedClock, ctx_.clock);
+    if (auto text = FormatClockText(ctx_.capturedClock, settings_.dateFormat)) clockText_ = *text;
+    ShowValues();
+}
+
+void CameraMenuEditor::SelectFolder() {
+    settings_.outputFolder = PickOutputFolder(ctx_.folders, settings_.outputFolder);
+    ShowValues();
+}
+
+RecordBlock CameraMenuEditor::EncodeWithClock() {
+    // The clamped year stays in the shared clock for every later use.
+    ctx_.capturedClock.year = ClampCameraYear(ctx_.capturedClock.year);
+    return EncodeMenuRecord(variant_.editor, settings_, ctx_.capturedClock,
+                            ctx_.app.FileLanguageByte(), ctx_.app.TvModeByte());
+}
+
+void CameraMenuEditor::Generate() {
+    // No read: the other classes write the values taken in by the last read.
+    std::u16string folder = settings_.outputFolder;
+    if (variant_.clockFromFields) {
+        folder = control(kIdFolder).text;
+        ReadTypedClock(control(kIdSetClock).text, settings_.dateFormat, ctx_.capturedClock);
+    }
+    if (variant_.passwordId != 0) settings_.wirelessPassword = control(variant_.passwordId).text;
+    WriteAndReport(folder, EncodeWithClock(), variant_.generatedMessage);
+}
+
+void CameraMenuEditor::RestoreDefaults() {
+    const std::u16string folder = settings_.outputFolder;  // as held before the read
+    ReadControls();  // a failure is shown, and the reset goes on
+    settings_ = FactorySettings(variant_.editor, ctx_.app.modelIndex(), settings_,
+                                ctx_.settings.defaultWirelessPassword);
+    ShowChoices();
+    for (const SwitchGroup& group : switches_) ApplySwitch(group);
+    if (variant_.passwordId != 0) SetText(variant_.passwordId, settings_.wirelessPassword);
+    ShowValues();
+    const RecordBlock record =
+        variant_.fixedFactoryRecord ? FixedFactoryRecord() : EncodeWithClock();
+    WriteAndReport(folder, record, variant_.factoryMessage);
+}
+
+void CameraMenuEditor::WriteAndReport(const std::u16string& folder, const RecordBlock& record,
+                                      Message done) {
+    const FileResult result = WriteMenuFile(ctx_.files, folder, record);
+    if (result) {
+        ShowMessage(messages(), MessageText(done, chineseMessages()));
+    } else {
+        ShowMessage(messages(), FileErrorMessage(result.error.path, FromUtf8(result.error.reason),
+                                                 chineseMessages()));
+    }
+}
+
+}  // namespace quorvel

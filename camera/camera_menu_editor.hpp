@@ -1,0 +1,63 @@
+#pragma once
+// The camera menu editor: one model for the six editor classes, each described by its
+// variant table. It holds every control the dialog shows, applies the field rules while
+// the user types and writes menu.dat on Generate and Default.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/editor_context.hpp"
+#include "camera/camera_editor_variants.hpp"
+#include "camera/camera_settings.hpp"
+#include "common/dialog/dialog_model.hpp"
+#include "common/messages.hpp"
+#include "common/record.hpp"
+
+namespace quorvel {
+
+class CameraMenuEditor : public DialogModel {
+  public:
+    // Opens the editor of the class of ctx.app's model; the clock is captured at once.
+    explicit CameraMenuEditor(const EditorContext& ctx);
+
+    CameraEditorClass editorClass() const { return variant_.editor; }
+    const CameraVariant& variant() const { return variant_; }
+    const CameraSettings& settings() const { return settings_; }
+
+  protected:
+    void OnTextChanged(int id) override;
+    void OnSelectionChanged(int id) override;
+    void OnClicked(int id) override;
+    void OnOk() override;  // Generate, without reading the controls
+
+  private:
+    void BuildControls();
+    void BindValues();
+    void ApplySwitch(const SwitchGroup& group);
+    void ShowChoices();
+    void RefreshClock();
+    void SelectFolder();
+    void Generate();
+    void RestoreDefaults();
+    void WriteAndReport(const std::u16string& folder, const RecordBlock& record, Message done);
+    RecordBlock EncodeWithClock();
+
+    bool ApplyNumberRule(const NumberControl& number);
+    bool ApplyCoordinateRule(int id);
+    int& Value(CameraField field, int element = 0);
+
+    const ChoiceControl* FindChoice(int id) const;
+    const NumberControl* FindNumber(int id) const;
+    const SwitchGroup* FindSwitch(int id) const;
+
+    EditorContext ctx_;
+    const CameraVariant& variant_;
+    std::vector<ChoiceControl> choices_;
+    std::vector<NumberControl> numbers_;
+    std::vector<SwitchGroup> switches_;
+    CameraSettings settings_;
+    std::u16string clockText_;
+};
+
+}  // namespace quorvel
