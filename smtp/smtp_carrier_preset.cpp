@@ -1,0 +1,19 @@
+#include "smtp/smtp_carrier_preset.hpp"
+
+#include "common/utf.hpp"
+#include "mms/carrier_database.hpp"
+
+namespace quorvel {
+
+bool ApplyCarrierPreset(SmtpSettings& settings) {
+    if (settings.mode != kSmtpModeAuto) return true;
+    const auto preset = LookupGprsPreset(settings.countryPosition, settings.operatorPosition);
+    if (!preset) return false;
+    // The preset texts are ASCII.
+    settings.apn = FromUtf8(preset->apn);
+    settings.gprsAccount = FromUtf8(preset->account);
+    settings.gprsPassword = FromUtf8(preset->password);
+    return true;
+}
+
+}  // namespace quorvel

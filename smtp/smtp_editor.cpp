@@ -1,0 +1,227 @@
+#include "smtp/smtp_editor.hpp"
+
+#include <string>
+#include <vector>
+
+#include "app/model_catalogue.hpp"
+#include "common/folder_picker.hpp"
+#include "common/labels.hpp"
+#include "common/options.hpp"
+#include "mms/carrier_database.hpp"
+#include "mms/country_list.hpp"
+#include "smtp/smtp_file.hpp"
+
+namespace quorvel {
+namespace {
+
+// Group frames without a caption.
+constexpr int kPlainFrames[] = {1094, 1095, 1096, 1131};
+constexpr int kModeLabel = 1086;
+
+template <typename Texts>
+std::vector<std::u16string> Items(const Texts& texts) {
+    return std::vector<std::u16string>(texts.begin(), texts.end());
+}
+
+std::vector<std::u16string> SmsRemoteItems(int languageIndex) {
+    std::vector<std::u16string> items;
+    for (int hour = 0; hour < kSmsRemoteHourCount; ++hour) {
+        std::u16string text;
+        for (char c : std::to_string(hour)) text.push_back(static_cast<char16_t>(c));
+        items.push_back(text);
+    }
+    items.emplace_back(LabelText(Label::Off, languageIndex));
+    return items;
+}
+
+}  // namespace
+
+SmtpEditor::SmtpEditor(const EditorContext& ctx, SmtpEditorClass editorClass)
+    : DialogModel(ctx.messages, ctx.app.UsesChineseMessages()),
+      ctx_(ctx),
+      variant_(SmtpEditorVariantOf(editorClass)) {
+    SetTitle(std::u16string(EditorTitle(ctx_.app.modelIndex())));
+    AddControls();
+    AddBindings();
+
+    const int language = ctx_.app.languageIndex();
+    SetGprsEditsReadOnly(true);
+    SetItems(kSmtpModeList, Items(OptionTexts(OptionTable::AutoManualSmtp, language)),
+             kSmtpModeAuto);
+    if (variant_.statusList != 0) {
+        SetItems(variant_.statusList, Items(OptionTexts(OptionTable::OffVgaSms, language)),
+                 kSmtpStatusVga);
+    }
+    // The Chinese names of the Chinese operators are shown only here, never after a change.
+    FillAutoLists(ctx_.app.UsesChineseMessages());
+    SetItems(variant_.smsRemoteList, SmsRemoteItems(language), kSmsRemoteOff);
+    ShowValues();
+}
+
+void SmtpEditor::AddControls() {
+    const int language = ctx_.app.languageIndex();
+    auto label = [&](int id, Label key, ControlKind kind = ControlKind::Static) {
+        AddControl(
+            Control{.id = id, .kind = kind, .text = std::u16string(LabelText(key, language))});
+    };
+    auto list = [&](int id) { AddControl(Control{.id = id, .kind = ControlKind::DropDown}); };
+    auto edit = [&](int id, bool masked = false) {
+        AddControl(Control{.id = id, .kind = ControlKind::Edit, .masked = masked});
+    };
+
+    label(kModeLabel, Label::SmtpMode);
+    list(kSmtpModeList);
+    label(1089, Label::PicturesPerDay);
+    AddControl(Control{.id = kSmtpDailyLimitEdit, .kind = ControlKind::Edit, .digitsOnly = true});
+    label(1090, Label::NoteUnlimited);
+    label(1091, Label::Country);
+    list(kSmtpCountryList);
+    label(1092, Label::Operator);
+    list(kSmtpOperatorList);
+    if (variant_.statusLabel != 0) {
+        label(variant_.statusLabel, Label::SmtpStatus);
+        list(variant_.statusList);
+    }
+    label(variant_.smsRemoteLabel, Label::SmsRemoteControl);
+    list(variant_.smsRemoteList);
+    label(1085, Label::H);
+
+    label(variant_.gprsGroup, Label::GprsSetting, ControlKind::GroupBox);
+    label(1097, Label::Apn);
+    edit(kSmtpApnEdit);
+    label(1098, Label::Account);
+    edit(kSmtpGprsAccountEdit);
+    label(1099, Label::PasswordAccount);
+    edit(kSmtpGprsPasswordEdit, true);  // a secret on screen is never shown in clear
+
+    label(1104, Label::Sender, ControlKind::GroupBox);
+    label(1100, Label::SmtpServer);
+    edit(kSmtpServerEdit);
+    label(1101, Label::PortSmtp);
+    edit(kSmtpPortEdit);
+    label(1103, Label::SenderEmail);
+    edit(kSmtpSenderEmailEdit);
+    label(1102, Label::PasswordSender);
+    edit(kSmtpSenderPasswordEdit, true);
+
+    label(1105, Label::Recipients, ControlKind::GroupBox);
+    label(1106, Label::Email01);
+    edit(kSmtpRecipientEdit);
+
+    label(variant_.smsGroup, Label::Sms, ControlKind::GroupBox);
+    label(variant_.phoneLabel, Label::PhoneNo);
+    edit(variant_.phoneEdit);
+
+    label(kSmtpSelectButton, Label::Select, ControlKind::Button);
+    edit(kSmtpFolderEdit);
+    label(kSmtpGenerateButton, Label::Generate, ControlKind::Button);
+    label(kIdCancel, Label::Exit, ControlKind::Button);
+
+    for (int id : kPlainFrames) AddControl(Control{.id = id, .kind = ControlKind::GroupBox});
+}
+
+void SmtpEditor::AddBindings() {
+    // The framework checks the daily limit first, so an empty 1002 stops every read.
+    BindInt(kSmtpDailyLimitEdit, values_.maxImagesPerDay,
+            IntRange{0, kMaxImagesPerDayLimit, RangeStyle::Framework});
+    BindText(kSmtpRecipientEdit, values_.recipientEmail, variant_.emailLimit);
+    BindText(kSmtpSenderEmailEdit, values_.senderEmail, variant_.emailLimit);
+    BindText(kSmtpSenderPasswordEdit, values_.senderPassword, kSenderPasswordLimit);
+    BindText(kSmtpServerEdit, values_.smtpServer, kSmtpServerLimit);
+    BindText(kSmtpPortEdit, values_.smtpPort, kSmtpPortLimit);
+    BindText(kSmtpGprsAccountEdit, values_.gprsAccount, kGprsTextLimit);
+    BindText(kSmtpApnEdit, values_.apn, kGprsTextLimit);
+    BindText(kSmtpGprsPasswordEdit, values_.gprsPassword, kGprsTextLimit);
+    BindText(kSmtpFolderEdit, values_.outputFolder);
+    BindText(variant_.phoneEdit, values_.phoneNumber, kSmtpPhoneLimit);
+}
+
+void SmtpEditor::FillAutoLists(bool chineseOperatorNames) {
+    SetItems(kSmtpCountryList, Items(CountryNames(ctx_.app.languageIndex(), CountryListKind::Smtp)),
+             0);
+    SetItems(kSmtpOperatorList, Items(GprsOperatorNames(0, chineseOperatorNames)), 0);
+}
+
+void SmtpEditor::FillManualLists() {
+    const std::u16string other(LabelText(Label::Other, ctx_.app.languageIndex()));
+    SetItems(kSmtpCountryList, {other}, 0);
+    SetItems(kSmtpOperatorList, {other}, 0);
+}
+
+void SmtpEditor::SetGprsEditsReadOnly(bool readOnly) {
+    SetReadOnly(kSmtpApnEdit, readOnly);
+    SetReadOnly(kSmtpGprsAccountEdit, readOnly);
+    SetReadOnly(kSmtpGprsPasswordEdit, readOnly);
+}
+
+bool SmtpEditor::InAutoMode() const {
+    return Selection(kSmtpModeList) == kSmtpModeAuto;
+}
+
+void SmtpEditor::OnTextChanged(int id) {
+    if (id == kSmtpDailyLimitEdit) {
+        OnDailyLimitChanged();
+    } else {
+        ReadControls();
+    }
+}
+
+void SmtpEditor::OnSelectionChanged(int id) {
+    if (id == kSmtpModeList) OnModeChanged();
+    if (id == kSmtpCountryList) OnCountryChanged();
+}
+
+void SmtpEditor::OnClicked(int id) {
+    if (id == kSmtpSelectButton) OnSelectFolder();
+    if (id == kSmtpGenerateButton) OnGenerate();
+}
+
+// Either direction empties the server, account and GPRS texts; the phone number and the
+// folder stay.
+void SmtpEditor::OnModeChanged() {
+    ReadControls();
+    for (std::u16string* text : {&values_.recipientEmail, &values_.senderEmail,
+                                 &values_.senderPassword, &values_.smtpServer, &values_.smtpPort,
+                                 &values_.gprsPassword, &values_.gprsAccount, &values_.apn}) {
+        text->clear();
+    }
+    if (InAutoMode()) {
+        SetGprsEditsReadOnly(true);
+        FillAutoLists(false);
+    } else {
+        SetGprsEditsReadOnly(false);
+        FillManualLists();
+    }
+    ShowValues();
+}
+
+void SmtpEditor::OnCountryChanged() {
+    if (!InAutoMode()) return;
+    SetItems(kSmtpOperatorList, Items(GprsOperatorNames(Selection(kSmtpCountryList), false)), 0);
+}
+
+// 100 and more: the framework's range message first, then 0.
+void SmtpEditor::OnDailyLimitChanged() {
+    ReadControls();
+    if (values_.maxImagesPerDay > kMaxImagesPerDayLimit) {
+        values_.maxImagesPerDay = 0;
+        ShowValues();
+    }
+}
+
+void SmtpEditor::OnSelectFolder() {
+    values_.outputFolder = PickOutputFolder(ctx_.folders, values_.outputFolder);
+    SetText(kSmtpFolderEdit, values_.outputFolder);
+}
+
+// The lists are read here; the texts are the values as the last read left them.
+void SmtpEditor::OnGenerate() {
+    values_.mode = Selection(kSmtpModeList);
+    values_.countryPosition = Selection(kSmtpCountryList);
+    values_.operatorPosition = Selection(kSmtpOperatorList);
+    values_.smsRemoteControl = Selection(variant_.smsRemoteList);
+    if (variant_.statusList != 0) values_.smtpStatus = Selection(variant_.statusList);
+    GenerateSmtpFile(values_, variant_.editorClass, ctx_);
+}
+
+}  // namespace quorvel

@@ -1,0 +1,42 @@
+#pragma once
+// The SMTP editor model of CQuorvelKASmtp and CQuorvelKBSmtp: one model, the differences
+// in SmtpEditorVariant.
+
+#include "app/editor_context.hpp"
+#include "common/dialog/dialog_model.hpp"
+#include "smtp/smtp_editor_variant.hpp"
+#include "smtp/smtp_settings.hpp"
+
+namespace quorvel {
+
+class SmtpEditor : public DialogModel {
+  public:
+    SmtpEditor(const EditorContext& ctx, SmtpEditorClass editorClass);
+
+    const SmtpEditorVariant& variant() const { return variant_; }
+
+  protected:
+    void OnTextChanged(int id) override;
+    void OnSelectionChanged(int id) override;
+    void OnClicked(int id) override;
+
+  private:
+    void AddControls();
+    void AddBindings();
+    void FillAutoLists(bool chineseOperatorNames);
+    void FillManualLists();
+    void SetGprsEditsReadOnly(bool readOnly);
+    bool InAutoMode() const;
+
+    void OnModeChanged();
+    void OnCountryChanged();
+    void OnDailyLimitChanged();
+    void OnSelectFolder();
+    void OnGenerate();
+
+    EditorContext ctx_;
+    const SmtpEditorVariant& variant_;
+    SmtpSettings values_;
+};
+
+}  // namespace quorvel

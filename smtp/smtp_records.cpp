@@ -1,0 +1,124 @@
+#include "smtp/smtp_records.hpp"
+
+#include <algorithm>
+#include <string_view>
+
+#include "common/record.hpp"
+
+namespace quorvel {
+namespace {
+
+struct TextRow {
+    std::size_t record;
+    std::u16string SmtpSettings::*field;
+    Label label;
+};
+
+// Record 9 is not here: it is cut from the narrow form of record 6.
+constexpr TextRow kTextRows[] = {
+    {kSmtpApnRecord, &SmtpSettings::apn, Label::Apn},
+    {kSmtpGprsAccountRecord, &SmtpSettings::gprsAccount, Label::Account},
+    {kSmtpGprsPasswordRecord, &SmtpSettings::gprsPassword, Label::PasswordAccount},
+    {kSmtpServerRecord, &SmtpSettings::smtpServer, Label::SmtpServer},
+    {kSmtpPortRecord, &SmtpSettings::smtpPort, Label::PortSmtp},
+    {kSmtpSenderEmailRecord, &SmtpSettings::senderEmail, Label::SenderEmail},
+    {kSmtpSenderPasswordRecord, &SmtpSettings::senderPassword, Label::PasswordSender},
+    {kSmtpPhoneRecord, &SmtpSettings::phoneNumber, Label::PhoneNo},
+    {kSmtpRecipientRecord, &SmtpSettings::recipientEmail, Label::Email01},
+};
+
+// Bytes 6, 7 and 8 are where the two classes differ.
+struct ClassBytes {
+    std::uint8_t byte6;
+    std::uint8_t byte7;
+    std::uint8_t byte8;
+};
+
+ClassBytes ClassBytesOf(const SmtpSettings& s, SmtpEditorClass editorClass) {
+    const auto remote = static_cast<std::uint8_t>(s.smsRemoteControl);
+    if (editorClass == SmtpEditorClass::CQuorvelKBSmtp) {
+        return {static_cast<std::uint8_t>(s.smtpStatus), remote, 1};
+    }
+    return {1, 1, remote};
+}
+
+RecordBlock SettingsRecord(const SmtpSettings& s, SmtpEditorClass editorClass,
+                           std::uint8_t languageByte) {
+    RecordBlock record = BlankRecord();
+    const bool autoMode = s.mode == kSmtpModeAuto;
+    record[kSmtpOperatorByte] = static_cast<std::uint8_t>(s.operatorPosition);
+    record[kSmtpCountryByte] =
+        autoMode ? static_cast<std::uint8_t>(s.countryPosition) : kSmtpManualCountry;
+    record[kSmtpTensByte] = static_cast<std::uint8_t>(s.maxImagesPerDay / 10);
+    record[kSmtpUnitsByte] = static_cast<std::uint8_t>(s.maxImagesPerDay % 10);
+    record[kSmtpLanguageByte] = languageByte;
+    const ClassBytes bytes = ClassBytesOf(s, editorClass);
+    record[6] = bytes.byte6;
+    record[7] = bytes.byte7;
+    record[8] = bytes.byte8;
+    record[kSmtpAutoFlagByte] = autoMode ? 1 : 0;
+    return record;
+}
+
+// The narrow bytes of the address before its first at sign (all of them without one).
+RecordBlock SenderUserRecord(const RecordBlock& senderRecord) {
+    const auto textEnd = senderRecord.begin() + kTextCapacity;
+    const auto end = std::find_if(senderRecord.begin(), textEnd,
+                                  [](std::uint8_t b) { return b == '@' || b == 0; });
+    RecordBlock record = BlankRecord();
+    std::copy(senderRecord.begin(), end, record.begin());
+    record[kTextLengthByte] = static_cast<std::uint8_t>(end - senderRecord.begin());
+    return record;
+}
+
+std::u16string TextOf(const RecordBlock& record) {
+    return DecodeNarrow(
+        std::string_view(reinterpret_cast<const char*>(record.data()), kTextCapacity));
+}
+
+}  // namespace
+
+SmtpRecordsResult BuildSmtpRecords(const SmtpSettings& settings, SmtpEditorClass editorClass,
+                                   std::uint8_t languageByte) {
+    SmtpRecordsResult result;
+    result.records[0] = SettingsRecord(settings, editorClass, languageByte);
+    for (const TextRow& row : kTextRows) {
+        const std::u16string& text = settings.*row.field;
+        TextRecord textRecord = MakeTextRecord(text);
+        if (textRecord.narrow.status == NarrowStatus::Unstorable) {
+            result.unstorable = UnstorableField{row.label, textRecord.narrow.failedCharacter};
+            return result;
+        }
+        result.records[row.record] = textRecord.record;
+    }
+    result.records[kSmtpSenderUserRecord] =
+        SenderUserRecord(result.records[kSmtpSenderEmailRecord]);
+    return result;
+}
+
+std::optional<DecodedSmtpRecords> DecodeSmtpRecords(const PlainRecords& records,
+                                                    SmtpEditorClass editorClass) {
+    if (!std::all_of(records.begin(), records.end(), HasLineEnd)) return std::nullopt;
+    const RecordBlock& head = records[0];
+    if (head[kSmtpAutoFlagByte] > 1) return std::nullopt;
+
+    DecodedSmtpRecords decoded;
+    SmtpSettings& s = decoded.settings;
+    s.outputFolder.clear();
+    s.mode = head[kSmtpAutoFlagByte] == 1 ? kSmtpModeAuto : kSmtpModeManual;
+    s.operatorPosition = head[kSmtpOperatorByte];
+    s.countryPosition = s.mode == kSmtpModeAuto ? head[kSmtpCountryByte] : 0;
+    s.maxImagesPerDay = head[kSmtpTensByte] * 10 + head[kSmtpUnitsByte];
+    decoded.languageByte = head[kSmtpLanguageByte];
+    if (editorClass == SmtpEditorClass::CQuorvelKBSmtp) {
+        s.smtpStatus = head[6];
+        s.smsRemoteControl = head[7];
+    } else {
+        s.smsRemoteControl = head[8];
+    }
+    for (const TextRow& row : kTextRows) s.*row.field = TextOf(records[row.record]);
+    decoded.senderUserPart = TextOf(records[kSmtpSenderUserRecord]);
+    return decoded;
+}
+
+}  // namespace quorvel

@@ -1,0 +1,53 @@
+#pragma once
+// The values of one SMTP editor: GPRS access, the SMTP server and sender account, one
+// recipient, the daily picture limit and SMS remote control.
+
+#include <string>
+
+#include "common/output_path.hpp"
+
+namespace quorvel {
+
+inline constexpr int kSmtpModeAuto = 0;
+inline constexpr int kSmtpModeManual = 1;
+
+// Positions 0..24 of the SMS Remote Control list are the hours "0".."24"; 25 is Off.
+inline constexpr int kSmsRemoteHourCount = 25;
+inline constexpr int kSmsRemoteOff = 25;
+
+inline constexpr int kSmtpStatusOff = 0;
+inline constexpr int kSmtpStatusVga = 1;
+inline constexpr int kSmtpStatusSms = 2;
+
+inline constexpr int kMaxImagesPerDayLimit = 99;
+
+// Field lengths in UTF-16 code units.
+inline constexpr int kGprsTextLimit = 32;  // apn, gprsAccount, gprsPassword
+inline constexpr int kSmtpServerLimit = 40;
+inline constexpr int kSmtpPortLimit = 10;
+inline constexpr int kSenderPasswordLimit = 32;
+inline constexpr int kSmtpPhoneLimit = 30;
+// senderEmail and recipientEmail: SmtpEditorVariant::emailLimit (32 or 40).
+
+struct SmtpSettings {
+    int mode = kSmtpModeAuto;
+    int maxImagesPerDay = 0;  // 0: unlimited
+    int countryPosition = 0;  // SMTP country list position (Manual: 0)
+    int operatorPosition = 0;
+    std::u16string apn;
+    std::u16string gprsAccount;
+    std::u16string gprsPassword;
+    std::u16string smtpServer;
+    std::u16string smtpPort;  // kept as typed
+    std::u16string senderEmail;
+    std::u16string senderPassword;
+    std::u16string recipientEmail;
+    int smsRemoteControl = kSmsRemoteOff;
+    std::u16string phoneNumber;
+    int smtpStatus = kSmtpStatusVga;  // CQuorvelKBSmtp only
+    std::u16string outputFolder = DefaultOutputFolder();
+
+    bool operator==(const SmtpSettings&) const = default;
+};
+
+}  // namespace quorvel

@@ -1,0 +1,18 @@
+#pragma once
+// The checks made before smtp.dat is written, in their fixed order.
+
+#include <optional>
+
+#include "app/model_catalogue.hpp"
+#include "common/messages.hpp"
+#include "smtp/smtp_settings.hpp"
+
+namespace quorvel {
+
+// The message of the first failing check, or nothing when the settings may be written.
+// Lengths are counted in UTF-16 code units. The daily limit is range-checked by the
+// editor while it reads its fields, not here.
+std::optional<Message> ValidateSmtpSettings(const SmtpSettings& settings,
+                                            SmtpEditorClass editorClass);
+
+}  // namespace quorvel

@@ -1,0 +1,431 @@
+// The SMTP editor model driven like a user drives the dialog: through control ids.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "common/dialog/framework_texts.hpp"
+#include "common/labels.hpp"
+#include "common/messages.hpp"
+#include "common/output_path.hpp"
+#include "common/utf.hpp"
+#include "mms/carrier_database.hpp"
+#include "mms/scrambled_record_file.hpp"
+#include "smtp/smtp_editor.hpp"
+#include "smtp/smtp_editor_factory.hpp"
+#include "smtp/smtp_records.hpp"
+#include "support/fakes.hpp"
+
+namespace quorvel {
+namespace {
+
+using testing::FakeEditorEnvironment;
+using testing::ReadBytes;
+using testing::TempFolder;
+
+constexpr auto KA = SmtpEditorClass::CQuorvelKASmtp;
+constexpr auto KB = SmtpEditorClass::CQuorvelKBSmtp;
+using Texts = std::vector<std::u16string>;
+
+class SmtpEditorTest : public ::testing::Test {
+  protected:
+    std::unique_ptr<SmtpEditor> Open(SmtpEditorClass editorClass) {
+        return std::make_unique<SmtpEditor>(env.Context(), editorClass);
+    }
+
+    // Everything Generate checks, typed as a user types it.
+    static void TypeValidAccount(SmtpEditor& editor) {
+        ASSERT_TRUE(editor.UserTypes(1006, u"smtp.example.com"));
+        ASSERT_TRUE(editor.UserTypes(1007, u"25"));
+        ASSERT_TRUE(editor.UserTypes(1009, u"camera@example.com"));
+        ASSERT_TRUE(editor.UserTypes(1008, u"secret"));
+        ASSERT_TRUE(editor.UserTypes(1012, u"me@example.org"));
+    }
+
+    void SelectFolder(SmtpEditor& editor, const std::u16string& chosen) {
+        env.folders.answers.push_back(chosen);
+        ASSERT_TRUE(editor.UserClicks(1111));
+    }
+
+    std::optional<DecodedSmtpRecords> ReadSmtpFile(SmtpEditorClass editorClass) {
+        const auto plain = UnscrambleFile(ReadBytes(folder.path() / "smtp.dat"));
+        if (!plain) return std::nullopt;
+        return DecodeSmtpRecords(*plain, editorClass);
+    }
+
+    static std::vector<std::u16string> TextsOf(const SmtpEditor& editor, std::vector<int> ids) {
+        std::vector<std::u16string> texts;
+        for (int id : ids) texts.push_back(editor.control(id).text);
+        return texts;
+    }
+
+    FakeEditorEnvironment env;
+    TempFolder folder;
+};
+
+struct LayoutRow {
+    int kaId;  // 0: not in this class
+    int kbId;
+    ControlKind kind;
+    std::u16string_view text;  // English
+};
+
+// clang-format off
+constexpr LayoutRow kLayout[] = {
+    {1086, 1086, ControlKind::Static,   u"Smtp Mode"},
+    {1087, 1087, ControlKind::DropDown, u""},
+    {1089, 1089, ControlKind::Static,   u"Picture No./ day"},
+    {1002, 1002, ControlKind::Edit,     u"0"},
+    {1090, 1090, ControlKind::Static,   u"Note: 0 = Unlimited"},
+    {1091, 1091, ControlKind::Static,   u"Country"},
+    {1088, 1088, ControlKind::DropDown, u""},
+    {1092, 1092, ControlKind::Static,   u"Operator"},
+    {1093, 1093, ControlKind::DropDown, u""},
+    {0,    1113, ControlKind::Static,   u"Smtp Status"},
+    {0,    1114, ControlKind::DropDown, u""},
+    {1132, 1107, ControlKind::Static,   u"SMS Remote Control"},
+    {1135, 1115, ControlKind::DropDown, u""},
+    {1085, 1085, ControlKind::Static,   u"H"},
+    {1107, 1146, ControlKind::GroupBox, u"GPRS Setting"},
+    {1097, 1097, ControlKind::Static,   u"APN"},
+    {1003, 1003, ControlKind::Edit,     u""},
+    {1098, 1098, ControlKind::Static,   u"Account"},
+    {1004, 1004, ControlKind::Edit,     u""},
+    {1099, 1099, ControlKind::Static,   u"Password"},
+    {1005, 1005, ControlKind::Edit,     u""},
+    {1104, 1104, ControlKind::GroupBox, u"Sender"},
+    {1100, 1100, ControlKind::Static,   u"Smtp Server"},
+    {1006, 1006, ControlKind::Edit,     u""},
+    {1101, 1101, ControlKind::Static,   u"Port"},
+    {1007, 1007, ControlKind::Edit,     u""},
+    {1103, 1103, ControlKind::Static,   u"Sender Email"},
+    {1009, 1009, ControlKind::Edit,     u""},
+    {1102, 1102, ControlKind::Static,   u"Password"},
+    {1008, 1008, ControlKind::Edit,     u""},
+    {1105, 1105, ControlKind::GroupBox, u"Recipients"},
+    {1106, 1106, ControlKind::Static,   u"Email 01"},
+    {1012, 1012, ControlKind::Edit,     u""},
+    {1083, 1147, ControlKind::GroupBox, u"SMS"},
+    {1114, 1116, ControlKind::Static,   u"Phone No"},
+    {1113, 1117, ControlKind::Edit,     u""},
+    {1111, 1111, ControlKind::Button,   u"Select"},
+    {1112, 1112, ControlKind::Button,   u"Generate"},
+    {2,    2,    ControlKind::Button,   u"Exit"},
+    {1094, 1094, ControlKind::GroupBox, u""},
+    {1095, 1095, ControlKind::GroupBox, u""},
+    {1096, 1096, ControlKind::GroupBox, u""},
+    {1131, 1131, ControlKind::GroupBox, u""},
+};
+// clang-format on
+
+TEST_F(SmtpEditorTest, ControlsOfBothClasses) {
+    for (SmtpEditorClass editorClass : {KA, KB}) {
+        SCOPED_TRACE(editorClass == KA ? "KA" : "KB");
+        const auto editor = Open(editorClass);
+        std::set<int> expectedIds{1017};  // the folder, whose text depends on the platform
+        for (const LayoutRow& row : kLayout) {
+            const int id = editorClass == KA ? row.kaId : row.kbId;
+            if (id == 0) continue;
+            expectedIds.insert(id);
+            ASSERT_TRUE(editor->HasControl(id)) << id;
+            EXPECT_EQ(editor->control(id).kind, row.kind) << id;
+            EXPECT_EQ(editor->control(id).text, row.text) << id;
+        }
+        std::set<int> ids;
+        for (const Control& c : editor->controls()) ids.insert(c.id);
+        EXPECT_EQ(ids, expectedIds);
+        EXPECT_EQ(editor->control(1017).text, DefaultOutputFolder());
+        EXPECT_EQ(editor->defaultButton(), 0);
+    }
+}
+
+TEST_F(SmtpEditorTest, EditFlagsAndLimits) {
+    struct Flags {
+        int id;
+        int kaLimit, kbLimit;
+        bool readOnly, masked, digitsOnly;
+    };
+    const Flags edits[] = {
+        {1002, 0, 0, false, false, true},    {1003, 32, 32, true, false, false},
+        {1004, 32, 32, true, false, false},  {1005, 32, 32, true, true, false},  // masked too
+        {1006, 40, 40, false, false, false}, {1007, 10, 10, false, false, false},
+        {1008, 32, 32, false, true, false},  {1009, 32, 40, false, false, false},
+        {1012, 32, 40, false, false, false}, {1017, 0, 0, false, false, false},
+    };
+    for (SmtpEditorClass editorClass : {KA, KB}) {
+        const auto editor = Open(editorClass);
+        for (const Flags& f : edits) {
+            SCOPED_TRACE(f.id);
+            const Control& c = editor->control(f.id);
+            EXPECT_EQ(c.textLimit, editorClass == KA ? f.kaLimit : f.kbLimit);
+            EXPECT_EQ(c.readOnly, f.readOnly);
+            EXPECT_EQ(c.masked, f.masked);
+            EXPECT_EQ(c.digitsOnly, f.digitsOnly);
+        }
+        const Control& phone = editor->control(editorClass == KA ? 1113 : 1117);
+        EXPECT_EQ(phone.textLimit, 30);
+        EXPECT_FALSE(phone.masked);
+    }
+}
+
+TEST_F(SmtpEditorTest, ListsAtOpening) {
+    env.app.SelectModel(4);  // model 5: CQuorvelKASmtp
+    const auto ka = Open(KA);
+    EXPECT_EQ(ka->title(), u"Quorvel KC");
+    EXPECT_EQ(ka->control(1087).items, (Texts{u"Auto", u"Manual"}));
+    EXPECT_EQ(ka->control(1087).selection, 0);
+    const Control& countries = ka->control(1088);
+    ASSERT_EQ(countries.items.size(), 42u);
+    EXPECT_EQ(countries.items.front(), u"China");
+    EXPECT_EQ(countries.items[40], u"Cyprus");
+    EXPECT_EQ(countries.items[41], u"Israel");  // no Cayman Islands
+    EXPECT_EQ(countries.selection, 0);
+    EXPECT_EQ(ka->control(1093).items, (Texts{u"China Mobile", u"China Unicom"}));
+    EXPECT_EQ(ka->control(1093).selection, 0);
+    const Control& remote = ka->control(1135);
+    ASSERT_EQ(remote.items.size(), 26u);
+    EXPECT_EQ(remote.items[0], u"0");
+    EXPECT_EQ(remote.items[24], u"24");
+    EXPECT_EQ(remote.items[25], u"Off");
+    EXPECT_EQ(remote.selection, 25);
+
+    const auto kb = Open(KB);
+    EXPECT_EQ(kb->control(1114).items, (Texts{u"Off", u"VGA", u"SMS"}));
+    EXPECT_EQ(kb->control(1114).selection, 1);
+    EXPECT_EQ(kb->control(1115).items, remote.items);
+    EXPECT_EQ(kb->control(1115).selection, 25);
+}
+
+TEST_F(SmtpEditorTest, DailyLimitOfHundredOrMoreBecomesZeroAfterTheRangeMessage) {
+    const auto editor = Open(KA);
+    ASSERT_TRUE(editor->UserTypes(1002, u"99"));
+    EXPECT_TRUE(env.messages.shown.empty());
+    EXPECT_EQ(editor->control(1002).text, u"99");
+
+    for (std::u16string typed : {u"120", u"100"}) {
+        env.messages.Clear();
+        ASSERT_TRUE(editor->UserTypes(1002, typed));
+        ASSERT_EQ(env.messages.shown.size(), 1u) << ToUtf8(typed);
+        EXPECT_EQ(env.messages.shown[0].kind, MessageKind::Framework);
+        EXPECT_EQ(env.messages.shown[0].text, u"请输入一个 0 至 99 之间的整数。");
+        EXPECT_EQ(editor->control(1002).text, u"0");
+    }
+
+    // and 0 is what the file gets
+    SelectFolder(*editor, folder.text());
+    TypeValidAccount(*editor);
+    ASSERT_TRUE(editor->UserClicks(1112));
+    const auto written = ReadSmtpFile(KA);
+    ASSERT_TRUE(written.has_value());
+    EXPECT_EQ(written->settings.maxImagesPerDay, 0);
+}
+
+TEST_F(SmtpEditorTest, EmptiedDailyLimitStopsEveryRead) {
+    const auto editor = Open(KB);
+    SelectFolder(*editor, folder.text());
+    ASSERT_TRUE(editor->UserTypes(1002, u""));
+    EXPECT_EQ(editor->TakeFocusRequest(), 1002);
+    TypeValidAccount(*editor);  // five more changes
+    ASSERT_EQ(env.messages.shown.size(), 6u);
+    for (const auto& shown : env.messages.shown) {
+        EXPECT_EQ(shown.kind, MessageKind::Framework);
+        EXPECT_EQ(shown.text, u"请输入一个整数。");
+    }
+
+    // Nothing typed after the failure was read: Generate sees an empty server.
+    env.messages.Clear();
+    ASSERT_TRUE(editor->UserClicks(1112));
+    EXPECT_EQ(env.messages.Texts(), Texts{u"Smtp Server"});
+    EXPECT_FALSE(ReadSmtpFile(KB).has_value());
+
+    // A number in 1002 lets the next change read everything.
+    env.messages.Clear();
+    ASSERT_TRUE(editor->UserTypes(1002, u"7"));
+    ASSERT_TRUE(editor->UserClicks(1112));
+    EXPECT_EQ(env.messages.Texts(), Texts{u"SMTP configuration file has been generated"});
+    const auto written = ReadSmtpFile(KB);
+    ASSERT_TRUE(written.has_value());
+    EXPECT_EQ(written->settings.maxImagesPerDay, 7);
+    EXPECT_EQ(written->settings.smtpServer, u"smtp.example.com");
+}
+
+TEST_F(SmtpEditorTest, ModeSwitchClearsTextsBothWays) {
+    const auto editor = Open(KB);
+    const std::vector<int> cleared{1012, 1009, 1008, 1006, 1007, 1003, 1004, 1005};
+    const Texts empty(cleared.size());
+    SelectFolder(*editor, folder.text());
+    EXPECT_FALSE(editor->UserTypes(1003, u"apn"));  // read-only in Auto
+    TypeValidAccount(*editor);
+    ASSERT_TRUE(editor->UserTypes(1117, u"12345"));
+
+    ASSERT_TRUE(editor->UserChooses(1087, 1));  // Manual
+    EXPECT_EQ(TextsOf(*editor, cleared), empty);
+    EXPECT_EQ(editor->control(1117).text, u"12345");
+    EXPECT_EQ(editor->control(1017).text, folder.text());
+    for (int id : {1003, 1004, 1005}) EXPECT_FALSE(editor->control(id).readOnly) << id;
+    EXPECT_EQ(editor->control(1088).items, Texts{u"Other"});
+    EXPECT_EQ(editor->control(1088).selection, 0);
+    EXPECT_EQ(editor->control(1093).items, Texts{u"Other"});
+    EXPECT_EQ(editor->control(1093).selection, 0);
+
+    ASSERT_TRUE(editor->UserTypes(1003, u"internet"));
+    ASSERT_TRUE(editor->UserTypes(1004, u"user"));
+    ASSERT_TRUE(editor->UserTypes(1005, u"pw"));
+    TypeValidAccount(*editor);
+
+    ASSERT_TRUE(editor->UserChooses(1087, 0));  // back to Auto
+    EXPECT_EQ(TextsOf(*editor, cleared), empty);
+    EXPECT_EQ(editor->control(1117).text, u"12345");
+    for (int id : {1003, 1004, 1005}) EXPECT_TRUE(editor->control(id).readOnly) << id;
+    EXPECT_EQ(editor->control(1088).items.size(), 42u);
+    EXPECT_EQ(editor->control(1088).selection, 0);
+    EXPECT_EQ(editor->control(1093).items, (Texts{u"China Mobile", u"China Unicom"}));
+    EXPECT_EQ(editor->control(1093).selection, 0);
+    EXPECT_TRUE(env.messages.shown.empty());
+
+    // The cleared values are the values, not just the controls: Generate stops at the server.
+    ASSERT_TRUE(editor->UserClicks(1112));
+    EXPECT_EQ(env.messages.Texts(), Texts{u"Smtp Server"});
+}
+
+TEST_F(SmtpEditorTest, CountryChangeRefillsOperatorsOnlyInAuto) {
+    const auto editor = Open(KA);
+    ASSERT_TRUE(editor->UserChooses(1088, 3));  // United Kingdom
+    const Control& operators = editor->control(1093);
+    ASSERT_EQ(operators.items.size(), 8u);
+    EXPECT_EQ(operators.items[0], u"Vodafone");
+    EXPECT_EQ(operators.items[7], u"ASDA Mobile");
+    EXPECT_EQ(operators.selection, 0);
+    ASSERT_TRUE(editor->UserChooses(1093, 4));
+    ASSERT_TRUE(editor->UserChooses(1088, 41));
+    EXPECT_EQ(editor->control(1093).items, Texts{u"Golan Telecom"});
+    EXPECT_EQ(editor->control(1093).selection, 0);
+
+    ASSERT_TRUE(editor->UserChooses(1087, 1));
+    EXPECT_FALSE(editor->UserChooses(1088, 3));  // only "Other" to choose
+    ASSERT_TRUE(editor->UserChooses(1088, 0));
+    EXPECT_EQ(editor->control(1088).items, Texts{u"Other"});
+    EXPECT_EQ(editor->control(1093).items, Texts{u"Other"});
+}
+
+TEST_F(SmtpEditorTest, ChineseOperatorNamesOnlyAtOpening) {
+    env.app = AppState(true);
+    env.app.SelectLanguage(0);
+    const auto editor = Open(KB);
+    EXPECT_EQ(editor->control(1088).items.front(), u"中国");
+    EXPECT_EQ(editor->control(1093).items, (Texts{u"中国移动", u"中国联通"}));
+    EXPECT_EQ(editor->control(1086).text, LabelText(Label::SmtpMode, 1));
+
+    ASSERT_TRUE(editor->UserChooses(1088, 1));
+    ASSERT_TRUE(editor->UserChooses(1088, 0));
+    EXPECT_EQ(editor->control(1093).items, (Texts{u"China Mobile", u"China Unicom"}));
+
+    const auto reopened = Open(KB);
+    ASSERT_TRUE(reopened->UserChooses(1087, 1));
+    EXPECT_EQ(reopened->control(1093).items, Texts{std::u16string(LabelText(Label::Other, 1))});
+    ASSERT_TRUE(reopened->UserChooses(1087, 0));
+    EXPECT_EQ(reopened->control(1093).items, (Texts{u"China Mobile", u"China Unicom"}));
+}
+
+TEST_F(SmtpEditorTest, GenerateTakesTheListsAndThePreset) {
+    env.app.SelectModel(3);  // model 4: CQuorvelKBSmtp
+    const auto editor = Open(KB);
+    SelectFolder(*editor, folder.text());
+    ASSERT_TRUE(editor->UserTypes(1002, u"12"));
+    ASSERT_TRUE(editor->UserChooses(1088, 3));
+    ASSERT_TRUE(editor->UserChooses(1093, 1));
+    ASSERT_TRUE(editor->UserChooses(1115, 5));
+    ASSERT_TRUE(editor->UserChooses(1114, 2));
+    ASSERT_TRUE(editor->UserTypes(1117, u"+4471234"));
+    TypeValidAccount(*editor);
+    ASSERT_TRUE(editor->UserClicks(1112));
+    EXPECT_EQ(env.messages.Texts(), Texts{u"SMTP configuration file has been generated"});
+    EXPECT_TRUE(editor->IsRunning());
+    // the GPRS fields keep showing what they showed
+    EXPECT_EQ(editor->control(1003).text, u"");
+
+    const auto preset = LookupGprsPreset(3, 1);
+    ASSERT_TRUE(preset.has_value());
+    SmtpSettings expected;
+    expected.maxImagesPerDay = 12;
+    expected.countryPosition = 3;
+    expected.operatorPosition = 1;
+    expected.apn = FromUtf8(preset->apn);
+    expected.gprsAccount = FromUtf8(preset->account);
+    expected.gprsPassword = FromUtf8(preset->password);
+    expected.smtpServer = u"smtp.example.com";
+    expected.smtpPort = u"25";
+    expected.senderEmail = u"camera@example.com";
+    expected.senderPassword = u"secret";
+    expected.recipientEmail = u"me@example.org";
+    expected.smsRemoteControl = 5;
+    expected.phoneNumber = u"+4471234";
+    expected.smtpStatus = kSmtpStatusSms;
+    expected.outputFolder.clear();
+    const auto written = ReadSmtpFile(KB);
+    ASSERT_TRUE(written.has_value());
+    EXPECT_EQ(written->settings, expected);
+}
+
+TEST_F(SmtpEditorTest, GenerateIntoAFolderThatCannotBeWritten) {
+    const auto editor = Open(KA);
+    const std::u16string missing = folder.text() + u"/missing";
+    SelectFolder(*editor, missing);
+    TypeValidAccount(*editor);
+    ASSERT_TRUE(editor->UserClicks(1112));
+    ASSERT_EQ(env.messages.shown.size(), 1u);
+    const std::u16string named = FileErrorMessage(OutputPath(missing, u"mms.dat"), u"", false);
+    EXPECT_EQ(env.messages.Last().substr(0, named.size()), named);
+    EXPECT_TRUE(editor->IsRunning());
+}
+
+TEST_F(SmtpEditorTest, SelectCancelledFallsBackToTheDefaultFolder) {
+    const auto editor = Open(KA);
+    SelectFolder(*editor, folder.text());
+    EXPECT_EQ(editor->control(1017).text, folder.text());
+    ASSERT_TRUE(editor->UserClicks(1111));  // nothing scripted: cancelled
+    EXPECT_EQ(editor->control(1017).text, DefaultOutputFolder());
+}
+
+TEST_F(SmtpEditorTest, EnterEndsTheEditorOnlyAfterASuccessfulRead) {
+    const auto editor = Open(KB);
+    ASSERT_TRUE(editor->UserTypes(1002, u""));
+    env.messages.Clear();
+    editor->UserPressesEnter();
+    EXPECT_TRUE(editor->IsRunning());
+    EXPECT_EQ(env.messages.Texts(), Texts{u"请输入一个整数。"});
+
+    ASSERT_TRUE(editor->UserTypes(1002, u"3"));
+    editor->UserPressesEnter();
+    EXPECT_EQ(editor->end(), DialogEnd::Ok);
+    EXPECT_TRUE(folder.FileNames().empty());  // Enter never generates
+}
+
+TEST_F(SmtpEditorTest, ExitAndEscapeEndAsExit) {
+    const auto byButton = Open(KA);
+    ASSERT_TRUE(byButton->UserClicks(2));
+    EXPECT_EQ(byButton->end(), DialogEnd::Exit);
+    const auto byEscape = Open(KB);
+    byEscape->UserCancels();
+    EXPECT_EQ(byEscape->end(), DialogEnd::Exit);
+}
+
+TEST_F(SmtpEditorTest, FactoryOpensTheClassOfTheModel) {
+    env.app.SelectModel(3);  // model 4
+    auto kb = OpenSmtpEditor(env.Context());
+    EXPECT_EQ(kb->title(), u"Quorvel KB");
+    EXPECT_TRUE(kb->HasControl(1114));
+    EXPECT_EQ(kb->control(1117).kind, ControlKind::Edit);
+
+    env.app.SelectModel(2);  // model 3
+    auto ka = OpenSmtpEditor(env.Context());
+    EXPECT_EQ(ka->title(), u"Quorvel KA");
+    EXPECT_EQ(ka->control(1135).kind, ControlKind::DropDown);
+    EXPECT_FALSE(ka->HasControl(1115));
+}
+
+}  // namespace
+}  // namespace quorvel
