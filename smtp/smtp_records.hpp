@@ -55,7 +55,7 @@ struct DecodedSmtpRecords {
     std::u16string senderUserPart;  // record 9
 };
 
-// The reverse of BuildSmtpRecords, for inspecting a file. Nothing when a record lacks its
+// The reverse of BuildSmtpRecords, for reading a file back. Nothing when a record lacks its
 // line end or the Auto flag is neither 0 nor 1. Values are taken as stored, unchecked.
 std::optional<DecodedSmtpRecords> DecodeSmtpRecords(const PlainRecords& records,
                                                     SmtpEditorClass editorClass);
