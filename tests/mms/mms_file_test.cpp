@@ -120,7 +120,7 @@ TEST_F(GenerateMmsFileTest, AutoModeStoresThePresetAndLeavesTheSettingsAlone) {
     EXPECT_EQ(stored.password, wide(preset->password));
     EXPECT_EQ(stored.countrySlot, 2);
     EXPECT_EQ(stored.operatorIndex, 2);
-    EXPECT_EQ(stored.phone1; s.phone1);
+    EXPECT_EQ(stored.phone1, s.phone1);
 }
 
 TEST_F(GenerateMmsFileTest, KbModel2SmsWithNothingElseIsWritten) {
