@@ -1,0 +1,501 @@
+#include "mms/mms_editor.hpp"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "common/messages.hpp"
+#include "mms/mms_editor_factory.hpp"
+#include "mms/mms_records.hpp"
+#include "mms/scrambled_record_file.hpp"
+#include "support/fakes.hpp"
+
+namespace quorvel {
+namespace {
+
+using testing::FakeEditorEnvironment;
+using testing::ReadBytes;
+using testing::TempFolder;
+using Texts = std::vector<std::u16string>;
+
+constexpr int kTextFieldIds[] = {1002, 1003, 1004, 1005, 1006, 1007, 1008, 1009, 1010, 1011};
+const std::set<int> kAutoLayout = {1006, 1007};
+const std::set<int> kManualLayout = {1002, 1003, 1004, 1005, 1006, 1007, 1008, 1009};
+const std::set<int> kSmsOnlyLayout = {1006};
+
+class MmsEditorTest : public ::testing::Test {
+  protected:
+    DialogModel& Open(int model, bool chinese = false) {
+        env.app = AppState(chinese);
+        env.app.SelectLanguage(chinese ? 0 : 1);
+        env.app.SelectModel(model - 1);
+        editor = OpenMmsEditor(env.Context());
+        return *editor;
+    }
+
+    DialogModel& E() { return *editor; }
+    const MmsSettings& Values() { return dynamic_cast<const MmsEditor&>(*editor).settings(); }
+    const std::u16string& Text(int id) { return E().control(id).text; }
+    const Texts& Items(int id) { return E().control(id).items; }
+
+    std::set<int> EditableTextFields() {
+        std::set<int> ids;
+        for (const int id : kTextFieldIds) {
+            if (!E().control(id).readOnly) ids.insert(id);
+        }
+        return ids;
+    }
+
+    void ChooseFolder() {
+        env.folders.answers.push_back(folder.text());
+        ASSERT_TRUE(E().UserClicks(1057));
+    }
+
+    std::optional<PlainRecords> WrittenRecords() {
+        return UnscrambleFile(ReadBytes(folder.path() / "setup.dat"));
+    }
+
+    FakeEditorEnvironment env;
+    TempFolder folder;
+    std::unique_ptr<DialogModel> editor;
+};
+
+TEST_F(MmsEditorTest, OpensWithTheVariantsControlsAndLists) {
+    struct Case {
+        int model;
+        int hourList;
+        int hourLabel;
+        int otherHourList;
+        Texts sendItems;
+    };
+    const Case cases[] = {
+        {2, 1061, 1084, 1134, {u"Off", u"VGA", u"SMS"}},
+        {13, 1061, 1084, 1134, {u"Off", u"VGA", u"SMS"}},
+        {1, 1134, 1129, 1061, {u"Off", u"VGA", u"QVGA", u"SMS"}},
+        {5, 1134, 1129, 1061, {u"Off", u"VGA", u"SMS"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.model);
+        Open(c.model);
+        EXPECT_EQ(E().title(), EditorTitle(c.model));
+        EXPECT_EQ(E().defaultButton(), 1);
+        EXPECT_EQ(Items(1042), c.sendItems);
+        EXPECT_EQ(E().control(1042).selection, 1);
+        EXPECT_FALSE(E().HasControl(c.otherHourList));
+        EXPECT_EQ(E().control(c.hourLabel).text, u"SMS Remote Control");
+        const Control& hours = E().control(c.hourList);
+        ASSERT_EQ(hours.items.size(), 26u);
+        EXPECT_EQ(hours.items[0], u"0");
+        EXPECT_EQ(hours.items[24], u"24");
+        EXPECT_EQ(hours.items[25], u"Off");
+        EXPECT_EQ(hours.selection, 25);
+        EXPECT_EQ(Items(1041), (Texts{u"Auto", u"Manual"}));
+        EXPECT_EQ(E().control(1041).selection, 0);
+        ASSERT_EQ(Items(1045).size(), 43u);
+        EXPECT_EQ(Items(1045)[0], u"China");
+        EXPECT_EQ(Items(1045)[41], u"Cayman Islands");
+        EXPECT_EQ(E().control(1045).selection, 0);
+        EXPECT_EQ(Items(1046), (Texts{u"China Mobile", u"China Unicom"}));
+        EXPECT_EQ(E().control(1046).selection, 0);
+        EXPECT_EQ(Items(1056), Texts{u"APN"});
+        EXPECT_EQ(Items(1060), (Texts{u"Domestic ", u"International"}));
+        EXPECT_EQ(E().control(1060).selection, 0);
+        EXPECT_EQ(Text(1074), u"0");
+        EXPECT_EQ(Text(1012), DefaultOutputFolder());
+        EXPECT_TRUE(E().control(1012).readOnly);
+        EXPECT_EQ(EditableTextFields(), kAutoLayout);
+        EXPECT_FALSE(E().control(1074).readOnly);
+        EXPECT_TRUE(E().control(1009).masked);
+        for (const int id : kTextFieldIds) EXPECT_EQ(Text(id), u"") << id;
+    }
+}
+
+TEST_F(MmsEditorTest, ControlKindsAndLimits) {
+    Open(8);
+    struct Case {
+        int id;
+        ControlKind kind;
+        int textLimit;
+    };
+    const Case cases[] = {
+        {1058, ControlKind::GroupBox, 0}, {1041, ControlKind::DropDown, 0},
+        {1042, ControlKind::DropDown, 0}, {1045, ControlKind::DropDown, 0},
+        {1046, ControlKind::DropDown, 0}, {1056, ControlKind::DropDown, 0},
+        {1060, ControlKind::DropDown, 0}, {1074, ControlKind::Edit, 0},
+        {1002, ControlKind::Edit, 50},    {1003, ControlKind::Edit, 30},
+        {1004, ControlKind::Edit, 20},    {1005, ControlKind::Edit, 10},
+        {1006, ControlKind::Edit, 0},     {1007, ControlKind::Edit, 40},
+        {1008, ControlKind::Edit, 30},    {1009, ControlKind::Edit, 30},
+        {1010, ControlKind::Edit, 32},    {1011, ControlKind::Edit, 32},
+        {1012, ControlKind::Edit, 0},     {1057, ControlKind::Button, 0},
+        {1, ControlKind::Button, 0},      {2, ControlKind::Button, 0},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(E().control(c.id).kind, c.kind) << c.id;
+        EXPECT_EQ(E().control(c.id).textLimit, c.textLimit) << c.id;
+    }
+    EXPECT_TRUE(E().control(1074).digitsOnly);
+    EXPECT_TRUE(E().control(1074).centred);
+}
+
+TEST_F(MmsEditorTest, LabelTextsInEnglishAndChinese) {
+    struct Case {
+        int id;
+        std::u16string english;
+        std::u16string chinese;
+    };
+    const Case cases[] = {
+        {1058, u"MMS", u"彩信"},
+        {1039, u"MMS Mode", u"MMS 模式"},
+        {1040, u"MMS Status", u"MMS 发送"},
+        {1059, u"Picture No./ day", u"拍摄张数/每天"},
+        {1075, u"Note: 0 = Unlimited", u"注： 0 = 无限制"},
+        {1043, u"Country", u"国家"},
+        {1044, u"Operator", u"运营商"},
+        {1084, u"SMS Remote Control", u"短信远程控制"},
+        {1085, u"H", u"H"},
+        {1047, u"URL", u"彩信网址"},
+        {1048, u"Gateway", u"彩信网关"},
+        {1049, u"Port", u"彩信端口"},
+        {1050, u"Phone No", u"手机号码"},
+        {1051, u"Email", u"邮箱"},
+        {1052, u"Account", u"帐号"},
+        {1053, u"Password", u"密码"},
+        {1054, u"Phone or Email", u"手机号码或邮件"},
+        {1055, u"Phone or Email", u"手机号码或邮件"},
+        {1057, u"Select", u"选择目录"},
+        {1, u"Generate", u"生成配置文件"},
+        {2, u"Exit", u"退出"},
+    };
+    for (const bool chinese : {false, true}) {
+        Open(2, chinese);
+        for (const Case& c : cases) {
+            EXPECT_EQ(Text(c.id), chinese ? c.chinese : c.english) << c.id;
+        }
+    }
+    EXPECT_EQ(Items(1041), (Texts{u"自动", u"手动"}));
+    EXPECT_EQ(Items(1060), (Texts{u"国内", u"国际"}));
+    EXPECT_EQ(Items(1042)[0], u"关闭");
+    EXPECT_EQ(Items(1061)[25], u"关闭");
+    EXPECT_EQ(Items(1045)[0], u"中国");
+    EXPECT_EQ(Items(1046), (Texts{u"中国移动", u"中国联通"}));
+    ASSERT_TRUE(E().UserChooses(1041, 1));
+    EXPECT_EQ(Items(1045), Texts{u"其他"});
+}
+
+TEST_F(MmsEditorTest, ModeSwitchEmptiesTheTenTextsBothWays) {
+    Open(8);
+    ChooseFolder();
+    ASSERT_TRUE(E().UserTypes(1074, u"12"));
+    ASSERT_TRUE(E().UserChooses(1041, 1));  // Manual
+    const std::pair<int, std::u16string> typed[] = {
+        {1002, u"http://m"}, {1003, u"apn"},        {1004, u"1.2.3.4"},   {1005, u"80"},
+        {1008, u"acc"},      {1009, u"pw"},         {1006, u"123456789"}, {1007, u"a@b.cd"},
+        {1010, u"a@b.c.d"},  {1011, u"0123456789"},
+    };
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        for (const auto& [id, text] : typed) {
+            if (!E().control(id).readOnly) {
+                ASSERT_TRUE(E().UserTypes(id, text)) << id;
+            }
+        }
+        EXPECT_FALSE(Values().phone1.empty());
+        ASSERT_TRUE(E().UserChooses(1041, round == 0 ? 0 : 1));
+        for (const int id : kTextFieldIds) EXPECT_EQ(Text(id), u"") << id;
+        EXPECT_TRUE(Values().url.empty() && Values().phone3.empty() && Values().email.empty());
+        EXPECT_EQ(Text(1074), u"12");
+        EXPECT_EQ(Text(1012), folder.text());
+    }
+}
+
+TEST_F(MmsEditorTest, ManualAndAutoListsAndLayouts) {
+    Open(8);
+    ASSERT_TRUE(E().UserChooses(1045, 5));
+    EXPECT_EQ(Items(1046), (Texts{u"Telenor", u"Telia", u"Tele2 "}));
+
+    ASSERT_TRUE(E().UserChooses(1041, 1));
+    EXPECT_EQ(Items(1045), Texts{u"Other"});
+    EXPECT_EQ(Items(1046), Texts{u"Other"});
+    EXPECT_EQ(E().control(1045).selection, 0);
+    EXPECT_EQ(Items(1056), (Texts{u"APN", u"CSD"}));
+    EXPECT_EQ(E().control(1056).selection, 0);
+    EXPECT_EQ(EditableTextFields(), kManualLayout);
+    // In Manual mode the country list holds only "Other" and changes nothing.
+    ASSERT_TRUE(E().UserChooses(1045, 0));
+    EXPECT_EQ(Items(1046), Texts{u"Other"});
+
+    ASSERT_TRUE(E().UserChooses(1041, 0));
+    EXPECT_EQ(Items(1045).size(), 43u);
+    EXPECT_EQ(E().control(1045).selection, 0);
+    EXPECT_EQ(Items(1046), (Texts{u"China Mobile", u"China Unicom"}));
+    EXPECT_EQ(Items(1056), Texts{u"APN"});
+    EXPECT_EQ(EditableTextFields(), kAutoLayout);
+}
+
+TEST_F(MmsEditorTest, ChineseOperatorNamesWheneverChinaIsListed) {
+    Open(8, true);
+    ASSERT_TRUE(E().UserChooses(1045, 3));
+    EXPECT_EQ(Items(1046).size(), 9u);
+    ASSERT_TRUE(E().UserChooses(1045, 0));
+    EXPECT_EQ(Items(1046), (Texts{u"中国移动", u"中国联通"}));
+    ASSERT_TRUE(E().UserChooses(1041, 1));
+    ASSERT_TRUE(E().UserChooses(1041, 0));
+    EXPECT_EQ(Items(1046), (Texts{u"中国移动", u"中国联通"}));
+
+    Open(8, false);
+    ASSERT_TRUE(E().UserChooses(1045, 3));
+    ASSERT_TRUE(E().UserChooses(1045, 0));
+    EXPECT_EQ(Items(1046), (Texts{u"China Mobile", u"China Unicom"}));
+}
+
+TEST_F(MmsEditorTest, SmsOnlyLayoutAndItsWayBack) {
+    // Auto mode keeps the SMS-only layout after another entry until the mode changes.
+    Open(2);
+    ASSERT_TRUE(E().UserChooses(1042, 2));
+    EXPECT_EQ(EditableTextFields(), kSmsOnlyLayout);
+    ASSERT_TRUE(E().UserChooses(1042, 1));
+    EXPECT_EQ(EditableTextFields(), kSmsOnlyLayout);
+    EXPECT_FALSE(E().UserTypes(1007, u"a@b.c"));
+    ASSERT_TRUE(E().UserChooses(1041, 1));
+    EXPECT_EQ(EditableTextFields(), kManualLayout);
+
+    // Manual mode returns to its layout at once.
+    ASSERT_TRUE(E().UserChooses(1042, 2));
+    EXPECT_EQ(EditableTextFields(), kSmsOnlyLayout);
+    ASSERT_TRUE(E().UserChooses(1042, 0));
+    EXPECT_EQ(EditableTextFields(), kManualLayout);
+
+    // A mode change while SMS is chosen ends in the SMS-only layout.
+    ASSERT_TRUE(E().UserChooses(1042, 2));
+    ASSERT_TRUE(E().UserChooses(1041, 0));
+    EXPECT_EQ(EditableTextFields(), kSmsOnlyLayout);
+
+    // SMS on model 8 is no SMS-only entry.
+    Open(8);
+    ASSERT_TRUE(E().UserChooses(1042, 2));
+    EXPECT_EQ(EditableTextFields(), kAutoLayout);
+}
+
+TEST_F(MmsEditorTest, Kb2SmsTypesPhone1AloneUntilItHasFiveCharacters) {
+    Open(2);
+    ASSERT_TRUE(E().UserChooses(1042, 2));
+    EXPECT_FALSE(E().UserTypes(1010, u"1"));
+    ASSERT_TRUE(E().UserTypes(1006, u"1234"));
+    EXPECT_TRUE(E().control(1010).readOnly);
+    ASSERT_TRUE(E().UserTypes(1006, u"12345"));
+    EXPECT_FALSE(E().control(1010).readOnly);
+    EXPECT_TRUE(E().control(1011).readOnly);
+    EXPECT_TRUE(E().control(1007).readOnly);
+}
+
+TEST_F(MmsEditorTest, RecipientUnlockingAndClearing) {
+    Open(8);
+    // phone1 unlocks phone2, phone2 unlocks phone3.
+    ASSERT_TRUE(E().UserTypes(1006, u"12345"));
+    ASSERT_TRUE(E().UserTypes(1010, u"98765"));
+    ASSERT_TRUE(E().UserTypes(1011, u"55555"));
+    EXPECT_EQ(Values().phone3, u"55555");
+
+    // A shorter phone2 empties and locks phone3.
+    ASSERT_TRUE(E().UserTypes(1010, u"9876"));
+    EXPECT_EQ(Text(1011), u"");
+    EXPECT_TRUE(E().control(1011).readOnly);
+    EXPECT_FALSE(E().control(1010).readOnly);
+
+    // A shorter phone1 empties and locks both.
+    ASSERT_TRUE(E().UserTypes(1010, u"98765"));
+    ASSERT_TRUE(E().UserTypes(1006, u"1234"));
+    EXPECT_EQ(Text(1010), u"");
+    EXPECT_EQ(Values().phone2, u"");
+    EXPECT_TRUE(E().control(1010).readOnly);
+    EXPECT_TRUE(E().control(1011).readOnly);
+
+    // An e-mail of five characters with "@" unlocks phone2; without "@" it changes nothing.
+    ASSERT_TRUE(E().UserTypes(1006, u""));
+    ASSERT_TRUE(E().UserTypes(1007, u"abcde"));
+    EXPECT_TRUE(E().control(1010).readOnly);
+    ASSERT_TRUE(E().UserTypes(1007, u"a@b.c"));
+    EXPECT_FALSE(E().control(1010).readOnly);
+
+    // The last event decides: a short e-mail locks phone2 while phone1 is long.
+    ASSERT_TRUE(E().UserTypes(1006, u"123456"));
+    ASSERT_TRUE(E().UserTypes(1010, u"98765"));
+    ASSERT_TRUE(E().UserTypes(1007, u"a@b"));
+    EXPECT_EQ(Text(1010), u"");
+    EXPECT_TRUE(E().control(1010).readOnly);
+    EXPECT_EQ(Text(1006), u"123456");
+}
+
+TEST_F(MmsEditorTest, Phone1BeyondItsLimitIsRefusedAndEmptied) {
+    struct Case {
+        int model;
+        bool international;
+        int limit;
+    };
+    const Case cases[] = {
+        {2, false, 12}, {8, false, 12}, {1, false, 11}, {2, true, 32}, {5, true, 32}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.model);
+        Open(c.model);
+        if (c.international) {
+            ASSERT_TRUE(E().UserChooses(1060, 1));
+        }
+        env.messages.Clear();
+        const std::u16string atLimit(static_cast<std::size_t>(c.limit), u'1');
+        ASSERT_TRUE(E().UserTypes(1006, atLimit));
+        ASSERT_TRUE(E().UserTypes(1010, u"22222"));
+        ASSERT_TRUE(E().UserTypes(1011, u"33333"));
+        EXPECT_TRUE(env.messages.shown.empty());
+        EXPECT_EQ(Text(1006), atLimit);
+
+        ASSERT_TRUE(E().UserTypes(1006, atLimit + u"1"));
+        EXPECT_EQ(env.messages.Texts(), Texts{DigitLimitMessage(c.limit, false)});
+        EXPECT_EQ(E().lastFocusRequest(), 1006);
+        EXPECT_EQ(Text(1006), u"");
+        EXPECT_EQ(Text(1010), u"");
+        EXPECT_EQ(Text(1011), u"");
+        EXPECT_TRUE(E().control(1010).readOnly);
+    }
+}
+
+TEST_F(MmsEditorTest, DigitLimitCheckStopsTheReadBeforeTheLaterFields) {
+    Open(8);
+    ASSERT_TRUE(E().UserChooses(1060, 1));
+    ASSERT_TRUE(E().UserTypes(1006, u"12345678901234"));
+    ASSERT_TRUE(E().UserChooses(1060, 0));  // nothing is re-checked here
+    env.messages.Clear();
+    ASSERT_TRUE(E().UserTypes(1007, u"a@b.cd"));
+    EXPECT_EQ(env.messages.Texts(), Texts{DigitLimitMessage(12, false)});
+    EXPECT_EQ(E().lastFocusRequest(), 1006);
+    EXPECT_EQ(Values().email, u"");  // bound after phone1, not read
+}
+
+TEST_F(MmsEditorTest, PicturesRule) {
+    Open(8);
+    ASSERT_TRUE(E().UserTypes(1074, u"37"));
+    EXPECT_EQ(Values().picturesPerDay, 37);
+    EXPECT_TRUE(env.messages.shown.empty());
+
+    ASSERT_TRUE(E().UserTypes(1074, u"150"));
+    EXPECT_EQ(env.messages.Texts(), Texts{u"Please enter an integer between 0 and 99!"});
+    EXPECT_EQ(env.messages.shown.back().kind, MessageKind::Brand);
+    EXPECT_EQ(Text(1074), u"0");
+    EXPECT_EQ(Values().picturesPerDay, 0);
+
+    env.messages.Clear();
+    ASSERT_TRUE(E().UserTypes(1074, u""));
+    EXPECT_EQ(env.messages.Texts(), Texts{u"请输入一个整数。"});
+    EXPECT_EQ(env.messages.shown.back().kind, MessageKind::Framework);
+    EXPECT_FALSE(E().UserTypes(1074, u"-5"));
+}
+
+TEST_F(MmsEditorTest, InternationalMessageEveryTimeItIsChosen) {
+    Open(8);
+    ASSERT_TRUE(E().UserChooses(1060, 1));
+    ASSERT_TRUE(E().UserChooses(1060, 1));
+    ASSERT_TRUE(E().UserChooses(1060, 0));
+    ASSERT_TRUE(E().UserChooses(1060, 1));
+    const std::u16string message(MessageText(Message::PhoneNotDisplayed, false));
+    EXPECT_EQ(env.messages.Texts(), (Texts{message, message, message}));
+    EXPECT_EQ(Values().phoneFormat, PhoneFormat::International);
+
+    Open(8, true);
+    ASSERT_TRUE(E().UserChooses(1060, 1));
+    EXPECT_EQ(env.messages.Last(), u"手机号码将不能在相机设置菜单显示");
+}
+
+TEST_F(MmsEditorTest, GenerateUsesTheListsAndTheValuesAsLastRead) {
+    Open(8);
+    ChooseFolder();
+    ASSERT_TRUE(E().UserChooses(1045, 2));  // Deutschland
+    ASSERT_TRUE(E().UserChooses(1046, 2));
+    ASSERT_TRUE(E().UserChooses(1061, 7));
+    ASSERT_TRUE(E().UserChooses(1060, 1));
+    ASSERT_TRUE(E().UserTypes(1006, u"+4917012345"));
+    ASSERT_TRUE(E().UserTypes(1074, u"5"));
+    env.messages.Clear();
+
+    E().UserPressesEnter();
+    EXPECT_TRUE(E().IsRunning());
+    EXPECT_EQ(env.messages.Texts(),
+              Texts{std::u16string(MessageText(Message::MmsGenerated, false))});
+    const auto records = WrittenRecords();
+    ASSERT_TRUE(records);
+    const auto decoded = DecodeMmsRecords(*records);
+    ASSERT_TRUE(decoded);
+    EXPECT_EQ(decoded->settings.countrySlot, 2);
+    EXPECT_EQ(decoded->settings.operatorIndex, 2);
+    EXPECT_EQ(decoded->settings.smsRemoteHour, 7);
+    EXPECT_EQ(decoded->settings.phoneFormat, PhoneFormat::International);
+    EXPECT_EQ(decoded->settings.picturesPerDay, 5);
+    EXPECT_EQ(decoded->settings.phone1, u"+4917012345");
+    EXPECT_FALSE(decoded->settings.url.empty());
+    // The preset went to the file only.
+    EXPECT_EQ(Text(1002), u"");
+    EXPECT_EQ(Values().url, u"");
+    EXPECT_EQ(CarriedAddend(ReadBytes(folder.path() / "setup.dat")), env.settings.mmsAddend);
+
+    // Manual mode with CSD, generated by the button itself. The mode change emptied phone1,
+    // which the remote-control hour needs.
+    ASSERT_TRUE(E().UserChooses(1041, 1));
+    env.messages.Clear();
+    ASSERT_TRUE(E().UserChooses(1056, 1));
+    for (const auto& [id, text] : {std::pair{1002, u"http://m"},
+                                   {1003, u"apn"},
+                                   {1004, u"1.2.3.4"},
+                                   {1005, u"80"},
+                                   {1006, u"+4917012345"}}) {
+        ASSERT_TRUE(E().UserTypes(id, text)) << id;
+    }
+    ASSERT_TRUE(E().UserClicks(1));
+    EXPECT_TRUE(E().IsRunning());
+    EXPECT_EQ(env.messages.Last(), MessageText(Message::MmsGenerated, false));
+    const auto manual = DecodeMmsRecords(*WrittenRecords());
+    ASSERT_TRUE(manual);
+    EXPECT_EQ(manual->settings.mode, MmsMode::Manual);
+    EXPECT_EQ(manual->settings.connectionType, ConnectionType::Csd);
+    EXPECT_EQ(manual->settings.gateway, u"1.2.3.4");
+    EXPECT_EQ((*WrittenRecords())[0][8], 0x80);
+}
+
+TEST_F(MmsEditorTest, GenerateRefusalLeavesTheEditorOpenAndWritesNothing) {
+    Open(8);
+    ChooseFolder();
+    E().UserPressesEnter();
+    EXPECT_EQ(env.messages.Texts(), Texts{u"Phone & Email Error(0)"});
+    EXPECT_TRUE(E().IsRunning());
+    EXPECT_TRUE(folder.FileNames().empty());
+}
+
+TEST_F(MmsEditorTest, SelectCancelledFallsBackToTheDefaultFolder) {
+    Open(8);
+    ChooseFolder();
+    EXPECT_EQ(Text(1012), folder.text());
+    ASSERT_TRUE(E().UserClicks(1057));  // nothing scripted: cancelled
+    EXPECT_EQ(Text(1012), DefaultOutputFolder());
+    EXPECT_EQ(Values().outputFolder, DefaultOutputFolder());
+}
+
+TEST_F(MmsEditorTest, LongChosenFolderIsKeptWholeAndDoesNotStopTheReads) {
+    Open(8);
+    const std::u16string longFolder = folder.text() + u"/" + std::u16string(90, u'f');
+    env.folders.answers.push_back(longFolder);
+    ASSERT_TRUE(E().UserClicks(1057));
+    ASSERT_TRUE(E().UserTypes(1007, u"a@b.cd"));
+    EXPECT_TRUE(env.messages.shown.empty());
+    EXPECT_EQ(Values().email, u"a@b.cd");
+    EXPECT_EQ(Text(1012), longFolder);
+}
+
+TEST_F(MmsEditorTest, ExitEscapeAndCloseEndTheEditorAsExit) {
+    Open(8);
+    ASSERT_TRUE(E().UserClicks(2));
+    EXPECT_EQ(E().end(), DialogEnd::Exit);
+    Open(8);
+    E().UserCancels();
+    EXPECT_EQ(E().end(), DialogEnd::Exit);
+}
+
+}  // namespace
+}  // namespace quorvel
