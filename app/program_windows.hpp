@@ -1,0 +1,44 @@
+#pragma once
+// The windows of the desktop program: the main window and the editor of the current model
+// for each setup button, built on the services of the front end.
+
+#include "app/editor_context.hpp"
+#include "app/hand_over.hpp"
+
+namespace quorvel {
+
+class FileWriter;
+class FolderPicker;
+class ClockSource;
+class LinkOpener;
+class PreferenceStore;
+struct CapturedClock;
+
+// Everything the program's windows use; owned by the front end for the whole run.
+struct ShellServices {
+    AppState& app;
+    PreferenceStore& preferences;
+    MessageSink& messages;
+    FolderPicker& folders;
+    const ClockSource& clock;
+    CapturedClock& capturedClock;
+    FileWriter& files;
+    LinkOpener& links;
+    DialogRunner& runner;
+    ProgramSettings settings;
+};
+
+class ProgramWindows : public ShellWindows {
+  public:
+    explicit ProgramWindows(ShellServices services);
+
+    std::unique_ptr<MainWindowModel> OpenMainWindow() override;
+    // The class that the model catalogue names for the current model and this button.
+    OpenedEditor OpenEditor(SetupChoice choice) override;
+
+  private:
+    ShellServices services_;
+    EditorContext context_;  // outlives every editor, which may keep it
+};
+
+}  // namespace quorvel

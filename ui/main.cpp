@@ -1,0 +1,15 @@
+// Quorvel Setup: writes the settings files of Quorvel trail cameras.
+#include <QApplication>
+
+#include "ui/program_icon.hpp"
+#include "ui/shell/desktop_program.hpp"
+#include "ui/shell/widget_dialog_runner.hpp"
+
+int main(int argc, char* argv[]) {
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Quorvel Setup"));
+    QApplication::setWindowIcon(ProgramIcon());
+    quorvel::WidgetDialogRunner runner;
+    quorvel::RunDesktopProgram(runner);
+    return 0;
+}

@@ -1,0 +1,32 @@
+#include "ui/platform/desktop_link_opener.hpp"
+
+#include <QDesktopServices>
+#include <QUrl>
+
+#include "ui/platform/qt_text.hpp"
+
+namespace quorvel {
+
+namespace {
+
+QUrl WebUrl(std::u16string_view address) {
+    const QUrl url(ToQString(address).trimmed(), QUrl::StrictMode);
+    const QString scheme = url.scheme().toLower();
+    if (!url.isValid() || url.host().isEmpty()) return {};
+    if (scheme != QLatin1String("http") && scheme != QLatin1String("https")) return {};
+    return url;
+}
+
+}  // namespace
+
+bool IsWebAddress(std::u16string_view address) {
+    return !WebUrl(address).isEmpty();
+}
+
+void DesktopLinkOpener::Open(std::u16string_view address) {
+    const QUrl url = WebUrl(address);
+    if (url.isEmpty()) return;
+    QDesktopServices::openUrl(url);  // a browser that does not start is ignored
+}
+
+}  // namespace quorvel

@@ -1,0 +1,43 @@
+#pragma once
+// The stored preferences through QSettings: on Windows the registry key
+// HKEY_LOCAL_MACHINE\Software\Microsoft\Windows\CurrentVersion\App Paths\Quorvel.exe with
+// DWORD numbers and a REG_SZ text; elsewhere an INI file in the user's configuration folder.
+// The program's configuration values are read from the same place and never written.
+
+#include <QString>
+#include <memory>
+
+#include "common/preference_store.hpp"
+
+class QSettings;
+
+namespace quorvel {
+
+class QtPreferenceStore final : public PreferenceStore {
+  public:
+    // The program's own store.
+    QtPreferenceStore();
+    // An INI file of the caller's choice (tests, tools).
+    explicit QtPreferenceStore(const QString& iniFile);
+    ~QtPreferenceStore() override;
+
+    bool OpenKey() override;
+    bool CreateKey() override;
+    StoredNumber ReadNumber(std::string_view name) override;
+    bool WriteNumber(std::string_view name, std::uint32_t value) override;
+    StoredText ReadText(std::string_view name) override;
+    bool WriteText(std::string_view name, std::u16string_view value) override;
+    std::optional<std::u16string> ReadSetting(std::string_view name) const override;
+
+    // Where the values live: the registry path or the INI file.
+    QString location() const;
+
+  private:
+    bool KeyExists() const;
+    bool Commit();
+
+    std::unique_ptr<QSettings> settings_;
+    bool registry_ = false;
+};
+
+}  // namespace quorvel

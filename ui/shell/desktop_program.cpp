@@ -1,0 +1,30 @@
+#include "ui/shell/desktop_program.hpp"
+
+#include "app/program_settings.hpp"
+#include "app/program_windows.hpp"
+#include "app/startup.hpp"
+#include "common/clock.hpp"
+#include "common/file_writer.hpp"
+#include "ui/platform/desktop_link_opener.hpp"
+#include "ui/platform/locale_system_language.hpp"
+#include "ui/platform/message_box_sink.hpp"
+#include "ui/platform/qt_folder_picker.hpp"
+#include "ui/platform/qt_preference_store.hpp"
+
+namespace quorvel {
+
+void RunDesktopProgram(DialogRunner& runner) {
+    QtPreferenceStore preferences;
+    AppState app = StartUp(preferences, LocaleSystemLanguage());
+    MessageBoxSink messages;
+    QtFolderPicker folders;
+    SystemClock clock;
+    CapturedClock capturedClock;
+    DiskFileWriter files;
+    DesktopLinkOpener links;
+    ProgramWindows windows(ShellServices{app, preferences, messages, folders, clock, capturedClock,
+                                         files, links, runner, LoadProgramSettings(preferences)});
+    RunHandOver(windows, runner);
+}
+
+}  // namespace quorvel

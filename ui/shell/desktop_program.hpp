@@ -1,0 +1,13 @@
+#pragma once
+// The desktop program: the real services, start-up, then the main window and the editors
+// until the user ends the program. Needs a running QApplication.
+
+namespace quorvel {
+
+class DialogRunner;
+
+// Returns when the program ends. The runner shows the windows (the program's own runner
+// shows them modally; the start-up benchmark watches for the first one).
+void RunDesktopProgram(DialogRunner& runner);
+
+}  // namespace quorvel

@@ -1,0 +1,13 @@
+#pragma once
+// Runs a dialog model modally in the program's one Qt dialog.
+
+#include "app/dialog_runner.hpp"
+
+namespace quorvel {
+
+class WidgetDialogRunner final : public DialogRunner {
+  public:
+    void RunModal(DialogModel& model, int templateNumber) override;
+};
+
+}  // namespace quorvel
