@@ -1,0 +1,35 @@
+#include "app/program_windows.hpp"
+
+#include "app/model_catalogue.hpp"
+#include "camera/camera_editor_factory.hpp"
+#include "mms/mms_editor_factory.hpp"
+#include "smtp/smtp_editor_factory.hpp"
+
+namespace quorvel {
+
+ProgramWindows::ProgramWindows(ShellServices services)
+    : services_(std::move(services)), context_{services_.app,           services_.messages,
+                                               services_.folders,       services_.clock,
+                                               services_.capturedClock, services_.files,
+                                               services_.settings} {}
+
+std::unique_ptr<MainWindowModel> ProgramWindows::OpenMainWindow() {
+    return std::make_unique<MainWindowModel>(
+        MainWindowServices{services_.app, services_.preferences, services_.messages,
+                           services_.links, services_.runner, services_.settings});
+}
+
+OpenedEditor ProgramWindows::OpenEditor(SetupChoice choice) {
+    const int model = services_.app.modelIndex();
+    switch (choice) {
+        case SetupChoice::Camera:
+            return {OpenCameraEditor(context_), DialogTemplateOf(CameraEditorFor(model))};
+        case SetupChoice::Mms:
+            return {OpenMmsEditor(context_), DialogTemplateOf(MmsEditorFor(model))};
+        case SetupChoice::Smtp:
+            return {OpenSmtpEditor(context_), DialogTemplateOf(SmtpEditorFor(model))};
+    }
+    return {};
+}
+
+}  // namespace quorvel
