@@ -1,0 +1,272 @@
+#include "ui/dialog/dialog_widget.hpp"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QSignalBlocker>
+#include <QTimer>
+#include <algorithm>
+
+#include "ui/dialog/dialog_colours.hpp"
+#include "ui/dialog/dialog_units.hpp"
+#include "ui/program_icon.hpp"
+
+namespace quorvel {
+
+namespace {
+
+constexpr int kNoTextLimit = 32767;  // QLineEdit's own default
+
+QString ToQString(std::u16string_view text) {
+    return QString(reinterpret_cast<const QChar*>(text.data()),
+                   static_cast<qsizetype>(text.size()));
+}
+
+// Buttons and frames would take "&" as a mnemonic marker; the model's texts are plain.
+QString PlainCaption(std::u16string_view text) {
+    return ToQString(text).replace(QLatin1Char('&'), QStringLiteral("&&"));
+}
+
+QStringList ToQStringList(const std::vector<std::u16string>& items) {
+    QStringList list;
+    list.reserve(static_cast<qsizetype>(items.size()));
+    for (const std::u16string& item : items) list.append(ToQString(item));
+    return list;
+}
+
+bool SameItems(const QComboBox& combo, const QStringList& items) {
+    if (combo.count() != items.size()) return false;
+    for (int i = 0; i < combo.count(); ++i) {
+        if (combo.itemText(i) != items[i]) return false;
+    }
+    return true;
+}
+
+Qt::Alignment TextAlignment(const Control& control) {
+    return (control.centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter;
+}
+
+}  // namespace
+
+DialogWidget::DialogWidget(DialogModel& model, const DialogTemplate& layout, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                          Qt::MSWindowsFixedSizeDialogHint),
+      model_(model),
+      layout_(layout),
+      systemPalette_(palette()) {
+    setPalette(DialogPalette(systemPalette_));
+    setAutoFillBackground(true);
+    setWindowIcon(ProgramIcon());
+    setFixedSize(DialogUnits(font()).ToPixels(layout_.width, layout_.height));
+    BuildControls();
+    BuildLayoutTexts();
+    Render();
+}
+
+QWidget* DialogWidget::ControlWidget(int id) const {
+    for (const ControlWidgetEntry& entry : widgets_) {
+        if (entry.id == id) return entry.widget;
+    }
+    return nullptr;
+}
+
+int DialogWidget::IdOf(const QWidget* widget) const {
+    for (const ControlWidgetEntry& entry : widgets_) {
+        if (entry.widget == widget) return entry.id;
+    }
+    return 0;
+}
+
+void DialogWidget::BuildControls() {
+    const DialogUnits units(font());
+    for (const DialogRect& rect : layout_.frames) {
+        auto* frame = new QGroupBox(this);
+        frame->setGeometry(units.ToPixels(rect));
+    }
+    // Frames first, so that the controls they enclose lie on top of them.
+    for (const bool frames : {true, false}) {
+        for (const Control& control : model_.controls()) {
+            if ((control.kind == ControlKind::GroupBox) != frames) continue;
+            const ControlPlace* place = layout_.Find(control.id);
+            if (place == nullptr) continue;  // the template tests catch a missing place
+            QWidget* widget = BuildControl(control);
+            widget->setGeometry(units.ToPixels(place->rect));
+            widget->setObjectName(QStringLiteral("control%1").arg(control.id));
+            widgets_.push_back({control.id, widget});
+        }
+    }
+}
+
+void DialogWidget::BuildLayoutTexts() {
+    const DialogUnits units(font());
+    for (const LayoutText& text : layout_.texts) {
+        auto* label = new QLabel(ToQString(text.text), this);
+        label->setTextFormat(Qt::PlainText);
+        label->setAlignment(Qt::AlignCenter);
+        label->setGeometry(units.ToPixels(text.rect));
+    }
+}
+
+QWidget* DialogWidget::BuildControl(const Control& control) {
+    const int id = control.id;
+    switch (control.kind) {
+        case ControlKind::Static: {
+            auto* label = new QLabel(this);
+            label->setTextFormat(Qt::PlainText);
+            return label;
+        }
+        case ControlKind::Edit: {
+            auto* edit = new QLineEdit(this);
+            connect(edit, &QLineEdit::textEdited, this, [this, id](const QString& text) {
+                model_.UserTypes(id, text.toStdU16String());
+                Render();
+            });
+            return edit;
+        }
+        case ControlKind::DropDown: {
+            auto* combo = new QComboBox(this);
+            combo->setPalette(systemPalette_);
+            connect(combo, &QComboBox::activated, this, [this, id](int index) {
+                model_.UserChooses(id, index);
+                Render();
+            });
+            return combo;
+        }
+        case ControlKind::Button: {
+            auto* button = new QPushButton(this);
+            button->setPalette(systemPalette_);
+            // Enter is the model's to decide (see keyPressEvent); the default button only
+            // shows which button that is.
+            button->setAutoDefault(false);
+            button->setDefault(id == model_.defaultButton());
+            connect(button, &QPushButton::clicked, this, [this, id] {
+                model_.UserClicks(id);
+                Render();
+            });
+            return button;
+        }
+        case ControlKind::GroupBox:
+            return new QGroupBox(this);
+    }
+    return new QWidget(this);
+}
+
+void DialogWidget::Render() {
+    for (const ControlWidgetEntry& entry : widgets_) {
+        const QSignalBlocker blocker(entry.widget);
+        RenderControl(model_.control(entry.id), entry.widget);
+    }
+    setWindowTitle(ToQString(model_.title()));
+    ApplyFocusRequest();
+    EndWhenModelEnded();
+}
+
+void DialogWidget::RenderControl(const Control& control, QWidget* widget) {
+    widget->setHidden(!control.visible);
+    widget->setEnabled(control.enabled);
+    const QString text = ToQString(control.text);
+    switch (control.kind) {
+        case ControlKind::Static: {
+            auto* label = static_cast<QLabel*>(widget);
+            if (label->text() != text) label->setText(text);
+            label->setAlignment(TextAlignment(control));
+            break;
+        }
+        case ControlKind::Edit: {
+            auto* edit = static_cast<QLineEdit*>(widget);
+            // Never cut a longer text the model holds (a chosen folder can exceed the limit).
+            const int limit = control.textLimit > 0 ? control.textLimit : kNoTextLimit;
+            edit->setMaxLength(std::max(limit, static_cast<int>(text.size())));
+            if (edit->text() != text) edit->setText(text);
+            edit->setReadOnly(control.readOnly);
+            edit->setPalette(control.readOnly ? ReadOnlyEditPalette(systemPalette_)
+                                              : systemPalette_);
+            edit->setEchoMode(control.masked ? QLineEdit::Password : QLineEdit::Normal);
+            edit->setAlignment(TextAlignment(control));
+            if (control.digitsOnly && edit->validator() == nullptr) {
+                edit->setValidator(new QRegularExpressionValidator(
+                    QRegularExpression(QStringLiteral("[0-9]*")), edit));
+            } else if (!control.digitsOnly && edit->validator() != nullptr) {
+                edit->setValidator(nullptr);
+            }
+            break;
+        }
+        case ControlKind::DropDown: {
+            auto* combo = static_cast<QComboBox*>(widget);
+            const QStringList items = ToQStringList(control.items);
+            if (!SameItems(*combo, items)) {
+                combo->clear();
+                combo->addItems(items);
+            }
+            combo->setCurrentIndex(control.selection);
+            break;
+        }
+        case ControlKind::Button: {
+            auto* button = static_cast<QPushButton*>(widget);
+            const QString caption = PlainCaption(control.text);
+            if (button->text() != caption) button->setText(caption);
+            break;
+        }
+        case ControlKind::GroupBox: {
+            auto* frame = static_cast<QGroupBox*>(widget);
+            frame->setTitle(PlainCaption(control.text));
+            break;
+        }
+    }
+}
+
+void DialogWidget::ApplyFocusRequest() {
+    const std::optional<int> id = model_.TakeFocusRequest();
+    if (!id) return;
+    QWidget* widget = ControlWidget(*id);
+    if (widget == nullptr) return;
+    widget->setFocus(Qt::OtherFocusReason);
+    if (auto* edit = qobject_cast<QLineEdit*>(widget)) edit->selectAll();
+}
+
+void DialogWidget::EndWhenModelEnded() {
+    if (model_.IsRunning() || ended_) return;
+    ended_ = true;
+    done(model_.end() == DialogEnd::Ok ? QDialog::Accepted : QDialog::Rejected);
+}
+
+void DialogWidget::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    // A model that ended before its window was shown closes the window at once.
+    if (!model_.IsRunning()) {
+        QTimer::singleShot(0, this, [this] {
+            done(model_.end() == DialogEnd::Ok ? QDialog::Accepted : QDialog::Rejected);
+        });
+    }
+}
+
+void DialogWidget::reject() {
+    // A model that stays running after the cancel keeps its window open.
+    if (model_.IsRunning()) model_.UserCancels();
+    Render();
+}
+
+void DialogWidget::keyPressEvent(QKeyEvent* event) {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    if (enter && plain) {
+        // Enter on a button presses that button, as everywhere on the desktop; elsewhere the
+        // model decides (its default button, or the framework's OK command).
+        if (auto* button = qobject_cast<QPushButton*>(focusWidget())) {
+            if (button->isEnabled()) button->click();
+        } else {
+            model_.UserPressesEnter();
+            Render();
+        }
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+}  // namespace quorvel

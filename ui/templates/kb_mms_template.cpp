@@ -1,0 +1,13 @@
+// CQuorvelKBMMS, dialog template 142: the MMS editor of the KB family.
+
+#include "ui/templates/mms_layout.hpp"
+#include "ui/templates/template_list.hpp"
+
+namespace quorvel {
+
+const DialogTemplate& KbMmsTemplate() {
+    static const DialogTemplate layout = MmsLayout(142, 1084, 1061);
+    return layout;
+}
+
+}  // namespace quorvel

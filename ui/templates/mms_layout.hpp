@@ -1,0 +1,11 @@
+#pragma once
+// The layout both MMS editor dialogs share; only the ids of the SMS Remote Control hour list
+// and of its label differ between them.
+
+#include "ui/dialog/dialog_template.hpp"
+
+namespace quorvel {
+
+DialogTemplate MmsLayout(int number, int smsRemoteLabel, int smsRemoteList);
+
+}  // namespace quorvel
