@@ -377,11 +377,15 @@ TEST_F(MmsEditorTest, PicturesRule) {
     EXPECT_EQ(Values().picturesPerDay, 37);
     EXPECT_TRUE(env.messages.shown.empty());
 
-    ASSERT_TRUE(E().UserTypes(1074, u"150"));
-    EXPECT_EQ(env.messages.Texts(), Texts{u"Please enter an integer between 0 and 99!"});
-    EXPECT_EQ(env.messages.shown.back().kind, MessageKind::Brand);
-    EXPECT_EQ(Text(1074), u"0");
-    EXPECT_EQ(Values().picturesPerDay, 0);
+    for (const std::u16string typed : {u"150", u"100"}) {
+        SCOPED_TRACE(typed.size());
+        env.messages.Clear();
+        ASSERT_TRUE(E().UserTypes(1074, typed));
+        EXPECT_EQ(env.messages.Texts(), Texts{u"Please enter an integer between 0 and 99!"});
+        EXPECT_EQ(env.messages.shown.back().kind, MessageKind::Brand);
+        EXPECT_EQ(Text(1074), u"0");
+        EXPECT_EQ(Values().picturesPerDay, 0);
+    }
 
     env.messages.Clear();
     ASSERT_TRUE(E().UserTypes(1074, u""));

@@ -67,6 +67,13 @@ TEST(ValidateMmsSettings, BothChainsInTheirOrder) {
                   s.phone2 = u"1";
               }),
          kKb, 2, Message::PhoneError01},
+        {"sms partial phone2 before partial phone3",
+         With(Sms(),
+              [](auto& s) {
+                  s.phone2 = u"1";
+                  s.phone3 = u"1";
+              }),
+         kKb, 2, Message::PhoneError02},
         {"sms domestic plus", With(Sms(), [](auto& s) { s.phone1 = u"+4912345678"; }), kKb, 2,
          Message::OnlyNumbersAllowed},
         {"sms international plus",
