@@ -1,0 +1,338 @@
+// Generate and Default of the camera editors: which file, which bytes, which message.
+
+#include "camera/camera_options.hpp"
+#include "camera/menu_record.hpp"
+#include "camera_editor_fixture.hpp"
+#include "common/dialog/framework_texts.hpp"
+#include "common/output_path.hpp"
+#include "common/utf.hpp"
+
+namespace quorvel::testing {
+namespace {
+
+using C = CameraEditorClass;
+
+std::vector<std::uint8_t> Bytes(const RecordBlock& record) {
+    return {record.begin(), record.end()};
+}
+
+TEST_F(CameraEditorTest, GenerateWritesTheWorkedExample) {
+    Open(1, 3);  // German
+    editor->UserClicks(1);
+    EXPECT_EQ(ToHex(MenuFile()),
+              "00 00 00 00 09 00 01 00 00 01 01 00 00 00 04 05 07 0A 14 1E "
+              "00 00 00 00 00 00 00 00 00 03 "
+              "00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 "
+              "01 00 00 00 00 9B B8 0D 0A");
+    EXPECT_EQ(env.messages.Texts(),
+              std::vector<std::u16string>{u"Camera menu configuration file is generated"});
+    EXPECT_TRUE(editor->IsRunning());
+}
+
+TEST_F(CameraEditorTest, EnterGeneratesWithoutReadingTheControls) {
+    Open(6);
+    ASSERT_TRUE(editor->UserTypes(1002, u""));  // would fail a read
+    env.messages.Clear();
+    editor->UserPressesEnter();
+    EXPECT_EQ(env.messages.Texts(),
+              std::vector<std::u16string>{u"Camera menu configuration file is generated"});
+    EXPECT_EQ(MenuFile()[9], 1);  // KD
+    EXPECT_TRUE(editor->IsRunning());
+}
+
+TEST_F(CameraEditorTest, GenerateMessagePerClass) {
+    struct Case {
+        int model;
+        int language;
+        std::u16string message;
+    };
+    const Case cases[] = {
+        {1, 2, u"Camera menu configuration file is generated"},
+        {2, 2, u"Configuration file is generated"},
+        {6, 2, u"Camera menu configuration file is generated"},
+        {8, 2, u"Configuration file is generated"},
+        {11, 2, u"Camera menu configuration file is generated"},
+        {14, 2, u"Camera menu configuration file is generated"},
+        {2, 1, u"相机菜单设置文件已经生成"},
+        {14, 1, u"相机菜单设置文件已经生成"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.model);
+        Open(c.model, c.language);
+        editor->UserClicks(1);
+        EXPECT_EQ(env.messages.Texts(), std::vector<std::u16string>{c.message});
+        EXPECT_EQ(MenuFile().size(), 60u);
+    }
+}
+
+TEST_F(CameraEditorTest, ChineseRequestedOnAnotherSystemRunsInEnglishWithLanguageByteOne) {
+    env.app = AppState(false);
+    env.app.RestoreLanguage(1);
+    ASSERT_EQ(env.app.languageIndex(), 2);
+    editor = std::make_unique<CameraMenuEditor>(env.Context());
+    env.folders.answers.push_back(folder.text());
+    editor->UserClicks(1057);
+    EXPECT_EQ(Text(1005), u"Image Size");
+    editor->UserClicks(1);
+    EXPECT_EQ(MenuFile()[29], 1);
+    EXPECT_EQ(env.messages.Last(), u"Camera menu configuration file is generated");
+}
+
+TEST_F(CameraEditorTest, TypedClockAndFolderTakeEffectAtOnceInKJAndKL) {
+    struct Case {
+        std::u16string text;
+        int dateFormat;
+        std::vector<std::uint8_t> clockBytes;  // bytes 14..19
+        int capturedYear;
+    };
+    // The captured clock is 7 May 2014 10:20:30.
+    const Case cases[] = {
+        {u"07/05/2014 10:20:30", 2, {4, 5, 7, 10, 20, 30}, 2014},
+        {u"12/25/2020 01:02:03", 1, {10, 12, 25, 1, 2, 3}, 2020},
+        {u"not a clock", 0, {4, 5, 7, 10, 20, 30}, 2014},
+        {u"2050/01/02 03:04:05", 0, {21, 1, 2, 3, 4, 5}, 2031},
+        {u"2005/01/02 03:04:05", 0, {0, 1, 2, 3, 4, 5}, 2010},
+        {u"2016/09", 0, {6, 9, 7, 10, 20, 30}, 2016},
+    };
+    for (int model : {11, 14}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(model);
+            SCOPED_TRACE(c.dateFormat);
+            TempFolder typed;
+            Open(model);
+            env.capturedClock = CapturedClock{30, 20, 10, 7, 5, 2014};
+            ASSERT_TRUE(editor->UserChooses(1044, c.dateFormat));
+            env.capturedClock = CapturedClock{30, 20, 10, 7, 5, 2014};
+            ASSERT_TRUE(editor->UserTypes(1030, c.text));
+            ASSERT_TRUE(editor->UserTypes(1064, typed.text()));
+            editor->UserClicks(1);
+            const auto file = ReadBytes(typed.path() / "menu.dat");
+            ASSERT_EQ(file.size(), 60u);
+            EXPECT_EQ(std::vector<std::uint8_t>(file.begin() + 14, file.begin() + 20),
+                      c.clockBytes);
+            EXPECT_EQ(env.capturedClock.year, c.capturedYear);
+            EXPECT_FALSE(HasMenuFile());
+        }
+    }
+}
+
+TEST_F(CameraEditorTest, OtherClassesIgnoreTheClockField) {
+    Open(1);
+    EXPECT_FALSE(editor->UserTypes(1030, u"2020/01/01 00:00:00"));  // read-only
+    editor->UserClicks(1);
+    EXPECT_EQ(MenuFile()[14], 4);
+}
+
+TEST_F(CameraEditorTest, KLGenerateTakesThePasswordField) {
+    Open(14);
+    ASSERT_TRUE(editor->UserChooses(1049, 1));
+    ASSERT_TRUE(editor->UserTypes(1028, u"3579"));
+    ASSERT_TRUE(editor->UserChooses(1044, 1));
+    editor->UserClicks(1);
+    const auto file = MenuFile();
+    EXPECT_EQ(std::vector<std::uint8_t>(file.begin() + 36, file.begin() + 41),
+              (std::vector<std::uint8_t>{3, 5, 7, 9, 1}));
+    EXPECT_EQ(file[48], 1);  // KL stores the date format
+}
+
+// Every setting moved away from its opening and factory values where the class allows it.
+void EditEverything(CameraMenuEditor& e, const CameraVariant& v) {
+    e.UserChooses(1013, 2);
+    e.UserChooses(1014, 2 % static_cast<int>(e.control(1014).items.size()));
+    e.UserChooses(1015, 2 % static_cast<int>(e.control(1015).items.size()));
+    e.UserChooses(1016, 2);
+    e.UserChooses(1026, 1);
+    e.UserChooses(1027, 3);
+    e.UserTypes(1002, u"45");
+    e.UserTypes(1003, u"17");
+    e.UserChooses(1044, 2);
+    e.UserChooses(1025, 1);
+    e.UserTypes(1017, u"5");
+    e.UserChooses(v.timer2.switchId, 1);
+    e.UserTypes(v.timer2.startHourId, u"7");
+    e.UserTypes(v.timer2.stopMinuteId, u"8");
+    e.UserChooses(1033, 0);
+    e.UserTypes(1038, u"11");
+    e.UserChooses(1032, 1);
+    e.UserChooses(1034, 35);
+}
+
+TEST_F(CameraEditorTest, DefaultPerClass) {
+    struct Case {
+        int model;
+        bool fixedRecord;
+        int dateFormat;  // on screen after Default
+        std::u16string interval;
+        std::u16string timer2Hour;
+    };
+    const Case cases[] = {
+        {1, false, 2, u"1", u"0"}, {2, true, 0, u"1", u"0"},  {6, true, 2, u"17", u"7"},
+        {8, true, 2, u"17", u"7"}, {11, true, 0, u"1", u"0"}, {14, true, 0, u"1", u"0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.model);
+        Open(c.model);
+        const CameraVariant& v = editor->variant();
+        EditEverything(*editor, v);
+        const std::u16string clockText = Text(1030);
+        env.messages.Clear();
+
+        editor->UserClicks(1062);
+        EXPECT_EQ(
+            env.messages.Texts(),
+            std::vector<std::u16string>{u"Camera menu factory settings file has been generated"});
+        EXPECT_EQ(Selection(1044), c.dateFormat);
+        EXPECT_EQ(Text(1030), clockText);  // not reformatted
+        EXPECT_EQ(Text(1003), c.interval);
+        EXPECT_EQ(Text(v.timer2.startHourId), c.timer2Hour);
+        EXPECT_EQ(Text(1002), u"10");
+        EXPECT_EQ(Text(1017), u"0");
+        EXPECT_EQ(Text(1038), u"0");
+        EXPECT_EQ(Selection(1013), 0);
+        EXPECT_EQ(Selection(1029), 1);
+        EXPECT_EQ(Selection(1034), 0);
+        // All four switches "Off", their fields locked.
+        EXPECT_EQ(Selection(1025), 0);
+        EXPECT_EQ(Selection(v.timer2.switchId), 0);
+        EXPECT_EQ(Selection(1033), 1);
+        EXPECT_EQ(Selection(1032), 0);
+        EXPECT_TRUE(editor->control(1017).readOnly);
+        EXPECT_TRUE(editor->control(v.timer2.startHourId).readOnly);
+        EXPECT_TRUE(editor->control(1038).readOnly);
+        EXPECT_FALSE(editor->control(1034).enabled);
+
+        if (c.fixedRecord) {
+            EXPECT_EQ(MenuFile(), Bytes(FixedFactoryRecord()));
+        } else {
+            const auto file = MenuFile();
+            EXPECT_EQ(file, Bytes(EncodeMenuRecord(C::CQuorvelCameraMenu, editor->settings(),
+                                                   env.capturedClock, 2, 0)));
+            EXPECT_EQ(file[1], 1);  // factory Image Size
+            EXPECT_EQ(file[2], 1);  // factory Video Size
+            EXPECT_EQ(file[6], 1);  // 1 minute
+            EXPECT_EQ(file[20], 0);
+        }
+    }
+}
+
+TEST_F(CameraEditorTest, DefaultKeepsOrResetsTheExtras) {
+    // KB: Beep Sound and Side PIR back to factory (Side PIR "Off" for model 10), SD Cycle kept.
+    for (auto [model, sidePir] : {std::pair{2, 1}, std::pair{10, 0}}) {
+        Open(model);
+        editor->UserChooses(1042, 0);
+        editor->UserChooses(1046, 1);
+        editor->UserChooses(1028, model == 10 ? 1 : 0);
+        editor->UserClicks(1062);
+        EXPECT_EQ(Selection(1042), 1);
+        EXPECT_EQ(Selection(1046), 1);
+        EXPECT_EQ(Selection(1028), sidePir);
+    }
+    // KF: Beep Sound and SD Cycle kept.
+    Open(8);
+    editor->UserChooses(1042, 0);
+    editor->UserChooses(1046, 1);
+    editor->UserClicks(1062);
+    EXPECT_EQ(Selection(1042), 0);
+    EXPECT_EQ(Selection(1046), 1);
+    // KJ: coordinates, directions and Recycle kept; Side PIR back to "On".
+    Open(11);
+    editor->UserChooses(1081, 1);
+    editor->UserChooses(1055, 1);
+    editor->UserTypes(1056, u"120");
+    editor->UserChooses(1028, 0);
+    editor->UserClicks(1062);
+    EXPECT_EQ(Selection(1081), 1);
+    EXPECT_EQ(Selection(1055), 1);
+    EXPECT_EQ(Text(1056), u"120");
+    EXPECT_EQ(Selection(1028), 1);
+    EXPECT_EQ(MenuFile(), Bytes(FixedFactoryRecord()));
+}
+
+TEST_F(CameraEditorTest, KLDefaultRestoresTheConfiguredPassword) {
+    env.settings.defaultWirelessPassword = u"2468";
+    Open(14);
+    editor->UserChooses(1049, 1);
+    editor->UserTypes(1028, u"11");
+    editor->UserClicks(1062);
+    EXPECT_EQ(Selection(1049), 0);
+    EXPECT_EQ(Text(1028), u"2468");
+    EXPECT_TRUE(editor->control(1028).readOnly);
+    EXPECT_EQ(editor->settings().wirelessPassword, u"2468");
+}
+
+TEST_F(CameraEditorTest, DefaultMessageInChinese) {
+    struct Case {
+        int model;
+        std::u16string message;
+    };
+    const Case cases[] = {
+        {1, u" 相机菜单出厂设置文件已经生成"},  {2, u"相机菜单出厂设置文件已经生成"},
+        {6, u" 相机菜单出厂设置文件已经生成"},  {8, u"相机菜单出厂设置文件已经生成"},
+        {11, u" 相机菜单出厂设置文件已经生成"}, {14, u" 相机菜单出厂设置文件已经生成"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.model);
+        Open(c.model, 1);
+        editor->UserClicks(1062);
+        EXPECT_EQ(env.messages.Texts(), std::vector<std::u16string>{c.message});
+    }
+}
+
+TEST_F(CameraEditorTest, DefaultWritesToTheFolderHeldBeforeItsRead) {
+    TempFolder typed;
+    Open(1);
+    ASSERT_TRUE(editor->UserTypes(1064, typed.text()));
+    ASSERT_TRUE(editor->UserTypes(1002, u""));  // the read will fail at the first binding
+    env.messages.Clear();
+    editor->UserClicks(1062);
+    // The failed read is shown and Default still resets and writes.
+    EXPECT_EQ(env.messages.Texts(), (std::vector<std::u16string>{
+                                        std::u16string(kNotAnIntegerText),
+                                        u"Camera menu factory settings file has been generated"}));
+    EXPECT_TRUE(HasMenuFile());
+    EXPECT_FALSE(std::filesystem::exists(typed.path() / "menu.dat"));
+    EXPECT_EQ(Text(1002), u"10");
+}
+
+TEST_F(CameraEditorTest, GenerateIntoAFolderThatCannotBeWritten) {
+    for (int model : {1, 2, 11}) {
+        SCOPED_TRACE(model);
+        Open(model);
+        const std::vector<std::uint8_t> old(60, 0xAB);
+        WriteBytes(folder.path() / "menu.dat", old);
+        env.files.FailAt(FileStep::Rename, u"menu.dat");
+
+        editor->UserClicks(1);
+        const std::u16string path = OutputPath(folder.text(), u"menu.dat");
+        EXPECT_EQ(env.messages.Texts(),
+                  std::vector<std::u16string>{FileErrorMessage(path, u"Injected failure", false)});
+        EXPECT_NE(env.messages.Last().find(u"menu.dat"), std::u16string::npos);
+        EXPECT_EQ(MenuFile(), old);
+
+        env.messages.Clear();
+        editor->UserClicks(1062);
+        EXPECT_EQ(env.messages.Texts(),
+                  std::vector<std::u16string>{FileErrorMessage(path, u"Injected failure", false)});
+        EXPECT_EQ(MenuFile(), old);
+        EXPECT_EQ(folder.FileNames(), std::vector<std::string>{"menu.dat"});
+        EXPECT_TRUE(editor->IsRunning());
+        env.files.Heal();
+        std::filesystem::remove(folder.path() / "menu.dat");
+    }
+}
+
+TEST_F(CameraEditorTest, GenerateIntoAMissingFolderNamesTheFileInChinese) {
+    Open(6, 1);
+    const std::u16string missing = folder.text() + u"/missing";
+    env.folders.answers.push_back(missing);
+    editor->UserClicks(1057);
+    editor->UserClicks(1);
+    ASSERT_EQ(env.messages.shown.size(), 1u);
+    const std::u16string message = env.messages.Last();
+    const std::u16string path = OutputPath(missing, u"menu.dat");
+    EXPECT_EQ(message.rfind(FileErrorMessage(path, u"", true), 0), 0u);
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / "missing"));
+}
+
+}  // namespace
+}  // namespace quorvel::testing
