@@ -87,11 +87,13 @@ void CameraMenuEditor::BuildControls() {
     AddControl(
         Control{.id = kIdFolder, .kind = ControlKind::Edit, .textLimit = kOutputFolderLimit});
     if (variant_.passwordId != 0) {
+        // The camera's wireless password is a secret: shown as dots, never in the clear.
         AddControl(Control{.id = variant_.passwordId,
                            .kind = ControlKind::Edit,
                            .text = settings_.wirelessPassword,
                            .textLimit = kWirelessPasswordLength,
-                           .digitsOnly = true});
+                           .digitsOnly = true,
+                           .masked = true});
     }
     for (int id : variant_.hidden) At(id).visible = false;
 }

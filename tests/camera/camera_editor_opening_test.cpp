@@ -190,6 +190,7 @@ TEST_F(CameraEditorTest, KLPasswordFieldStartsWithTheConfiguredPassword) {
     EXPECT_TRUE(password.readOnly);
     EXPECT_TRUE(password.digitsOnly);
     EXPECT_EQ(password.textLimit, 4);
+    EXPECT_TRUE(password.masked);
     EXPECT_EQ(Selection(1049), 0);
     EXPECT_EQ(Text(1012), u"Wireless PWD");
 }
