@@ -54,7 +54,7 @@ bool CameraFieldInfo::SetInt(CameraSettings& settings, int value) const {
 std::u16string CameraFieldInfo::GetText(const CameraSettings& settings) const {
     if (field == CameraField::SerialCharacters) return SerialText(settings);
     if (kind == CameraFieldKind::Text) {
-        return *TextField(const_cast<CameraSettings&>(settings), field);
+        return *TextField(settings, field);
     }
     return FromUtf8(std::to_string(GetInt(settings)));
 }

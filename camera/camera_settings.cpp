@@ -89,6 +89,10 @@ const int* IntField(const CameraSettings& settings, CameraField field, int eleme
     return IntField(const_cast<CameraSettings&>(settings), field, element);
 }
 
+const std::u16string* TextField(const CameraSettings& settings, CameraField field) {
+    return TextField(const_cast<CameraSettings&>(settings), field);
+}
+
 std::u16string* TextField(CameraSettings& settings, CameraField field) {
     const FieldRow& row = RowOf(field);
     return row.text ? &(settings.*row.text) : nullptr;

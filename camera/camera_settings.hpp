@@ -110,5 +110,6 @@ const int* IntField(const CameraSettings& settings, CameraField field, int eleme
 
 // The text behind wirelessPassword or outputFolder; nothing for the other fields.
 std::u16string* TextField(CameraSettings& settings, CameraField field);
+const std::u16string* TextField(const CameraSettings& settings, CameraField field);
 
 }  // namespace quorvel
