@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QPalette>
+#include <QString>
 
 namespace quorvel {
 
@@ -12,6 +13,9 @@ inline const QColor kDialogText(255, 255, 255);
 
 // The dialog's own palette, inherited by its labels and frames: white on blue.
 QPalette DialogPalette(const QPalette& system);
+// A frame: a light line that stands out on the blue (a style's own frame is drawn for a grey
+// window and all but vanishes there), its title white like a static text.
+QString FrameStyleSheet(bool titled);
 // A read-only edit drawn like a static text.
 QPalette ReadOnlyEditPalette(const QPalette& system);
 

@@ -86,6 +86,7 @@ void DialogWidget::BuildControls() {
     const DialogUnits units(font());
     for (const DialogRect& rect : layout_.frames) {
         auto* frame = new QGroupBox(this);
+        frame->setStyleSheet(FrameStyleSheet(false));
         frame->setGeometry(units.ToPixels(rect));
     }
     // Frames first, so that the controls they enclose lie on top of them.
@@ -150,8 +151,9 @@ QWidget* DialogWidget::BuildControl(const Control& control) {
             });
             return button;
         }
-        case ControlKind::GroupBox:
+        case ControlKind::GroupBox: {
             return new QGroupBox(this);
+        }
     }
     return new QWidget(this);
 }
@@ -214,7 +216,11 @@ void DialogWidget::RenderControl(const Control& control, QWidget* widget) {
         }
         case ControlKind::GroupBox: {
             auto* frame = static_cast<QGroupBox*>(widget);
-            frame->setTitle(PlainCaption(control.text));
+            const QString title = PlainCaption(control.text);
+            if (frame->title() != title || frame->styleSheet().isEmpty()) {
+                frame->setStyleSheet(FrameStyleSheet(!title.isEmpty()));
+                frame->setTitle(title);
+            }
             break;
         }
     }

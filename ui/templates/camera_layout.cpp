@@ -7,17 +7,17 @@ namespace quorvel {
 namespace {
 
 // Dialog units. Widths are sized for the longest text of the 15 languages.
-constexpr int kMargin = 4;        // dialog edge to the frames
-constexpr int kColumnGap = 3;     // between the two columns of the grid
-constexpr int kLeftColumn = 136;  // width of the left column's frames
-constexpr int kPad = 3;           // frame edge to its contents
-constexpr int kLabelWidth = 64;   // the label column of every frame
-constexpr int kLabelGap = 1;      // label to its value
+constexpr int kMargin = 3;           // dialog edge to the frames
+constexpr int kColumnGap = 3;        // between the two columns of the grid
+constexpr int kPad = 2;              // frame edge to its contents
+constexpr int kLeftLabelWidth = 64;  // the label column of the left frames and the rows below
+constexpr int kRightLabelWidth = 65;
+constexpr int kLabelGap = 2;  // label to its value
 constexpr int kControlHeight = 13;
 constexpr int kButtonHeight = 14;
 constexpr int kCaptionHeight = 10;
-constexpr int kSwitchWidth = 42;
-constexpr int kTwoDigits = 18;  // a number field of hours, minutes or seconds
+constexpr int kSwitchWidth = 42;  // an Off/On list
+constexpr int kTwoDigits = 18;    // a number field of hours, minutes or seconds
 constexpr int kColonWidth = 4;
 constexpr int kCaptionWidth = 22;  // "Hour" / "Min" / "Sec" above a two-digit field
 constexpr int kLowerGap = 3;       // between the frames below the grid
@@ -50,7 +50,8 @@ struct Cell {
     int y;
     int width;
     int height;
-    int valueX() const { return x + kPad + kLabelWidth + kLabelGap; }
+    int labelWidth = kLeftLabelWidth;
+    int valueX() const { return x + kPad + labelWidth + kLabelGap; }
     int valueEnd() const { return x + width - kPad; }
     int controlY() const { return y + (height - kControlHeight) / 2; }
 };
@@ -60,7 +61,7 @@ void PlaceSetting(Builder& b, const CameraCell& setting, const Cell& cell) {
     const int valueX = cell.valueX();
     const int valueWidth = cell.valueEnd() - valueX;
     b.Frame(setting.frame, cell.x, cell.y, cell.width, cell.height);
-    b.Place(setting.label, cell.x + kPad, y, kLabelWidth, kControlHeight);
+    b.Place(setting.label, cell.x + kPad, y, cell.labelWidth, kControlHeight);
     switch (setting.shape) {
         case CameraCellShape::Choice:
             b.Place(setting.first, valueX, y, valueWidth, kControlHeight);
@@ -73,13 +74,11 @@ void PlaceSetting(Builder& b, const CameraCell& setting, const Cell& cell) {
             break;
         }
         case CameraCellShape::UnitAndNumber:
-        case CameraCellShape::SwitchAndField: {
-            constexpr int kListPart = 41;
-            b.Place(setting.first, valueX, y, kListPart, kControlHeight);
-            b.Place(setting.second, valueX + kListPart + 1, y, valueWidth - kListPart - 1,
+        case CameraCellShape::SwitchAndField:
+            b.Place(setting.first, valueX, y, kSwitchWidth, kControlHeight);
+            b.Place(setting.second, valueX + kSwitchWidth + 1, y, valueWidth - kSwitchWidth - 1,
                     kControlHeight);
             break;
-        }
         case CameraCellShape::Empty:
         case CameraCellShape::CoordinateBlock:
             break;
@@ -90,7 +89,7 @@ void PlaceSetting(Builder& b, const CameraCell& setting, const Cell& cell) {
 // the latitude row.
 void PlaceCoordinates(Builder& b, const CameraCoordinateBlock& block, const Cell& cell) {
     constexpr int kRowLabel = 39;
-    constexpr int kDirection = 26;
+    constexpr int kDirection = 42;
     constexpr int kDegrees = 29;
     constexpr int kMinutes = 22;
     const int columns[4] = {kDirection, kDegrees, kMinutes, kMinutes};
@@ -131,7 +130,7 @@ void PlaceTimer(Builder& b, const CameraTimerRow& timer, const Cell& frame,
     b.Frame(0, frame.x, frame.y, frame.width, frame.height);
     const int captionY = frame.y + 3;
     const int y = captionY + kCaptionHeight + 1;
-    b.Place(timer.label, frame.x + kPad, y, kLabelWidth, kControlHeight);
+    b.Place(timer.label, frame.x + kPad, y, kLeftLabelWidth, kControlHeight);
     b.Place(timer.switchList, at.value, y, kSwitchWidth, kControlHeight);
     b.Place(timer.startLabel, at.startLabel(), y, at.startHour() - at.startLabel() - 1,
             kControlHeight);
@@ -149,12 +148,12 @@ void PlaceTimer(Builder& b, const CameraTimerRow& timer, const Cell& frame,
 void PlaceLowerRows(Builder& b, const CameraLayout& layout, int top) {
     const int x = kMargin;
     const int width = layout.width - 2 * kMargin;
-    const LowerColumns at{x + kPad + kLabelWidth + kLabelGap};
+    const LowerColumns at{x + kPad + kLeftLabelWidth + kLabelGap};
 
     // Set Clock: the clock text and Get Time.
     Cell clock{x, top, width, kShortFrame};
     b.Frame(0, clock.x, clock.y, clock.width, clock.height);
-    b.Place(1018, x + kPad, clock.controlY(), kLabelWidth, kControlHeight);
+    b.Place(1018, x + kPad, clock.controlY(), kLeftLabelWidth, kControlHeight);
     b.Place(1030, at.value, clock.controlY(), at.stopLabel() - 4 - at.value, kControlHeight);
     b.Place(1031, at.stopLabel(), clock.controlY() - 1, at.end() - at.stopLabel(),
             kButtonHeight + 1);
@@ -168,7 +167,7 @@ void PlaceLowerRows(Builder& b, const CameraLayout& layout, int top) {
     // Serial No.: the switch and the four characters under the timer fields.
     Cell serial{x, top, width, kShortFrame};
     b.Frame(0, serial.x, serial.y, serial.width, serial.height);
-    b.Place(1021, x + kPad, serial.controlY(), kLabelWidth, kControlHeight);
+    b.Place(1021, x + kPad, serial.controlY(), kLeftLabelWidth, kControlHeight);
     b.Place(1032, at.value, serial.controlY(), kSwitchWidth, kControlHeight);
     constexpr int kCharacterWidth = 26;
     const int step = (at.end() - at.startHour() - kCharacterWidth) / 3;
@@ -184,7 +183,7 @@ void PlaceLowerRows(Builder& b, const CameraLayout& layout, int top) {
     b.Frame(0, lapse.x, lapse.y, lapse.width, lapse.height);
     const int captionY = top + 3;
     const int y = captionY + kCaptionHeight + 1;
-    b.Place(1020, x + kPad, y, kLabelWidth, kControlHeight);
+    b.Place(1020, x + kPad, y, kLeftLabelWidth, kControlHeight);
     b.Place(1033, at.value, y, kSwitchWidth, kControlHeight);
     const int fields[3] = {1038, 1039, 1040};
     const int captions[3] = {1126, 1127, 1128};
@@ -198,7 +197,7 @@ void PlaceLowerRows(Builder& b, const CameraLayout& layout, int top) {
 
     // Select and the folder, then Generate, Default and Exit at the bottom, centred.
     const int folderY = top + 6;
-    b.Place(1057, x, folderY - 1, kPad + kLabelWidth, kButtonHeight + 1);
+    b.Place(1057, x, folderY - 1, kPad + kLeftLabelWidth, kButtonHeight + 1);
     b.Place(1064, at.value, folderY, x + width - at.value, kControlHeight);
     constexpr int kButtonWidth = 64;
     constexpr int kButtonGap = 12;
@@ -220,7 +219,9 @@ DialogTemplate BuildCameraTemplate(const CameraLayout& layout) {
     out.height = layout.height;
     Builder b{out};
 
-    const int rightX = kMargin + kLeftColumn + kColumnGap;
+    const int leftWidth =
+        layout.leftColumn != 0 ? layout.leftColumn : (layout.width - 2 * kMargin - kColumnGap) / 2;
+    const int rightX = kMargin + leftWidth + kColumnGap;
     const int rightWidth = layout.width - kMargin - rightX;
     int gridEnd = 0;
     for (int row = 0; row < static_cast<int>(layout.rows.size()); ++row) {
@@ -231,8 +232,8 @@ DialogTemplate BuildCameraTemplate(const CameraLayout& layout) {
             const CameraCell& setting = *cells[side];
             if (setting.shape == CameraCellShape::Empty) continue;
             const int height = (setting.rowSpan - 1) * layout.rowPitch + layout.frameHeight;
-            const Cell cell{side == 0 ? kMargin : rightX, y, side == 0 ? kLeftColumn : rightWidth,
-                            height};
+            const Cell cell{side == 0 ? kMargin : rightX, y, side == 0 ? leftWidth : rightWidth,
+                            height, side == 0 ? kLeftLabelWidth : kRightLabelWidth};
             if (setting.shape == CameraCellShape::CoordinateBlock) {
                 PlaceCoordinates(b, layout.coordinates, cell);
             } else {

@@ -80,6 +80,7 @@ struct CameraLayout {
     int height;
     int rowPitch;     // from one grid row to the next
     int frameHeight;  // of one setting's frame
+    int leftColumn;   // width of the left column's frames; 0 for half the dialog
     std::vector<CameraGridRow> rows;
     // Dialog units each grid row moves down (the KB rows spread into a hidden row's room).
     std::vector<int> rowShift;

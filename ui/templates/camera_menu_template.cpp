@@ -8,7 +8,7 @@ namespace quorvel {
 const DialogTemplate& CameraMenuTemplate() {
     // clang-format off
     static const DialogTemplate layout = BuildCameraTemplate({
-        .number = 129, .width = 288, .height = 348, .rowPitch = 26, .frameHeight = 23,
+        .number = 129, .width = 288, .height = 348, .rowPitch = 26, .frameHeight = 23, .leftColumn = 0,
         .rows = {
             // left: frame, label, value(s)            right: frame, label, value(s)
             {Choice(1065, 1004, 1013),                 Choice(1066, 1005, 1014)},               // Mode | Image Size

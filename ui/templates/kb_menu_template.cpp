@@ -9,7 +9,7 @@ namespace quorvel {
 const DialogTemplate& KbMenuTemplate() {
     // clang-format off
     static const DialogTemplate layout = BuildCameraTemplate({
-        .number = 140, .width = 284, .height = 364, .rowPitch = 20, .frameHeight = 18,
+        .number = 140, .width = 284, .height = 364, .rowPitch = 20, .frameHeight = 18, .leftColumn = 0,
         .rows = {
             // left: frame, label, value(s)            right: frame, label, value(s)
             {Choice(0, 1004, 1013),                    Choice(0, 1005, 1014)},                  // Mode | Image Size

@@ -8,7 +8,7 @@ namespace quorvel {
 const DialogTemplate& KdMenuTemplate() {
     // clang-format off
     static const DialogTemplate layout = BuildCameraTemplate({
-        .number = 148, .width = 288, .height = 348, .rowPitch = 26, .frameHeight = 23,
+        .number = 148, .width = 288, .height = 348, .rowPitch = 26, .frameHeight = 23, .leftColumn = 0,
         .rows = {
             // left: frame, label, value(s)            right: frame, label, value(s)
             {Choice(0, 1004, 1013),                    Choice(0, 1005, 1014)},                  // Mode | Image Size

@@ -9,7 +9,7 @@ namespace quorvel {
 const DialogTemplate& KfMenuTemplate() {
     // clang-format off
     static const DialogTemplate layout = BuildCameraTemplate({
-        .number = 157, .width = 285, .height = 356, .rowPitch = 23, .frameHeight = 21,
+        .number = 157, .width = 285, .height = 356, .rowPitch = 23, .frameHeight = 21, .leftColumn = 0,
         .rows = {
             // left: frame, label, value(s)            right: frame, label, value(s)
             {Choice(0, 1004, 1013),                    Choice(0, 1005, 1014)},                  // Mode | Image Size

@@ -7,12 +7,14 @@
 namespace quorvel {
 
 const DialogTemplate& KjMenuTemplate() {
-    // The coordinate block spans three rows of the left column.
+    // The coordinate block spans three rows of the grid.
     constexpr CameraCell kCoordinates{CameraCellShape::CoordinateBlock, 0, 0, 0, 0, 3};
     // clang-format off
-    // Wider than the other classes: the captions of the coordinate columns need the room.
+    // Wider than the other classes: the coordinate block needs room for its captions and
+    // the longest direction names.
     static const DialogTemplate layout = BuildCameraTemplate({
-        .number = 149, .width = 295, .height = 353, .rowPitch = 19, .frameHeight = 17,
+        .number = 149, .width = 308, .height = 353, .rowPitch = 19, .frameHeight = 17,
+        .leftColumn = 137,
         .rows = {
             // left: frame, label, value(s)            right: frame, label, value(s)
             {Choice(0, 1004, 1013),                    Choice(0, 1005, 1014)},                  // Mode | Image Size

@@ -1,0 +1,96 @@
+// quorvel-render-dialogs OUTDIR: renders every dialog of the program in every interface
+// language to PNG files, for looking at them, and lists every text that does not fit its
+// control. Runs without a display (QT_QPA_PLATFORM=offscreen).
+//
+// Exit status: 0 when every text fits, 2 when some do not, 1 when the files cannot be written.
+
+#include <QApplication>
+#include <QDir>
+#include <QPainter>
+#include <QPixmap>
+#include <cstdio>
+
+#include "common/labels.hpp"
+#include "ui/dialog/dialog_widget.hpp"
+#include "ui/program_icon.hpp"
+#include "ui/templates/dialog_templates.hpp"
+#include "ui/tools/sample_dialogs.hpp"
+#include "ui/tools/text_fit.hpp"
+
+namespace {
+
+using namespace quorvel;
+
+constexpr int kTitleBarHeight = 26;
+constexpr int kIconSize = 16;
+
+// The window as a desktop shows it: a title bar with the icon and the title over the dialog.
+QPixmap WithTitleBar(const QWidget& window) {
+    const QPixmap body = const_cast<QWidget&>(window).grab();
+    QPixmap framed(body.width() + 2, body.height() + kTitleBarHeight + 1);
+    framed.fill(QColor(45, 58, 79));
+    QPainter painter(&framed);
+    const int iconTop = (kTitleBarHeight - kIconSize) / 2;
+    painter.drawPixmap(6, iconTop, window.windowIcon().pixmap(kIconSize, kIconSize));
+    painter.setPen(Qt::white);
+    QFont bold = window.font();
+    bold.setBold(true);
+    painter.setFont(bold);
+    painter.drawText(QRect(6 + kIconSize + 6, 0, body.width(), kTitleBarHeight),
+                     Qt::AlignVCenter | Qt::AlignLeft, window.windowTitle());
+    painter.drawPixmap(1, kTitleBarHeight, body);
+    return framed;
+}
+
+QString FileName(int templateNumber, int language) {
+    return QStringLiteral("%1-%2-%3.png")
+        .arg(templateNumber)
+        .arg(QString::fromStdU16String(std::u16string(DialogClassName(templateNumber))))
+        .arg(QString::fromLatin1(LanguageCode(language).data(),
+                                 static_cast<qsizetype>(LanguageCode(language).size())));
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    QApplication application(argc, argv);
+    const QStringList arguments = QApplication::arguments();
+    if (arguments.size() != 2) {
+        std::fprintf(stderr, "usage: quorvel-render-dialogs OUTDIR\n");
+        return 1;
+    }
+    const QDir out(arguments[1]);
+    if (!out.mkpath(QStringLiteral("."))) {
+        std::fprintf(stderr, "cannot create %s\n", qPrintable(arguments[1]));
+        return 1;
+    }
+
+    int written = 0;
+    int misfitCount = 0;
+    for (const int number : TemplateNumbers()) {
+        for (int language = 1; language <= kLanguageCount; ++language) {
+            SampleRun run(language, SampleModelFor(number));
+            std::unique_ptr<DialogModel> model = run.Open(number);
+            if (!model) {
+                std::fprintf(stderr, "no model opens template %d\n", number);
+                return 1;
+            }
+            DialogWidget dialog(*model, TemplateFor(number));
+            dialog.show();
+            const QString name = FileName(number, language);
+            if (!WithTitleBar(dialog).save(out.filePath(name))) {
+                std::fprintf(stderr, "cannot write %s\n", qPrintable(out.filePath(name)));
+                return 1;
+            }
+            ++written;
+            for (const TextMisfit& misfit : FindTextMisfits(*model, dialog)) {
+                ++misfitCount;
+                std::printf("%s: control %d \"%s\" needs %d pixels, has %d\n", qPrintable(name),
+                            misfit.id, qPrintable(misfit.text), misfit.needed, misfit.available);
+            }
+        }
+    }
+    std::printf("%d dialogs written to %s; %d texts do not fit\n", written,
+                qPrintable(out.absolutePath()), misfitCount);
+    return misfitCount == 0 ? 0 : 2;
+}

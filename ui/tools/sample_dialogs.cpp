@@ -1,0 +1,200 @@
+#include "ui/tools/sample_dialogs.hpp"
+
+#include <map>
+#include <optional>
+
+#include "app/about_box_model.hpp"
+#include "app/dialog_runner.hpp"
+#include "app/editor_context.hpp"
+#include "app/language_catalogue.hpp"
+#include "app/link_opener.hpp"
+#include "app/main_window_model.hpp"
+#include "app/model_catalogue.hpp"
+#include "app/stored_preferences.hpp"
+#include "camera/camera_editor_factory.hpp"
+#include "common/file_writer.hpp"
+#include "common/folder_picker.hpp"
+#include "common/message_sink.hpp"
+#include "common/preference_store.hpp"
+#include "mms/mms_editor_factory.hpp"
+#include "smtp/smtp_editor_factory.hpp"
+
+namespace quorvel {
+
+namespace {
+
+constexpr std::string_view kLanguageCodes[] = {"zh", "en", "de", "fi", "it", "fr", "hu", "sl",
+                                               "cs", "ja", "lt", "pl", "tr", "uk", "ru"};
+
+struct ShellWindow {
+    int number;
+    std::u16string_view name;
+};
+constexpr ShellWindow kShellWindows[] = {{kAboutBoxTemplate, u"CAboutDlg"},
+                                         {kMainWindowTemplate, u"CSetupDlg"}};
+
+class RecordingMessages : public MessageSink {
+  public:
+    void Show(MessageKind /*kind*/, std::u16string_view text) override { texts.emplace_back(text); }
+    std::vector<std::u16string> texts;
+};
+
+class CancellingFolderPicker : public FolderPicker {
+  public:
+    std::optional<std::u16string> PickFolder(const std::u16string& /*startFolder*/) override {
+        return std::nullopt;
+    }
+};
+
+// A fixed moment, so that every rendering shows the same clock.
+class ReviewClock : public ClockSource {
+  public:
+    LocalTime Now() const override { return {2014, 5, 7, 10, 20, 30}; }
+};
+
+class RefusingFileWriter : public FileWriter {
+  public:
+    FileResult WriteFile(const std::u16string& path,
+                         std::span<const std::uint8_t> /*bytes*/) override {
+        return Refused(path);
+    }
+    ReadResult ReadFile(const std::u16string& path) override {
+        return {false, {}, Refused(path).error};
+    }
+    FileResult RemoveFile(const std::u16string& path) override { return Refused(path); }
+
+  private:
+    static FileResult Refused(const std::u16string& path) {
+        return {false, {path, "nothing is written while reviewing dialogs"}};
+    }
+};
+
+class MemoryPreferences : public PreferenceStore {
+  public:
+    bool OpenKey() override { return true; }
+    bool CreateKey() override { return true; }
+    StoredNumber ReadNumber(std::string_view name) override {
+        const auto value = numbers.find(std::string(name));
+        if (value == numbers.end()) return {};
+        return {ValueState::Present, value->second};
+    }
+    bool WriteNumber(std::string_view name, std::uint32_t value) override {
+        numbers[std::string(name)] = value;
+        return true;
+    }
+    StoredText ReadText(std::string_view /*name*/) override { return {}; }
+    bool WriteText(std::string_view /*name*/, std::u16string_view /*value*/) override {
+        return true;
+    }
+    std::optional<std::u16string> ReadSetting(std::string_view /*name*/) const override {
+        return std::nullopt;
+    }
+    std::map<std::string, std::uint32_t> numbers;
+};
+
+class IgnoredLinks : public LinkOpener {
+  public:
+    void Open(std::u16string_view /*address*/) override {}
+};
+
+class IgnoredRunner : public DialogRunner {
+  public:
+    void RunModal(DialogModel& /*model*/, int /*templateNumber*/) override {}
+};
+
+AppState SampleState(int languageIndex, int modelIndex) {
+    AppState app(languageIndex == kChineseLanguage);
+    app.RestoreLanguage(static_cast<std::uint32_t>(languageIndex));
+    app.RestoreModel(static_cast<std::uint32_t>(modelIndex));
+    return app;
+}
+
+}  // namespace
+
+struct SampleRun::Services {
+    RecordingMessages messages;
+    CancellingFolderPicker folders;
+    ReviewClock clock;
+    CapturedClock capturedClock;
+    RefusingFileWriter files;
+    MemoryPreferences preferences;
+    IgnoredLinks links;
+    IgnoredRunner runner;
+    ProgramSettings settings;
+};
+
+std::string_view LanguageCode(int languageIndex) {
+    if (languageIndex < 1 || languageIndex > static_cast<int>(std::size(kLanguageCodes))) {
+        return "en";
+    }
+    return kLanguageCodes[languageIndex - 1];
+}
+
+std::u16string_view DialogClassName(int templateNumber) {
+    for (const ShellWindow& window : kShellWindows) {
+        if (window.number == templateNumber) return window.name;
+    }
+    for (int model = 1; model <= kModelCount; ++model) {
+        const CameraEditorClass camera = CameraEditorFor(model);
+        if (DialogTemplateOf(camera) == templateNumber) return ClassName(camera);
+        const MmsEditorClass mms = MmsEditorFor(model);
+        if (DialogTemplateOf(mms) == templateNumber) return ClassName(mms);
+        const SmtpEditorClass smtp = SmtpEditorFor(model);
+        if (DialogTemplateOf(smtp) == templateNumber) return ClassName(smtp);
+    }
+    return {};
+}
+
+int SampleModelFor(int templateNumber) {
+    for (const ShellWindow& window : kShellWindows) {
+        if (window.number == templateNumber) return 1;
+    }
+    for (int model = 1; model <= kModelCount; ++model) {
+        if (DialogTemplateOf(CameraEditorFor(model)) == templateNumber) return model;
+        if (IsMmsAvailable(model) && DialogTemplateOf(MmsEditorFor(model)) == templateNumber) {
+            return model;
+        }
+        if (IsSmtpAvailable(model) && DialogTemplateOf(SmtpEditorFor(model)) == templateNumber) {
+            return model;
+        }
+    }
+    return 0;
+}
+
+SampleRun::SampleRun(int languageIndex, int modelIndex)
+    : app_(SampleState(languageIndex, modelIndex)), services_(std::make_unique<Services>()) {
+    services_->preferences.numbers[std::string(kModelPreference)] =
+        static_cast<std::uint32_t>(app_.modelIndex());
+}
+
+SampleRun::~SampleRun() = default;
+
+const std::vector<std::u16string>& SampleRun::shownMessages() const {
+    return services_->messages.texts;
+}
+
+std::unique_ptr<DialogModel> SampleRun::Open(int templateNumber) {
+    Services& s = *services_;
+    if (templateNumber == kAboutBoxTemplate) {
+        return std::make_unique<AboutBoxModel>(s.messages, app_.UsesChineseMessages());
+    }
+    if (templateNumber == kMainWindowTemplate) {
+        return std::make_unique<MainWindowModel>(
+            MainWindowServices{app_, s.preferences, s.messages, s.links, s.runner, s.settings});
+    }
+    const EditorContext context{app_,    s.messages, s.folders, s.clock, s.capturedClock,
+                                s.files, s.settings};
+    const int model = app_.modelIndex();
+    if (DialogTemplateOf(CameraEditorFor(model)) == templateNumber) {
+        return OpenCameraEditor(context);
+    }
+    if (IsMmsAvailable(model) && DialogTemplateOf(MmsEditorFor(model)) == templateNumber) {
+        return OpenMmsEditor(context);
+    }
+    if (IsSmtpAvailable(model) && DialogTemplateOf(SmtpEditorFor(model)) == templateNumber) {
+        return OpenSmtpEditor(context);
+    }
+    return nullptr;
+}
+
+}  // namespace quorvel
