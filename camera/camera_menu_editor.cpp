@@ -103,7 +103,10 @@ void CameraMenuEditor::BindValues() {
         if (id == kIdSetClock) {
             BindText(id, clockText_);
         } else if (id == kIdFolder) {
-            BindText(id, settings_.outputFolder, kOutputFolderLimit);
+            // The field takes at most 80 typed characters, but a longer folder chosen with
+            // Select is kept: refusing it at every read would leave the Timer2 fields bound
+            // after it unread, and Generate would write their old values.
+            BindText(id, settings_.outputFolder);
         } else if (const NumberControl* number = FindNumber(id)) {
             const NumberRange range = NumberRangeOf(number->field).value_or(NumberRange{0, 0});
             BindInt(id, Value(number->field), IntRange{range.min, range.max, RangeStyle::Brand});

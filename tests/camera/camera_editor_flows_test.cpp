@@ -334,5 +334,26 @@ TEST_F(CameraEditorTest, GenerateIntoAMissingFolderNamesTheFileInChinese) {
     EXPECT_FALSE(std::filesystem::exists(folder.path() / "missing"));
 }
 
+TEST_F(CameraEditorTest, ALongChosenFolderWorksAndLaterFieldsAreStillRead) {
+    Open(1);
+    std::filesystem::path deep = folder.path();
+    while (deep.u16string().size() <= 120) deep /= "a-rather-long-folder-name";
+    std::filesystem::create_directories(deep);
+    env.folders.answers.push_back(deep.u16string());
+    editor->UserClicks(1057);
+    EXPECT_EQ(Text(1064), deep.u16string());
+
+    editor->UserChooses(1048, 1);    // Timer2 on
+    editor->UserTypes(1047, u"45");  // Timer2 stop minute, bound after the folder
+    editor->UserClicks(1);
+    EXPECT_EQ(env.messages.Texts(),
+              std::vector<std::u16string>{u"Camera menu configuration file is generated"});
+    const auto bytes = ReadBytes(deep / "menu.dat");
+    ASSERT_EQ(bytes.size(), 60u);
+    EXPECT_EQ(bytes[31], 1);
+    EXPECT_EQ(bytes[35], 45);
+    EXPECT_EQ(editor->control(1064).textLimit, 80);  // typing stays limited
+}
+
 }  // namespace
 }  // namespace quorvel::testing
