@@ -171,6 +171,13 @@ void SmtpEditor::OnSelectionChanged(int id) {
     if (id == kSmtpCountryList) OnCountryChanged();
 }
 
+// Only the KA class reads its controls when the SMS Remote Control list closes unchosen.
+void SmtpEditor::OnListDismissed(int id) {
+    if (variant_.editorClass == SmtpEditorClass::CQuorvelKASmtp && id == variant_.smsRemoteList) {
+        ReadControls();
+    }
+}
+
 void SmtpEditor::OnClicked(int id) {
     if (id == kSmtpSelectButton) OnSelectFolder();
     if (id == kSmtpGenerateButton) OnGenerate();

@@ -19,6 +19,7 @@ class SmtpEditor : public DialogModel {
     void OnTextChanged(int id) override;
     void OnSelectionChanged(int id) override;
     void OnClicked(int id) override;
+    void OnListDismissed(int id) override;
 
   private:
     void AddControls();

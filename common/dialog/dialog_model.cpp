@@ -200,6 +200,14 @@ bool DialogModel::UserChooses(int id, int index) {
     return true;
 }
 
+bool DialogModel::UserDismissesList(int id) {
+    if (!IsRunning() || !HasControl(id)) return false;
+    const Control& c = control(id);
+    if (c.kind != ControlKind::DropDown || !c.enabled || !c.visible) return false;
+    OnListDismissed(id);
+    return true;
+}
+
 bool DialogModel::UserClicks(int id) {
     if (!IsRunning() || !HasControl(id)) return false;
     const Control& c = control(id);

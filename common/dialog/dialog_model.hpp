@@ -60,6 +60,8 @@ class DialogModel {
     // Picks entry index of a drop-down list; refused when disabled, hidden or out of range.
     bool UserChooses(int id, int index);
     bool UserClicks(int id);
+    // A drop-down list opened and closed again without a choice.
+    bool UserDismissesList(int id);
     // Enter outside a button: the default button, or the framework's OK command.
     void UserPressesEnter();
     // Escape or the close box.
@@ -98,6 +100,7 @@ class DialogModel {
     virtual void OnTextChanged(int /*id*/) {}
     virtual void OnSelectionChanged(int /*id*/) {}
     virtual void OnClicked(int /*id*/) {}
+    virtual void OnListDismissed(int /*id*/) {}
     // The framework's OK command: a successful read ends the dialog.
     virtual void OnOk();
     // Exit, Escape, the close box.

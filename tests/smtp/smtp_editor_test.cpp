@@ -252,6 +252,18 @@ TEST_F(SmtpEditorTest, EmptiedDailyLimitStopsEveryRead) {
     EXPECT_EQ(written->settings.smtpServer, u"smtp.example.com");
 }
 
+TEST_F(SmtpEditorTest, OnlyKaReadsWhenTheRemoteControlListClosesUnchosen) {
+    for (const SmtpEditorClass editorClass : {KA, KB}) {
+        const auto editor = Open(editorClass);
+        ASSERT_TRUE(editor->UserTypes(1002, u""));
+        env.messages.Clear();
+        ASSERT_TRUE(editor->UserDismissesList(editor->variant().smsRemoteList));
+        EXPECT_EQ(env.messages.shown.size(), editorClass == KA ? 1u : 0u);
+        ASSERT_TRUE(editor->UserDismissesList(1087));  // any other list: nothing
+        EXPECT_EQ(env.messages.shown.size(), editorClass == KA ? 1u : 0u);
+    }
+}
+
 TEST_F(SmtpEditorTest, ModeSwitchClearsTextsBothWays) {
     const auto editor = Open(KB);
     const std::vector<int> cleared{1012, 1009, 1008, 1006, 1007, 1003, 1004, 1005};
