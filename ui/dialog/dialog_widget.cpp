@@ -13,6 +13,7 @@
 
 #include "ui/dialog/dialog_colours.hpp"
 #include "ui/dialog/dialog_units.hpp"
+#include "ui/dialog/drop_down_list.hpp"
 #include "ui/program_icon.hpp"
 
 namespace quorvel {
@@ -130,10 +131,14 @@ QWidget* DialogWidget::BuildControl(const Control& control) {
             return edit;
         }
         case ControlKind::DropDown: {
-            auto* combo = new QComboBox(this);
+            auto* combo = new DropDownList(this);
             combo->setPalette(systemPalette_);
             connect(combo, &QComboBox::activated, this, [this, id](int index) {
                 model_.UserChooses(id, index);
+                Render();
+            });
+            connect(combo, &DropDownList::dismissed, this, [this, id] {
+                model_.UserDismissesList(id);
                 Render();
             });
             return combo;
