@@ -1,0 +1,42 @@
+#include "cli/addend_options.hpp"
+
+#include <CLI/CLI.hpp>
+
+#include "app/program_settings.hpp"
+#include "cli/console.hpp"
+#include "common/utf.hpp"
+
+namespace quorvel::cli {
+
+namespace {
+
+bool Resolve(const std::string& given, const char* option, std::uint16_t& addend) {
+    if (given.empty()) return true;
+    if (ParseAddend(FromUtf8(given), addend)) return true;
+    PrintError(std::string("quorvel-cli: ") + option + " " + given +
+               ": expected 0..65535, in decimal or as 0x hex");
+    return false;
+}
+
+}  // namespace
+
+void AddAddendOptions(CLI::App& command, AddendOptions& options) {
+    command.add_option("--mms-addend", options.mms,
+                       "Check-value addend of setup.dat with International phone numbers "
+                       "(decimal or 0x hex; default " +
+                           std::to_string(kDefaultMmsAddend) + ")");
+    command.add_option("--smtp-addend", options.smtp,
+                       "Check-value addend of smtp.dat (decimal or 0x hex; default " +
+                           std::to_string(kDefaultSmtpAddend) + ")");
+}
+
+std::optional<Addends> ResolveAddends(const AddendOptions& options) {
+    Addends addends{kDefaultMmsAddend, kDefaultSmtpAddend};
+    if (!Resolve(options.mms, "--mms-addend", addends.mms) ||
+        !Resolve(options.smtp, "--smtp-addend", addends.smtp)) {
+        return std::nullopt;
+    }
+    return addends;
+}
+
+}  // namespace quorvel::cli

@@ -1,0 +1,80 @@
+#include "cli/clock_text.hpp"
+
+#include <cstdio>
+
+namespace quorvel::cli {
+
+namespace {
+
+// Reads `count` decimal digits at `at`.
+std::optional<int> Digits(std::string_view text, std::size_t at, std::size_t count) {
+    int value = 0;
+    for (std::size_t i = at; i < at + count; ++i) {
+        if (text[i] < '0' || text[i] > '9') return std::nullopt;
+        value = value * 10 + (text[i] - '0');
+    }
+    return value;
+}
+
+bool IsLeapYear(int year) {
+    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+}
+
+int DaysIn(int month, int year) {
+    constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (month == 2 && IsLeapYear(year)) return 29;
+    return kDays[month - 1];
+}
+
+std::string Outside(const char* what, int value, int min, int max) {
+    return std::string(what) + " " + std::to_string(value) + " is outside " + std::to_string(min) +
+           ".." + std::to_string(max);
+}
+
+}  // namespace
+
+std::optional<CapturedClock> ParseClockText(std::string_view text) {
+    // 0123456789012345678
+    // 2014-05-07 10:20:30
+    if (text.size() != 19 || text[4] != '-' || text[7] != '-' ||
+        (text[10] != ' ' && text[10] != 'T') || text[13] != ':' || text[16] != ':') {
+        return std::nullopt;
+    }
+    const auto year = Digits(text, 0, 4);
+    const auto month = Digits(text, 5, 2);
+    const auto day = Digits(text, 8, 2);
+    const auto hour = Digits(text, 11, 2);
+    const auto minute = Digits(text, 14, 2);
+    const auto second = Digits(text, 17, 2);
+    if (!year || !month || !day || !hour || !minute || !second) return std::nullopt;
+    CapturedClock clock;
+    clock.year = *year;
+    clock.month = *month;
+    clock.day = *day;
+    clock.hour = *hour;
+    clock.minute = *minute;
+    clock.second = *second;
+    return clock;
+}
+
+std::string FormatClock(const CapturedClock& clock) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", clock.year, clock.month,
+                  clock.day, clock.hour, clock.minute, clock.second);
+    return text;
+}
+
+std::string ClockProblem(const CapturedClock& clock) {
+    if (clock.year < kFirstCameraYear || clock.year > kLastCameraYear) {
+        return Outside("the year", clock.year, kFirstCameraYear, kLastCameraYear);
+    }
+    if (clock.month < 1 || clock.month > 12) return Outside("the month", clock.month, 1, 12);
+    const int days = DaysIn(clock.month, clock.year);
+    if (clock.day < 1 || clock.day > days) return Outside("the day", clock.day, 1, days);
+    if (clock.hour < 0 || clock.hour > 23) return Outside("the hour", clock.hour, 0, 23);
+    if (clock.minute < 0 || clock.minute > 59) return Outside("the minute", clock.minute, 0, 59);
+    if (clock.second < 0 || clock.second > 59) return Outside("the second", clock.second, 0, 59);
+    return {};
+}
+
+}  // namespace quorvel::cli

@@ -1,0 +1,21 @@
+#pragma once
+// The camera clock as settings files write it: "2014-05-07 10:20:30".
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "common/clock.hpp"
+
+namespace quorvel::cli {
+
+// Exactly "YYYY-MM-DD hh:mm:ss" (a "T" may stand for the blank); nothing otherwise.
+std::optional<CapturedClock> ParseClockText(std::string_view text);
+
+std::string FormatClock(const CapturedClock& clock);
+
+// Why the camera cannot take this clock (a year outside 2010..2031, 31 April ...); empty
+// when it can.
+std::string ClockProblem(const CapturedClock& clock);
+
+}  // namespace quorvel::cli

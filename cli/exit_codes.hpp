@@ -1,0 +1,13 @@
+#pragma once
+// What quorvel-cli tells the shell. Scripts rely on these numbers.
+
+namespace quorvel::cli {
+
+enum ExitCode : int {
+    kExitOk = 0,          // written, or every inspected file is sound
+    kExitRefused = 1,     // a check refused the settings, or a file is damaged or foreign
+    kExitUsage = 2,       // a usage or settings-file error
+    kExitFileSystem = 3,  // a file or folder could not be read or written
+};
+
+}  // namespace quorvel::cli

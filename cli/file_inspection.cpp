@@ -1,0 +1,93 @@
+#include "cli/file_inspection.hpp"
+
+#include "app/model_catalogue.hpp"
+#include "cli/inspection_parts.hpp"
+#include "cli/model_text.hpp"
+#include "cli/option_matching.hpp"
+#include "common/record.hpp"
+
+namespace quorvel::cli {
+
+std::u16string_view FileNameOf(FileKind kind) {
+    switch (kind) {
+        case FileKind::Mms:
+            return u"setup.dat";
+        case FileKind::Smtp:
+            return u"smtp.dat";
+        case FileKind::Menu:
+            break;
+    }
+    return u"menu.dat";
+}
+
+std::optional<FileKind> KindOfName(std::u16string_view fileName) {
+    for (FileKind kind : {FileKind::Menu, FileKind::Mms, FileKind::Smtp}) {
+        if (SameName(fileName, FileNameOf(kind)) &&
+            fileName.find(u' ') == std::u16string_view::npos) {
+            return kind;
+        }
+    }
+    return std::nullopt;
+}
+
+std::string Hex16(std::uint16_t value) {
+    char text[8];
+    std::snprintf(text, sizeof text, "0x%04X", value);
+    return text;
+}
+
+std::string Hex8(std::uint8_t value) {
+    char text[4];
+    std::snprintf(text, sizeof text, "%02X", value);
+    return text;
+}
+
+void CheckLineEnds(std::span<const std::uint8_t> bytes, FileInspection& result) {
+    const std::size_t records = bytes.size() / kRecordSize;
+    for (std::size_t r = 0; r < records; ++r) {
+        const std::size_t end = r * kRecordSize + kRecordSize;
+        const std::uint8_t cr = bytes[end - 2];
+        const std::uint8_t lf = bytes[end - 1];
+        if (cr == 0x0D && lf == 0x0A) continue;
+        std::string where = records == 1 ? std::string("bytes 58 and 59")
+                                         : "record " + std::to_string(r) + " (bytes " +
+                                               std::to_string(end - kRecordSize) + ".." +
+                                               std::to_string(end - 1) + ")";
+        result.problems.push_back("no CR LF: " + where + " end in " + Hex8(cr) + " " + Hex8(lf) +
+                                  " instead of 0D 0A");
+    }
+}
+
+void KeepCommonTexts(std::vector<SettingReading>& readings,
+                     const std::vector<SettingReading>& other) {
+    for (SettingReading& reading : readings) {
+        if (reading.kind != FieldKind::Choice) continue;
+        const auto same = std::find_if(other.begin(), other.end(), [&](const SettingReading& o) {
+            return o.name == reading.name;
+        });
+        if (same == other.end() || same->text != reading.text) reading.text.clear();
+    }
+}
+
+FileInspection InspectFile(FileKind kind, std::span<const std::uint8_t> bytes,
+                           std::optional<int> model, const Addends& addends) {
+    FileInspection result;
+    result.kind = kind;
+    result.length = bytes.size();
+    if (model && !IsValidModelIndex(*model)) model.reset();
+    result.model = model;
+    switch (kind) {
+        case FileKind::Menu:
+            InspectMenu(bytes, result);
+            break;
+        case FileKind::Mms:
+            InspectMms(bytes, addends, result);
+            break;
+        case FileKind::Smtp:
+            InspectSmtp(bytes, addends, result);
+            break;
+    }
+    return result;
+}
+
+}  // namespace quorvel::cli

@@ -1,0 +1,82 @@
+#pragma once
+// The pieces InspectFile is made of: one inspector per file kind and what they share.
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "cli/file_inspection.hpp"
+#include "cli/option_matching.hpp"
+
+namespace quorvel::cli {
+
+void InspectMenu(std::span<const std::uint8_t> bytes, FileInspection& result);
+void InspectMms(std::span<const std::uint8_t> bytes, const Addends& addends,
+                FileInspection& result);
+void InspectSmtp(std::span<const std::uint8_t> bytes, const Addends& addends,
+                 FileInspection& result);
+
+// "0x3A5C".
+std::string Hex16(std::uint16_t value);
+// "0D".
+std::string Hex8(std::uint8_t value);
+
+// Records of 60 bytes that do not end in CR LF, as problems ("record 3 (bytes 180..239) ...").
+void CheckLineEnds(std::span<const std::uint8_t> bytes, FileInspection& result);
+
+// The settings as a settings file names them. Fields that do not apply with the other
+// settings are left out, except the preset texts of Auto mode, which are marked.
+template <typename Settings>
+std::vector<SettingReading> ReadingsOf(const std::vector<FieldDescription<Settings>>& fields,
+                                       const Settings& settings,
+                                       const std::vector<std::string>& unstored = {}) {
+    std::vector<SettingReading> readings;
+    for (const auto& field : fields) {
+        if (std::find(unstored.begin(), unstored.end(), field.name) != unstored.end()) continue;
+        const bool unused = field.unusedBecause && !field.unusedBecause(settings).empty();
+        if (unused && field.kind != FieldKind::Text) continue;
+        SettingReading reading{field.name, field.kind};
+        reading.secret = field.secret;
+        reading.fromPreset = unused;
+        if (field.kind == FieldKind::Text) {
+            reading.text = field.getText(settings);
+        } else {
+            reading.number = field.getInt(settings);
+        }
+        if (field.kind == FieldKind::Choice) {
+            const auto options = field.options(settings);
+            // Only a text that names this option alone can stand for its code.
+            if (reading.number >= 0 && reading.number < static_cast<int>(options.size()) &&
+                FindOption(options, options[static_cast<std::size_t>(reading.number)]) ==
+                    reading.number) {
+                reading.text = options[static_cast<std::size_t>(reading.number)];
+            }
+        }
+        readings.push_back(std::move(reading));
+    }
+    return readings;
+}
+
+// The settings with every field that does not apply put back to its default, as a
+// settings file that leaves it out gives them.
+template <typename Settings>
+Settings WithoutUnusedFields(const std::vector<FieldDescription<Settings>>& fields,
+                             Settings settings) {
+    const Settings defaults{};
+    for (const auto& field : fields) {
+        if (!field.unusedBecause || field.unusedBecause(settings).empty()) continue;
+        if (field.kind == FieldKind::Text) {
+            field.setText(settings, field.getText(defaults));
+        } else {
+            field.setInt(settings, field.getInt(defaults));
+        }
+    }
+    return settings;
+}
+
+// Option texts that another fitting model words differently are not shown.
+void KeepCommonTexts(std::vector<SettingReading>& readings,
+                     const std::vector<SettingReading>& other);
+
+}  // namespace quorvel::cli

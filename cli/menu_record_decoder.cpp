@@ -1,0 +1,226 @@
+#include "cli/menu_record_decoder.hpp"
+
+#include <functional>
+#include <map>
+#include <numeric>
+#include <optional>
+
+#include "app/model_catalogue.hpp"
+#include "camera/camera_options.hpp"
+#include "camera/menu_record.hpp"
+#include "cli/menu_fields.hpp"
+
+namespace quorvel::cli {
+
+namespace {
+
+// Bytes 56..59 hold the CRC and CR LF, which are checked on their own.
+constexpr std::size_t kSettingBytes = 56;
+constexpr std::size_t kSerialLength = 4;
+constexpr int kSerialCodes = 36;
+constexpr int kByteValues = 256;
+
+// One input of the encoder and the values it can take.
+struct Probe {
+    std::string name;  // the field name; empty for the clock, language and TV mode
+    std::vector<int> candidates;
+    std::function<void(MenuInput&, int)> set;
+};
+
+// Probes whose bytes overlap (the interval unit and value share one byte) are read together.
+struct ProbeGroup {
+    std::vector<std::size_t> probes;
+    std::vector<std::size_t> positions;
+    std::map<std::vector<std::uint8_t>, std::vector<int>> valuesByBytes;
+};
+
+struct MenuLayout {
+    int model = 1;
+    MenuInput base;
+    std::vector<Probe> probes;
+    std::vector<ProbeGroup> groups;
+    std::vector<std::string> unstoredFields;
+};
+
+std::vector<int> Span(int first, int last) {
+    std::vector<int> values(static_cast<std::size_t>(last - first + 1));
+    std::iota(values.begin(), values.end(), first);
+    return values;
+}
+
+RecordBlock Encode(int model, const MenuInput& input) {
+    return EncodeMenuRecord(CameraEditorFor(model), input.settings, input.clock, input.languageByte,
+                            input.tvModeByte);
+}
+
+MenuInput BaseInput(int model) {
+    MenuInput base;
+    base.settings = InitialSettings(model, u"0000");
+    base.clock = CapturedClock{30, 20, 10, 7, 5, 2014};
+    base.languageByte = 2;
+    return base;
+}
+
+void AddClockProbes(std::vector<Probe>& probes) {
+    const auto bytes = Span(0, kByteValues - 1);
+    probes.push_back({"", Span(kFirstCameraYear, kLastCameraYear),
+                      [](MenuInput& in, int v) { in.clock.year = v; }});
+    probes.push_back({"", bytes, [](MenuInput& in, int v) { in.clock.month = v; }});
+    probes.push_back({"", bytes, [](MenuInput& in, int v) { in.clock.day = v; }});
+    probes.push_back({"", bytes, [](MenuInput& in, int v) { in.clock.hour = v; }});
+    probes.push_back({"", bytes, [](MenuInput& in, int v) { in.clock.minute = v; }});
+    probes.push_back({"", bytes, [](MenuInput& in, int v) { in.clock.second = v; }});
+    probes.push_back(
+        {"", bytes, [](MenuInput& in, int v) { in.languageByte = static_cast<std::uint8_t>(v); }});
+    probes.push_back(
+        {"", bytes, [](MenuInput& in, int v) { in.tvModeByte = static_cast<std::uint8_t>(v); }});
+}
+
+void AddFieldProbes(int model, std::vector<Probe>& probes) {
+    for (const MenuField& field : MenuFieldsOf(model)) {
+        if (field.kind != FieldKind::Text) {
+            probes.push_back({field.name, Span(field.min, field.max),
+                              [field](MenuInput& in, int v) { field.setInt(in.settings, v); }});
+        } else if (field.name == FieldName(CameraField::SerialCharacters)) {
+            for (std::size_t k = 0; k < kSerialLength; ++k) {
+                probes.push_back({field.name, Span(0, kSerialCodes - 1), [k](MenuInput& in, int v) {
+                                      in.settings.serialCharacters[k] = v;
+                                  }});
+            }
+        } else if (field.name == FieldName(CameraField::WirelessPassword)) {
+            // Four digits; the base password is "0000", so each probe moves one digit.
+            for (std::size_t k = 0; k < static_cast<std::size_t>(kWirelessPasswordLength); ++k) {
+                probes.push_back({field.name, Span(0, 9), [k](MenuInput& in, int v) {
+                                      in.settings.wirelessPassword[k] =
+                                          static_cast<char16_t>(u'0' + v);
+                                  }});
+            }
+        }
+    }
+}
+
+std::vector<std::size_t> MovedBytes(int model, const MenuInput& base, const Probe& probe) {
+    const RecordBlock baseBytes = Encode(model, base);
+    std::vector<bool> moved(kSettingBytes, false);
+    for (int value : probe.candidates) {
+        MenuInput input = base;
+        probe.set(input, value);
+        const RecordBlock bytes = Encode(model, input);
+        for (std::size_t i = 0; i < kSettingBytes; ++i)
+            moved[i] = moved[i] || bytes[i] != baseBytes[i];
+    }
+    std::vector<std::size_t> positions;
+    for (std::size_t i = 0; i < kSettingBytes; ++i) {
+        if (moved[i]) positions.push_back(i);
+    }
+    return positions;
+}
+
+// Every combination of the group's values, by the bytes it writes; the first combination
+// that writes given bytes wins.
+void Enumerate(int model, const MenuLayout& layout, ProbeGroup& group) {
+    std::vector<std::size_t> at(group.probes.size(), 0);
+    while (true) {
+        MenuInput input = layout.base;
+        std::vector<int> values;
+        for (std::size_t i = 0; i < group.probes.size(); ++i) {
+            const Probe& probe = layout.probes[group.probes[i]];
+            values.push_back(probe.candidates[at[i]]);
+            probe.set(input, values.back());
+        }
+        const RecordBlock bytes = Encode(model, input);
+        std::vector<std::uint8_t> key;
+        for (std::size_t position : group.positions) key.push_back(bytes[position]);
+        group.valuesByBytes.emplace(std::move(key), std::move(values));
+
+        std::size_t i = 0;
+        for (; i < at.size(); ++i) {
+            if (++at[i] < layout.probes[group.probes[i]].candidates.size()) break;
+            at[i] = 0;
+        }
+        if (i == at.size()) return;
+    }
+}
+
+std::size_t Root(std::vector<std::size_t>& parent, std::size_t p) {
+    while (parent[p] != p) p = parent[p] = parent[parent[p]];
+    return p;
+}
+
+void GroupProbes(int model, MenuLayout& layout) {
+    const std::size_t count = layout.probes.size();
+    std::vector<std::vector<std::size_t>> moved;
+    for (const Probe& probe : layout.probes) moved.push_back(MovedBytes(model, layout.base, probe));
+
+    std::vector<std::size_t> parent(count);
+    std::iota(parent.begin(), parent.end(), std::size_t{0});
+    std::vector<std::optional<std::size_t>> ownerOfByte(kSettingBytes);
+    for (std::size_t p = 0; p < count; ++p) {
+        for (std::size_t position : moved[p]) {
+            if (!ownerOfByte[position]) {
+                ownerOfByte[position] = p;
+            } else {
+                parent[Root(parent, p)] = Root(parent, *ownerOfByte[position]);
+            }
+        }
+    }
+    std::map<std::size_t, ProbeGroup> byRoot;
+    for (std::size_t p = 0; p < count; ++p) {
+        if (moved[p].empty()) {
+            if (!layout.probes[p].name.empty())
+                layout.unstoredFields.push_back(layout.probes[p].name);
+            continue;
+        }
+        byRoot[Root(parent, p)].probes.push_back(p);
+    }
+    for (std::size_t position = 0; position < kSettingBytes; ++position) {
+        if (ownerOfByte[position]) {
+            byRoot[Root(parent, *ownerOfByte[position])].positions.push_back(position);
+        }
+    }
+    for (auto& [root, group] : byRoot) {
+        Enumerate(model, layout, group);
+        layout.groups.push_back(std::move(group));
+    }
+}
+
+const MenuLayout& LayoutOf(int model) {
+    static std::map<int, MenuLayout> layouts;
+    auto found = layouts.find(model);
+    if (found != layouts.end()) return found->second;
+    MenuLayout layout;
+    layout.model = model;
+    layout.base = BaseInput(model);
+    AddClockProbes(layout.probes);
+    AddFieldProbes(model, layout.probes);
+    GroupProbes(model, layout);
+    return layouts.emplace(model, std::move(layout)).first->second;
+}
+
+}  // namespace
+
+DecodedMenu DecodeMenuRecord(const RecordBlock& record, int model) {
+    if (!IsValidModelIndex(model)) model = 1;
+    const MenuLayout& layout = LayoutOf(model);
+    DecodedMenu decoded;
+    decoded.model = model;
+    decoded.input = layout.base;
+    decoded.unstoredFields = layout.unstoredFields;
+    for (const ProbeGroup& group : layout.groups) {
+        if (group.probes.empty()) continue;
+        std::vector<std::uint8_t> key;
+        for (std::size_t position : group.positions) key.push_back(record[position]);
+        const auto values = group.valuesByBytes.find(key);
+        if (values == group.valuesByBytes.end()) continue;  // shows up as a difference below
+        for (std::size_t i = 0; i < group.probes.size(); ++i) {
+            layout.probes[group.probes[i]].set(decoded.input, values->second[i]);
+        }
+    }
+    const RecordBlock expected = Encode(model, decoded.input);
+    for (std::size_t i = 0; i < kSettingBytes; ++i) {
+        if (record[i] != expected[i]) decoded.differences.push_back({i, record[i], expected[i]});
+    }
+    return decoded;
+}
+
+}  // namespace quorvel::cli

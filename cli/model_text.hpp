@@ -1,0 +1,26 @@
+#pragma once
+// How the command line names models and editor classes in its own messages.
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/model_catalogue.hpp"
+
+namespace quorvel::cli {
+
+// "model 8 (Quorvel KF2)".
+std::string ModelText(int model);
+// "CQuorvelKJMenu (models 11, 12)".
+std::string ClassText(CameraEditorClass editor);
+std::string ClassText(SmtpEditorClass editor);
+// The models whose Camera Setup opens the class, in index order.
+std::vector<int> ModelsOf(CameraEditorClass editor);
+// A model named on the command line: its index 1..17 or its list entry ("Quorvel KF2").
+std::optional<int> ModelFromText(std::string_view text);
+
+// "1, 3, 5".
+std::string JoinNumbers(const std::vector<int>& numbers);
+
+}  // namespace quorvel::cli

@@ -1,0 +1,54 @@
+#include "cli/option_matching.hpp"
+
+#include "common/utf.hpp"
+
+namespace quorvel::cli {
+
+namespace {
+
+char16_t FoldAscii(char16_t c) {
+    return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c - u'A' + u'a') : c;
+}
+
+constexpr std::size_t kListedOptions = 12;
+
+}  // namespace
+
+std::u16string TrimmedOption(std::u16string_view text) {
+    const auto first = text.find_first_not_of(u' ');
+    if (first == std::u16string_view::npos) return {};
+    const auto last = text.find_last_not_of(u' ');
+    return std::u16string(text.substr(first, last - first + 1));
+}
+
+bool SameName(std::u16string_view a, std::u16string_view b) {
+    const std::u16string x = TrimmedOption(a);
+    const std::u16string y = TrimmedOption(b);
+    if (x.size() != y.size()) return false;
+    for (std::size_t i = 0; i < x.size(); ++i) {
+        if (FoldAscii(x[i]) != FoldAscii(y[i])) return false;
+    }
+    return true;
+}
+
+std::optional<int> FindOption(const std::vector<std::u16string>& options,
+                              std::u16string_view text) {
+    for (std::size_t i = 0; i < options.size(); ++i) {
+        if (SameName(options[i], text)) return static_cast<int>(i);
+    }
+    return std::nullopt;
+}
+
+std::string ListOptions(const std::vector<std::u16string>& options) {
+    std::string list;
+    for (std::size_t i = 0; i < options.size() && i < kListedOptions; ++i) {
+        if (!list.empty()) list += ", ";
+        list += "\"" + ToUtf8(TrimmedOption(options[i])) + "\"";
+    }
+    if (options.size() > kListedOptions) {
+        list += " ... (" + std::to_string(options.size()) + " in all)";
+    }
+    return list;
+}
+
+}  // namespace quorvel::cli

@@ -1,0 +1,144 @@
+#include "cli/settings_export.hpp"
+
+#include <toml++/toml.h>
+#include <cctype>
+#include <sstream>
+
+#include "app/language_catalogue.hpp"
+#include "app/model_catalogue.hpp"
+#include "cli/clock_text.hpp"
+#include "cli/option_matching.hpp"
+#include "common/utf.hpp"
+
+namespace quorvel::cli {
+
+namespace {
+
+std::string TomlString(const std::string& text) {
+    std::ostringstream out;
+    out << toml::value<std::string>(text);
+    return out.str();
+}
+
+std::string SectionName(FileKind kind) {
+    switch (kind) {
+        case FileKind::Mms:
+            return "mms";
+        case FileKind::Smtp:
+            return "smtp";
+        case FileKind::Menu:
+            break;
+    }
+    return "menu";
+}
+
+// "QUORVEL_SMTP_SENDER_PASSWORD" for senderPassword in [smtp].
+std::string EnvironmentName(FileKind kind, const std::string& field) {
+    std::string name = "QUORVEL_" + SectionName(kind) + "_";
+    for (char c : field) {
+        if (std::isupper(static_cast<unsigned char>(c))) name += '_';
+        name += c;
+    }
+    for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return name;
+}
+
+std::string Section(const FileInspection& file, bool showSecrets,
+                    std::vector<std::string>& environment) {
+    std::string text = "\n[" + SectionName(file.kind) + "]\n";
+    if (file.factoryRecord) return text + "factory = true\n";
+    for (const SettingReading& s : file.settings) {
+        if (s.fromPreset) continue;  // Auto mode takes it from the carrier preset again
+        switch (s.kind) {
+            case FieldKind::Choice:
+                text += s.name + " = " +
+                        (s.text.empty() ? std::to_string(s.number)
+                                        : TomlString(ToUtf8(TrimmedOption(s.text)))) +
+                        "\n";
+                break;
+            case FieldKind::Number:
+                text += s.name + " = " + std::to_string(s.number) + "\n";
+                break;
+            case FieldKind::Text:
+                if (s.secret && !s.text.empty() && !showSecrets) {
+                    const std::string variable = EnvironmentName(file.kind, s.name);
+                    environment.push_back(variable);
+                    text += s.name + "-env = " + TomlString(variable) + "\n";
+                } else {
+                    text += s.name + " = " + TomlString(ToUtf8(s.text)) + "\n";
+                }
+                break;
+        }
+    }
+    if (!file.unstoredFields.empty()) {
+        text += "# not in " + ToUtf8(FileNameOf(file.kind)) + ":";
+        for (const std::string& name : file.unstoredFields) text += " " + name;
+        text += "\n";
+    }
+    return text;
+}
+
+// One value that several files carry must agree, or no single settings file gives them.
+template <typename Get>
+std::optional<std::string> Disagreement(const std::vector<FileInspection>& files, Get get,
+                                        const char* what, std::optional<std::uint8_t>& value) {
+    for (const FileInspection& file : files) {
+        const std::optional<std::uint8_t> byte = get(file);
+        if (!byte) continue;
+        if (value && *value != *byte) {
+            return std::string("the files disagree on the ") + what + " (" +
+                   std::to_string(*value) + " and " + std::to_string(*byte) + ")";
+        }
+        value = byte;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+ExportedSettings ExportSettings(int model, const std::vector<FileInspection>& files,
+                                bool showSecrets, const std::string& source) {
+    ExportedSettings exported;
+    std::optional<std::uint8_t> language;
+    std::optional<std::uint8_t> tvMode;
+    if (auto problem = Disagreement(
+            files, [](const FileInspection& f) { return f.languageByte; }, "language byte",
+            language)) {
+        exported.error = *problem;
+        return exported;
+    }
+    if (auto problem = Disagreement(
+            files, [](const FileInspection& f) { return f.tvModeByte; }, "TV mode byte", tvMode)) {
+        exported.error = *problem;
+        return exported;
+    }
+    std::string& text = exported.text;
+    text = "# Settings read by quorvel-cli export from " + source +
+           ".\n# quorvel-cli generate <this file> --out <folder> writes the same files again.\n";
+    text += "model = " + std::to_string(model) + "  # " + ToUtf8(ModelOf(model).listEntry) + "\n";
+    if (language) {
+        if (!IsValidLanguageIndex(*language)) {
+            exported.error =
+                "the language byte " + std::to_string(*language) + " names no language";
+            return exported;
+        }
+        text += "language = " + TomlString(ToUtf8(LanguageOf(*language).listEntry)) + "\n";
+    }
+    if (tvMode) text += "tv-mode = " + std::to_string(*tvMode) + "\n";
+    for (const FileInspection& file : files) {
+        if (!file.clock) continue;
+        if (const std::string problem = ClockProblem(*file.clock); !problem.empty()) {
+            exported.error = "the clock " + FormatClock(*file.clock) + " of " +
+                             ToUtf8(FileNameOf(file.kind)) + " cannot be written: " + problem;
+            return exported;
+        }
+        text += "clock = " + TomlString(FormatClock(*file.clock)) + "\n";
+    }
+    for (const FileInspection& file : files) {
+        text += Section(file, showSecrets, exported.environment);
+    }
+    exported.ok = true;
+    return exported;
+}
+
+}  // namespace quorvel::cli

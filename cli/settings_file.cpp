@@ -1,0 +1,442 @@
+#include "cli/settings_file.hpp"
+
+#include <toml++/toml.h>
+#include <cstdlib>
+#include <limits>
+#include <set>
+#include <sstream>
+
+#include "app/language_catalogue.hpp"
+#include "app/model_catalogue.hpp"
+#include "camera/camera_options.hpp"
+#include "camera/value_rules.hpp"
+#include "cli/clock_text.hpp"
+#include "cli/menu_fields.hpp"
+#include "cli/messaging_fields.hpp"
+#include "cli/model_text.hpp"
+#include "cli/option_matching.hpp"
+#include "common/utf.hpp"
+
+namespace quorvel::cli {
+
+AppState GenerationRequest::App() const {
+    AppState app(systemLanguage == kChinesePrcLanguageId);
+    app.SelectLanguage(language - 1);
+    app.SelectModel(model - 1);
+    app.SetTvMode(static_cast<std::uint32_t>(tvMode));
+    return app;
+}
+
+namespace {
+
+constexpr std::string_view kEnvSuffix = "-env";
+constexpr int kMaxTvMode = 255;  // only the low byte reaches the files
+
+// Keeps the first failure, with the file and line it points at.
+class Reader {
+  public:
+    explicit Reader(std::string_view source) : source_(source) {}
+
+    bool Fail(const toml::node* at, const std::string& text) {
+        if (!error_.empty()) return false;
+        error_ = source_;
+        if (at != nullptr && at->source().begin.line > 0) {
+            error_ += ":" + std::to_string(at->source().begin.line);
+        }
+        error_ += ": " + text;
+        return false;
+    }
+    bool failed() const { return !error_.empty(); }
+    const std::string& error() const { return error_; }
+
+  private:
+    std::string source_;
+    std::string error_;
+};
+
+std::optional<int> SmallInteger(const toml::node& node) {
+    const auto* value = node.as_integer();
+    if (value == nullptr) return std::nullopt;
+    const std::int64_t v = value->get();
+    if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max()) {
+        return v < 0 ? std::numeric_limits<int>::min() : std::numeric_limits<int>::max();
+    }
+    return static_cast<int>(v);
+}
+
+std::string Range(int min, int max) {
+    return std::to_string(min) + ".." + std::to_string(max);
+}
+
+std::string TomlText(const toml::node& node) {
+    if (const auto* s = node.as_string()) return "\"" + s->get() + "\"";
+    if (const auto* i = node.as_integer()) return std::to_string(i->get());
+    std::ostringstream type;
+    type << "a value of type " << node.type();
+    return type.str();
+}
+
+// A password given as "<field>-env": the value of the environment variable it names.
+std::optional<std::u16string> FromEnvironment(Reader& reader, const toml::node& node,
+                                              const std::string& label) {
+    const auto* name = node.as_string();
+    if (name == nullptr || name->get().empty()) {
+        reader.Fail(&node, label + ": expected the name of an environment variable in quotes");
+        return std::nullopt;
+    }
+    const char* value = std::getenv(name->get().c_str());
+    if (value == nullptr) {
+        reader.Fail(&node, label + ": the environment variable " + name->get() + " is not set");
+        return std::nullopt;
+    }
+    return FromUtf8(value);
+}
+
+template <typename Settings>
+bool ReadChoice(Reader& reader, const toml::node& node, const std::string& label,
+                const FieldDescription<Settings>& field, Settings& settings) {
+    const std::vector<std::u16string> options = field.options(settings);
+    const std::string positions = Range(0, static_cast<int>(options.size()) - 1);
+    if (const auto position = SmallInteger(node)) {
+        if (field.setInt(settings, *position)) return true;
+        return reader.Fail(&node, label + ": " + std::to_string(*position) +
+                                      " is not a position of its list (" + positions + ")");
+    }
+    if (const auto* text = node.as_string()) {
+        const auto position = FindOption(options, FromUtf8(text->get()));
+        if (position && field.setInt(settings, *position)) return true;
+    }
+    return reader.Fail(&node, label + ": " + TomlText(node) + " is not an option here; expected " +
+                                  ListOptions(options) + " or a position " + positions);
+}
+
+template <typename Settings>
+bool ReadNumber(Reader& reader, const toml::node& node, const std::string& label,
+                const FieldDescription<Settings>& field, Settings& settings) {
+    const auto value = SmallInteger(node);
+    if (!value) {
+        return reader.Fail(&node,
+                           label + ": expected a whole number " + Range(field.min, field.max));
+    }
+    if (field.setInt(settings, *value)) return true;
+    return reader.Fail(
+        &node, label + ": " + TomlText(node) + " is outside " + Range(field.min, field.max));
+}
+
+template <typename Settings>
+bool ReadText(Reader& reader, const toml::node& node, const std::u16string& text,
+              const std::string& label, const FieldDescription<Settings>& field,
+              Settings& settings) {
+    if (field.setText(settings, text)) return true;
+    if (field.maxLength > 0 && static_cast<int>(text.size()) > field.maxLength) {
+        return reader.Fail(&node, label + ": " + std::to_string(text.size()) +
+                                      " characters, at most " + std::to_string(field.maxLength) +
+                                      " fit");
+    }
+    return reader.Fail(&node,
+                       label + ": must be " + (field.textRule.empty() ? "a text" : field.textRule));
+}
+
+template <typename Settings>
+bool ReadField(Reader& reader, const toml::table& section, const std::string& sectionName,
+               const FieldDescription<Settings>& field, Settings& settings,
+               std::set<std::string>& used) {
+    const std::string label = "[" + sectionName + "] " + field.name;
+    const std::string envKey = field.name + std::string(kEnvSuffix);
+    const toml::node* node = section.get(field.name);
+    const toml::node* envNode = field.secret ? section.get(envKey) : nullptr;
+    if (node == nullptr && envNode == nullptr) return true;
+    used.insert(node != nullptr ? field.name : envKey);
+    if (node != nullptr && envNode != nullptr) {
+        return reader.Fail(envNode, label + ": give either " + field.name + " or " + envKey);
+    }
+    if (field.unusedBecause) {
+        const std::string reason = field.unusedBecause(settings);
+        if (!reason.empty()) return reader.Fail(node ? node : envNode, label + ": " + reason);
+    }
+    if (envNode != nullptr) {
+        const auto text = FromEnvironment(reader, *envNode, label);
+        return text && ReadText(reader, *envNode, *text, label, field, settings);
+    }
+    switch (field.kind) {
+        case FieldKind::Choice:
+            return ReadChoice(reader, *node, label, field, settings);
+        case FieldKind::Number:
+            return ReadNumber(reader, *node, label, field, settings);
+        case FieldKind::Text:
+            if (const auto* text = node->as_string()) {
+                return ReadText(reader, *node, FromUtf8(text->get()), label, field, settings);
+            }
+            return reader.Fail(node, label + ": expected a text in quotes");
+    }
+    return true;
+}
+
+// Every field of the section in the order of the settings struct (a country before its
+// operators), then a refusal of anything the section holds besides.
+template <typename Settings, typename Unknown>
+bool ReadSection(Reader& reader, const toml::table& section, const std::string& sectionName,
+                 const std::vector<FieldDescription<Settings>>& fields, Settings& settings,
+                 std::set<std::string> used, Unknown whyUnknown) {
+    for (const auto& field : fields) {
+        if (!ReadField(reader, section, sectionName, field, settings, used)) return false;
+    }
+    for (auto&& [key, value] : section) {
+        const std::string name(key.str());
+        if (used.count(name) != 0) continue;
+        std::string why = whyUnknown(name);
+        if (name.size() > kEnvSuffix.size() && name.ends_with(kEnvSuffix)) {
+            why = "only passwords can come from the environment";
+        }
+        return reader.Fail(&value, "[" + sectionName + "] " + name + ": " + why);
+    }
+    return true;
+}
+
+std::string ClassList(const std::vector<CameraEditorClass>& classes) {
+    std::string text;
+    for (CameraEditorClass editor : classes) {
+        if (!text.empty()) text += " and ";
+        text += ClassText(editor);
+    }
+    return text;
+}
+
+// The editors' typing rules hold some numbers within narrower bounds than their ranges; a
+// settings file that breaks them is refused rather than silently corrected.
+bool CheckMenuRules(Reader& reader, const toml::table& section, const CameraSettings& s,
+                    CameraEditorClass editor) {
+    if (IntervalValueRule(s.intervalValue, s.intervalUnit) != s.intervalValue) {
+        return reader.Fail(section.get("intervalValue"),
+                           "[menu] intervalValue: " + std::to_string(s.intervalValue) +
+                               " is outside 1..60 with the unit \"Min\"");
+    }
+    if (!HasSetting(editor, CameraField::LongitudeDegrees)) return true;
+    const struct {
+        const char* name;
+        Coordinate position;
+        int maxDegrees;
+    } coordinates[] = {
+        {"longitude", {s.longitudeDegrees, s.longitudeMinutes, s.longitudeSeconds}, kMaxLongitude},
+        {"latitude", {s.latitudeDegrees, s.latitudeMinutes, s.latitudeSeconds}, kMaxLatitude},
+    };
+    for (const auto& c : coordinates) {
+        if (DegreesRule(c.position, c.maxDegrees) == c.position) continue;
+        const std::string degrees = std::string(c.name) + "Degrees";
+        return reader.Fail(section.get(degrees), "[menu] " + std::string(c.name) + ": at " +
+                                                     std::to_string(c.maxDegrees) +
+                                                     " degrees the minutes and seconds must be 0");
+    }
+    return true;
+}
+
+std::optional<MenuRequest> ReadMenu(Reader& reader, const toml::table& section, int model,
+                                    std::u16string_view defaultWirelessPassword) {
+    const CameraEditorClass editor = CameraEditorFor(model);
+    MenuRequest menu{InitialSettings(model, defaultWirelessPassword)};
+    std::set<std::string> used;
+    if (const toml::node* factory = section.get("factory")) {
+        used.insert("factory");
+        const auto* flag = factory->as_boolean();
+        if (flag == nullptr) {
+            reader.Fail(factory, "[menu] factory: expected true or false");
+            return std::nullopt;
+        }
+        menu.factory = flag->get();
+    }
+    auto whyUnknown = [editor](const std::string& name) -> std::string {
+        if (name == "outputFolder") return "the folder comes from --out";
+        const auto classes = CameraClassesWith(name);
+        if (classes.empty()) return "no such setting of " + ClassText(editor);
+        return "a setting of " + ClassList(classes) + ", not of " + ClassText(editor);
+    };
+    if (!ReadSection(reader, section, "menu", MenuFieldsOf(model), menu.settings, used,
+                     whyUnknown) ||
+        !CheckMenuRules(reader, section, menu.settings, editor)) {
+        return std::nullopt;
+    }
+    return menu;
+}
+
+std::optional<MmsSettings> ReadMms(Reader& reader, const toml::table& section, int model) {
+    MmsSettings settings;
+    auto whyUnknown = [model](const std::string& name) -> std::string {
+        if (name == "outputFolder") return "the folder comes from --out";
+        return "no such setting of the MMS settings of " + ModelText(model);
+    };
+    if (!ReadSection(reader, section, "mms", MmsFieldsOf(model), settings, {}, whyUnknown)) {
+        return std::nullopt;
+    }
+    return settings;
+}
+
+std::optional<SmtpSettings> ReadSmtp(Reader& reader, const toml::table& section, int model) {
+    const SmtpEditorClass editor = SmtpEditorFor(model);
+    SmtpSettings settings;
+    auto whyUnknown = [editor](const std::string& name) -> std::string {
+        if (name == "outputFolder") return "the folder comes from --out";
+        const SmtpEditorClass other = editor == SmtpEditorClass::CQuorvelKBSmtp
+                                          ? SmtpEditorClass::CQuorvelKASmtp
+                                          : SmtpEditorClass::CQuorvelKBSmtp;
+        for (const SmtpField& field : SmtpFieldsOf(other)) {
+            if (field.name == name) {
+                return "a setting of " + ClassText(other) + ", not of " + ClassText(editor);
+            }
+        }
+        return "no such setting of " + ClassText(editor);
+    };
+    if (!ReadSection(reader, section, "smtp", SmtpFieldsOf(editor), settings, {}, whyUnknown)) {
+        return std::nullopt;
+    }
+    return settings;
+}
+
+std::optional<int> ReadModel(Reader& reader, const toml::table& root) {
+    const toml::node* node = root.get("model");
+    if (node == nullptr) {
+        reader.Fail(nullptr, "model: missing; give the model index 1..17 or its name");
+        return std::nullopt;
+    }
+    if (const auto index = SmallInteger(*node); index && IsValidModelIndex(*index)) return index;
+    if (const auto* name = node->as_string()) {
+        for (int model = 1; model <= kModelCount; ++model) {
+            if (SameName(ModelOf(model).listEntry, FromUtf8(name->get()))) return model;
+        }
+    }
+    reader.Fail(node, "model: " + TomlText(*node) +
+                          " is no model; expected 1..17 or a name such as \"Quorvel KF2\" "
+                          "(quorvel-cli models lists them)");
+    return std::nullopt;
+}
+
+std::optional<int> ReadLanguage(Reader& reader, const toml::table& root) {
+    const toml::node* node = root.get("language");
+    if (node == nullptr) return kEnglishLanguage;
+    if (const auto index = SmallInteger(*node); index && IsValidLanguageIndex(*index)) {
+        return index;
+    }
+    if (const auto* name = node->as_string()) {
+        const std::u16string text = FromUtf8(name->get());
+        for (int language = 1; language <= 15; ++language) {
+            const LanguageRow& row = LanguageOf(language);
+            if (SameName(row.listEntry, text) || SameName(row.language, text)) return language;
+        }
+        if (text == u"中文") return kChineseLanguage;
+    }
+    reader.Fail(node, "language: " + TomlText(*node) +
+                          " is no language; expected 1..15 or a name such as \"English\"");
+    return std::nullopt;
+}
+
+std::optional<int> ReadBoundedInteger(Reader& reader, const toml::table& root, const char* key,
+                                      int fallback, int min, int max) {
+    const toml::node* node = root.get(key);
+    if (node == nullptr) return fallback;
+    const auto value = SmallInteger(*node);
+    if (value && *value >= min && *value <= max) return value;
+    reader.Fail(node, std::string(key) + ": " + TomlText(*node) + " is outside " + Range(min, max));
+    return std::nullopt;
+}
+
+// "now", "2014-05-07 10:20:30" or a TOML local date-time.
+bool ReadClock(Reader& reader, const toml::table& root, GenerationRequest& request) {
+    const toml::node* node = root.get("clock");
+    if (node == nullptr) return true;
+    std::optional<CapturedClock> clock;
+    if (const auto* text = node->as_string()) {
+        if (SameName(FromUtf8(text->get()), u"now")) return true;
+        clock = ParseClockText(text->get());
+    } else if (const auto* moment = node->as_date_time(); moment && !moment->get().offset) {
+        const toml::date_time& t = moment->get();
+        clock = CapturedClock{t.time.second, t.time.minute, t.time.hour,
+                              t.date.day,    t.date.month,  t.date.year};
+    }
+    if (!clock) {
+        return reader.Fail(node, "clock: expected \"now\" or \"YYYY-MM-DD hh:mm:ss\"");
+    }
+    if (const std::string problem = ClockProblem(*clock); !problem.empty()) {
+        return reader.Fail(node, "clock: " + problem);
+    }
+    request.clock = clock;
+    return true;
+}
+
+const toml::table* SectionOf(Reader& reader, const toml::table& root, const char* name) {
+    const toml::node* node = root.get(name);
+    if (node == nullptr) return nullptr;
+    if (!node->is_table())
+        reader.Fail(node, std::string(name) + ": expected a section [" + name + "]");
+    return node->as_table();
+}
+
+bool ReadSections(Reader& reader, const toml::table& root, GenerationRequest& request,
+                  std::u16string_view defaultWirelessPassword) {
+    const toml::table* menu = SectionOf(reader, root, "menu");
+    const toml::table* mms = SectionOf(reader, root, "mms");
+    const toml::table* smtp = SectionOf(reader, root, "smtp");
+    if (reader.failed()) return false;
+    if (menu == nullptr && mms == nullptr && smtp == nullptr) {
+        return reader.Fail(nullptr, "nothing to generate: add a [menu], [mms] or [smtp] section");
+    }
+    const int model = request.model;
+    if (mms != nullptr && !IsMmsAvailable(model)) {
+        return reader.Fail(mms, "[mms]: " + ModelText(model) + " has no MMS settings");
+    }
+    if (smtp != nullptr && !IsSmtpAvailable(model)) {
+        return reader.Fail(smtp, "[smtp]: " + ModelText(model) + " has no SMTP settings");
+    }
+    if (menu != nullptr) request.menu = ReadMenu(reader, *menu, model, defaultWirelessPassword);
+    if (mms != nullptr && !reader.failed()) request.mms = ReadMms(reader, *mms, model);
+    if (smtp != nullptr && !reader.failed()) request.smtp = ReadSmtp(reader, *smtp, model);
+    return !reader.failed();
+}
+
+bool ReadTopLevel(Reader& reader, const toml::table& root, GenerationRequest& request) {
+    static const std::set<std::string> kKeys = {
+        "model", "language", "system-language", "tv-mode", "clock", "menu", "mms", "smtp"};
+    for (auto&& [key, value] : root) {
+        if (kKeys.count(std::string(key.str())) == 0) {
+            return reader.Fail(&value, std::string(key.str()) +
+                                           ": no such setting; expected model, language, "
+                                           "system-language, tv-mode, clock, [menu], [mms] or "
+                                           "[smtp]");
+        }
+    }
+    const auto model = ReadModel(reader, root);
+    const auto language = model ? ReadLanguage(reader, root) : std::nullopt;
+    const auto system = language ? ReadBoundedInteger(reader, root, "system-language",
+                                                      kDefaultSystemLanguage, 0, 0xFFFF)
+                                 : std::nullopt;
+    const auto tvMode =
+        system ? ReadBoundedInteger(reader, root, "tv-mode", 0, 0, kMaxTvMode) : std::nullopt;
+    if (!tvMode) return false;
+    request.model = *model;
+    request.language = *language;
+    request.systemLanguage = static_cast<std::uint16_t>(*system);
+    request.tvMode = *tvMode;
+    return ReadClock(reader, root, request);
+}
+
+}  // namespace
+
+SettingsFileResult ReadSettings(std::string_view text, std::string_view sourceName,
+                                std::u16string_view defaultWirelessPassword) {
+    Reader reader(sourceName);
+    toml::table root;
+    try {
+        root = toml::parse(text, sourceName);
+    } catch (const toml::parse_error& error) {
+        const auto& at = error.source().begin;
+        return {std::nullopt, std::string(sourceName) + ":" + std::to_string(at.line) + ":" +
+                                  std::to_string(at.column) + ": " +
+                                  std::string(error.description())};
+    }
+    GenerationRequest request;
+    if (!ReadTopLevel(reader, root, request) ||
+        !ReadSections(reader, root, request, defaultWirelessPassword)) {
+        return {std::nullopt, reader.error()};
+    }
+    return {std::move(request), {}};
+}
+
+}  // namespace quorvel::cli

@@ -1,0 +1,50 @@
+#pragma once
+// The readable settings file of `generate`: the model, the language, the TV mode, the clock
+// and one section per file to write ([menu], [mms], [smtp]), each with the fields of the
+// settings structs under their own names.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "app/app_state.hpp"
+#include "camera/camera_settings.hpp"
+#include "common/clock.hpp"
+#include "mms/mms_settings.hpp"
+#include "smtp/smtp_settings.hpp"
+
+namespace quorvel::cli {
+
+inline constexpr std::uint16_t kDefaultSystemLanguage = 1033;  // English (United States)
+
+struct MenuRequest {
+    CameraSettings settings;
+    bool factory = false;  // the factory file of the model's class instead
+};
+
+struct GenerationRequest {
+    int model = 1;
+    int language = 2;  // index 1..15 as the user chose it; "Chinese" is 1
+    std::uint16_t systemLanguage = kDefaultSystemLanguage;
+    int tvMode = 0;
+    std::optional<CapturedClock> clock;  // nothing: the PC's time when the file is written
+    std::optional<MenuRequest> menu;
+    std::optional<MmsSettings> mms;
+    std::optional<SmtpSettings> smtp;
+
+    // The state of a desktop run that chose this language and model on this system.
+    AppState App() const;
+};
+
+struct SettingsFileResult {
+    std::optional<GenerationRequest> request;
+    std::string error;  // "settings.toml:12: [menu] videoLengthSeconds: 61 is outside 1..60"
+};
+
+// Reads the text of a settings file; sourceName names it in messages. Passwords given as
+// "<field>-env" come from the environment variable the file names.
+SettingsFileResult ReadSettings(std::string_view text, std::string_view sourceName,
+                                std::u16string_view defaultWirelessPassword);
+
+}  // namespace quorvel::cli
