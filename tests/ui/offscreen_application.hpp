@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QFontInfo>
 #include <QString>
 
 namespace quorvel::testing {
@@ -17,7 +18,9 @@ inline void EnsureOffscreenApplication() {
     if (QApplication::instance() == nullptr) new QApplication(argc, argv);
     QFont font = QApplication::font();
     if (!font.families().contains(kCjkFontFamily)) {
-        font.setFamilies({font.family(), kCjkFontFamily});
+        // The family that really draws Latin text stays first; an alias such as "Sans Serif"
+        // would not be looked up inside a list of families.
+        font.setFamilies({QFontInfo(font).family(), kCjkFontFamily});
         QApplication::setFont(font);
     }
 }
