@@ -1,5 +1,6 @@
 #include "cli/menu_record_decoder.hpp"
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <numeric>
@@ -31,7 +32,6 @@ struct Probe {
 struct ProbeGroup {
     std::vector<std::size_t> probes;
     std::vector<std::size_t> positions;
-    std::map<std::vector<std::uint8_t>, std::vector<int>> valuesByBytes;
 };
 
 struct MenuLayout {
@@ -99,15 +99,20 @@ void AddFieldProbes(int model, std::vector<Probe>& probes) {
     }
 }
 
+// The bytes a probe moves, from a few of its values: enough to find them, and a byte it
+// moves only for other values would show up as a difference when the reading is checked.
 std::vector<std::size_t> MovedBytes(int model, const MenuInput& base, const Probe& probe) {
     const RecordBlock baseBytes = Encode(model, base);
+    const std::size_t n = probe.candidates.size();
     std::vector<bool> moved(kSettingBytes, false);
-    for (int value : probe.candidates) {
+    for (std::size_t at : {std::size_t{0}, std::size_t{1}, n / 2, n - 1}) {
+        if (at >= n) continue;
         MenuInput input = base;
-        probe.set(input, value);
+        probe.set(input, probe.candidates[at]);
         const RecordBlock bytes = Encode(model, input);
-        for (std::size_t i = 0; i < kSettingBytes; ++i)
+        for (std::size_t i = 0; i < kSettingBytes; ++i) {
             moved[i] = moved[i] || bytes[i] != baseBytes[i];
+        }
     }
     std::vector<std::size_t> positions;
     for (std::size_t i = 0; i < kSettingBytes; ++i) {
@@ -116,9 +121,10 @@ std::vector<std::size_t> MovedBytes(int model, const MenuInput& base, const Prob
     return positions;
 }
 
-// Every combination of the group's values, by the bytes it writes; the first combination
-// that writes given bytes wins.
-void Enumerate(int model, const MenuLayout& layout, ProbeGroup& group) {
+// The first combination of the group's values, in candidate order, that writes the record's
+// bytes at the group's positions; nothing when none does.
+std::optional<std::vector<int>> ReadGroup(int model, const MenuLayout& layout,
+                                          const ProbeGroup& group, const RecordBlock& record) {
     std::vector<std::size_t> at(group.probes.size(), 0);
     while (true) {
         MenuInput input = layout.base;
@@ -129,16 +135,16 @@ void Enumerate(int model, const MenuLayout& layout, ProbeGroup& group) {
             probe.set(input, values.back());
         }
         const RecordBlock bytes = Encode(model, input);
-        std::vector<std::uint8_t> key;
-        for (std::size_t position : group.positions) key.push_back(bytes[position]);
-        group.valuesByBytes.emplace(std::move(key), std::move(values));
-
+        if (std::all_of(group.positions.begin(), group.positions.end(),
+                        [&](std::size_t p) { return bytes[p] == record[p]; })) {
+            return values;
+        }
         std::size_t i = 0;
         for (; i < at.size(); ++i) {
             if (++at[i] < layout.probes[group.probes[i]].candidates.size()) break;
             at[i] = 0;
         }
-        if (i == at.size()) return;
+        if (i == at.size()) return std::nullopt;
     }
 }
 
@@ -178,10 +184,7 @@ void GroupProbes(int model, MenuLayout& layout) {
             byRoot[Root(parent, *ownerOfByte[position])].positions.push_back(position);
         }
     }
-    for (auto& [root, group] : byRoot) {
-        Enumerate(model, layout, group);
-        layout.groups.push_back(std::move(group));
-    }
+    for (auto& [root, group] : byRoot) layout.groups.push_back(std::move(group));
 }
 
 const MenuLayout& LayoutOf(int model) {
@@ -207,13 +210,10 @@ DecodedMenu DecodeMenuRecord(const RecordBlock& record, int model) {
     decoded.input = layout.base;
     decoded.unstoredFields = layout.unstoredFields;
     for (const ProbeGroup& group : layout.groups) {
-        if (group.probes.empty()) continue;
-        std::vector<std::uint8_t> key;
-        for (std::size_t position : group.positions) key.push_back(record[position]);
-        const auto values = group.valuesByBytes.find(key);
-        if (values == group.valuesByBytes.end()) continue;  // shows up as a difference below
+        const auto values = ReadGroup(model, layout, group, record);
+        if (!values) continue;  // shows up as a difference below
         for (std::size_t i = 0; i < group.probes.size(); ++i) {
-            layout.probes[group.probes[i]].set(decoded.input, values->second[i]);
+            layout.probes[group.probes[i]].set(decoded.input, (*values)[i]);
         }
     }
     const RecordBlock expected = Encode(model, decoded.input);

@@ -1,7 +1,8 @@
 #pragma once
 // Reading menu.dat back into settings. The layout is learnt from EncodeMenuRecord itself:
-// every input of the encoder is varied over its range and the bytes it moves are noted, so
-// the reading can never disagree with the writing.
+// every input of the encoder is varied and the bytes it moves are noted; a reading tries the
+// values of each input in order until the encoder writes the file's bytes, and the whole
+// record is encoded again to confirm it. So the reading can never disagree with the writing.
 
 #include <cstddef>
 #include <cstdint>

@@ -1,0 +1,50 @@
+#pragma once
+// A work folder for quorvel-cli runs, with an output folder "out" inside it.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "cli_process.hpp"
+#include "support/fakes.hpp"
+
+namespace quorvel::testing {
+
+class CliTest : public ::testing::Test {
+  protected:
+    CliTest() { std::filesystem::create_directory(Out()); }
+
+    CliRun Cli(const std::vector<std::string>& arguments,
+               const std::map<std::string, std::string>& environment = {}) {
+        return RunCli(arguments, work.path(), environment);
+    }
+    std::filesystem::path Out() const { return work.path() / "out"; }
+    std::filesystem::path Work(const std::string& name) const { return work.path() / name; }
+    std::vector<std::uint8_t> OutBytes(const std::string& name) const {
+        return ReadBytes(Out() / name);
+    }
+    // Everything in the output folder, hidden files included.
+    std::vector<std::string> OutNames() const {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(Out())) {
+            names.push_back(entry.path().filename().string());
+        }
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+    // Writes a settings file into the work folder and returns its name.
+    std::string Settings(const std::string& text, const std::string& name = "settings.toml") {
+        WriteText(Work(name), text);
+        return name;
+    }
+
+    TempFolder work;
+};
+
+using Names = std::vector<std::string>;
+
+}  // namespace quorvel::testing
