@@ -17,6 +17,7 @@
 
 #include "app/dialog_runner.hpp"
 #include "common/dialog/dialog_model.hpp"
+#include "offscreen_application.hpp"
 #include "ui/dialog/dialog_widget.hpp"
 #include "ui/templates/dialog_templates.hpp"
 
@@ -27,12 +28,9 @@ inline void PrintTo(const QString& text, std::ostream* out) {
 
 namespace quorvel::testing {
 
-// One QApplication for the whole test program, made by whichever test needs it first.
+// One QApplication for the whole test program, shared with the other ui tests.
 inline void EnsureApplication() {
-    static int argc = 1;
-    static char name[] = "test_ui";
-    static char* argv[] = {name, nullptr};
-    if (QApplication::instance() == nullptr) new QApplication(argc, argv);
+    EnsureOffscreenApplication();
 }
 
 template <typename Widget>
