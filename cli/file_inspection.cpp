@@ -49,12 +49,12 @@ void CheckLineEnds(std::span<const std::uint8_t> bytes, FileInspection& result) 
         const std::uint8_t cr = bytes[end - 2];
         const std::uint8_t lf = bytes[end - 1];
         if (cr == 0x0D && lf == 0x0A) continue;
-        std::string where = records == 1 ? std::string("bytes 58 and 59")
-                                         : "record " + std::to_string(r) + " (bytes " +
-                                               std::to_string(end - kRecordSize) + ".." +
-                                               std::to_string(end - 1) + ")";
-        result.problems.push_back("no CR LF: " + where + " end in " + Hex8(cr) + " " + Hex8(lf) +
-                                  " instead of 0D 0A");
+        const std::string found = Hex8(cr) + " " + Hex8(lf);
+        result.problems.push_back(records == 1
+                                      ? "no CR LF: bytes 58 and 59 hold " + found
+                                      : "no CR LF: record " + std::to_string(r) + " (bytes " +
+                                            std::to_string(end - kRecordSize) + ".." +
+                                            std::to_string(end - 1) + ") ends in " + found);
     }
 }
 
