@@ -75,7 +75,47 @@ TEST_F(TextFitTest, ChineseAndJapaneseAreDrawnWithRealGlyphs) {
     EXPECT_EQ(FamiliesDrawing(QStringLiteral("ファイル作成")), QStringList{kCjkFontFamily});
 }
 
-TEST_F(TextFitTest, EveryTextFitsInEveryLanguage) {
+// The program draws with the desktop's font. Besides the font of this machine, the texts must
+// fit with a CJK font for every script (a Chinese desktop) and with a small font, where the
+// fixed frame and arrow of a list take a larger share of it.
+struct FontCase {
+    const char* name;
+    QFont (*font)();
+};
+
+const FontCase kFontCases[] = {
+    {"SystemFont", [] { return QApplication::font(); }},
+    {"CjkDesktopFont",
+     [] {
+         QFont font = QApplication::font();
+         font.setFamilies({kCjkFontFamily});
+         return font;
+     }},
+    {"SmallSystemFont",
+     [] {
+         QFont font = QApplication::font();
+         font.setPointSizeF(font.pointSizeF() - 1);
+         return font;
+     }},
+};
+
+class EveryTextFits : public ::testing::TestWithParam<FontCase> {
+  protected:
+    void SetUp() override {
+        quorvel::testing::EnsureOffscreenApplication();
+        original_ = QApplication::font();
+        QApplication::setFont(GetParam().font());
+    }
+    void TearDown() override { QApplication::setFont(original_); }
+
+  private:
+    QFont original_;
+};
+
+INSTANTIATE_TEST_SUITE_P(Fonts, EveryTextFits, ::testing::ValuesIn(kFontCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_P(EveryTextFits, InEveryDialogAndLanguage) {
     for (const int number : TemplateNumbers()) {
         for (int language = 1; language <= kLanguageCount; ++language) {
             SampleRun run(language, SampleModelFor(number));

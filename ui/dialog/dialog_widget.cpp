@@ -59,7 +59,8 @@ DialogWidget::DialogWidget(DialogModel& model, const DialogTemplate& layout, QWi
                           Qt::MSWindowsFixedSizeDialogHint),
       model_(model),
       layout_(layout),
-      systemPalette_(palette()) {
+      systemPalette_(palette()),
+      readOnlyPalette_(ReadOnlyEditPalette(systemPalette_)) {
     setPalette(DialogPalette(systemPalette_));
     setAutoFillBackground(true);
     setWindowIcon(ProgramIcon());
@@ -191,8 +192,8 @@ void DialogWidget::RenderControl(const Control& control, QWidget* widget) {
             edit->setMaxLength(std::max(limit, static_cast<int>(text.size())));
             if (edit->text() != text) edit->setText(text);
             edit->setReadOnly(control.readOnly);
-            edit->setPalette(control.readOnly ? ReadOnlyEditPalette(systemPalette_)
-                                              : systemPalette_);
+            const QPalette& look = control.readOnly ? readOnlyPalette_ : systemPalette_;
+            if (edit->palette() != look) edit->setPalette(look);
             edit->setEchoMode(control.masked ? QLineEdit::Password : QLineEdit::Normal);
             edit->setAlignment(TextAlignment(control));
             if (control.digitsOnly && edit->validator() == nullptr) {

@@ -54,6 +54,7 @@ class DialogWidget : public QDialog {
     DialogModel& model_;
     const DialogTemplate& layout_;
     QPalette systemPalette_;
+    QPalette readOnlyPalette_;
     std::vector<ControlWidgetEntry> widgets_;
     bool ended_ = false;
 };

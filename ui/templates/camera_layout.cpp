@@ -16,7 +16,7 @@ constexpr int kLabelGap = 2;  // label to its value
 constexpr int kControlHeight = 13;
 constexpr int kButtonHeight = 14;
 constexpr int kCaptionHeight = 10;
-constexpr int kSwitchWidth = 42;  // an Off/On list
+constexpr int kSwitchWidth = 46;  // an Off/On list; short lists keep room for small fonts
 constexpr int kTwoDigits = 18;    // a number field of hours, minutes or seconds
 constexpr int kColonWidth = 4;
 constexpr int kCaptionWidth = 22;  // "Hour" / "Min" / "Sec" above a two-digit field
@@ -89,7 +89,7 @@ void PlaceSetting(Builder& b, const CameraCell& setting, const Cell& cell) {
 // the latitude row.
 void PlaceCoordinates(Builder& b, const CameraCoordinateBlock& block, const Cell& cell) {
     constexpr int kRowLabel = 39;
-    constexpr int kDirection = 42;
+    constexpr int kDirection = 46;
     constexpr int kDegrees = 29;
     constexpr int kMinutes = 22;
     const int columns[4] = {kDirection, kDegrees, kMinutes, kMinutes};
@@ -117,10 +117,10 @@ void PlaceCoordinates(Builder& b, const CameraCoordinateBlock& block, const Cell
 struct LowerColumns {
     int value;  // switch lists, the clock text, the folder
     int startLabel() const { return value + kSwitchWidth + 4; }
-    int startHour() const { return value + 81; }
+    int startHour() const { return value + 85; }
     int startMinute() const { return startHour() + kTwoDigits + kColonWidth; }
     int stopLabel() const { return startMinute() + kTwoDigits + 4; }
-    int stopHour() const { return value + 156; }
+    int stopHour() const { return value + 160; }
     int stopMinute() const { return stopHour() + kTwoDigits + kColonWidth; }
     int end() const { return stopMinute() + kTwoDigits; }
 };

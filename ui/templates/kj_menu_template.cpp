@@ -13,7 +13,7 @@ const DialogTemplate& KjMenuTemplate() {
     // Wider than the other classes: the coordinate block needs room for its captions and
     // the longest direction names.
     static const DialogTemplate layout = BuildCameraTemplate({
-        .number = 149, .width = 308, .height = 353, .rowPitch = 19, .frameHeight = 17,
+        .number = 149, .width = 312, .height = 353, .rowPitch = 19, .frameHeight = 17,
         .leftColumn = 137,
         .rows = {
             // left: frame, label, value(s)            right: frame, label, value(s)

@@ -8,10 +8,11 @@ namespace quorvel {
 
 const DialogTemplate& KlMenuTemplate() {
     // clang-format off
-    // Five units wider than the class's original 283: the Wireless PWD switch and the four
-    // masked digits of the password need the room next to the longest labels.
+    // Wider than the class's original 283 units: the Wireless PWD switch and the four masked
+    // digits of the password need the room next to the longest labels.
     static const DialogTemplate layout = BuildCameraTemplate({
-        .number = 163, .width = 288, .height = 348, .rowPitch = 26, .frameHeight = 23, .leftColumn = 0,
+        .number = 163, .width = 292, .height = 348, .rowPitch = 26, .frameHeight = 23,
+        .leftColumn = 137,
         .rows = {
             // left: frame, label, value(s)            right: frame, label, value(s)
             {Choice(0, 1004, 1013),                    Choice(0, 1005, 1014)},                  // Mode | Image Size

@@ -22,8 +22,8 @@ DialogTemplate MmsLayout(int number, int smsRemoteLabel, int smsRemoteList) {
             {1044,           {171,  51,  68,  13}},  // "Operator"
             {1046,           {241,  51,  80,  13}},  // operator list
             {smsRemoteLabel, { 15,  67,  68,  13}},  // "SMS Remote Control"
-            {smsRemoteList,  { 85,  67,  42,  13}},  // hour, or Off
-            {1085,           {129,  67,  10,  13}},  // "H"
+            {smsRemoteList,  { 85,  67,  46,  13}},  // hour, or Off
+            {1085,           {133,  67,  10,  13}},  // "H"
             // Connection: the connection type stands as the caption of the APN field
             {1056,           { 15,  94,  44,  13}},  // APN / CSD
             {1003,           { 85,  94,  80,  13}},  // APN

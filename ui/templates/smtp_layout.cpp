@@ -22,8 +22,8 @@ DialogTemplate SmtpLayout(const SmtpLayoutIds& ids) {
             {1093,               {241,  54,  85,  13}},  // operator list
             {1131,               {  5,  73, 326,  21}},  // frame: SMS remote control
             {ids.smsRemoteLabel, { 10,  77,  68,  13}},  // "SMS Remote Control"
-            {ids.smsRemoteList,  { 80,  77,  42,  13}},  // hour, or Off
-            {1085,               {124,  77,  10,  13}},  // "H"
+            {ids.smsRemoteList,  { 80,  77,  46,  13}},  // hour, or Off
+            {1085,               {128,  77,  10,  13}},  // "H"
             // GPRS access, left
             {ids.gprsGroup,      {  5,  97, 161,  77}},  // "GPRS Setting"
             {1097,               { 10, 108,  68,  13}},  // "APN"
