@@ -121,8 +121,8 @@ DialogTemplate ProbeLayout() {
         .places = {{kFrame, {2, 2, 196, 110}},
                    {kLabel, {6, 12, 40, 12}},
                    {kName, {50, 12, 60, 12}},
+                   {kList, {50, 28, 60, 12}},  // before the number field: Tab follows this
                    {kNumber, {120, 12, 30, 12}},
-                   {kList, {50, 28, 60, 12}},
                    {kFixed, {120, 28, 60, 12}},
                    {kSecret, {50, 44, 60, 12}},
                    {kHidden, {120, 44, 60, 12}},
@@ -275,6 +275,16 @@ TEST_F(DialogWidgetTest, ListClosedWithoutAChoiceIsReported) {
     QApplication::processEvents();
     EXPECT_EQ(model->events, (std::vector<Event>{{'d', kList}}));
     EXPECT_TRUE(dialog->isVisible()) << "Escape in the open list only closes the list";
+}
+
+// The Tab key follows the template, whatever order the model built its controls in.
+TEST_F(DialogWidgetTest, TabFollowsTheTemplateOrder) {
+    Open();
+    At<QLineEdit>(kName)->setFocus();
+    QTest::keyClick(At<QLineEdit>(kName), Qt::Key_Tab);
+    EXPECT_EQ(dialog->focusWidget(), At<QComboBox>(kList));
+    QTest::keyClick(At<QComboBox>(kList), Qt::Key_Tab);
+    EXPECT_EQ(dialog->focusWidget(), At<QLineEdit>(kNumber));
 }
 
 TEST_F(DialogWidgetTest, EscapeEndsAsExitAndClosesTheWindow) {

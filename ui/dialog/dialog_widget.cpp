@@ -77,13 +77,6 @@ QWidget* DialogWidget::ControlWidget(int id) const {
     return nullptr;
 }
 
-int DialogWidget::IdOf(const QWidget* widget) const {
-    for (const ControlWidgetEntry& entry : widgets_) {
-        if (entry.widget == widget) return entry.id;
-    }
-    return 0;
-}
-
 void DialogWidget::BuildControls() {
     const DialogUnits units(font());
     for (const DialogRect& rect : layout_.frames) {
@@ -91,14 +84,15 @@ void DialogWidget::BuildControls() {
         frame->setStyleSheet(FrameStyleSheet(false));
         frame->setGeometry(units.ToPixels(rect));
     }
-    // Frames first, so that the controls they enclose lie on top of them.
+    // Frames first, so that the controls they enclose lie on top of them; the others in the
+    // template's order, which is the reading order and so the order of the Tab key.
     for (const bool frames : {true, false}) {
-        for (const Control& control : model_.controls()) {
+        for (const ControlPlace& place : layout_.places) {
+            if (!model_.HasControl(place.id)) continue;  // the template tests catch these
+            const Control& control = model_.control(place.id);
             if ((control.kind == ControlKind::GroupBox) != frames) continue;
-            const ControlPlace* place = layout_.Find(control.id);
-            if (place == nullptr) continue;  // the template tests catch a missing place
             QWidget* widget = BuildControl(control);
-            widget->setGeometry(units.ToPixels(place->rect));
+            widget->setGeometry(units.ToPixels(place.rect));
             widget->setObjectName(QStringLiteral("control%1").arg(control.id));
             widgets_.push_back({control.id, widget});
         }

@@ -49,7 +49,6 @@ class DialogWidget : public QDialog {
     void RenderControl(const Control& control, QWidget* widget);
     void ApplyFocusRequest();
     void EndWhenModelEnded();
-    int IdOf(const QWidget* widget) const;
 
     DialogModel& model_;
     const DialogTemplate& layout_;
