@@ -54,6 +54,13 @@ CameraMenuEditor::CameraMenuEditor(const EditorContext& ctx)
     SetDefaultButton(kIdOk);
 }
 
+// The Hour/Min/Sec captions over the time fields and KJ's captions over the coordinate
+// columns sit centred over their fields.
+bool CameraMenuEditor::IsColumnCaption(int id) const {
+    if (id >= 1118 && id <= 1128) return true;
+    return variant_.editor == CameraEditorClass::CQuorvelKJMenu && id >= 1076 && id <= 1079;
+}
+
 void CameraMenuEditor::BuildControls() {
     const int language = ctx_.app.languageIndex();
     const int model = ctx_.app.modelIndex();
@@ -61,7 +68,8 @@ void CameraMenuEditor::BuildControls() {
     for (const LabelControl& label : LabelControlsOf(variant_)) {
         AddControl(Control{.id = label.id,
                            .kind = ControlKind::Static,
-                           .text = LabelControlText(label, language)});
+                           .text = LabelControlText(label, language),
+                           .centred = IsColumnCaption(label.id)});
     }
     for (const LabelControl& button : CameraButtons()) {
         AddControl(Control{.id = button.id,

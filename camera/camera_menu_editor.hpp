@@ -33,6 +33,7 @@ class CameraMenuEditor : public DialogModel {
 
   private:
     void BuildControls();
+    bool IsColumnCaption(int id) const;
     void BindValues();
     void ApplySwitch(const SwitchGroup& group);
     void ShowChoices();
