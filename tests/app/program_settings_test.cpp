@@ -43,9 +43,9 @@ TEST(ParseAddend, DecimalAndHexWithinSixteenBits) {
         std::u16string_view text;
         bool ok;
         std::uint16_t value;
-    } cases[] = {{u"0", true, 0},        {u"14940", true, 14940}, {u"0x3A5C", true, 0x3A5C},
-                 {u"0X3a5c", true, 0x3A5C}, {u"65536", false, 0},  {u"-1", false, 0},
-                 {u"", false, 0},         {u"0x10000", false, 0},  {u"12 ", false, 0}};
+    } cases[] = {{u"0", true, 0},           {u"14940", true, 14940}, {u"0x3A5C", true, 0x3A5C},
+                 {u"0X3a5c", true, 0x3A5C}, {u"65536", false, 0},    {u"-1", false, 0},
+                 {u"", false, 0},           {u"0x10000", false, 0},  {u"12 ", false, 0}};
     for (const auto& c : cases) {
         std::uint16_t value = 0;
         EXPECT_EQ(ParseAddend(c.text, value), c.ok) << std::string(c.text.begin(), c.text.end());
