@@ -18,6 +18,7 @@
 #include "common/folder_picker.hpp"
 #include "common/message_sink.hpp"
 #include "common/messages.hpp"
+#include "common/output_path.hpp"
 #include "common/utf.hpp"
 #include "mms/mms_file.hpp"
 #include "mms/mms_send_rules.hpp"
@@ -82,7 +83,10 @@ SectionOutcome GenerateMms(const EditorContext& ctx, MmsSettings settings, int m
             return SectionOutcome::Written;
         case MmsGenerateOutcome::Refused:
         case MmsGenerateOutcome::Unstorable:
+            return SectionOutcome::Refused;
         case MmsGenerateOutcome::OutOfRange:
+            // The settings reader keeps every choice within its list; the core says nothing.
+            ShowMessage(ctx.messages, u"a choice lies outside its list");
             return SectionOutcome::Refused;
         case MmsGenerateOutcome::FileFailed:
             break;
@@ -169,7 +173,9 @@ int RunGenerate(const GenerateOptions& options) {
     }
     StagedFiles staged;
     const EditorContext ctx{app, messages, folders, clock, captured, staged, program};
-    const std::u16string folder = FromUtf8(options.outputFolder);
+    // "out/" names the same folder as "out"; the messages show the path once.
+    std::u16string folder = FromUtf8(options.outputFolder);
+    while (folder.size() > 1 && folder.back() == kPathSeparator) folder.pop_back();
 
     std::vector<SectionRun> runs;
     auto run = [&](const char* name, SectionOutcome outcome) {

@@ -20,6 +20,8 @@ constexpr std::size_t kSettingBytes = 56;
 constexpr std::size_t kSerialLength = 4;
 constexpr int kSerialCodes = 36;
 constexpr int kByteValues = 256;
+// Combinations a reading tries before it learns every combination of the group.
+constexpr std::size_t kQuickTries = 32;
 
 // One input of the encoder and the values it can take.
 struct Probe {
@@ -32,6 +34,8 @@ struct Probe {
 struct ProbeGroup {
     std::vector<std::size_t> probes;
     std::vector<std::size_t> positions;
+    // Every combination by the bytes it writes, learnt once a reading had to search long.
+    mutable std::optional<std::map<std::vector<std::uint8_t>, std::vector<int>>> allValues;
 };
 
 struct MenuLayout {
@@ -125,6 +129,15 @@ std::vector<std::size_t> MovedBytes(int model, const MenuInput& base, const Prob
 // bytes at the group's positions; nothing when none does.
 std::optional<std::vector<int>> ReadGroup(int model, const MenuLayout& layout,
                                           const ProbeGroup& group, const RecordBlock& record) {
+    std::vector<std::uint8_t> wanted;
+    for (std::size_t p : group.positions) wanted.push_back(record[p]);
+    if (group.allValues) {
+        const auto found = group.allValues->find(wanted);
+        if (found == group.allValues->end()) return std::nullopt;
+        return found->second;
+    }
+    std::map<std::vector<std::uint8_t>, std::vector<int>> tried;
+    std::optional<std::vector<int>> match;
     std::vector<std::size_t> at(group.probes.size(), 0);
     while (true) {
         MenuInput input = layout.base;
@@ -135,17 +148,24 @@ std::optional<std::vector<int>> ReadGroup(int model, const MenuLayout& layout,
             probe.set(input, values.back());
         }
         const RecordBlock bytes = Encode(model, input);
-        if (std::all_of(group.positions.begin(), group.positions.end(),
-                        [&](std::size_t p) { return bytes[p] == record[p]; })) {
-            return values;
+        std::vector<std::uint8_t> written;
+        for (std::size_t p : group.positions) written.push_back(bytes[p]);
+        if (!match && written == wanted) {
+            // Usual values come early; after a long search, learn the whole group instead.
+            if (tried.size() < kQuickTries) return values;
+            match = values;
         }
+        tried.emplace(std::move(written), std::move(values));
+
         std::size_t i = 0;
         for (; i < at.size(); ++i) {
             if (++at[i] < layout.probes[group.probes[i]].candidates.size()) break;
             at[i] = 0;
         }
-        if (i == at.size()) return std::nullopt;
+        if (i == at.size()) break;
     }
+    group.allValues = std::move(tried);
+    return match;
 }
 
 std::size_t Root(std::vector<std::size_t>& parent, std::size_t p) {

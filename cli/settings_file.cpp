@@ -99,7 +99,7 @@ bool ReadChoice(Reader& reader, const toml::node& node, const std::string& label
     const std::string positions = Range(0, static_cast<int>(options.size()) - 1);
     if (const auto position = SmallInteger(node)) {
         if (field.setInt(settings, *position)) return true;
-        return reader.Fail(&node, label + ": " + std::to_string(*position) +
+        return reader.Fail(&node, label + ": " + TomlText(node) +
                                       " is not a position of its list (" + positions + ")");
     }
     if (const auto* text = node.as_string()) {

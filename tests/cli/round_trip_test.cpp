@@ -109,8 +109,8 @@ const MenuCase kMenuCases[] = {
          s.serialSwitch = 1;
          s.serialCharacters = {35, 0, 9, 10};
      }},
-    {"KD",
-     {9, 5},
+    {"KD, TV mode 200",
+     {9, 5, false, 200},
      [](CameraSettings& s) {
          s.videoSize = 2;
          s.intervalValue = 60;
