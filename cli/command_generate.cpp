@@ -203,7 +203,8 @@ void AddGenerateCommand(CLI::App& program, int& exitCode) {
     AddAddendOptions(*command, options->addends);
     command->footer(
         "Passwords come from the settings file or from environment variables it names, e.g. "
-        "senderPassword-env = \"QUORVEL_SMTP_PASSWORD\"; never from the command line.");
+        "senderPassword-env = \"QUORVEL_SMTP_PASSWORD\"; never from the command line.\n" +
+        program.get_footer());
     command->callback([options, &exitCode] { exitCode = RunGenerate(*options); });
 }
 
