@@ -1,6 +1,7 @@
 #include "camera/menu_record.hpp"
 
 #include <span>
+#include <vector>
 
 #include "camera/value_rules.hpp"
 #include "common/crc16.hpp"
@@ -69,19 +70,24 @@ constexpr MenuByte kCommonBytes[] = {
     {30, Source::TvMode},
 };
 
-// Byte 9 and bytes 31..55 of each class; unnamed bytes stay 0.
-constexpr MenuByte kGenericBytes[] = {
-    {9,  Source::Field, F::SidePir},
+// Byte 9 and bytes 31..55 of each class, in parts that several classes share; unnamed
+// bytes stay 0.
+constexpr MenuByte kSidePirAt9[] = {{9, Source::Field, F::SidePir}};
+constexpr MenuByte kSidePirOnAt9[] = {{9, Source::Constant, F::CameraMode, 1}};
+constexpr MenuByte kSidePirOffAt9[] = {{9, Source::Constant, F::CameraMode, 0}};
+constexpr MenuByte kSidePirAgainAt51[] = {{51, Source::Field, F::SidePir}};
+
+// generic, KD, KJ, KL
+constexpr MenuByte kTimer2At31[] = {
     {31, Source::Field, F::Timer2Switch},
     {32, Source::Field, F::Timer2StartHour},
     {33, Source::Field, F::Timer2StartMinute},
     {34, Source::Field, F::Timer2StopHour},
     {35, Source::Field, F::Timer2StopMinute},
-    {51, Source::Field, F::SidePir},
 };
 
-constexpr MenuByte kKBBytes[] = {
-    {9,  Source::Field, F::SidePir},
+// KB, KF: Beep Sound and SD Cycle first, Timer2 moved to 33..37
+constexpr MenuByte kBeepSdCycleTimer2At31[] = {
     {31, Source::Field, F::BeepSound},
     {32, Source::Field, F::SdCycle},
     {33, Source::Field, F::Timer2Switch},
@@ -91,33 +97,7 @@ constexpr MenuByte kKBBytes[] = {
     {37, Source::Field, F::Timer2StopMinute},
 };
 
-constexpr MenuByte kKDBytes[] = {
-    {9,  Source::Constant, F::CameraMode, 1},
-    {31, Source::Field, F::Timer2Switch},
-    {32, Source::Field, F::Timer2StartHour},
-    {33, Source::Field, F::Timer2StartMinute},
-    {34, Source::Field, F::Timer2StopHour},
-    {35, Source::Field, F::Timer2StopMinute},
-};
-
-constexpr MenuByte kKFBytes[] = {
-    {9,  Source::Constant, F::CameraMode, 0},
-    {31, Source::Field, F::BeepSound},
-    {32, Source::Field, F::SdCycle},
-    {33, Source::Field, F::Timer2Switch},
-    {34, Source::Field, F::Timer2StartHour},
-    {35, Source::Field, F::Timer2StartMinute},
-    {36, Source::Field, F::Timer2StopHour},
-    {37, Source::Field, F::Timer2StopMinute},
-};
-
-constexpr MenuByte kKJBytes[] = {
-    {9,  Source::Field, F::SidePir},
-    {31, Source::Field, F::Timer2Switch},
-    {32, Source::Field, F::Timer2StartHour},
-    {33, Source::Field, F::Timer2StartMinute},
-    {34, Source::Field, F::Timer2StopHour},
-    {35, Source::Field, F::Timer2StopMinute},
+constexpr MenuByte kKJExtras[] = {
     {36, Source::Field, F::Recycle},
     {40, Source::Field, F::LongitudeDirection},
     {41, Source::Field, F::LongitudeDegrees},
@@ -127,16 +107,9 @@ constexpr MenuByte kKJBytes[] = {
     {45, Source::Field, F::LatitudeDegrees},
     {46, Source::Field, F::LatitudeMinutes},
     {47, Source::Field, F::LatitudeSeconds},
-    {51, Source::Field, F::SidePir},
 };
 
-constexpr MenuByte kKLBytes[] = {
-    {9,  Source::Constant, F::CameraMode, 0},
-    {31, Source::Field, F::Timer2Switch},
-    {32, Source::Field, F::Timer2StartHour},
-    {33, Source::Field, F::Timer2StartMinute},
-    {34, Source::Field, F::Timer2StopHour},
-    {35, Source::Field, F::Timer2StopMinute},
+constexpr MenuByte kKLExtras[] = {
     {36, Source::PasswordDigit, F::WirelessPassword, 0},
     {37, Source::PasswordDigit, F::WirelessPassword, 1},
     {38, Source::PasswordDigit, F::WirelessPassword, 2},
@@ -146,22 +119,24 @@ constexpr MenuByte kKLBytes[] = {
 };
 // clang-format on
 
-std::span<const MenuByte> ClassBytes(CameraEditorClass editor) {
+using ByteParts = std::vector<std::span<const MenuByte>>;
+
+ByteParts ClassBytes(CameraEditorClass editor) {
     switch (editor) {
         case CameraEditorClass::CQuorvelKBMenu:
-            return kKBBytes;
+            return {kSidePirAt9, kBeepSdCycleTimer2At31};
         case CameraEditorClass::CQuorvelKDMenu:
-            return kKDBytes;
+            return {kSidePirOnAt9, kTimer2At31};
         case CameraEditorClass::CQuorvelKFMenu:
-            return kKFBytes;
+            return {kSidePirOffAt9, kBeepSdCycleTimer2At31};
         case CameraEditorClass::CQuorvelKJMenu:
-            return kKJBytes;
+            return {kSidePirAt9, kTimer2At31, kKJExtras, kSidePirAgainAt51};
         case CameraEditorClass::CQuorvelKLMenu:
-            return kKLBytes;
+            return {kSidePirOffAt9, kTimer2At31, kKLExtras};
         case CameraEditorClass::CQuorvelCameraMenu:
             break;
     }
-    return kGenericBytes;
+    return {kSidePirAt9, kTimer2At31, kSidePirAgainAt51};
 }
 
 int ValueOf(const MenuByte& b, const CameraSettings& s, const CapturedClock& clock,
@@ -207,7 +182,9 @@ RecordBlock EncodeMenuRecord(CameraEditorClass editor, const CameraSettings& set
                              const CapturedClock& clock, std::uint8_t languageByte,
                              std::uint8_t tvModeByte) {
     RecordBlock record = BlankRecord();
-    for (auto bytes : {std::span<const MenuByte>(kCommonBytes), ClassBytes(editor)}) {
+    ByteParts parts = ClassBytes(editor);
+    parts.insert(parts.begin(), kCommonBytes);
+    for (const auto bytes : parts) {
         for (const MenuByte& b : bytes) {
             record[b.position] =
                 static_cast<std::uint8_t>(ValueOf(b, settings, clock, languageByte, tvModeByte));
