@@ -8,6 +8,8 @@
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quorvel Setup"));
+    // The installed desktop entry, so that a desktop shows its name and icon for our windows.
+    QGuiApplication::setDesktopFileName(QStringLiteral("example.quorvel.Setup"));
     QApplication::setWindowIcon(ProgramIcon());
     quorvel::WidgetDialogRunner runner;
     quorvel::RunDesktopProgram(runner);
