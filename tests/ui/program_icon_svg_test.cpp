@@ -6,6 +6,7 @@
 #include <QSvgRenderer>
 #include <algorithm>
 #include <cstdlib>
+#include <iterator>
 
 #include "offscreen_application.hpp"
 #include "ui/program_icon.hpp"
@@ -33,21 +34,56 @@ QImage DrawnFromSvg(QSvgRenderer& svg, int side) {
     return image;
 }
 
-// The share of pixels where any channel, alpha included, differs by more than a hint of
-// anti-aliasing.
-double ShareOfDifferentPixels(const QImage& a, const QImage& b) {
-    int different = 0;
-    for (int y = 0; y < a.height(); ++y) {
-        for (int x = 0; x < a.width(); ++x) {
-            const QRgb p = a.pixel(x, y);
-            const QRgb q = b.pixel(x, y);
-            const int worst =
-                std::max({std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
-                          std::abs(qBlue(p) - qBlue(q)), std::abs(qAlpha(p) - qAlpha(q))});
-            if (worst > 24) ++different;
+constexpr int kTolerance = 40;
+
+int WorstChannelDifference(QRgb p, QRgb q) {
+    return std::max({std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                     std::abs(qBlue(p) - qBlue(q)), std::abs(qAlpha(p) - qAlpha(q))});
+}
+
+// Whether the pixel of `a` at (x, y) is found, give or take some anti-aliasing, at or next to
+// the same place in `b`: the two renderers put the rounded corners of the body a fraction of a
+// pixel apart.
+// Compared premultiplied, as the colour of a nearly transparent edge pixel is noise.
+bool HasNearbyMatch(const QImage& a, const QImage& b, int x, int y) {
+    const QRgb p = qPremultiply(a.pixel(x, y));
+    for (int dy = -1; dy <= 1; ++dy) {
+        for (int dx = -1; dx <= 1; ++dx) {
+            const int nx = x + dx;
+            const int ny = y + dy;
+            if (!b.rect().contains(nx, ny)) continue;
+            if (WorstChannelDifference(p, qPremultiply(b.pixel(nx, ny))) <= kTolerance) {
+                return true;
+            }
         }
     }
-    return static_cast<double>(different) / (a.width() * a.height());
+    return false;
+}
+
+double ShareOfPixelsWithoutMatch(const QImage& a, const QImage& b) {
+    int unmatched = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            if (!HasNearbyMatch(a, b, x, y) || !HasNearbyMatch(b, a, x, y)) ++unmatched;
+        }
+    }
+    return static_cast<double>(unmatched) / (a.width() * a.height());
+}
+
+// Catches a colour that drifted by less than the tolerance over a whole part.
+double LargestMeanChannelDifference(const QImage& a, const QImage& b) {
+    double sums[4] = {};
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = qPremultiply(a.pixel(x, y));
+            const QRgb q = qPremultiply(b.pixel(x, y));
+            sums[0] += std::abs(qRed(p) - qRed(q));
+            sums[1] += std::abs(qGreen(p) - qGreen(q));
+            sums[2] += std::abs(qBlue(p) - qBlue(q));
+            sums[3] += std::abs(qAlpha(p) - qAlpha(q));
+        }
+    }
+    return *std::max_element(std::begin(sums), std::end(sums)) / (a.width() * a.height());
 }
 
 TEST(ProgramIconSvg, ShowsWhatTheProgramDrawsAtEveryInstalledSize) {
@@ -60,7 +96,10 @@ TEST(ProgramIconSvg, ShowsWhatTheProgramDrawsAtEveryInstalledSize) {
         const QImage fromSvg = DrawnFromSvg(svg, side);
         // The icon is not empty: the comparison would otherwise pass on two blank images.
         EXPECT_EQ(qAlpha(program.pixel(side / 2, side / 2)), 255) << side;
-        EXPECT_LT(ShareOfDifferentPixels(program, fromSvg), 0.001) << "at " << side << " pixels";
+        // The corners leave about 0.07% at 256 pixels; one missing lamp is 0.2%.
+        EXPECT_LT(ShareOfPixelsWithoutMatch(program, fromSvg), 0.001) << "at " << side << " pixels";
+        EXPECT_LT(LargestMeanChannelDifference(program, fromSvg), 0.25)
+            << "at " << side << " pixels";
     }
 }
 
