@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/editor_context.hpp"
+#include "catalogue/editor_context.hpp"
 #include "camera/camera_editor_variants.hpp"
 #include "camera/camera_settings.hpp"
 #include "common/dialog/dialog_model.hpp"

@@ -9,8 +9,8 @@
 #include "cli/inspection_output.hpp"
 #include "cli/option_matching.hpp"
 #include "common/utf.hpp"
-#include "mms/carrier_database.hpp"
-#include "mms/country_list.hpp"
+#include "messaging/carrier_database.hpp"
+#include "messaging/country_list.hpp"
 
 namespace quorvel::cli {
 

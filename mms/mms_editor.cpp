@@ -9,8 +9,8 @@
 #include "common/message_sink.hpp"
 #include "common/messages.hpp"
 #include "common/options.hpp"
-#include "mms/carrier_database.hpp"
-#include "mms/country_list.hpp"
+#include "messaging/carrier_database.hpp"
+#include "messaging/country_list.hpp"
 #include "mms/mms_file.hpp"
 #include "mms/mms_send_rules.hpp"
 

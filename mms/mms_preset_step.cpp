@@ -1,6 +1,6 @@
 #include "mms/mms_preset_step.hpp"
 
-#include "mms/carrier_database.hpp"
+#include "messaging/carrier_database.hpp"
 
 namespace quorvel {
 

@@ -1,7 +1,7 @@
 #include "smtp/smtp_carrier_preset.hpp"
 
 #include "common/utf.hpp"
-#include "mms/carrier_database.hpp"
+#include "messaging/carrier_database.hpp"
 
 namespace quorvel {
 

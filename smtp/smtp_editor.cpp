@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "app/model_catalogue.hpp"
+#include "catalogue/model_catalogue.hpp"
 #include "common/folder_picker.hpp"
 #include "common/labels.hpp"
 #include "common/options.hpp"
-#include "mms/carrier_database.hpp"
-#include "mms/country_list.hpp"
+#include "messaging/carrier_database.hpp"
+#include "messaging/country_list.hpp"
 #include "smtp/smtp_file.hpp"
 
 namespace quorvel {

@@ -7,7 +7,7 @@
 #include "common/messages.hpp"
 #include "mms/mms_editor_factory.hpp"
 #include "mms/mms_records.hpp"
-#include "mms/scrambled_record_file.hpp"
+#include "messaging/scrambled_record_file.hpp"
 #include "support/fakes.hpp"
 
 namespace quorvel {

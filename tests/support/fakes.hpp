@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "app/app_state.hpp"
-#include "app/editor_context.hpp"
+#include "catalogue/app_state.hpp"
+#include "catalogue/editor_context.hpp"
 #include "common/clock.hpp"
 #include "common/file_writer.hpp"
 #include "common/folder_picker.hpp"

@@ -1,6 +1,6 @@
 #include "ui/shell/desktop_program.hpp"
 
-#include "app/program_settings.hpp"
+#include "catalogue/program_settings.hpp"
 #include "app/program_windows.hpp"
 #include "app/startup.hpp"
 #include "common/clock.hpp"

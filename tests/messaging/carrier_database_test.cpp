@@ -1,4 +1,4 @@
-#include "mms/carrier_database.hpp"
+#include "messaging/carrier_database.hpp"
 
 #include <gtest/gtest.h>
 
@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "mms/carrier_tables.hpp"
-#include "mms/country_list.hpp"
+#include "messaging/carrier_tables.hpp"
+#include "messaging/country_list.hpp"
 
 namespace quorvel {
 namespace {

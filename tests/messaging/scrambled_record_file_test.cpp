@@ -1,4 +1,4 @@
-#include "mms/scrambled_record_file.hpp"
+#include "messaging/scrambled_record_file.hpp"
 
 #include <gtest/gtest.h>
 

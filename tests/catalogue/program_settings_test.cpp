@@ -1,4 +1,4 @@
-#include "app/program_settings.hpp"
+#include "catalogue/program_settings.hpp"
 
 #include <gtest/gtest.h>
 

@@ -9,7 +9,7 @@
 // Where the oldest file has no usable entry under the listed name (renamed or merged networks,
 // brands without a row of their own, malformed entries), the comment says which entry stands in.
 
-#include "mms/carrier_tables.hpp"
+#include "messaging/carrier_tables.hpp"
 
 namespace quorvel {
 namespace {

@@ -8,7 +8,7 @@
 // Each comment names the file, the entry (carrier name or provider) and its mcc-mnc. Texts are
 // copied exactly as published; gateways keep their leading zeros.
 
-#include "mms/carrier_tables.hpp"
+#include "messaging/carrier_tables.hpp"
 
 namespace quorvel {
 namespace {
