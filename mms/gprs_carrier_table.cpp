@@ -7,6 +7,9 @@
 //   mbpi       mbpi-20230416-serviceproviders.xml
 // Each comment names the file, the entry (carrier name or provider) and its mcc-mnc. Texts are
 // copied exactly as published; gateways keep their leading zeros.
+// A field the entry leaves empty stays empty. An operator that no file has in its country, or a
+// brand whose own entry publishes nothing of the kind, has an empty preset ("none"): Auto mode
+// then refuses it rather than send another operator's settings.
 
 #include "mms/carrier_tables.hpp"
 

@@ -8,6 +8,9 @@
 // copied exactly as published; gateways keep their leading zeros.
 // Where the oldest file has no usable entry under the listed name (renamed or merged networks,
 // brands without a row of their own, malformed entries), the comment says which entry stands in.
+// A field the entry leaves empty stays empty. An operator that no file has in its country, or a
+// brand whose own entry publishes nothing of the kind, has an empty preset ("none"): Auto mode
+// then refuses it rather than send another operator's settings.
 
 #include "mms/carrier_tables.hpp"
 
@@ -56,7 +59,7 @@ constexpr MmsCarrierRow kMmsCarriers[] = {
     {6, u"Si Mobil", {"http://mmc", "mms.simobil.si", "80.95.224.46", "9201", "simobil", "internet"}},  // apns-2013 "Si.mobil MMS" 293-40
     {6, u"Tusmobil", {"http://mms.tusmobil.si:8002", "mms.tusmobil.si", "091.185.221.085", "8080", "tusmobil", "mms"}},  // apns-2013 "Tusmobil MMS" 293-70
     {6, u"Bob", {"http://mmc", "mms.simobil.si", "80.95.224.46", "9201", "simobil", "internet"}},  // apns-2013 "Si.mobil MMS" 293-40: no row for Bob; a Si.mobil brand
-    {6, u"Telemach", {"", "", "", "", "", ""}},  // mbpi Telemach 293-70: publishes an internet APN only; the Tusmobil MMS row is its predecessor's
+    {6, u"Telemach", {"http://mms.tusmobil.si:8002", "mms.tusmobil.si", "091.185.221.085", "8080", "tusmobil", "mms"}},  // apns-2013 "Tusmobil MMS" 293-70: Telemach is the renamed Tusmobil network (293-70); its own entry (mbpi) publishes an internet APN only
 
     // 7 Portugal
     {7, u"Optimus", {"http://mmsc:10021/mmsc", "mms", "62.169.66.5", "8799", "", ""}},  // apns-2013 "Optimus MMS" 268-03

@@ -261,13 +261,13 @@ TEST_F(InspectTest, CarriersMarkOperatorsWithoutAUsablePreset) {
     EXPECT_NE(slovenia.out.find("  1 \"Izi Mobil\": \"\", \"\", \"\", \"\", \"\", \"\"" + mark),
               std::string::npos)
         << slovenia.out;
-    // Izi Mobil and Telemach (MMS) and izimobil (GPRS) are the only marked lines.
+    // Izi Mobil (MMS) and izimobil (GPRS) are the only marked lines.
     std::size_t marks = 0;
     for (std::size_t at = slovenia.out.find(mark); at != std::string::npos;
          at = slovenia.out.find(mark, at + 1)) {
         ++marks;
     }
-    EXPECT_EQ(marks, 3u) << slovenia.out;
+    EXPECT_EQ(marks, 2u) << slovenia.out;
 }
 
 }  // namespace
