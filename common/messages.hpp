@@ -30,6 +30,7 @@ enum class Message {
     GatewayErrorDotGeneric,  // CQuorvelMMS
     MmsGenerated,
     PhoneNotDisplayed,
+    MmsPresetIncomplete,  // Auto mode with an operator whose preset lacks the URL or the APN
     // MMS and SMTP editors
     EmailErrorAt,
     EmailErrorDot,
@@ -40,6 +41,7 @@ enum class Message {
     PleaseInputEmail,
     SenderEmailPassword,
     PhoneNoError,
+    GprsPresetIncomplete,  // Auto mode with an operator whose preset lacks the APN
     SmtpGenerated,
 };
 

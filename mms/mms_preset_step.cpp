@@ -27,4 +27,10 @@ std::optional<MmsSettings> ApplyMmsPreset(const MmsSettings& settings) {
     return forFile;
 }
 
+bool LacksUsablePreset(const MmsSettings& settings) {
+    if (settings.mode == MmsMode::Manual) return false;
+    const auto preset = LookupMmsPreset(settings.countrySlot, settings.operatorIndex);
+    return preset && !IsUsablePreset(*preset);
+}
+
 }  // namespace quorvel

@@ -16,4 +16,10 @@ bool ApplyCarrierPreset(SmtpSettings& settings) {
     return true;
 }
 
+bool LacksUsablePreset(const SmtpSettings& settings) {
+    if (settings.mode != kSmtpModeAuto) return false;
+    const auto preset = LookupGprsPreset(settings.countryPosition, settings.operatorPosition);
+    return preset && !IsUsablePreset(*preset);
+}
+
 }  // namespace quorvel

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <set>
 #include <string>
@@ -380,6 +381,39 @@ TEST_F(SmtpEditorTest, GenerateTakesTheListsAndThePreset) {
     const auto written = ReadSmtpFile(KB);
     ASSERT_TRUE(written.has_value());
     EXPECT_EQ(written->settings, expected);
+}
+
+TEST_F(SmtpEditorTest, AutoWithoutAPublishedApnIsRefusedUntilManualValuesAreTyped) {
+    for (const bool chinese : {false, true}) {
+        SCOPED_TRACE(chinese);
+        env.app = AppState(chinese);
+        env.app.SelectLanguage(chinese ? 0 : 1);
+        const auto editor = Open(KA);
+        SelectFolder(*editor, folder.text());
+        ASSERT_TRUE(editor->UserChooses(1088, 6));  // Slovenia
+        ASSERT_TRUE(editor->UserChooses(1093, 3));  // izimobil: nothing published
+        TypeValidAccount(*editor);
+        env.messages.Clear();
+        ASSERT_TRUE(editor->UserClicks(1112));
+        EXPECT_EQ(env.messages.Texts(),
+                  Texts{std::u16string(MessageText(Message::GprsPresetIncomplete, chinese))});
+        EXPECT_TRUE(editor->IsRunning());
+        EXPECT_TRUE(folder.FileNames().empty());
+
+        // Manual mode with the APN typed writes the file.
+        ASSERT_TRUE(editor->UserChooses(1087, 1));
+        ASSERT_TRUE(editor->UserTypes(1003, u"internet"));
+        TypeValidAccount(*editor);
+        env.messages.Clear();
+        ASSERT_TRUE(editor->UserClicks(1112));
+        EXPECT_EQ(env.messages.Last(), MessageText(Message::SmtpGenerated, chinese));
+        const auto written = ReadSmtpFile(KA);
+        ASSERT_TRUE(written.has_value());
+        EXPECT_EQ(written->settings.apn, u"internet");
+        std::filesystem::remove(folder.path() / "smtp.dat");
+    }
+    EXPECT_EQ(MessageText(Message::GprsPresetIncomplete, true),
+              u"没有该运营商的GPRS APN。请选择手动并输入这些设置");
 }
 
 TEST_F(SmtpEditorTest, GenerateIntoAFolderThatCannotBeWritten) {
