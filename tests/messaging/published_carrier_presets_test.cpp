@@ -12,8 +12,8 @@
 #include <utility>
 #include <vector>
 
-#include "mms/carrier_database.hpp"
-#include "mms/country_list.hpp"
+#include "messaging/carrier_database.hpp"
+#include "messaging/country_list.hpp"
 
 namespace quorvel {
 namespace {
