@@ -53,6 +53,9 @@ constexpr MessageRow kRows[] = {
     {Message::SenderEmailPassword,     u"Sender Email Password",                    u"请输入发送者邮箱密码"},
     {Message::PhoneNoError,            u"Phone No. Error",                          u"手机号码错误"},
     {Message::SmtpGenerated,           u"SMTP configuration file has been generated", u"SMTP配置文件已生成"},
+    // Every editor
+    {Message::OutputFolderMissing,     u"No output folder is given. Please choose a folder or type its full path.",
+                                       u"未指定输出文件夹。请选择文件夹或输入其完整路径。"},
 };
 // clang-format on
 

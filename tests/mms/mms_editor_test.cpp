@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <set>
 
 #include "common/messages.hpp"
+#include "common/output_path.hpp"
 #include "mms/mms_editor_factory.hpp"
 #include "mms/mms_records.hpp"
 #include "mms/scrambled_record_file.hpp"
@@ -470,6 +472,19 @@ TEST_F(MmsEditorTest, GenerateRefusalLeavesTheEditorOpenAndWritesNothing) {
     EXPECT_EQ(env.messages.Texts(), Texts{u"Phone & Email Error(0)"});
     EXPECT_TRUE(E().IsRunning());
     EXPECT_TRUE(folder.FileNames().empty());
+}
+
+// The folder field cannot be typed into; a relative folder could only come from Select.
+TEST_F(MmsEditorTest, ARelativeFolderIsRefused) {
+    Open(8);
+    env.folders.answers.push_back(u"card");
+    ASSERT_TRUE(E().UserClicks(1057));
+    ASSERT_TRUE(E().UserTypes(1006, u"+4917012345"));
+    env.messages.Clear();
+    E().UserPressesEnter();
+    EXPECT_EQ(env.messages.Texts(), Texts{RelativeFolderMessage(u"card", false)});
+    EXPECT_TRUE(E().IsRunning());
+    EXPECT_FALSE(std::filesystem::exists("card"));
 }
 
 TEST_F(MmsEditorTest, SelectCancelledFallsBackToTheDefaultFolder) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <set>
 #include <string>
@@ -392,6 +393,21 @@ TEST_F(SmtpEditorTest, GenerateIntoAFolderThatCannotBeWritten) {
     const std::u16string named = FileErrorMessage(OutputPath(missing, u"mms.dat"), u"", false);
     EXPECT_EQ(env.messages.Last().substr(0, named.size()), named);
     EXPECT_TRUE(editor->IsRunning());
+}
+
+TEST_F(SmtpEditorTest, AnEmptyOrRelativeTypedFolderIsRefused) {
+    for (const std::u16string typed : {u"", u"./card"}) {
+        env.messages.Clear();
+        const auto editor = Open(KA);
+        TypeValidAccount(*editor);
+        ASSERT_TRUE(editor->UserTypes(1017, typed));
+        ASSERT_TRUE(editor->UserClicks(1112));
+        EXPECT_EQ(env.messages.Texts(), Texts{*TypedFolderRefusal(typed, false)});
+        EXPECT_TRUE(editor->IsRunning());
+        EXPECT_FALSE(std::filesystem::exists("card"));
+        EXPECT_FALSE(std::filesystem::exists("smtp.dat"));
+        EXPECT_FALSE(std::filesystem::exists("mms.dat"));
+    }
 }
 
 TEST_F(SmtpEditorTest, SelectCancelledFallsBackToTheDefaultFolder) {
