@@ -39,6 +39,12 @@ class CameraMenuEditor : public DialogModel {
     void ShowChoices();
     void RefreshClock();
     void SelectFolder();
+    // Shows why the folder cannot be written to, if it cannot.
+    bool RefuseFolder(const std::u16string& folder);
+    // The typed Set Clock text into the captured clock, or a message and false when it
+    // names a moment that does not exist.
+    bool TakeTypedClock();
+    void ReformatClockText(int fromDateFormat);
     void Generate();
     void RestoreDefaults();
     void WriteAndReport(const std::u16string& folder, const RecordBlock& record, Message done);

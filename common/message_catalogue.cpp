@@ -57,6 +57,9 @@ constexpr MessageRow kRows[] = {
     {Message::SmtpGenerated,           u"SMTP configuration file has been generated", u"SMTP配置文件已生成"},
     {Message::GprsPresetIncomplete,    u"No GPRS APN is known for this operator. Please choose Manual and enter the values",
                                        u"没有该运营商的GPRS APN。请选择手动并输入这些设置"},
+    // Every editor
+    {Message::OutputFolderMissing,     u"No output folder is given. Please choose a folder or type its full path.",
+                                       u"未指定输出文件夹。请选择文件夹或输入其完整路径。"},
 };
 // clang-format on
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "common/messages.hpp"
 #include "support/fakes.hpp"
 
 namespace quorvel {
@@ -9,33 +10,92 @@ namespace {
 
 TEST(ProgramSettings, CompiledDefaultsWhenNothingIsConfigured) {
     testing::MemoryPreferenceStore store;
-    const ProgramSettings s = LoadProgramSettings(store);
+    testing::RecordingMessageSink messages;
+    const ProgramSettings s = LoadProgramSettings(store, messages, false);
     EXPECT_EQ(s.defaultWirelessPassword, u"9947");
     EXPECT_EQ(s.mmsAddend, kDefaultMmsAddend);
     EXPECT_EQ(s.smtpAddend, kDefaultSmtpAddend);
     EXPECT_NE(s.mmsAddend, s.smtpAddend);
     EXPECT_FALSE(s.downloadPage.empty());
+    EXPECT_TRUE(messages.shown.empty());
 }
 
-TEST(ProgramSettings, ConfiguredValuesWinAndUnusableOnesAreIgnored) {
+TEST(ProgramSettings, ConfiguredValuesWinSilently) {
     testing::MemoryPreferenceStore store;
+    testing::RecordingMessageSink messages;
     store.settings = {{"DefaultWirelessPassword", u"1234"},
                       {"MmsCheckAddend", u"0x00ff"},
                       {"SmtpCheckAddend", u"65535"},
                       {"DownloadPage", u"https://example.org/q"}};
-    ProgramSettings s = LoadProgramSettings(store);
+    const ProgramSettings s = LoadProgramSettings(store, messages, false);
     EXPECT_EQ(s.defaultWirelessPassword, u"1234");
     EXPECT_EQ(s.mmsAddend, 0x00FF);
     EXPECT_EQ(s.smtpAddend, 0xFFFF);
     EXPECT_EQ(s.downloadPage, u"https://example.org/q");
+    EXPECT_TRUE(messages.shown.empty());
+}
 
-    store.settings = {{"DefaultWirelessPassword", u"12a4"},
-                      {"MmsCheckAddend", u"65536"},
-                      {"SmtpCheckAddend", u"0x"}};
-    s = LoadProgramSettings(store);
-    EXPECT_EQ(s.defaultWirelessPassword, u"9947");
-    EXPECT_EQ(s.mmsAddend, kDefaultMmsAddend);
-    EXPECT_EQ(s.smtpAddend, kDefaultSmtpAddend);
+TEST(ProgramSettings, AnUnusablePasswordIsIgnored) {
+    testing::MemoryPreferenceStore store;
+    testing::RecordingMessageSink messages;
+    store.settings = {{"DefaultWirelessPassword", u"12a4"}};
+    EXPECT_EQ(LoadProgramSettings(store, messages, false).defaultWirelessPassword, u"9947");
+}
+
+// Each case: what is stored, the addends in use, and the one message shown at start-up.
+TEST(ProgramSettings, AnUnusableAddendIsReportedOnceWithWhereItIsStored) {
+    struct Case {
+        const char* what;
+        std::map<std::string, std::u16string, std::less<>> stored;
+        bool chinese;
+        std::uint16_t mms;
+        std::uint16_t smtp;
+        std::u16string message;
+    };
+    const std::u16string ini = u"/home/u/.config/Quorvel/Setup.ini";
+    const Case cases[] = {
+        {"MMS addend beyond 16 bits",
+         {{"MmsCheckAddend", u"65536"}, {"SmtpCheckAddend", u"0x10"}},
+         false,
+         kDefaultMmsAddend,
+         0x10,
+         UnusableAddendMessage("MmsCheckAddend", u"65536", ini, kDefaultMmsAddend, false)},
+        {"both unusable, in Chinese",
+         {{"MmsCheckAddend", u"x"}, {"SmtpCheckAddend", u"0x"}},
+         true,
+         kDefaultMmsAddend,
+         kDefaultSmtpAddend,
+         UnusableAddendMessage("MmsCheckAddend", u"x", ini, kDefaultMmsAddend, true) + u"\n\n" +
+             UnusableAddendMessage("SmtpCheckAddend", u"0x", ini, kDefaultSmtpAddend, true)},
+        {"the two equal",
+         {{"MmsCheckAddend", u"0x1234"}, {"SmtpCheckAddend", u"4660"}},
+         false,
+         kDefaultMmsAddend,
+         kDefaultSmtpAddend,
+         EqualAddendsMessage("MmsCheckAddend", "SmtpCheckAddend", 0x1234, ini, kDefaultMmsAddend,
+                             kDefaultSmtpAddend, false)},
+        {"an unusable one whose default the other repeats",
+         {{"MmsCheckAddend", u""}, {"SmtpCheckAddend", u"0x3A5C"}},
+         false,
+         kDefaultMmsAddend,
+         kDefaultSmtpAddend,
+         UnusableAddendMessage("MmsCheckAddend", u"", ini, kDefaultMmsAddend, false) + u"\n\n" +
+             EqualAddendsMessage("MmsCheckAddend", "SmtpCheckAddend", kDefaultMmsAddend, ini,
+                                 kDefaultMmsAddend, kDefaultSmtpAddend, false)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        testing::MemoryPreferenceStore store;
+        store.location = ini;
+        store.settings = c.stored;
+        testing::RecordingMessageSink messages;
+        const ProgramSettings s = LoadProgramSettings(store, messages, c.chinese);
+        EXPECT_EQ(s.mmsAddend, c.mms);
+        EXPECT_EQ(s.smtpAddend, c.smtp);
+        ASSERT_EQ(messages.shown.size(), 1u);
+        EXPECT_EQ(messages.shown[0].kind, MessageKind::Brand);
+        EXPECT_EQ(messages.Last(), c.message);
+    }
 }
 
 TEST(ParseAddend, DecimalAndHexWithinSixteenBits) {

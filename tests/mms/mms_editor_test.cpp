@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <set>
 
 #include "common/messages.hpp"
+#include "common/output_path.hpp"
 #include "mms/mms_editor_factory.hpp"
 #include "mms/mms_records.hpp"
 #include "messaging/scrambled_record_file.hpp"
@@ -529,6 +531,19 @@ TEST_F(MmsEditorTest, AutoNeedsOnlyWhatTheSendingUses) {
     env.messages.Clear();
     E().UserPressesEnter();
     EXPECT_EQ(env.messages.Last(), MessageText(Message::MmsGenerated, false));
+}
+
+// The folder field cannot be typed into; a relative folder could only come from Select.
+TEST_F(MmsEditorTest, ARelativeFolderIsRefused) {
+    Open(8);
+    env.folders.answers.push_back(u"card");
+    ASSERT_TRUE(E().UserClicks(1057));
+    ASSERT_TRUE(E().UserTypes(1006, u"+4917012345"));
+    env.messages.Clear();
+    E().UserPressesEnter();
+    EXPECT_EQ(env.messages.Texts(), Texts{RelativeFolderMessage(u"card", false)});
+    EXPECT_TRUE(E().IsRunning());
+    EXPECT_FALSE(std::filesystem::exists("card"));
 }
 
 TEST_F(MmsEditorTest, SelectCancelledFallsBackToTheDefaultFolder) {

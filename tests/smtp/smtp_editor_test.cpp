@@ -428,6 +428,21 @@ TEST_F(SmtpEditorTest, GenerateIntoAFolderThatCannotBeWritten) {
     EXPECT_TRUE(editor->IsRunning());
 }
 
+TEST_F(SmtpEditorTest, AnEmptyOrRelativeTypedFolderIsRefused) {
+    for (const std::u16string typed : {u"", u"./card"}) {
+        env.messages.Clear();
+        const auto editor = Open(KA);
+        TypeValidAccount(*editor);
+        ASSERT_TRUE(editor->UserTypes(1017, typed));
+        ASSERT_TRUE(editor->UserClicks(1112));
+        EXPECT_EQ(env.messages.Texts(), Texts{*TypedFolderRefusal(typed, false)});
+        EXPECT_TRUE(editor->IsRunning());
+        EXPECT_FALSE(std::filesystem::exists("card"));
+        EXPECT_FALSE(std::filesystem::exists("smtp.dat"));
+        EXPECT_FALSE(std::filesystem::exists("mms.dat"));
+    }
+}
+
 TEST_F(SmtpEditorTest, SelectCancelledFallsBackToTheDefaultFolder) {
     const auto editor = Open(KA);
     SelectFolder(*editor, folder.text());

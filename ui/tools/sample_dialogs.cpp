@@ -89,6 +89,7 @@ class MemoryPreferences : public PreferenceStore {
     std::optional<std::u16string> ReadSetting(std::string_view /*name*/) const override {
         return std::nullopt;
     }
+    std::u16string Location() const override { return u"memory"; }
     std::map<std::string, std::uint32_t> numbers;
 };
 
