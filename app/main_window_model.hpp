@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "app/program_settings.hpp"
+#include "catalogue/program_settings.hpp"
 #include "common/dialog/dialog_model.hpp"
 
 namespace quorvel {

@@ -1,6 +1,6 @@
 #include "app/program_windows.hpp"
 
-#include "app/model_catalogue.hpp"
+#include "catalogue/model_catalogue.hpp"
 #include "camera/camera_editor_factory.hpp"
 #include "mms/mms_editor_factory.hpp"
 #include "smtp/smtp_editor_factory.hpp"

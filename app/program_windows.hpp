@@ -2,7 +2,7 @@
 // The windows of the desktop program: the main window and the editor of the current model
 // for each setup button, built on the services of the front end.
 
-#include "app/editor_context.hpp"
+#include "catalogue/editor_context.hpp"
 #include "app/hand_over.hpp"
 
 namespace quorvel {

@@ -2,7 +2,7 @@
 // Start-up: works out the interface language from the system and the stored preferences,
 // restores the model and the TV mode, and stores the defaults where a first run needs them.
 
-#include "app/app_state.hpp"
+#include "catalogue/app_state.hpp"
 
 namespace quorvel {
 

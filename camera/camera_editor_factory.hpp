@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "app/editor_context.hpp"
+#include "catalogue/editor_context.hpp"
 #include "camera/camera_menu_editor.hpp"
 #include "common/dialog/dialog_model.hpp"
 

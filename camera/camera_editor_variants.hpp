@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/model_catalogue.hpp"
+#include "catalogue/model_catalogue.hpp"
 #include "camera/camera_settings.hpp"
 #include "common/labels.hpp"
 #include "common/messages.hpp"

@@ -12,6 +12,7 @@
 #include "common/folder_picker.hpp"
 #include "common/message_sink.hpp"
 #include "common/options.hpp"
+#include "common/output_path.hpp"
 #include "common/utf.hpp"
 
 namespace quorvel {
@@ -290,22 +291,50 @@ RecordBlock CameraMenuEditor::EncodeWithClock() {
                             ctx_.app.FileLanguageByte(), ctx_.app.TvModeByte());
 }
 
+bool CameraMenuEditor::RefuseFolder(const std::u16string& folder) {
+    const auto refusal = TypedFolderRefusal(folder, chineseMessages());
+    if (refusal) ShowMessage(messages(), *refusal);
+    return refusal.has_value();
+}
+
+bool CameraMenuEditor::TakeTypedClock() {
+    CapturedClock typed = ctx_.capturedClock;
+    ReadTypedClock(control(kIdSetClock).text, settings_.dateFormat, typed);
+    // The year is clamped as the camera takes it, then the day judged in that year.
+    typed.year = ClampCameraYear(typed.year);
+    if (const auto problem = ImpossibleClockValue(typed)) {
+        ShowMessage(messages(), ImpossibleClockMessage(*problem, chineseMessages()));
+        return false;
+    }
+    ctx_.capturedClock = typed;
+    return true;
+}
+
+void CameraMenuEditor::ReformatClockText(int fromDateFormat) {
+    CapturedClock shown = ctx_.capturedClock;
+    ReadTypedClock(clockText_, fromDateFormat, shown);
+    if (auto text = FormatClockText(shown, settings_.dateFormat)) clockText_ = *text;
+}
+
 void CameraMenuEditor::Generate() {
     // No read: the other classes write the values taken in by the last read.
     std::u16string folder = settings_.outputFolder;
-    if (variant_.clockFromFields) {
-        folder = control(kIdFolder).text;
-        ReadTypedClock(control(kIdSetClock).text, settings_.dateFormat, ctx_.capturedClock);
-    }
+    if (variant_.clockFromFields) folder = control(kIdFolder).text;
+    if (RefuseFolder(folder)) return;
+    if (variant_.clockFromFields && !TakeTypedClock()) return;
     if (variant_.passwordId != 0) settings_.wirelessPassword = control(variant_.passwordId).text;
     WriteAndReport(folder, EncodeWithClock(), variant_.generatedMessage);
 }
 
 void CameraMenuEditor::RestoreDefaults() {
     const std::u16string folder = settings_.outputFolder;  // as held before the read
+    if (RefuseFolder(folder)) return;
     ReadControls();  // a failure is shown, and the reset goes on
+    const int dateFormat = settings_.dateFormat;
     settings_ = FactorySettings(variant_.editor, ctx_.app.modelIndex(), settings_,
                                 ctx_.settings.defaultWirelessPassword);
+    // The clock text follows a date format that the reset changed.
+    if (settings_.dateFormat != dateFormat) ReformatClockText(dateFormat);
     ShowChoices();
     for (const SwitchGroup& group : switches_) ApplySwitch(group);
     if (variant_.passwordId != 0) SetText(variant_.passwordId, settings_.wirelessPassword);

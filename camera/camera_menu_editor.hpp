@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/editor_context.hpp"
+#include "catalogue/editor_context.hpp"
 #include "camera/camera_editor_variants.hpp"
 #include "camera/camera_settings.hpp"
 #include "common/dialog/dialog_model.hpp"
@@ -39,6 +39,12 @@ class CameraMenuEditor : public DialogModel {
     void ShowChoices();
     void RefreshClock();
     void SelectFolder();
+    // Shows why the folder cannot be written to, if it cannot.
+    bool RefuseFolder(const std::u16string& folder);
+    // The typed Set Clock text into the captured clock, or a message and false when it
+    // names a moment that does not exist.
+    bool TakeTypedClock();
+    void ReformatClockText(int fromDateFormat);
     void Generate();
     void RestoreDefaults();
     void WriteAndReport(const std::u16string& folder, const RecordBlock& record, Message done);

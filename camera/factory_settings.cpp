@@ -78,6 +78,8 @@ CameraSettings FactorySettings(CameraEditorClass editor, int modelIndex,
     s.videoLengthSeconds = 10;
     s.intervalUnit = 1;  // "Min"
     if (row.resetIntervalValue) s.intervalValue = 1;
+    // A kept value of 0 seconds is no interval in minutes: the camera takes 1..60 then.
+    if (s.intervalValue < 1) s.intervalValue = 1;
     s.timer1Switch = 0;
     s.timer1StartHour = s.timer1StartMinute = s.timer1StopHour = s.timer1StopMinute = 0;
     s.timer2Switch = 0;

@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "app/model_catalogue.hpp"
+#include "catalogue/model_catalogue.hpp"
 #include "camera/camera_settings.hpp"
 
 namespace quorvel {

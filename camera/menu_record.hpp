@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "app/model_catalogue.hpp"
+#include "catalogue/model_catalogue.hpp"
 #include "camera/camera_settings.hpp"
 #include "common/clock.hpp"
 #include "common/file_writer.hpp"

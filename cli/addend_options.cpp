@@ -3,7 +3,7 @@
 #include <CLI/CLI.hpp>
 #include <cstdio>
 
-#include "app/program_settings.hpp"
+#include "catalogue/program_settings.hpp"
 #include "cli/console.hpp"
 #include "common/utf.hpp"
 

@@ -16,14 +16,20 @@ std::optional<int> Digits(std::string_view text, std::size_t at, std::size_t cou
     return value;
 }
 
-bool IsLeapYear(int year) {
-    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-}
-
-int DaysIn(int month, int year) {
-    constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    if (month == 2 && IsLeapYear(year)) return 29;
-    return kDays[month - 1];
+const char* FieldText(ClockField field) {
+    switch (field) {
+        case ClockField::Month:
+            return "the month";
+        case ClockField::Day:
+            return "the day";
+        case ClockField::Hour:
+            return "the hour";
+        case ClockField::Minute:
+            return "the minute";
+        case ClockField::Second:
+            return "the second";
+    }
+    return "";
 }
 
 std::string Outside(const char* what, int value, int min, int max) {
@@ -68,12 +74,9 @@ std::string ClockProblem(const CapturedClock& clock) {
     if (clock.year < kFirstCameraYear || clock.year > kLastCameraYear) {
         return Outside("the year", clock.year, kFirstCameraYear, kLastCameraYear);
     }
-    if (clock.month < 1 || clock.month > 12) return Outside("the month", clock.month, 1, 12);
-    const int days = DaysIn(clock.month, clock.year);
-    if (clock.day < 1 || clock.day > days) return Outside("the day", clock.day, 1, days);
-    if (clock.hour < 0 || clock.hour > 23) return Outside("the hour", clock.hour, 0, 23);
-    if (clock.minute < 0 || clock.minute > 59) return Outside("the minute", clock.minute, 0, 59);
-    if (clock.second < 0 || clock.second > 59) return Outside("the second", clock.second, 0, 59);
+    if (const auto problem = ImpossibleClockValue(clock)) {
+        return Outside(FieldText(problem->field), problem->value, problem->min, problem->max);
+    }
     return {};
 }
 

@@ -9,8 +9,8 @@
 #include "cli/inspection_output.hpp"
 #include "cli/option_matching.hpp"
 #include "common/utf.hpp"
-#include "mms/carrier_database.hpp"
-#include "mms/country_list.hpp"
+#include "messaging/carrier_database.hpp"
+#include "messaging/country_list.hpp"
 
 namespace quorvel::cli {
 
@@ -79,6 +79,11 @@ std::string Quoted(std::string_view text) {
     return JsonText(json(std::string(text)));
 }
 
+// Generate refuses Auto mode with such an operator; the user types the values in Manual mode.
+std::string UsableMark(const json& preset) {
+    return preset["usable"].get<bool>() ? "" : "  [no usable preset: use Manual mode]";
+}
+
 int ShowCountry(int slot, bool asJson) {
     const auto position = SmtpPositionOf(slot);
     const std::string name =
@@ -95,7 +100,8 @@ int ShowCountry(int slot, bool asJson) {
                        {"gateway", p.gateway},
                        {"port", p.port},
                        {"account", p.account},
-                       {"password", p.password}});
+                       {"password", p.password},
+                       {"usable", IsUsablePreset(p)}});
     }
     const auto gprsNames =
         position ? GprsOperatorNames(*position, false) : std::vector<std::u16string>{};
@@ -105,7 +111,8 @@ int ShowCountry(int slot, bool asJson) {
                         {"name", ToUtf8(gprsNames[static_cast<std::size_t>(i)])},
                         {"apn", p.apn},
                         {"account", p.account},
-                        {"password", p.password}});
+                        {"password", p.password},
+                        {"usable", IsUsablePreset(p)}});
     }
     if (asJson) {
         PrintLine(JsonText({{"slot", slot},
@@ -123,14 +130,14 @@ int ShowCountry(int slot, bool asJson) {
         PrintLine("  " + o["operatorIndex"].dump() + " " + Quoted(o["name"].get<std::string>()) +
                   ": " + o["url"].dump() + ", " + o["apn"].dump() + ", " + o["gateway"].dump() +
                   ", " + o["port"].dump() + ", " + o["account"].dump() + ", " +
-                  o["password"].dump());
+                  o["password"].dump() + UsableMark(o));
     }
     PrintLine("GPRS operators (operatorPosition name: apn, account, password):");
     if (gprs.empty()) PrintLine("  none");
     for (const json& o : gprs) {
         PrintLine("  " + o["operatorPosition"].dump() + " " + Quoted(o["name"].get<std::string>()) +
                   ": " + o["apn"].dump() + ", " + o["account"].dump() + ", " +
-                  o["password"].dump());
+                  o["password"].dump() + UsableMark(o));
     }
     return kExitOk;
 }

@@ -4,7 +4,7 @@
 #include <CLI/CLI.hpp>
 #include <memory>
 
-#include "app/editor_context.hpp"
+#include "catalogue/editor_context.hpp"
 #include "camera/camera_editor_variants.hpp"
 #include "camera/factory_settings.hpp"
 #include "camera/menu_record.hpp"

@@ -1,6 +1,6 @@
 #include "cli/file_inspection.hpp"
 
-#include "app/model_catalogue.hpp"
+#include "catalogue/model_catalogue.hpp"
 #include "cli/inspection_parts.hpp"
 #include "cli/model_text.hpp"
 #include "cli/option_matching.hpp"

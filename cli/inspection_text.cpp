@@ -1,4 +1,4 @@
-#include "app/language_catalogue.hpp"
+#include "catalogue/language_catalogue.hpp"
 #include "cli/clock_text.hpp"
 #include "cli/inspection_output.hpp"
 #include "cli/inspection_parts.hpp"

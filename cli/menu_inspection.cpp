@@ -1,6 +1,6 @@
 #include <algorithm>
 
-#include "app/model_catalogue.hpp"
+#include "catalogue/model_catalogue.hpp"
 #include "camera/camera_editor_variants.hpp"
 #include "camera/menu_record.hpp"
 #include "cli/clock_text.hpp"

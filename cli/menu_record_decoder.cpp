@@ -6,7 +6,7 @@
 #include <numeric>
 #include <optional>
 
-#include "app/model_catalogue.hpp"
+#include "catalogue/model_catalogue.hpp"
 #include "camera/camera_options.hpp"
 #include "camera/menu_record.hpp"
 #include "cli/menu_fields.hpp"

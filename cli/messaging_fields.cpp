@@ -4,8 +4,8 @@
 
 #include "common/labels.hpp"
 #include "common/options.hpp"
-#include "mms/carrier_database.hpp"
-#include "mms/country_list.hpp"
+#include "messaging/carrier_database.hpp"
+#include "messaging/country_list.hpp"
 #include "mms/mms_send_rules.hpp"
 #include "smtp/smtp_editor_variant.hpp"
 

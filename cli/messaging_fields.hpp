@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/model_catalogue.hpp"
+#include "catalogue/model_catalogue.hpp"
 #include "cli/field_description.hpp"
 #include "mms/mms_settings.hpp"
 #include "smtp/smtp_settings.hpp"

@@ -1,13 +1,13 @@
 #include <functional>
 
-#include "app/model_catalogue.hpp"
+#include "catalogue/model_catalogue.hpp"
 #include "cli/inspection_parts.hpp"
 #include "cli/messaging_fields.hpp"
 #include "cli/model_text.hpp"
 #include "common/crc16.hpp"
 #include "mms/mms_preset_step.hpp"
 #include "mms/mms_records.hpp"
-#include "mms/scrambled_record_file.hpp"
+#include "messaging/scrambled_record_file.hpp"
 #include "smtp/smtp_carrier_preset.hpp"
 #include "smtp/smtp_records.hpp"
 

@@ -4,8 +4,8 @@
 #include <cctype>
 #include <sstream>
 
-#include "app/language_catalogue.hpp"
-#include "app/model_catalogue.hpp"
+#include "catalogue/language_catalogue.hpp"
+#include "catalogue/model_catalogue.hpp"
 #include "cli/clock_text.hpp"
 #include "cli/option_matching.hpp"
 #include "common/utf.hpp"

@@ -6,8 +6,8 @@
 #include <set>
 #include <sstream>
 
-#include "app/language_catalogue.hpp"
-#include "app/model_catalogue.hpp"
+#include "catalogue/language_catalogue.hpp"
+#include "catalogue/model_catalogue.hpp"
 #include "camera/camera_options.hpp"
 #include "camera/value_rules.hpp"
 #include "cli/clock_text.hpp"

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/app_state.hpp"
+#include "catalogue/app_state.hpp"
 #include "camera/camera_settings.hpp"
 #include "common/clock.hpp"
 #include "mms/mms_settings.hpp"

@@ -46,6 +46,33 @@ std::optional<std::u16string> FormatClockText(const CapturedClock& c, int dateFo
     return FromUtf8(text);
 }
 
+namespace {
+
+bool IsLeapYear(int year) {
+    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+}
+
+int DaysIn(int month, int year) {
+    constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (month == 2 && IsLeapYear(year)) return 29;
+    return kDays[month - 1];
+}
+
+}  // namespace
+
+std::optional<ClockValueProblem> ImpossibleClockValue(const CapturedClock& c) {
+    const auto outside = [](ClockField field, int value, int min,
+                            int max) -> std::optional<ClockValueProblem> {
+        if (value >= min && value <= max) return std::nullopt;
+        return ClockValueProblem{field, value, min, max};
+    };
+    if (auto problem = outside(ClockField::Month, c.month, 1, 12)) return problem;
+    if (auto problem = outside(ClockField::Day, c.day, 1, DaysIn(c.month, c.year))) return problem;
+    if (auto problem = outside(ClockField::Hour, c.hour, 0, 23)) return problem;
+    if (auto problem = outside(ClockField::Minute, c.minute, 0, 59)) return problem;
+    return outside(ClockField::Second, c.second, 0, 59);
+}
+
 LocalTime SystemClock::Now() const {
     const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
     std::tm local{};

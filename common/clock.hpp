@@ -43,6 +43,21 @@ void CaptureClock(CapturedClock& clock, const ClockSource& source);
 // Any other format gives nothing, and the caller leaves its clock text unchanged.
 std::optional<std::u16string> FormatClockText(const CapturedClock& clock, int dateFormat);
 
+enum class ClockField { Month, Day, Hour, Minute, Second };
+
+// A value of the clock that no calendar has, with the range it must lie in.
+struct ClockValueProblem {
+    ClockField field;
+    int value;
+    int min;
+    int max;
+};
+
+// The first impossible value, in the order month, day (within that month of that year,
+// leap years counted), hour, minute, second; nothing when the clock is a real moment. The
+// year itself is the caller's business (the camera clamps it).
+std::optional<ClockValueProblem> ImpossibleClockValue(const CapturedClock& clock);
+
 // The clock source of the real PC.
 class SystemClock final : public ClockSource {
   public:

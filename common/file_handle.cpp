@@ -1,17 +1,20 @@
 #include "common/file_handle.hpp"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <cerrno>
 #include <cstring>
 
 #if defined(_WIN32)
 #include <io.h>
-#include <sys/stat.h>
+#include <windows.h>
 #else
 #include <unistd.h>
 #endif
 
 namespace quorvel {
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -19,9 +22,17 @@ std::string SystemReason() {
     return std::strerror(errno);
 }
 
+std::string ReasonOf(std::errc code) {
+    return std::make_error_code(code).message();
+}
+
 #if defined(_WIN32)
-int OpenFile(const std::filesystem::path& path, int flags) {
-    return _wopen(path.c_str(), flags | _O_BINARY, _S_IREAD | _S_IWRITE);
+int CreateNewFile(const fs::path& path) {
+    // _O_EXCL with _O_CREAT is CREATE_NEW: an existing file or link makes it fail.
+    return _wopen(path.c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY, _S_IREAD | _S_IWRITE);
+}
+int OpenExisting(const fs::path& path) {
+    return _wopen(path.c_str(), _O_RDONLY | _O_BINARY);
 }
 long long WriteSome(int fd, const std::uint8_t* data, std::size_t size) {
     return _write(fd, data, static_cast<unsigned>(size));
@@ -35,11 +46,18 @@ int SyncFile(int fd) {
 int CloseFile(int fd) {
     return _close(fd);
 }
-constexpr int kCreateFlags = _O_WRONLY | _O_CREAT | _O_TRUNC;
-constexpr int kReadFlags = _O_RDONLY;
+std::string WindowsReason(DWORD code) {
+    return std::system_category().message(static_cast<int>(code));
+}
 #else
-int OpenFile(const std::filesystem::path& path, int flags) {
-    return ::open(path.c_str(), flags | O_CLOEXEC, 0666);
+#if !defined(O_NOFOLLOW)
+#define O_NOFOLLOW 0
+#endif
+int CreateNewFile(const fs::path& path) {
+    return ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+}
+int OpenExisting(const fs::path& path) {
+    return ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
 }
 long long WriteSome(int fd, const std::uint8_t* data, std::size_t size) {
     return ::write(fd, data, size);
@@ -53,9 +71,10 @@ int SyncFile(int fd) {
 int CloseFile(int fd) {
     return ::close(fd);
 }
-constexpr int kCreateFlags = O_WRONLY | O_CREAT | O_TRUNC;
-constexpr int kReadFlags = O_RDONLY;
 #endif
+
+constexpr fs::perms kAnyWrite =
+    fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
 
 }  // namespace
 
@@ -63,19 +82,37 @@ FileHandle::~FileHandle() {
     Close();
 }
 
-std::optional<std::string> FileHandle::CreateForWriting(const std::filesystem::path& path) {
+std::optional<std::error_code> FileHandle::CreateNew(const fs::path& path) {
     Close();
-    fd_ = OpenFile(path, kCreateFlags);
+    fd_ = CreateNewFile(path);
+    if (fd_ < 0) return std::error_code(errno, std::generic_category());
+    return std::nullopt;
+}
+
+std::optional<std::string> FileHandle::OpenForReading(const fs::path& path) {
+    Close();
+    std::error_code ec;
+    if (fs::is_directory(path, ec)) return ReasonOf(std::errc::is_a_directory);
+    fd_ = OpenExisting(path);
     if (fd_ < 0) return SystemReason();
     return std::nullopt;
 }
 
-std::optional<std::string> FileHandle::OpenForReading(const std::filesystem::path& path) {
-    Close();
-    std::error_code ec;
-    if (std::filesystem::is_directory(path, ec)) return std::string("Is a directory");
-    fd_ = OpenFile(path, kReadFlags);
-    if (fd_ < 0) return SystemReason();
+std::optional<std::string> FileHandle::SetPermissions(fs::perms permissions) {
+#if defined(_WIN32)
+    // Only the read-only flag stands for permissions here, and the file being replaced
+    // never has it (it would have been refused).
+    (void)permissions;
+#else
+    const auto mode = static_cast<mode_t>(permissions & fs::perms::mask);
+    struct stat now {};
+    if (::fstat(fd_, &now) == 0 && (now.st_mode & 07777) == mode) return std::nullopt;
+    if (::fchmod(fd_, mode) != 0) {
+        // A card formatted with FAT keeps no permission bits of its own.
+        if (errno == EPERM || errno == ENOTSUP || errno == EOPNOTSUPP) return std::nullopt;
+        return SystemReason();
+    }
+#endif
     return std::nullopt;
 }
 
@@ -87,7 +124,7 @@ std::optional<std::string> FileHandle::Write(std::span<const std::uint8_t> bytes
             if (errno == EINTR) continue;
             return SystemReason();
         }
-        if (n == 0) return std::string("No space left on device");
+        if (n == 0) return ReasonOf(std::errc::no_space_on_device);
         done += static_cast<std::size_t>(n);
     }
     return std::nullopt;
@@ -117,6 +154,52 @@ std::optional<std::string> FileHandle::Close() {
     const int result = CloseFile(fd_);
     fd_ = -1;
     if (result != 0) return SystemReason();
+    return std::nullopt;
+}
+
+std::optional<std::string> RenameReplacing(const fs::path& from, const fs::path& to) {
+#if defined(_WIN32)
+    if (!MoveFileExW(from.c_str(), to.c_str(),
+                     MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+        return WindowsReason(GetLastError());
+    }
+#else
+    if (::rename(from.c_str(), to.c_str()) != 0) return SystemReason();
+#endif
+    return std::nullopt;
+}
+
+std::optional<std::string> FlushFolder(const fs::path& folder) {
+#if defined(_WIN32)
+    (void)folder;
+#else
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return SystemReason();
+    const int synced = ::fsync(fd);
+    // Some file systems cannot flush a folder and say so; the rename is then as durable
+    // as they make it.
+    const bool unsupported = synced != 0 && (errno == EINVAL || errno == ENOTSUP);
+    std::optional<std::string> reason;
+    if (synced != 0 && !unsupported) reason = SystemReason();
+    ::close(fd);
+    return reason;
+#endif
+    return std::nullopt;
+}
+
+std::optional<std::string> ReplacementRefusal(const fs::path& path) {
+    std::error_code ec;
+    const fs::file_status status = fs::symlink_status(path, ec);
+    if (ec || !fs::exists(status)) return std::nullopt;  // nothing to replace
+    if (fs::is_directory(status)) return ReasonOf(std::errc::is_a_directory);
+    if (!fs::is_regular_file(status)) return std::nullopt;  // a link is replaced, not followed
+    if ((status.permissions() & kAnyWrite) == fs::perms::none) {
+        return ReasonOf(std::errc::permission_denied);
+    }
+#if !defined(_WIN32)
+    // The owner, the group and the medium decide what this user may write.
+    if (::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0) return SystemReason();
+#endif
     return std::nullopt;
 }
 

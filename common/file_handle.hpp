@@ -1,12 +1,14 @@
 #pragma once
-// A raw file descriptor with the one thing the standard streams cannot do: flush the
-// written bytes through to the medium before the file is renamed into place.
+// The platform's file calls that the standard library does not offer: a file created only
+// when nothing (not even a link) stands under its name, its bytes flushed to the medium, a
+// rename that is on the medium when it returns, and a folder flushed after a rename.
 
 #include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <span>
 #include <string>
+#include <system_error>
 #include <vector>
 
 namespace quorvel {
@@ -19,8 +21,13 @@ class FileHandle {
     ~FileHandle();
 
     // Each returns the system's reason on failure.
-    std::optional<std::string> CreateForWriting(const std::filesystem::path& path);
+
+    // Fails with std::errc::file_exists when anything stands at path: a file, a folder or
+    // a link, which is never followed.
+    std::optional<std::error_code> CreateNew(const std::filesystem::path& path);
     std::optional<std::string> OpenForReading(const std::filesystem::path& path);
+    // The permission bits of the open file; a file system without them ignores this.
+    std::optional<std::string> SetPermissions(std::filesystem::perms permissions);
     std::optional<std::string> Write(std::span<const std::uint8_t> bytes);
     std::optional<std::string> ReadAll(std::vector<std::uint8_t>& bytes);
     std::optional<std::string> FlushToMedium();
@@ -29,5 +36,19 @@ class FileHandle {
   private:
     int fd_ = -1;
 };
+
+// Renames from over to, replacing a file at to. On Windows the rename itself is written
+// through to the medium.
+std::optional<std::string> RenameReplacing(const std::filesystem::path& from,
+                                           const std::filesystem::path& to);
+
+// Flushes the folder's own entries (a rename in it) to the medium. Nothing to do on
+// Windows, where the rename was written through.
+std::optional<std::string> FlushFolder(const std::filesystem::path& folder);
+
+// Why the existing file at path must not be replaced: the user may not write it, or marked
+// it read-only (which holds even for an administrator). Nothing when it may be replaced or
+// does not exist; a link is judged by itself, never by what it points to.
+std::optional<std::string> ReplacementRefusal(const std::filesystem::path& path);
 
 }  // namespace quorvel

@@ -1,7 +1,11 @@
 #pragma once
-// Whole-file writing for the camera files. A file is never half-written in place of a good
-// one: the bytes go to a temporary file in the same folder, are flushed to the medium, and
-// only then is the temporary file renamed over the target.
+// Whole-file writing for the camera files, as a careful save: a file is never half-written
+// in place of a good one. The bytes go to a temporary file with a fresh name in the same
+// folder, created only where nothing stands yet (no file or link is ever opened through
+// it), are flushed to the medium, and only then is the temporary file renamed over the
+// target, after which the folder itself is flushed so that a card pulled out at once keeps
+// the rename. A target the user may not write, or marked read-only, is left alone; the new
+// file takes the old one's permission bits.
 
 #include <cstdint>
 #include <optional>
@@ -32,7 +36,8 @@ struct ReadResult {
 class FileWriter {
   public:
     virtual ~FileWriter() = default;
-    // Replaces the file at path with exactly these bytes, or leaves it as it was.
+    // Replaces the file at path with exactly these bytes, or leaves it as it was. Only a
+    // failure to flush the folder comes after the target was replaced.
     virtual FileResult WriteFile(const std::u16string& path,
                                  std::span<const std::uint8_t> bytes) = 0;
     virtual ReadResult ReadFile(const std::u16string& path) = 0;
@@ -41,7 +46,7 @@ class FileWriter {
 };
 
 // The steps of the disk writer, where a test can inject a fault.
-enum class FileStep { Create, Write, Flush, Rename, Delete, Read };
+enum class FileStep { Create, Write, Flush, Rename, FlushFolder, Delete, Read };
 
 class DiskFileWriter : public FileWriter {
   public:
@@ -49,10 +54,14 @@ class DiskFileWriter : public FileWriter {
     ReadResult ReadFile(const std::u16string& path) override;
     FileResult RemoveFile(const std::u16string& path) override;
 
-    // The name of the temporary file that WriteFile uses for path.
-    static std::u16string TemporaryPathFor(const std::u16string& path);
+    // How many fresh names WriteFile tries before it gives up: each is taken only when
+    // nothing stands under it yet.
+    static constexpr int kTemporaryNameAttempts = 8;
 
   protected:
+    // The temporary file for path at the given attempt (0, 1, ...): the target's name with
+    // a random part, in the target's folder.
+    virtual std::u16string TemporaryPathFor(const std::u16string& path, int attempt);
     // Test seam: a reason returned here makes the step fail with that reason instead of
     // running. The real writer never injects anything.
     virtual std::optional<std::string> InjectedFault(FileStep /*step*/,

@@ -42,6 +42,8 @@ constexpr MessageRow kRows[] = {
                                        u"MMS配置文件已生成"},
     {Message::PhoneNotDisplayed,       u"Phone number will not be displayed in the camera setup menu",
                                        u"手机号码将不能在相机设置菜单显示"},
+    {Message::MmsPresetIncomplete,     u"No MMS settings (URL and APN) are known for this operator. Please choose Manual and enter the values",
+                                       u"没有该运营商的彩信设置(网址和APN)。请选择手动并输入这些设置"},
     // MMS and SMTP editors
     {Message::EmailErrorAt,            u"Email Error(@)",                           u"Email 错误(@)"},
     {Message::EmailErrorDot,           u"Email Error(.)",                           u"Email 错误(.)"},
@@ -53,6 +55,11 @@ constexpr MessageRow kRows[] = {
     {Message::SenderEmailPassword,     u"Sender Email Password",                    u"请输入发送者邮箱密码"},
     {Message::PhoneNoError,            u"Phone No. Error",                          u"手机号码错误"},
     {Message::SmtpGenerated,           u"SMTP configuration file has been generated", u"SMTP配置文件已生成"},
+    {Message::GprsPresetIncomplete,    u"No GPRS APN is known for this operator. Please choose Manual and enter the values",
+                                       u"没有该运营商的GPRS APN。请选择手动并输入这些设置"},
+    // Every editor
+    {Message::OutputFolderMissing,     u"No output folder is given. Please choose a folder or type its full path.",
+                                       u"未指定输出文件夹。请选择文件夹或输入其完整路径。"},
 };
 // clang-format on
 

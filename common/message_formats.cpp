@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 #include <string>
+#include <string_view>
 
 #include "common/messages.hpp"
 
@@ -43,6 +44,36 @@ bool IsPrintable(char16_t character) {
     return character < 0xD800 || character > 0xDFFF;
 }
 
+std::u16string HexText(std::uint16_t value) {
+    constexpr char16_t kHex[] = u"0123456789ABCDEF";
+    std::u16string text = u"0x";
+    for (int shift = 12; shift >= 0; shift -= 4) text.push_back(kHex[(value >> shift) & 0xF]);
+    return text;
+}
+
+std::u16string AsciiText(std::string_view text) {
+    return std::u16string(text.begin(), text.end());
+}
+
+struct ClockFieldName {
+    ClockField field;
+    std::u16string_view english;
+    std::u16string_view chinese;
+};
+
+constexpr ClockFieldName kClockFieldNames[] = {
+    {ClockField::Month, u"month", u"月份"}, {ClockField::Day, u"day", u"日期"},
+    {ClockField::Hour, u"hour", u"小时"},   {ClockField::Minute, u"minute", u"分钟"},
+    {ClockField::Second, u"second", u"秒"},
+};
+
+std::u16string_view ClockFieldText(ClockField field, bool chinese) {
+    for (const ClockFieldName& name : kClockFieldNames) {
+        if (name.field == field) return chinese ? name.chinese : name.english;
+    }
+    return {};
+}
+
 }  // namespace
 
 std::u16string RangeMessage(int min, int max, bool chinese) {
@@ -66,6 +97,61 @@ std::u16string FileErrorMessage(std::u16string_view path, std::u16string_view re
         text += reason;
         text += chinese ? u"）" : u")";
     }
+    return text;
+}
+
+std::u16string RelativeFolderMessage(std::u16string_view folder, bool chinese) {
+    std::u16string text = chinese ? u"输出文件夹“" : u"The output folder \"";
+    text += folder;
+    text += chinese ? u"”不是完整路径。请选择文件夹或输入其完整路径。"
+                    : u"\" is not a full path. Please choose a folder or type its full path.";
+    return text;
+}
+
+std::u16string ImpossibleClockMessage(const ClockValueProblem& problem, bool chinese) {
+    const std::u16string field(ClockFieldText(problem.field, chinese));
+    if (chinese) {
+        return FillNumbers(u"设置时间：" + field + u" %d 超出 %d..%d 的范围，未生成文件。",
+                           {problem.value, problem.min, problem.max});
+    }
+    return FillNumbers(u"Set Clock: the " + field + u" %d is outside %d..%d. No file was written.",
+                       {problem.value, problem.min, problem.max});
+}
+
+std::u16string UnusableAddendMessage(std::string_view name, std::u16string_view value,
+                                     std::u16string_view location, std::uint16_t defaultValue,
+                                     bool chinese) {
+    std::u16string text = chinese ? u"配置值 " : u"The configuration value ";
+    text += AsciiText(name);
+    text += chinese ? u" = “" : u" = \"";
+    text += value;
+    text += chinese ? u"”（保存在 " : u"\" (stored in ";
+    text += location;
+    text += chinese ? u"）不是 0..65535 之间的十进制数或 0x 十六进制数；使用内置值 "
+                    : u") is not a decimal or 0x hexadecimal number 0..65535; the built-in value ";
+    text += HexText(defaultValue);
+    text += chinese ? u"。" : u" is used.";
+    return text;
+}
+
+std::u16string EqualAddendsMessage(std::string_view mmsName, std::string_view smtpName,
+                                   std::uint16_t value, std::u16string_view location,
+                                   std::uint16_t mmsDefault, std::uint16_t smtpDefault,
+                                   bool chinese) {
+    std::u16string text = chinese ? u"配置值 " : u"The configuration values ";
+    text += AsciiText(mmsName);
+    text += chinese ? u" 与 " : u" and ";
+    text += AsciiText(smtpName);
+    text += chinese ? u"（保存在 " : u" (stored in ";
+    text += location;
+    text += chinese ? u"）都是 " : u") are both ";
+    text += HexText(value);
+    text += chinese ? u"，但二者必须不同；使用内置值 "
+                    : u", but they must differ; the built-in values ";
+    text += HexText(mmsDefault);
+    text += chinese ? u" 和 " : u" and ";
+    text += HexText(smtpDefault);
+    text += chinese ? u"。" : u" are used.";
     return text;
 }
 

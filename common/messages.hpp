@@ -2,8 +2,11 @@
 // Message box texts. Messages exist in English and Chinese only: the Chinese text is
 // shown when the interface runs in Chinese, the English text in every other language.
 
+#include <cstdint>
 #include <string>
 #include <string_view>
+
+#include "common/clock.hpp"
 
 namespace quorvel {
 
@@ -30,6 +33,7 @@ enum class Message {
     GatewayErrorDotGeneric,  // CQuorvelMMS
     MmsGenerated,
     PhoneNotDisplayed,
+    MmsPresetIncomplete,  // Auto mode with an operator whose preset lacks the URL or the APN
     // MMS and SMTP editors
     EmailErrorAt,
     EmailErrorDot,
@@ -40,7 +44,10 @@ enum class Message {
     PleaseInputEmail,
     SenderEmailPassword,
     PhoneNoError,
+    GprsPresetIncomplete,  // Auto mode with an operator whose preset lacks the APN
     SmtpGenerated,
+    // Every editor
+    OutputFolderMissing,
 };
 
 std::u16string_view MessageText(Message message, bool chinese);
@@ -53,6 +60,24 @@ std::u16string DigitLimitMessage(int digits, bool chinese);
 
 // A file that could not be written, read or removed: names the file and the system's reason.
 std::u16string FileErrorMessage(std::u16string_view path, std::u16string_view reason, bool chinese);
+
+// A typed output folder that is not a full path; nothing is written.
+std::u16string RelativeFolderMessage(std::u16string_view folder, bool chinese);
+
+// A typed clock value that no calendar has ("the month 13 is outside 1..12"); nothing is
+// written.
+std::u16string ImpossibleClockMessage(const ClockValueProblem& problem, bool chinese);
+
+// A configuration value that cannot be used: its name, its text and where it is stored,
+// and the compiled default used instead.
+std::u16string UnusableAddendMessage(std::string_view name, std::u16string_view value,
+                                     std::u16string_view location, std::uint16_t defaultValue,
+                                     bool chinese);
+// The two addends give the same value: the camera could not tell the file kinds apart.
+std::u16string EqualAddendsMessage(std::string_view mmsName, std::string_view smtpName,
+                                   std::uint16_t value, std::u16string_view location,
+                                   std::uint16_t mmsDefault, std::uint16_t smtpDefault,
+                                   bool chinese);
 
 // A typed text holding a character that the file's code page cannot store.
 std::u16string UnstorableTextMessage(std::u16string_view fieldName, char16_t character,

@@ -9,8 +9,9 @@
 #include "common/message_sink.hpp"
 #include "common/messages.hpp"
 #include "common/options.hpp"
-#include "mms/carrier_database.hpp"
-#include "mms/country_list.hpp"
+#include "common/output_path.hpp"
+#include "messaging/carrier_database.hpp"
+#include "messaging/country_list.hpp"
 #include "mms/mms_file.hpp"
 #include "mms/mms_send_rules.hpp"
 
@@ -368,6 +369,11 @@ void MmsEditor::OnGenerate() {
     settings_.operatorIndex = Selection(kMmsOperatorList);
     settings_.connectionType = static_cast<ConnectionType>(Selection(kMmsConnectionList));
     settings_.smsRemoteHour = Selection(variant_.smsRemoteList);
+    // A typed folder that is empty or relative would land wherever the program runs.
+    if (const auto refusal = TypedFolderRefusal(settings_.outputFolder, chineseMessages())) {
+        ShowMessage(messages(), *refusal);
+        return;
+    }
     GenerateMmsFile(ctx_, settings_, variant_.variant, model_);
 }
 

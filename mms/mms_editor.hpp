@@ -2,7 +2,7 @@
 // The MMS editor model of CQuorvelMMS and CQuorvelKBMMS: the controls, the rules that lock
 // and unlock the fields, and Generate.
 
-#include "app/editor_context.hpp"
+#include "catalogue/editor_context.hpp"
 #include "common/dialog/dialog_model.hpp"
 #include "mms/mms_editor_variant.hpp"
 #include "mms/mms_settings.hpp"

@@ -1,6 +1,6 @@
 #include "mms/mms_editor_factory.hpp"
 
-#include "app/model_catalogue.hpp"
+#include "catalogue/model_catalogue.hpp"
 #include "mms/mms_editor.hpp"
 
 namespace quorvel {

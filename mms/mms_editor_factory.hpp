@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "app/editor_context.hpp"
+#include "catalogue/editor_context.hpp"
 #include "common/dialog/dialog_model.hpp"
 
 namespace quorvel {

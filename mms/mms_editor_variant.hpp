@@ -1,7 +1,7 @@
 #pragma once
 // What tells the two MMS editor classes apart, and the control ids both share.
 
-#include "app/model_catalogue.hpp"
+#include "catalogue/model_catalogue.hpp"
 #include "mms/mms_settings.hpp"
 
 namespace quorvel {

@@ -7,7 +7,7 @@
 #include "mms/mms_preset_step.hpp"
 #include "mms/mms_records.hpp"
 #include "mms/mms_validation.hpp"
-#include "mms/scrambled_record_file.hpp"
+#include "messaging/scrambled_record_file.hpp"
 
 namespace quorvel {
 

@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-#include "app/editor_context.hpp"
+#include "catalogue/editor_context.hpp"
 #include "mms/mms_settings.hpp"
 
 namespace quorvel {

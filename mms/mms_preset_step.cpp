@@ -1,6 +1,6 @@
 #include "mms/mms_preset_step.hpp"
 
-#include "mms/carrier_database.hpp"
+#include "messaging/carrier_database.hpp"
 
 namespace quorvel {
 
@@ -25,6 +25,12 @@ std::optional<MmsSettings> ApplyMmsPreset(const MmsSettings& settings) {
     forFile.account = Widen(preset->account);
     forFile.password = Widen(preset->password);
     return forFile;
+}
+
+bool LacksUsablePreset(const MmsSettings& settings) {
+    if (settings.mode == MmsMode::Manual) return false;
+    const auto preset = LookupMmsPreset(settings.countrySlot, settings.operatorIndex);
+    return preset && !IsUsablePreset(*preset);
 }
 
 }  // namespace quorvel

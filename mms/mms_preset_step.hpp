@@ -13,4 +13,9 @@ namespace quorvel {
 // Nothing when Auto mode names a country or operator the database does not have.
 std::optional<MmsSettings> ApplyMmsPreset(const MmsSettings& settings);
 
+// True in Auto mode when the chosen operator's preset lacks the MMS centre or the APN: the
+// file would not connect, so the user has to type the values in Manual mode. False in Manual
+// mode and for a country or operator the database does not have.
+bool LacksUsablePreset(const MmsSettings& settings);
+
 }  // namespace quorvel

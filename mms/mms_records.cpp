@@ -3,8 +3,8 @@
 #include <array>
 #include <string_view>
 
-#include "mms/carrier_database.hpp"
-#include "mms/country_list.hpp"
+#include "messaging/carrier_database.hpp"
+#include "messaging/country_list.hpp"
 #include "mms/mms_send_rules.hpp"
 
 namespace quorvel {

@@ -7,7 +7,7 @@
 
 #include "common/labels.hpp"
 #include "mms/mms_settings.hpp"
-#include "mms/scrambled_record_file.hpp"
+#include "messaging/scrambled_record_file.hpp"
 
 namespace quorvel {
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "app/model_catalogue.hpp"
+#include "catalogue/model_catalogue.hpp"
 #include "common/output_path.hpp"
 
 namespace quorvel {

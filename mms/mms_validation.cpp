@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "mms/mms_preset_step.hpp"
 #include "mms/mms_send_rules.hpp"
 
 namespace quorvel {
@@ -82,6 +83,7 @@ std::optional<Message> ValidateOrdinary(const MmsSettings& s, MmsVariant variant
     if (!s.email.empty() && !Contains(s.email, u'@')) return Message::EmailErrorAt;
     if (!s.email.empty() && !Contains(s.email, u'.')) return Message::EmailErrorDot;
     if (s.mode == MmsMode::Manual) return CheckManualConnection(s, variant);
+    if (LacksUsablePreset(s)) return Message::MmsPresetIncomplete;
     return std::nullopt;
 }
 

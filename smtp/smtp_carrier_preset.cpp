@@ -1,7 +1,7 @@
 #include "smtp/smtp_carrier_preset.hpp"
 
 #include "common/utf.hpp"
-#include "mms/carrier_database.hpp"
+#include "messaging/carrier_database.hpp"
 
 namespace quorvel {
 
@@ -14,6 +14,12 @@ bool ApplyCarrierPreset(SmtpSettings& settings) {
     settings.gprsAccount = FromUtf8(preset->account);
     settings.gprsPassword = FromUtf8(preset->password);
     return true;
+}
+
+bool LacksUsablePreset(const SmtpSettings& settings) {
+    if (settings.mode != kSmtpModeAuto) return false;
+    const auto preset = LookupGprsPreset(settings.countryPosition, settings.operatorPosition);
+    return preset && !IsUsablePreset(*preset);
 }
 
 }  // namespace quorvel

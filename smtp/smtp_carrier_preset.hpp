@@ -10,4 +10,9 @@ namespace quorvel {
 // country or operator the database does not have (the settings are then left unchanged).
 bool ApplyCarrierPreset(SmtpSettings& settings);
 
+// True in Auto mode when the chosen operator's preset has no APN: the camera could not connect,
+// so the user has to type the values in Manual mode. False in Manual mode and for a country or
+// operator the database does not have.
+bool LacksUsablePreset(const SmtpSettings& settings);
+
 }  // namespace quorvel

@@ -3,12 +3,14 @@
 #include <string>
 #include <vector>
 
-#include "app/model_catalogue.hpp"
+#include "catalogue/model_catalogue.hpp"
 #include "common/folder_picker.hpp"
 #include "common/labels.hpp"
+#include "common/message_sink.hpp"
 #include "common/options.hpp"
-#include "mms/carrier_database.hpp"
-#include "mms/country_list.hpp"
+#include "common/output_path.hpp"
+#include "messaging/carrier_database.hpp"
+#include "messaging/country_list.hpp"
 #include "smtp/smtp_file.hpp"
 
 namespace quorvel {
@@ -228,6 +230,11 @@ void SmtpEditor::OnGenerate() {
     values_.operatorPosition = Selection(kSmtpOperatorList);
     values_.smsRemoteControl = Selection(variant_.smsRemoteList);
     if (variant_.statusList != 0) values_.smtpStatus = Selection(variant_.statusList);
+    // A typed folder that is empty or relative would land wherever the program runs.
+    if (const auto refusal = TypedFolderRefusal(values_.outputFolder, chineseMessages())) {
+        ShowMessage(messages(), *refusal);
+        return;
+    }
     GenerateSmtpFile(values_, variant_.editorClass, ctx_);
 }
 

@@ -2,7 +2,7 @@
 // The SMTP editor model of CQuorvelKASmtp and CQuorvelKBSmtp: one model, the differences
 // in SmtpEditorVariant.
 
-#include "app/editor_context.hpp"
+#include "catalogue/editor_context.hpp"
 #include "common/dialog/dialog_model.hpp"
 #include "smtp/smtp_editor_variant.hpp"
 #include "smtp/smtp_settings.hpp"

@@ -1,6 +1,6 @@
 #include "smtp/smtp_editor_factory.hpp"
 
-#include "app/model_catalogue.hpp"
+#include "catalogue/model_catalogue.hpp"
 #include "smtp/smtp_editor.hpp"
 
 namespace quorvel {

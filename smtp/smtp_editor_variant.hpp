@@ -2,7 +2,7 @@
 // What tells the two SMTP editor classes apart: a few control ids, the SMTP Status list
 // and the length of the two e-mail fields.
 
-#include "app/model_catalogue.hpp"
+#include "catalogue/model_catalogue.hpp"
 
 namespace quorvel {
 

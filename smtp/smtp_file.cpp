@@ -3,7 +3,7 @@
 #include "common/message_sink.hpp"
 #include "common/messages.hpp"
 #include "common/utf.hpp"
-#include "mms/scrambled_record_file.hpp"
+#include "messaging/scrambled_record_file.hpp"
 #include "smtp/smtp_carrier_preset.hpp"
 #include "smtp/smtp_records.hpp"
 #include "smtp/smtp_validation.hpp"

@@ -3,8 +3,8 @@
 
 #include <string_view>
 
-#include "app/editor_context.hpp"
-#include "app/model_catalogue.hpp"
+#include "catalogue/editor_context.hpp"
+#include "catalogue/model_catalogue.hpp"
 #include "smtp/smtp_settings.hpp"
 
 namespace quorvel {

@@ -5,9 +5,9 @@
 #include <optional>
 #include <string>
 
-#include "app/model_catalogue.hpp"
+#include "catalogue/model_catalogue.hpp"
 #include "common/labels.hpp"
-#include "mms/scrambled_record_file.hpp"
+#include "messaging/scrambled_record_file.hpp"
 #include "smtp/smtp_settings.hpp"
 
 namespace quorvel {

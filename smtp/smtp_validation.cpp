@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "smtp/smtp_carrier_preset.hpp"
+
 namespace quorvel {
 namespace {
 
@@ -27,6 +29,7 @@ std::optional<Message> ValidateSmtpSettings(const SmtpSettings& settings,
                                             SmtpEditorClass editorClass) {
     // In Auto mode the APN comes from the carrier database, whatever the field holds.
     if (settings.mode == kSmtpModeManual && Shorter(settings.apn, 2)) return Message::GprsApn;
+    if (LacksUsablePreset(settings)) return Message::GprsPresetIncomplete;
     if (Shorter(settings.smtpServer, 2)) return Message::SmtpServer;
     if (Shorter(settings.smtpPort, 2)) return Message::Port;
     if (auto failure = CheckEmail(settings.senderEmail)) return failure;

@@ -3,7 +3,7 @@
 
 #include <optional>
 
-#include "app/model_catalogue.hpp"
+#include "catalogue/model_catalogue.hpp"
 #include "common/messages.hpp"
 #include "smtp/smtp_settings.hpp"
 

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "app/about_box_model.hpp"
-#include "app/app_state.hpp"
+#include "catalogue/app_state.hpp"
 #include "app/link_opener.hpp"
 #include "app/stored_preferences.hpp"
 #include "scripted_dialog_runner.hpp"

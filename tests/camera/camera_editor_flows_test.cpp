@@ -93,6 +93,7 @@ TEST_F(CameraEditorTest, TypedClockAndFolderTakeEffectAtOnceInKJAndKL) {
         {u"2050/01/02 03:04:05", 0, {21, 1, 2, 3, 4, 5}, 2031},
         {u"2005/01/02 03:04:05", 0, {0, 1, 2, 3, 4, 5}, 2010},
         {u"2016/09", 0, {6, 9, 7, 10, 20, 30}, 2016},
+        {u"29/02/2016 23:59:59", 2, {6, 2, 29, 23, 59, 59}, 2016},  // a leap day
     };
     for (int model : {11, 14}) {
         for (const Case& c : cases) {
@@ -164,17 +165,22 @@ TEST_F(CameraEditorTest, DefaultPerClass) {
         int dateFormat;  // on screen after Default
         std::u16string interval;
         std::u16string timer2Hour;
+        std::u16string clockText;  // in the date format Default leaves
     };
+    // The fixed clock reads 7 May 2014 10:20:30; the edit chose DDMMYY.
+    const std::u16string ddmmyy = u"07/05/2014 10:20:30";
+    const std::u16string yymmdd = u"2014/05/07 10:20:30";
     const Case cases[] = {
-        {1, false, 2, u"1", u"0"}, {2, true, 0, u"1", u"0"},  {6, true, 2, u"17", u"7"},
-        {8, true, 2, u"17", u"7"}, {11, true, 0, u"1", u"0"}, {14, true, 0, u"1", u"0"},
+        {1, false, 2, u"1", u"0", ddmmyy}, {2, true, 0, u"1", u"0", yymmdd},
+        {6, true, 2, u"17", u"7", ddmmyy}, {8, true, 2, u"17", u"7", ddmmyy},
+        {11, true, 0, u"1", u"0", yymmdd}, {14, true, 0, u"1", u"0", yymmdd},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.model);
         Open(c.model);
         const CameraVariant& v = editor->variant();
         EditEverything(*editor, v);
-        const std::u16string clockText = Text(1030);
+        ASSERT_EQ(Text(1030), ddmmyy);
         env.messages.Clear();
 
         editor->UserClicks(1062);
@@ -182,7 +188,7 @@ TEST_F(CameraEditorTest, DefaultPerClass) {
             env.messages.Texts(),
             std::vector<std::u16string>{u"Camera menu factory settings file has been generated"});
         EXPECT_EQ(Selection(1044), c.dateFormat);
-        EXPECT_EQ(Text(1030), clockText);  // not reformatted
+        EXPECT_EQ(Text(1030), c.clockText);
         EXPECT_EQ(Text(1003), c.interval);
         EXPECT_EQ(Text(v.timer2.startHourId), c.timer2Hour);
         EXPECT_EQ(Text(1002), u"10");

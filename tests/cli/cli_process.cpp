@@ -37,10 +37,20 @@ std::vector<char*> Pointers(std::vector<std::string>& texts) {
 
 CliRun RunCli(const std::vector<std::string>& arguments, const std::filesystem::path& workFolder,
               const std::map<std::string, std::string>& environment) {
-    const std::filesystem::path outFile = workFolder / ".cli-stdout";
-    const std::filesystem::path errFile = workFolder / ".cli-stderr";
     std::vector<std::string> argv{QUORVEL_CLI_PATH};
     argv.insert(argv.end(), arguments.begin(), arguments.end());
+    return RunProgram(argv, workFolder, environment);
+}
+
+std::string CliPath() {
+    return QUORVEL_CLI_PATH;
+}
+
+CliRun RunProgram(const std::vector<std::string>& program, const std::filesystem::path& workFolder,
+                  const std::map<std::string, std::string>& environment) {
+    const std::filesystem::path outFile = workFolder / ".cli-stdout";
+    const std::filesystem::path errFile = workFolder / ".cli-stderr";
+    std::vector<std::string> argv = program;
     std::vector<std::string> envp = Environment(environment);
     std::vector<char*> argvPointers = Pointers(argv);
     std::vector<char*> envpPointers = Pointers(envp);
@@ -54,13 +64,13 @@ CliRun RunCli(const std::vector<std::string>& arguments, const std::filesystem::
     // Relative paths in the arguments are taken from the work folder.
     posix_spawn_file_actions_addchdir_np(&actions, workFolder.c_str());
     pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, argv[0].c_str(), &actions, nullptr, argvPointers.data(),
-                                    envpPointers.data());
+    const int spawned = posix_spawnp(&pid, argv[0].c_str(), &actions, nullptr, argvPointers.data(),
+                                     envpPointers.data());
     posix_spawn_file_actions_destroy(&actions);
 
     CliRun run;
     if (spawned != 0) {
-        run.err = std::string("cannot start quorvel-cli: ") + std::strerror(spawned);
+        run.err = "cannot start " + argv[0] + ": " + std::strerror(spawned);
         return run;
     }
     int status = 0;

@@ -19,6 +19,14 @@ struct CliRun {
 CliRun RunCli(const std::vector<std::string>& arguments, const std::filesystem::path& workFolder,
               const std::map<std::string, std::string>& environment = {});
 
+// Runs any program the same way (the first element, found on PATH), for runs of
+// quorvel-cli under another user, in another mount namespace or under strace.
+CliRun RunProgram(const std::vector<std::string>& argv, const std::filesystem::path& workFolder,
+                  const std::map<std::string, std::string>& environment = {});
+
+// The built quorvel-cli.
+std::string CliPath();
+
 // The example settings files of the repository.
 std::filesystem::path ExampleFile(const std::string& name);
 

@@ -97,6 +97,18 @@ const Refusal kRefusals[] = {
     {"text the code page cannot hold",
      "model = 4\n[mms]\nphone1 = \"0171234567\"\nemail = \"kamera€@example.org\"\n", 1,
      "\"€\" (U+20AC)"},
+    {"Auto mode with an operator without MMS settings",
+     "model = 4\n[mms]\nmode = \"Auto\"\ncountrySlot = \"Australia\"\noperatorIndex = \"Mic1\"\n"
+     "phone1 = \"0171234567\"\n",
+     1, "[mms] No MMS settings (URL and APN) are known for this operator. Please choose Manual"},
+    {"Auto mode with an operator without a GPRS APN",
+     "model = 3\n[smtp]\n" + kSmtpValid +
+         "mode = \"Auto\"\ncountryPosition = \"Slovenia\"\noperatorPosition = \"izimobil\"\n",
+     1, "[smtp] No GPRS APN is known for this operator. Please choose Manual"},
+    {"Auto mode without a GPRS APN in Chinese",
+     "model = 3\nlanguage = \"Chinese\"\nsystem-language = 2052\n[smtp]\n" + kSmtpValid +
+         "countryPosition = 6\noperatorPosition = 3\n",
+     1, "[smtp] 没有该运营商的GPRS APN。请选择手动并输入这些设置"},
     {"one refused section stops every file",
      "model = 8\n[menu]\ncameraMode = 1\n[smtp]\n" + kSmtpValid + "phoneNumber = \"123\"\n", 1,
      "[smtp] Phone No. Error"},

@@ -240,5 +240,35 @@ TEST_F(InspectTest, ModelsAndCarriers) {
     EXPECT_EQ(Cli({"carriers", "Atlantis"}).exitCode, 2);
 }
 
+TEST_F(InspectTest, CarriersMarkOperatorsWithoutAUsablePreset) {
+    const json australia = json::parse(Cli({"carriers", "Australia", "--json"}).out);
+    ASSERT_EQ(australia["mms"].size(), 6u);
+    EXPECT_EQ(australia["mms"][2]["name"], "Mic1");
+    EXPECT_EQ(australia["mms"][2]["usable"], false);
+    EXPECT_EQ(australia["mms"][0]["usable"], true);
+    EXPECT_EQ(australia["gprs"][0]["usable"], true);
+    // France / Free has no gateway but is usable: the MMS centre and the APN are there.
+    const json france = json::parse(Cli({"carriers", "France", "--json"}).out);
+    EXPECT_EQ(france["mms"][3]["gateway"], "");
+    EXPECT_EQ(france["mms"][3]["usable"], true);
+
+    const CliRun slovenia = Cli({"carriers", "Slovenia"});
+    EXPECT_EQ(slovenia.exitCode, 0);
+    const std::string mark = "  [no usable preset: use Manual mode]";
+    EXPECT_NE(slovenia.out.find("  3 \"izimobil\": \"\", \"\", \"\"" + mark + "\n"),
+              std::string::npos)
+        << slovenia.out;
+    EXPECT_NE(slovenia.out.find("  1 \"Izi Mobil\": \"\", \"\", \"\", \"\", \"\", \"\"" + mark),
+              std::string::npos)
+        << slovenia.out;
+    // Izi Mobil (MMS) and izimobil (GPRS) are the only marked lines.
+    std::size_t marks = 0;
+    for (std::size_t at = slovenia.out.find(mark); at != std::string::npos;
+         at = slovenia.out.find(mark, at + 1)) {
+        ++marks;
+    }
+    EXPECT_EQ(marks, 2u) << slovenia.out;
+}
+
 }  // namespace
 }  // namespace quorvel::testing

@@ -6,7 +6,7 @@
 
 #include <functional>
 
-#include "app/program_settings.hpp"
+#include "catalogue/program_settings.hpp"
 #include "camera/camera_field_info.hpp"
 #include "camera/camera_options.hpp"
 #include "camera/factory_settings.hpp"

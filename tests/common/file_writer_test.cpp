@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 
 #include "common/output_path.hpp"
@@ -14,6 +16,7 @@ using testing::FaultInjectingFileWriter;
 using testing::ReadBytes;
 using testing::TempFolder;
 using testing::WriteBytes;
+namespace fs = std::filesystem;
 
 const std::vector<std::uint8_t> kGood = {1, 2, 3, 4, 5, 6};
 const std::vector<std::uint8_t> kNew = {9, 9, 9};
@@ -87,6 +90,149 @@ TEST(DiskFileWriter, AFaultCanBeLimitedToOneFileName) {
     files.FailAt(FileStep::Rename, u"smtp.dat");
     EXPECT_TRUE(files.WriteFile(OutputPath(folder.text(), u"mms.dat"), kGood));
     EXPECT_FALSE(files.WriteFile(OutputPath(folder.text(), u"smtp.dat"), kGood));
+}
+
+TEST(DiskFileWriter, AFolderFlushFailureComesAfterTheRename) {
+    TempFolder folder;
+    WriteBytes(folder.path() / "menu.dat", kGood);
+    FaultInjectingFileWriter files;
+    const std::u16string path = OutputPath(folder.text(), u"menu.dat");
+    ASSERT_TRUE(files.WriteFile(path, kNew));
+    EXPECT_EQ(files.stepsReached,
+              (std::vector<FileStep>{FileStep::Create, FileStep::Write, FileStep::Flush,
+                                     FileStep::Rename, FileStep::FlushFolder}));
+
+    // The flush fails: the new bytes are already in place, yet no success is reported.
+    files.FailAt(FileStep::FlushFolder);
+    const FileResult result = files.WriteFile(path, kGood);
+    ASSERT_FALSE(result);
+    EXPECT_EQ(result.error.path, path);
+    EXPECT_EQ(result.error.reason, "Injected failure");
+    EXPECT_EQ(ReadBytes(folder.path() / "menu.dat"), kGood);
+    EXPECT_EQ(folder.FileNames(), std::vector<std::string>{"menu.dat"});
+}
+
+// Links under every name the writer could use, each pointing at a file of someone else or
+// at a name where nothing is yet (which a plain create would bring into being).
+class PlantedLinks : public ::testing::Test {
+  protected:
+    PlantedLinks() {
+        WriteBytes(victim.path() / "precious", kGood);
+        files.UseForeseeableTemporaryNames();
+    }
+    void Plant(const std::string& name, int index) {
+        const fs::path to = index % 2 == 0 ? victim.path() / "precious"
+                                           : victim.path() / ("new-" + std::to_string(index));
+        fs::create_symlink(to, folder.path() / name);
+    }
+    void ExpectVictimUntouched() {
+        EXPECT_EQ(ReadBytes(victim.path() / "precious"), kGood);
+        EXPECT_EQ(victim.FileNames(), std::vector<std::string>{"precious"});
+    }
+    std::u16string Target() const { return OutputPath(folder.text(), u"menu.dat"); }
+
+    TempFolder folder;
+    TempFolder victim;
+    FaultInjectingFileWriter files;
+};
+
+TEST_F(PlantedLinks, UnderEveryTemporaryNameTheWriteFailsAndNoLinkIsFollowed) {
+    WriteBytes(folder.path() / "menu.dat", kGood);
+    for (int i = 0; i < DiskFileWriter::kTemporaryNameAttempts; ++i) {
+        Plant("menu.dat.tmp" + std::to_string(i), i);
+    }
+    const FileResult result = files.WriteFile(Target(), kNew);
+    ASSERT_FALSE(result);
+    EXPECT_EQ(result.error.path, Target());
+    EXPECT_EQ(result.error.reason, "File exists");
+    ExpectVictimUntouched();
+    EXPECT_EQ(ReadBytes(folder.path() / "menu.dat"), kGood);
+    for (int i = 0; i < DiskFileWriter::kTemporaryNameAttempts; ++i) {
+        EXPECT_TRUE(fs::is_symlink(folder.path() / ("menu.dat.tmp" + std::to_string(i))));
+    }
+}
+
+TEST_F(PlantedLinks, TakenTemporaryNamesArePassedOver) {
+    for (int i = 0; i < 3; ++i) Plant("menu.dat.tmp" + std::to_string(i), i);
+    ASSERT_TRUE(files.WriteFile(Target(), kNew));
+    EXPECT_EQ(ReadBytes(folder.path() / "menu.dat"), kNew);
+    EXPECT_FALSE(fs::is_symlink(folder.path() / "menu.dat"));
+    ExpectVictimUntouched();
+    EXPECT_EQ(folder.FileNames(), (std::vector<std::string>{"menu.dat", "menu.dat.tmp0",
+                                                            "menu.dat.tmp1", "menu.dat.tmp2"}));
+}
+
+TEST_F(PlantedLinks, ALinkInPlaceOfTheTargetIsReplacedNotFollowed) {
+    for (int index : {0, 1}) {
+        SCOPED_TRACE(index);
+        fs::remove(folder.path() / "menu.dat");
+        Plant("menu.dat", index);
+        ASSERT_TRUE(files.WriteFile(Target(), kNew));
+        EXPECT_FALSE(fs::is_symlink(folder.path() / "menu.dat"));
+        EXPECT_EQ(ReadBytes(folder.path() / "menu.dat"), kNew);
+        ExpectVictimUntouched();
+    }
+}
+
+TEST(DiskFileWriter, ATargetThatMayNotBeReplacedIsRefusedAndLeftAlone) {
+    struct Case {
+        const char* what;
+        fs::perms permissions;  // of a plain file; none: a folder stands there
+        std::string reason;
+    };
+    // Read-only is refused even for an administrator, who could write it: the user marked it.
+    const Case cases[] = {
+        {"read-only", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read,
+         "Permission denied"},
+        {"no rights at all", fs::perms::none, "Permission denied"},
+        {"a folder", fs::perms::unknown, "Is a directory"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder folder;
+        const fs::path target = folder.path() / "smtp.dat";
+        if (c.permissions == fs::perms::unknown) {
+            fs::create_directory(target);
+        } else {
+            WriteBytes(target, kGood);
+            fs::permissions(target, c.permissions);
+        }
+        FaultInjectingFileWriter files;
+        const FileResult result = files.WriteFile(target.u16string(), kNew);
+        ASSERT_FALSE(result);
+        EXPECT_EQ(result.error.path, target.u16string());
+        EXPECT_EQ(result.error.reason, c.reason);
+        EXPECT_EQ(folder.FileNames(), std::vector<std::string>{"smtp.dat"});
+        if (c.permissions != fs::perms::unknown) {
+            fs::permissions(target, fs::perms::owner_read);
+            EXPECT_EQ(ReadBytes(target), kGood);
+        }
+    }
+}
+
+TEST(DiskFileWriter, TheNewFileKeepsTheOldFilesPermissionBits) {
+    for (const unsigned mode : {0600u, 0640u, 0664u, 0751u, 0200u}) {
+        SCOPED_TRACE(mode);
+        TempFolder folder;
+        const fs::path target = folder.path() / "setup.dat";
+        WriteBytes(target, kGood);
+        fs::permissions(target, static_cast<fs::perms>(mode));
+        DiskFileWriter files;
+        ASSERT_TRUE(files.WriteFile(target.u16string(), kNew));
+        EXPECT_EQ(static_cast<unsigned>(fs::status(target).permissions()), mode);
+        fs::permissions(target, fs::perms::owner_read, fs::perm_options::add);
+        EXPECT_EQ(ReadBytes(target), kNew);
+    }
+}
+
+TEST(DiskFileWriter, ANewFileGetsTheUsualModeOfANewFile) {
+    TempFolder folder;
+    const mode_t old = ::umask(027);
+    DiskFileWriter files;
+    const bool written = files.WriteFile(OutputPath(folder.text(), u"menu.dat"), kNew).ok;
+    ::umask(old);
+    ASSERT_TRUE(written);
+    EXPECT_EQ(static_cast<unsigned>(fs::status(folder.path() / "menu.dat").permissions()), 0640u);
 }
 
 }  // namespace

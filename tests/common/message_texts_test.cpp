@@ -11,7 +11,7 @@ namespace quorvel {
 namespace {
 
 TEST(MessageCatalogue, EveryMessageHasAnAsciiEnglishAndAChineseText) {
-    for (int m = 0; m <= static_cast<int>(Message::SmtpGenerated); ++m) {
+    for (int m = 0; m <= static_cast<int>(Message::OutputFolderMissing); ++m) {
         const auto message = static_cast<Message>(m);
         const auto english = MessageText(message, false);
         const auto chinese = MessageText(message, true);
@@ -93,6 +93,33 @@ TEST(MessageFormats, UnstorableTextNamesTheFieldAndTheCharacter) {
               u"APN contains a character that cannot be stored in the camera file: U+0007");
     EXPECT_EQ(UnstorableTextMessage(u"URL", char16_t(0xD83D), false),
               u"URL contains a character that cannot be stored in the camera file: U+D83D");
+}
+
+TEST(MessageFormats, RefusedFolderAndClockValueNameWhatWasTyped) {
+    EXPECT_EQ(RelativeFolderMessage(u"camera", false),
+              u"The output folder \"camera\" is not a full path. Please choose a folder or type "
+              u"its full path.");
+    EXPECT_EQ(RelativeFolderMessage(u"卡", true),
+              u"输出文件夹“卡”不是完整路径。请选择文件夹或输入其完整路径。");
+    EXPECT_EQ(ImpossibleClockMessage({ClockField::Day, 30, 1, 29}, false),
+              u"Set Clock: the day 30 is outside 1..29. No file was written.");
+    EXPECT_EQ(ImpossibleClockMessage({ClockField::Hour, 25, 0, 23}, true),
+              u"设置时间：小时 25 超出 0..23 的范围，未生成文件。");
+}
+
+TEST(MessageFormats, AddendMessagesNameTheValueTheStoreAndTheDefault) {
+    EXPECT_EQ(UnusableAddendMessage("MmsCheckAddend", u"0x3G", u"/home/u/.config/Quorvel/Setup.ini",
+                                    0x3A5C, false),
+              u"The configuration value MmsCheckAddend = \"0x3G\" (stored in "
+              u"/home/u/.config/Quorvel/Setup.ini) is not a decimal or 0x hexadecimal number "
+              u"0..65535; the built-in value 0x3A5C is used.");
+    EXPECT_EQ(UnusableAddendMessage("SmtpCheckAddend", u"", u"HKEY_LOCAL_MACHINE\\Q", 0x5C3A, true),
+              u"配置值 SmtpCheckAddend = “”（保存在 HKEY_LOCAL_MACHINE\\Q）不是 0..65535 "
+              u"之间的十进制数或 0x 十六进制数；使用内置值 0x5C3A。");
+    EXPECT_EQ(EqualAddendsMessage("MmsCheckAddend", "SmtpCheckAddend", 0x00FF, u"X", 0x3A5C, 0x5C3A,
+                                  false),
+              u"The configuration values MmsCheckAddend and SmtpCheckAddend (stored in X) are both "
+              u"0x00FF, but they must differ; the built-in values 0x3A5C and 0x5C3A are used.");
 }
 
 }  // namespace

@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <set>
 
 #include "common/messages.hpp"
+#include "common/output_path.hpp"
 #include "mms/mms_editor_factory.hpp"
 #include "mms/mms_records.hpp"
-#include "mms/scrambled_record_file.hpp"
+#include "messaging/scrambled_record_file.hpp"
 #include "support/fakes.hpp"
 
 namespace quorvel {
@@ -470,6 +472,78 @@ TEST_F(MmsEditorTest, GenerateRefusalLeavesTheEditorOpenAndWritesNothing) {
     EXPECT_EQ(env.messages.Texts(), Texts{u"Phone & Email Error(0)"});
     EXPECT_TRUE(E().IsRunning());
     EXPECT_TRUE(folder.FileNames().empty());
+}
+
+TEST_F(MmsEditorTest, AutoWithoutAUsablePresetIsRefusedUntilManualValuesAreTyped) {
+    for (const bool chinese : {false, true}) {
+        SCOPED_TRACE(chinese);
+        Open(8, chinese);
+        ChooseFolder();
+        ASSERT_TRUE(E().UserChooses(1045, 21));  // Australia
+        ASSERT_TRUE(E().UserChooses(1046, 2));   // Mic1: no published settings
+        ASSERT_TRUE(E().UserTypes(1006, u"0412345678"));
+        env.messages.Clear();
+        E().UserPressesEnter();
+        EXPECT_EQ(env.messages.Texts(),
+                  Texts{std::u16string(MessageText(Message::MmsPresetIncomplete, chinese))});
+        EXPECT_TRUE(E().IsRunning());
+        EXPECT_TRUE(folder.FileNames().empty());
+    }
+    EXPECT_EQ(env.messages.Last(), u"没有该运营商的彩信设置(网址和APN)。请选择手动并输入这些设置");
+
+    // The same operator in Manual mode with the values typed.
+    ASSERT_TRUE(E().UserChooses(1041, 1));
+    for (const auto& [id, text] : {std::pair{1002, u"http://mms.example.net"},
+                                   {1003, u"mms"},
+                                   {1004, u"10.0.0.1"},
+                                   {1005, u"8080"},
+                                   {1006, u"0412345678"}}) {
+        ASSERT_TRUE(E().UserTypes(id, text)) << id;
+    }
+    env.messages.Clear();
+    E().UserPressesEnter();
+    EXPECT_EQ(env.messages.Last(), MessageText(Message::MmsGenerated, true));
+    EXPECT_EQ(folder.FileNames().size(), 1u);
+}
+
+TEST_F(MmsEditorTest, AutoNeedsOnlyWhatTheSendingUses) {
+    // France / Free publishes no gateway: the MMS centre and the APN are enough.
+    Open(8);
+    ChooseFolder();
+    ASSERT_TRUE(E().UserChooses(1045, 20));
+    ASSERT_TRUE(E().UserChooses(1046, 3));
+    ASSERT_TRUE(E().UserTypes(1006, u"0612345678"));
+    env.messages.Clear();
+    E().UserPressesEnter();
+    EXPECT_EQ(env.messages.Last(), MessageText(Message::MmsGenerated, false));
+    const auto free = DecodeMmsRecords(*WrittenRecords());
+    ASSERT_TRUE(free);
+    EXPECT_EQ(free->settings.url, u"http://212.27.40.225");
+    EXPECT_EQ(free->settings.gateway, u"");
+
+    // SMS only sends no MMS, so an operator without settings does not stop it.
+    Open(2);
+    ChooseFolder();
+    ASSERT_TRUE(E().UserChooses(1045, 21));
+    ASSERT_TRUE(E().UserChooses(1046, 2));
+    ASSERT_TRUE(E().UserChooses(1042, 2));  // SMS
+    ASSERT_TRUE(E().UserTypes(1006, u"0412345678"));
+    env.messages.Clear();
+    E().UserPressesEnter();
+    EXPECT_EQ(env.messages.Last(), MessageText(Message::MmsGenerated, false));
+}
+
+// The folder field cannot be typed into; a relative folder could only come from Select.
+TEST_F(MmsEditorTest, ARelativeFolderIsRefused) {
+    Open(8);
+    env.folders.answers.push_back(u"card");
+    ASSERT_TRUE(E().UserClicks(1057));
+    ASSERT_TRUE(E().UserTypes(1006, u"+4917012345"));
+    env.messages.Clear();
+    E().UserPressesEnter();
+    EXPECT_EQ(env.messages.Texts(), Texts{RelativeFolderMessage(u"card", false)});
+    EXPECT_TRUE(E().IsRunning());
+    EXPECT_FALSE(std::filesystem::exists("card"));
 }
 
 TEST_F(MmsEditorTest, SelectCancelledFallsBackToTheDefaultFolder) {

@@ -4,9 +4,9 @@
 
 #include "common/labels.hpp"
 #include "common/messages.hpp"
-#include "mms/carrier_database.hpp"
+#include "messaging/carrier_database.hpp"
 #include "mms/mms_records.hpp"
-#include "mms/scrambled_record_file.hpp"
+#include "messaging/scrambled_record_file.hpp"
 #include "support/fakes.hpp"
 
 namespace quorvel {

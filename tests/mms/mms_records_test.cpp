@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "mms/carrier_database.hpp"
+#include "messaging/carrier_database.hpp"
 #include "mms/mms_preset_step.hpp"
 #include "support/fakes.hpp"
 

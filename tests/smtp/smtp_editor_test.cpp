@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <set>
 #include <string>
@@ -12,8 +13,8 @@
 #include "common/messages.hpp"
 #include "common/output_path.hpp"
 #include "common/utf.hpp"
-#include "mms/carrier_database.hpp"
-#include "mms/scrambled_record_file.hpp"
+#include "messaging/carrier_database.hpp"
+#include "messaging/scrambled_record_file.hpp"
 #include "smtp/smtp_editor.hpp"
 #include "smtp/smtp_editor_factory.hpp"
 #include "smtp/smtp_records.hpp"
@@ -382,6 +383,39 @@ TEST_F(SmtpEditorTest, GenerateTakesTheListsAndThePreset) {
     EXPECT_EQ(written->settings, expected);
 }
 
+TEST_F(SmtpEditorTest, AutoWithoutAPublishedApnIsRefusedUntilManualValuesAreTyped) {
+    for (const bool chinese : {false, true}) {
+        SCOPED_TRACE(chinese);
+        env.app = AppState(chinese);
+        env.app.SelectLanguage(chinese ? 0 : 1);
+        const auto editor = Open(KA);
+        SelectFolder(*editor, folder.text());
+        ASSERT_TRUE(editor->UserChooses(1088, 6));  // Slovenia
+        ASSERT_TRUE(editor->UserChooses(1093, 3));  // izimobil: nothing published
+        TypeValidAccount(*editor);
+        env.messages.Clear();
+        ASSERT_TRUE(editor->UserClicks(1112));
+        EXPECT_EQ(env.messages.Texts(),
+                  Texts{std::u16string(MessageText(Message::GprsPresetIncomplete, chinese))});
+        EXPECT_TRUE(editor->IsRunning());
+        EXPECT_TRUE(folder.FileNames().empty());
+
+        // Manual mode with the APN typed writes the file.
+        ASSERT_TRUE(editor->UserChooses(1087, 1));
+        ASSERT_TRUE(editor->UserTypes(1003, u"internet"));
+        TypeValidAccount(*editor);
+        env.messages.Clear();
+        ASSERT_TRUE(editor->UserClicks(1112));
+        EXPECT_EQ(env.messages.Last(), MessageText(Message::SmtpGenerated, chinese));
+        const auto written = ReadSmtpFile(KA);
+        ASSERT_TRUE(written.has_value());
+        EXPECT_EQ(written->settings.apn, u"internet");
+        std::filesystem::remove(folder.path() / "smtp.dat");
+    }
+    EXPECT_EQ(MessageText(Message::GprsPresetIncomplete, true),
+              u"没有该运营商的GPRS APN。请选择手动并输入这些设置");
+}
+
 TEST_F(SmtpEditorTest, GenerateIntoAFolderThatCannotBeWritten) {
     const auto editor = Open(KA);
     const std::u16string missing = folder.text() + u"/missing";
@@ -392,6 +426,21 @@ TEST_F(SmtpEditorTest, GenerateIntoAFolderThatCannotBeWritten) {
     const std::u16string named = FileErrorMessage(OutputPath(missing, u"mms.dat"), u"", false);
     EXPECT_EQ(env.messages.Last().substr(0, named.size()), named);
     EXPECT_TRUE(editor->IsRunning());
+}
+
+TEST_F(SmtpEditorTest, AnEmptyOrRelativeTypedFolderIsRefused) {
+    for (const std::u16string typed : {u"", u"./card"}) {
+        env.messages.Clear();
+        const auto editor = Open(KA);
+        TypeValidAccount(*editor);
+        ASSERT_TRUE(editor->UserTypes(1017, typed));
+        ASSERT_TRUE(editor->UserClicks(1112));
+        EXPECT_EQ(env.messages.Texts(), Texts{*TypedFolderRefusal(typed, false)});
+        EXPECT_TRUE(editor->IsRunning());
+        EXPECT_FALSE(std::filesystem::exists("card"));
+        EXPECT_FALSE(std::filesystem::exists("smtp.dat"));
+        EXPECT_FALSE(std::filesystem::exists("mms.dat"));
+    }
 }
 
 TEST_F(SmtpEditorTest, SelectCancelledFallsBackToTheDefaultFolder) {

@@ -26,6 +26,7 @@ std::optional<std::u16string> ScriptedFolderPicker::PickFolder(const std::u16str
 
 std::optional<std::string> FaultInjectingFileWriter::InjectedFault(FileStep step,
                                                                    const std::u16string& path) {
+    stepsReached.push_back(step);
     if (!failStep || *failStep != step) return std::nullopt;
     if (!failName.empty() &&
         (path.size() < failName.size() ||
@@ -33,6 +34,12 @@ std::optional<std::string> FaultInjectingFileWriter::InjectedFault(FileStep step
         return std::nullopt;
     }
     return reason;
+}
+
+std::u16string FaultInjectingFileWriter::TemporaryPathFor(const std::u16string& path, int attempt) {
+    if (!foreseeableNames) return DiskFileWriter::TemporaryPathFor(path, attempt);
+    const std::string suffix = ".tmp" + std::to_string(attempt);
+    return path + std::u16string(suffix.begin(), suffix.end());
 }
 
 bool MemoryPreferenceStore::OpenKey() {

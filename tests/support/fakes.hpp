@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "app/app_state.hpp"
-#include "app/editor_context.hpp"
+#include "catalogue/app_state.hpp"
+#include "catalogue/editor_context.hpp"
 #include "common/clock.hpp"
 #include "common/file_writer.hpp"
 #include "common/folder_picker.hpp"
@@ -59,7 +59,7 @@ class FixedSystemLanguage : public SystemLanguage {
 };
 
 // The real disk writer with a fault injected at one step (optionally only for paths
-// ending in a given name).
+// ending in a given name). It notes every step it reaches, in order.
 class FaultInjectingFileWriter : public DiskFileWriter {
   public:
     void FailAt(FileStep step, std::u16string onlyForName = {}) {
@@ -67,13 +67,19 @@ class FaultInjectingFileWriter : public DiskFileWriter {
         failName = std::move(onlyForName);
     }
     void Heal() { failStep.reset(); }
+    // Temporary names "<target>.tmp<attempt>" instead of random ones, so that a test can
+    // plant something under every name the writer will try.
+    void UseForeseeableTemporaryNames() { foreseeableNames = true; }
 
     std::optional<FileStep> failStep;
     std::u16string failName;
     std::string reason = "Injected failure";
+    std::vector<FileStep> stepsReached;
+    bool foreseeableNames = false;
 
   protected:
     std::optional<std::string> InjectedFault(FileStep step, const std::u16string& path) override;
+    std::u16string TemporaryPathFor(const std::u16string& path, int attempt) override;
 };
 
 // An in-memory preference store that can refuse to open, to create or to write.
@@ -86,8 +92,10 @@ class MemoryPreferenceStore : public PreferenceStore {
     StoredText ReadText(std::string_view name) override;
     bool WriteText(std::string_view name, std::u16string_view value) override;
     std::optional<std::u16string> ReadSetting(std::string_view name) const override;
+    std::u16string Location() const override { return location; }
 
     bool keyExists = false;
+    std::u16string location = u"the memory store";
     bool canOpen = true;  // with the rights to read and to write
     bool canCreate = true;
     bool canWrite = true;

@@ -6,7 +6,7 @@
 #include <set>
 #include <sstream>
 
-#include "app/model_catalogue.hpp"
+#include "catalogue/model_catalogue.hpp"
 #include "common/labels.hpp"
 #include "offscreen_application.hpp"
 #include "ui/dialog/dialog_widget.hpp"

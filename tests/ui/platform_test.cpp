@@ -2,10 +2,13 @@
 // the system language from a locale, and which addresses the link opener hands on.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QSettings>
 
+#include "catalogue/program_settings.hpp"
 #include "app/startup.hpp"
+#include "common/messages.hpp"
 #include "support/fakes.hpp"
 #include "ui/platform/desktop_link_opener.hpp"
 #include "ui/platform/locale_system_language.hpp"
@@ -44,6 +47,20 @@ TEST_F(QtPreferenceStoreTest, FirstRunCreatesTheFileWithTheFourValues) {
     QtPreferenceStore again(File());
     EXPECT_TRUE(again.OpenKey());
     EXPECT_EQ(StartUp(again, FixedSystemLanguage(1033)).languageIndex(), 3);
+}
+
+TEST_F(QtPreferenceStoreTest, AnUnusableAddendIsReportedWithTheFileItIsStoredIn) {
+    WriteIni("[General]\nMmsCheckAddend=0x3G\nSmtpCheckAddend=0x10\n");
+    QtPreferenceStore store(File());
+    const std::u16string location = QDir::toNativeSeparators(File()).toStdU16String();
+    EXPECT_EQ(store.Location(), location);
+    testing::RecordingMessageSink messages;
+    const ProgramSettings settings = LoadProgramSettings(store, messages, false);
+    EXPECT_EQ(settings.mmsAddend, kDefaultMmsAddend);
+    EXPECT_EQ(settings.smtpAddend, 0x10);
+    EXPECT_EQ(messages.Texts(),
+              std::vector<std::u16string>{UnusableAddendMessage("MmsCheckAddend", u"0x3G", location,
+                                                                kDefaultMmsAddend, false)});
 }
 
 TEST_F(QtPreferenceStoreTest, ValuesAreMissingUnreadableOrPresent) {

@@ -8,7 +8,7 @@
 
 #include "app/about_box_model.hpp"
 #include "app/link_opener.hpp"
-#include "app/model_catalogue.hpp"
+#include "catalogue/model_catalogue.hpp"
 #include "app/program_windows.hpp"
 #include "app/startup.hpp"
 #include "camera/camera_editor_variants.hpp"

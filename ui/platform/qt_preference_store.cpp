@@ -59,8 +59,11 @@ QtPreferenceStore::QtPreferenceStore(const QString& iniFile)
 
 QtPreferenceStore::~QtPreferenceStore() = default;
 
-QString QtPreferenceStore::location() const {
-    return settings_->fileName();
+std::u16string QtPreferenceStore::Location() const {
+#if defined(Q_OS_WIN)
+    if (registry_) return (kRegistryParent + QLatin1Char('\\') + kRegistryKey).toStdU16String();
+#endif
+    return QDir::toNativeSeparators(settings_->fileName()).toStdU16String();
 }
 
 bool QtPreferenceStore::KeyExists() const {

@@ -28,9 +28,8 @@ class QtPreferenceStore final : public PreferenceStore {
     StoredText ReadText(std::string_view name) override;
     bool WriteText(std::string_view name, std::u16string_view value) override;
     std::optional<std::u16string> ReadSetting(std::string_view name) const override;
-
-    // Where the values live: the registry path or the INI file.
-    QString location() const;
+    // The registry key, or the INI file with the system's separators.
+    std::u16string Location() const override;
 
   private:
     bool KeyExists() const;

@@ -1,6 +1,6 @@
 #include "ui/shell/desktop_program.hpp"
 
-#include "app/program_settings.hpp"
+#include "catalogue/program_settings.hpp"
 #include "app/program_windows.hpp"
 #include "app/startup.hpp"
 #include "common/clock.hpp"
@@ -22,8 +22,11 @@ void RunDesktopProgram(DialogRunner& runner) {
     CapturedClock capturedClock;
     DiskFileWriter files;
     DesktopLinkOpener links;
+    // Before the main window opens, so that an unusable configuration value is told first.
+    ProgramSettings settings =
+        LoadProgramSettings(preferences, messages, app.UsesChineseMessages());
     ProgramWindows windows(ShellServices{app, preferences, messages, folders, clock, capturedClock,
-                                         files, links, runner, LoadProgramSettings(preferences)});
+                                         files, links, runner, std::move(settings)});
     RunHandOver(windows, runner);
 }
 

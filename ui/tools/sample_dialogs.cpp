@@ -5,11 +5,11 @@
 
 #include "app/about_box_model.hpp"
 #include "app/dialog_runner.hpp"
-#include "app/editor_context.hpp"
-#include "app/language_catalogue.hpp"
+#include "catalogue/editor_context.hpp"
+#include "catalogue/language_catalogue.hpp"
 #include "app/link_opener.hpp"
 #include "app/main_window_model.hpp"
-#include "app/model_catalogue.hpp"
+#include "catalogue/model_catalogue.hpp"
 #include "app/stored_preferences.hpp"
 #include "camera/camera_editor_factory.hpp"
 #include "common/file_writer.hpp"
@@ -89,6 +89,7 @@ class MemoryPreferences : public PreferenceStore {
     std::optional<std::u16string> ReadSetting(std::string_view /*name*/) const override {
         return std::nullopt;
     }
+    std::u16string Location() const override { return u"memory"; }
     std::map<std::string, std::uint32_t> numbers;
 };
 

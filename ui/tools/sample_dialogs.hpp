@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/app_state.hpp"
+#include "catalogue/app_state.hpp"
 #include "common/clock.hpp"
 #include "common/dialog/dialog_model.hpp"
 

@@ -29,8 +29,8 @@
 #include <vector>
 
 #include "app/dialog_runner.hpp"
-#include "app/language_catalogue.hpp"
-#include "app/model_catalogue.hpp"
+#include "catalogue/language_catalogue.hpp"
+#include "catalogue/model_catalogue.hpp"
 #include "common/dialog/dialog_model.hpp"
 #include "ui/dialog/dialog_widget.hpp"
 #include "ui/program_icon.hpp"

@@ -1,4 +1,4 @@
-#include "mms/scrambled_record_file.hpp"
+#include "messaging/scrambled_record_file.hpp"
 
 #include <algorithm>
 #include <vector>
@@ -47,6 +47,10 @@ FileResult WriteThroughWorkFile(FileWriter& files, const std::u16string& workPat
                                 const std::u16string& finalPath, const PlainRecords& plain,
                                 bool addAddend, std::uint16_t addend) {
     const std::vector<std::uint8_t> plainBytes = Concatenate(plain);
+    // A stale mms.dat is ours to replace even when it was left read-only: it is removed
+    // first (a link is removed, not followed) and the work file made anew. A failure here
+    // shows in the write that follows.
+    files.RemoveFile(workPath);
     if (FileResult written = files.WriteFile(workPath, plainBytes); !written) return written;
 
     const ReadResult readBack = files.ReadFile(workPath);

@@ -1,7 +1,9 @@
-#include "app/program_settings.hpp"
+#include "catalogue/program_settings.hpp"
 
 #include <algorithm>
 
+#include "common/message_sink.hpp"
+#include "common/messages.hpp"
 #include "common/preference_store.hpp"
 
 namespace quorvel {
@@ -41,7 +43,8 @@ bool ParseAddend(std::u16string_view text, std::uint16_t& addend) {
     return true;
 }
 
-ProgramSettings LoadProgramSettings(const PreferenceStore& store) {
+ProgramSettings LoadProgramSettings(const PreferenceStore& store, MessageSink& messages,
+                                    bool chinese) {
     ProgramSettings settings;
     if (auto page = store.ReadSetting(kDownloadPageSetting); page && !page->empty()) {
         settings.downloadPage = *page;
@@ -50,8 +53,30 @@ ProgramSettings LoadProgramSettings(const PreferenceStore& store) {
         password && IsWirelessPassword(*password)) {
         settings.defaultWirelessPassword = *password;
     }
-    if (auto text = store.ReadSetting(kMmsAddendSetting)) ParseAddend(*text, settings.mmsAddend);
-    if (auto text = store.ReadSetting(kSmtpAddendSetting)) ParseAddend(*text, settings.smtpAddend);
+
+    // Every problem goes into one message: shown once, at start-up.
+    std::u16string report;
+    const auto note = [&report](std::u16string text) {
+        if (!report.empty()) report += u"\n\n";
+        report += text;
+    };
+    const auto readAddend = [&](std::string_view name, std::uint16_t& addend,
+                                std::uint16_t fallback) {
+        const auto text = store.ReadSetting(name);
+        if (!text || ParseAddend(*text, addend)) return;
+        addend = fallback;
+        note(UnusableAddendMessage(name, *text, store.Location(), fallback, chinese));
+    };
+    readAddend(kMmsAddendSetting, settings.mmsAddend, kDefaultMmsAddend);
+    readAddend(kSmtpAddendSetting, settings.smtpAddend, kDefaultSmtpAddend);
+    // Equal addends would let a camera take one file kind for the other.
+    if (settings.mmsAddend == settings.smtpAddend) {
+        note(EqualAddendsMessage(kMmsAddendSetting, kSmtpAddendSetting, settings.mmsAddend,
+                                 store.Location(), kDefaultMmsAddend, kDefaultSmtpAddend, chinese));
+        settings.mmsAddend = kDefaultMmsAddend;
+        settings.smtpAddend = kDefaultSmtpAddend;
+    }
+    if (!report.empty()) ShowMessage(messages, report);
     return settings;
 }
 

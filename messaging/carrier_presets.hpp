@@ -21,4 +21,15 @@ struct GprsPreset {
     std::string_view password;
 };
 
+// Whether Auto mode can take a file's connection from the preset. The camera cannot reach the
+// MMS centre without its address and the APN, nor the mail server without the APN; gateway,
+// port, account and password may be empty where the operator publishes none.
+constexpr bool IsUsablePreset(const MmsPreset& preset) {
+    return !preset.url.empty() && !preset.apn.empty();
+}
+
+constexpr bool IsUsablePreset(const GprsPreset& preset) {
+    return !preset.apn.empty();
+}
+
 }  // namespace quorvel

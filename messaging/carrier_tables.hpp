@@ -6,7 +6,7 @@
 #include <span>
 #include <string_view>
 
-#include "mms/carrier_presets.hpp"
+#include "messaging/carrier_presets.hpp"
 
 namespace quorvel {
 

@@ -7,8 +7,11 @@
 //   mbpi       mbpi-20230416-serviceproviders.xml
 // Each comment names the file, the entry (carrier name or provider) and its mcc-mnc. Texts are
 // copied exactly as published; gateways keep their leading zeros.
+// A field the entry leaves empty stays empty. An operator that no file has in its country, or a
+// brand whose own entry publishes nothing of the kind, has an empty preset ("none"): Auto mode
+// then refuses it rather than send another operator's settings.
 
-#include "mms/carrier_tables.hpp"
+#include "messaging/carrier_tables.hpp"
 
 namespace quorvel {
 namespace {
@@ -16,12 +19,12 @@ namespace {
 // clang-format off
 constexpr GprsCarrierRow kGprsCarriers[] = {
     // 0 China
-    {0, u"China Mobile", {"cmnet", "guest", "guest"}},  // mbpi China Mobile 460-00, apn cmnet: the 2013 row gives the same apn without the account
+    {0, u"China Mobile", {"cmnet", "", ""}},  // apns-2013 "China Mobile" 460-00
     {0, u"China Unicom", {"3gnet", "", ""}},  // apns-2013 "China Unicom 3G" 460-01
 
     // 1 United States
     {1, u"T-Mobile", {"epc.tmobile.com", "none", "none"}},  // apns-2013 "T-Mobile US" 310-260
-    {1, u"AT&T", {"wap.cingular", "WAP@CINGULARGPRS.COM", "CINGULAR1"}},  // apns-2013 "MediaNet" 310-470: the AT&T (Cingular) row with account and password
+    {1, u"AT&T", {"wap.cingular", "WAP@CINGULARGPRS.COM", ""}},  // apns-2013 "ATT" 310-410: the row under the AT&T name
 
     // 2 Deutschland
     {2, u"Vodafone", {"web.vodafone.de", "none", "none"}},  // apns-2013 "Vodafone DE" 262-02
@@ -45,14 +48,14 @@ constexpr GprsCarrierRow kGprsCarriers[] = {
 
     // 5 Sweden
     {5, u"Telenor", {"internet.telenor.se", "", ""}},  // apns-2013 "Telenor SE" 240-08
-    {5, u"Telia", {"online.telia.se", "", ""}},  // apns-2016 "Telia Internet" 240-01: the 2013 row gives only "*" as account
+    {5, u"Telia", {"online.telia.se", "*", ""}},  // apns-2013 "Telia SE" 240-01
     {5, u"Tele2", {"internet.tele2.se", "wap", "wap"}},  // apns-2013 "Tele2 SE" 240-07
 
     // 6 Slovenia
     {6, u"Mobitel", {"internet", "mobitel", "internet"}},  // apns-2013 "Mobitel Internet" 293-41
     {6, u"Simobil", {"internet.simobil.si", "simobil", "internet"}},  // apns-2013 "Si.mobil Internet" 293-40
     {6, u"Tusmobil", {"internet.tusmobil.si", "tusmobil", "internet"}},  // apns-2013 "Tusmobil Internet" 293-70
-    {6, u"izimobil", {"internet", "mobitel", "internet"}},  // apns-2013 "Mobitel Internet" 293-41: no row for Izi Mobil; it runs on Mobitel
+    {6, u"izimobil", {"", "", ""}},  // none: no file has Izi Mobil, and the Mobitel rows are another operator's
     {6, u"Bob", {"internet.simobil.si", "simobil", "internet"}},  // apns-2013 "Si.mobil Internet" 293-40: no row for Bob; a Si.mobil brand
     {6, u"Telemach", {"internet", "", ""}},  // mbpi Telemach 293-70
 
@@ -66,13 +69,13 @@ constexpr GprsCarrierRow kGprsCarriers[] = {
 
     // 9 Schweiz
     {9, u"Orange", {"internet", "", ""}},  // apns-2013 "Orange CH" 228-03
-    {9, u"Sunrise", {"internet", "internet", "internet"}},  // mbpi Sunrise 228-02, apn internet: the 2013 row gives the same apn without the account
-    {9, u"Swisscom", {"", "", ""}},  // apns-2013 "Swisscom" 228-01: no preset for this row; the published APN is gprs.swisscom.ch
+    {9, u"Sunrise", {"internet", "", ""}},  // apns-2013 "Sunrise Internet" 228-02
+    {9, u"Swisscom", {"gprs.swisscom.ch", "", ""}},  // apns-2013 "Swisscom" 228-01
 
     // 10 Spain
     {10, u"Amena", {"orangeworld", "orange", "orange"}},  // mbpi Amena 214-03
     {10, u"Vodafone", {"ac.vodafone.es", "vodafone", "vodafone"}},  // apns-2013 "Vodafone ES-Internet" 214-01
-    {10, u"Telefonica", {"telefonica.es", "telefonica", "telefonica"}},  // mbpi Movistar (Telefonica) 214-07, apn "Telefonica"
+    {10, u"Telefonica", {"telefonica.es", "telefonica", "telefonica"}},  // mbpi "Movistar (Telefónica)" 214-07, entry "Telefónica": the older files have no row under the Telefonica name
     {10, u"Orange", {"internet", "orange", "orange"}},  // apns-2013 "Orange Internet ES" 214-03
 
     // 11 Slovakia
@@ -81,7 +84,7 @@ constexpr GprsCarrierRow kGprsCarriers[] = {
     {11, u"O2", {"o2internet", "", ""}},  // apns-2013 "O2 SK" 231-06
 
     // 12 Russia
-    {12, u"Мегафон", {"internet", "gdata", "gdata"}},  // mbpi Megafon 250-02, apn internet: the 2013 row gives the same apn without the account
+    {12, u"Мегафон", {"internet", "", ""}},  // apns-2013 "Megafon Internet" 250-02
     {12, u"Билайн", {"internet.beeline.ru", "beeline", "beeline"}},  // apns-2013 "BeeLine RU" 250-99
     {12, u"МТС", {"internet.mts.ru", "mts", "mts"}},  // apns-2013 "MTS RU" 250-01
     {12, u"Tele2", {"internet.tele2.ru", "", ""}},  // apns-2013 "Tele2 RU" 250-20
@@ -100,7 +103,7 @@ constexpr GprsCarrierRow kGprsCarriers[] = {
     // 16 Italy
     {16, u"TIM", {"wap.tim.it", "WAPTIM", "WAPTIM"}},  // apns-2013 "TIM IT WAP" 222-01
     {16, u"Vodafone", {"mobile.vodafone.it", "", ""}},  // apns-2013 "Vodafone IT" 222-10
-    {16, u"WIND", {"internet.wind", "Wind", "Wind"}},  // mbpi Wind 222-88, apn internet.wind: the 2013 row gives the same apn without the account
+    {16, u"WIND", {"internet.wind", "", ""}},  // apns-2013 "Wind IT WEB" 222-88
     {16, u"TRE", {"tre.it", "", ""}},  // apns-2013 "3" 222-99
 
     // 17 Ireland
@@ -128,8 +131,8 @@ constexpr GprsCarrierRow kGprsCarriers[] = {
     {21, u"Virgin", {"virgininternet", "*", "*"}},  // apns-2013 "Virgin AU" 505-02
 
     // 22 Oesterreich
-    {22, u"A1", {"a1.net", "ppp@A1plus.at", ""}},  // apns-2013 "A1" 232-01: account alone for this operator; the published password "ppp" is left out
-    {22, u"T-Mobile", {"gprsinternet", "t-mobile", ""}},  // apns-2013 "T-Mobile AT" 232-03: account alone for this operator; the published password "tm" is left out
+    {22, u"A1", {"a1.net", "ppp@A1plus.at", "ppp"}},  // apns-2013 "A1" 232-01
+    {22, u"T-Mobile", {"gprsinternet", "t-mobile", "tm"}},  // apns-2013 "T-Mobile AT" 232-03
 
     // 23 Brazil
     {23, u"Brazil Telecom", {"brt.br", "brt", "brt"}},  // apns-2013 "BrT Internet" 724-16
@@ -163,7 +166,7 @@ constexpr GprsCarrierRow kGprsCarriers[] = {
     {29, u"Vodafone", {"www.vodafone.net.nz", "", ""}},  // apns-2013 "Vodafone NZ" 530-01
 
     // 30 Norway
-    {30, u"Teila N", {"internet.netcom.no", "netcom", "netcom"}},  // mbpi Netcom 242-02, apn internet.netcom.no: Telia Norway, formerly NetCom; the 2013 row gives the same apn without the account
+    {30, u"Teila N", {"internet.netcom.no", "", ""}},  // apns-2013 "Netcom Internet" 242-02: Telia Norway, formerly NetCom
     {30, u"Telenor", {"telenor.smart", "", ""}},  // apns-2016 "Telenor" 242-01: no 2013 row under the Telenor name
     {30, u"Tele2", {"internet.tele2.no", "", ""}},  // apns-2013 "Tele2 NO Internet" 242-03
     {30, u"NetworkNorway", {"internet", "", ""}},  // apns-2013 "NwN" 242-05
@@ -190,7 +193,7 @@ constexpr GprsCarrierRow kGprsCarriers[] = {
 
     // 35 India
     {35, u"Idea", {"internet", "", ""}},  // apns-2013 "IDEA" 404-04
-    {35, u"BPL", {"www", "MSISDN", ""}},  // apns-2013 "BPL" 404-21: account alone for this operator; the published password "bplmmsc" is left out
+    {35, u"BPL", {"www", "MSISDN", "bplmmsc"}},  // apns-2013 "BPL" 404-21
     {35, u"Airtel", {"airtelgprs.com", "", ""}},  // apns-2013 "Airtel" 404-02
     {35, u"VodaFone", {"www", "", ""}},  // apns-2013 "Vodafone IN" 404-01
 
@@ -203,7 +206,7 @@ constexpr GprsCarrierRow kGprsCarriers[] = {
     // 38 Estonia
     {38, u"EMT", {"internet.emt.ee", "", ""}},  // apns-2013 "EMT" 248-01: no account is published
     {38, u"ELISA", {"internet", "", ""}},  // apns-2013 "Elisa EE" 248-02: no account is published
-    {38, u"TELE2", {"internet.tele2.ee", "wap", ""}},  // apns-2013 "Tele2 EE" 248-03: account alone for this operator; the published password "wap" is left out
+    {38, u"TELE2", {"internet.tele2.ee", "wap", "wap"}},  // apns-2013 "Tele2 EE" 248-03
 
     // 39 Belgium
     {39, u"Proximus", {"internet.proximus.be", "", ""}},  // apns-2013 "Proximus Internet" 206-01

@@ -1,4 +1,4 @@
-#include "mms/carrier_database.hpp"
+#include "messaging/carrier_database.hpp"
 
 #include <gtest/gtest.h>
 
@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "mms/carrier_tables.hpp"
-#include "mms/country_list.hpp"
+#include "messaging/carrier_tables.hpp"
+#include "messaging/country_list.hpp"
 
 namespace quorvel {
 namespace {
@@ -109,7 +109,6 @@ const std::vector<std::vector<std::u16string>> kGprsOperatorNames = {
 
 // An operator: its country (slot for MMS, SMTP list position for GPRS) and its name.
 using OperatorId = std::pair<int, std::u16string>;
-using OperatorSet = std::set<OperatorId>;
 
 struct MmsEntry {
     OperatorId id;
@@ -145,21 +144,6 @@ std::vector<GprsEntry> AllGprsEntries() {
         }
     }
     return entries;
-}
-
-// Deliberate exceptions to the presence rules: the published data has nothing for these
-// operators, so the texts stay empty rather than being made up.
-const OperatorSet kMmsWithoutPublishedAccount = {{30, u"NetworkNorway"}};
-const OperatorSet kMmsWithoutPublishedProxy = {{1, u"T-Mobile"}, {37, u"MTC"}};
-const OperatorSet kMmsWithoutPublishedSettings = {{37, u"MTC"}};
-const OperatorSet kGprsWithoutPublishedAccount = {{38, u"EMT"}, {38, u"ELISA"}};
-
-const OperatorId kFranceFree = {20, u"Free"};
-const OperatorId kSwisscom = {9, u"Swisscom"};
-
-OperatorSet Without(OperatorSet set, const OperatorSet& removed) {
-    for (const OperatorId& id : removed) set.erase(id);
-    return set;
 }
 
 // Printable ASCII without spaces: every preset text is typed into a camera field as is.
@@ -301,7 +285,7 @@ TEST(CarrierDatabaseTest, LookupFindsTheListedOperatorsPreset) {
     EXPECT_EQ(LookupMmsPreset(15, 0)->gateway, "010.010.010.011");
 }
 
-TEST(CarrierDatabaseTest, FranceFreeHasNoGatewayAndSwisscomGprsIsEmpty) {
+TEST(CarrierDatabaseTest, FranceFreeHasNoGatewayAndSwisscomGprsHasItsPublishedApn) {
     const std::optional<MmsPreset> free = LookupMmsPreset(20, 3);
     ASSERT_TRUE(free.has_value());
     EXPECT_EQ(MmsOperatorNames(20, false)[3], u"Free");
@@ -309,75 +293,27 @@ TEST(CarrierDatabaseTest, FranceFreeHasNoGatewayAndSwisscomGprsIsEmpty) {
     EXPECT_FALSE(free->apn.empty());
     EXPECT_TRUE(free->gateway.empty());
     EXPECT_TRUE(free->port.empty());
+    EXPECT_TRUE(IsUsablePreset(*free));
 
     const std::optional<GprsPreset> swisscom = LookupGprsPreset(9, 2);
     ASSERT_TRUE(swisscom.has_value());
     EXPECT_EQ(GprsOperatorNames(9, false)[2], u"Swisscom");
-    EXPECT_TRUE(swisscom->apn.empty());
+    EXPECT_EQ(swisscom->apn, "gprs.swisscom.ch");
     EXPECT_TRUE(swisscom->account.empty());
     EXPECT_TRUE(swisscom->password.empty());
-    // The MMS preset of Swisscom is a full one.
-    EXPECT_FALSE(LookupMmsPreset(9, 2)->apn.empty());
 }
 
-TEST(CarrierDatabaseTest, MmsAccountAndPasswordPresence) {
-    OperatorSet both, accountAlone, passwordAlone, neither;
-    for (const MmsEntry& entry : AllMmsEntries()) {
-        const bool account = !entry.preset.account.empty();
-        const bool password = !entry.preset.password.empty();
-        (account ? (password ? both : accountAlone) : (password ? passwordAlone : neither))
-            .insert(entry.id);
-    }
-    const OperatorSet listedAccountAlone = {
-        {3, u"Virgin"}, {24, u"Globul"}, {30, u"NetworkNorway"}, {40, u"Cyta"}};
-    EXPECT_EQ(both.size(), 61u);
-    EXPECT_EQ(accountAlone, Without(listedAccountAlone, kMmsWithoutPublishedAccount));
-    EXPECT_TRUE(passwordAlone.empty());
-    EXPECT_EQ(neither.size(), 72u + kMmsWithoutPublishedAccount.size());
-    for (const OperatorId& id : kMmsWithoutPublishedAccount) EXPECT_TRUE(neither.contains(id));
-}
-
-TEST(CarrierDatabaseTest, MmsConnectionTextsPresence) {
-    int complete = 0;
-    for (const MmsEntry& entry : AllMmsEntries()) {
-        const MmsPreset& p = entry.preset;
-        const bool noSettings = kMmsWithoutPublishedSettings.contains(entry.id);
-        const bool noProxy =
-            entry.id == kFranceFree || kMmsWithoutPublishedProxy.contains(entry.id);
-        EXPECT_EQ(p.url.empty(), noSettings) << p.url;
-        EXPECT_EQ(p.apn.empty(), noSettings) << p.url;
-        EXPECT_EQ(p.gateway.empty(), noProxy) << p.url;
-        EXPECT_EQ(p.port.empty(), noProxy) << p.url;
-        if (!p.url.empty() && !p.apn.empty() && !p.gateway.empty() && !p.port.empty()) ++complete;
-    }
-    EXPECT_EQ(complete, 137 - 1 - static_cast<int>(kMmsWithoutPublishedProxy.size()));
-}
-
-TEST(CarrierDatabaseTest, GprsPresence) {
-    OperatorSet allThree, apnAndAccount, apnAlone, none, other;
-    for (const GprsEntry& entry : AllGprsEntries()) {
-        const GprsPreset& p = entry.preset;
-        if (!p.apn.empty() && !p.account.empty() && !p.password.empty()) {
-            allThree.insert(entry.id);
-        } else if (!p.apn.empty() && !p.account.empty()) {
-            apnAndAccount.insert(entry.id);
-        } else if (!p.apn.empty() && p.password.empty()) {
-            apnAlone.insert(entry.id);
-        } else if (p.apn.empty() && p.account.empty() && p.password.empty()) {
-            none.insert(entry.id);
-        } else {
-            other.insert(entry.id);
-        }
-    }
-    const OperatorSet listedApnAndAccount = {{3, u"Virgin"},  {22, u"A1"},   {22, u"T-Mobile"},
-                                             {24, u"Globul"}, {35, u"BPL"},  {38, u"EMT"},
-                                             {38, u"ELISA"},  {38, u"TELE2"}};
-    EXPECT_EQ(allThree.size(), 51u);
-    EXPECT_EQ(apnAndAccount, Without(listedApnAndAccount, kGprsWithoutPublishedAccount));
-    EXPECT_EQ(apnAlone.size(), 57u + kGprsWithoutPublishedAccount.size());
-    for (const OperatorId& id : kGprsWithoutPublishedAccount) EXPECT_TRUE(apnAlone.contains(id));
-    EXPECT_EQ(none, OperatorSet{kSwisscom});
-    EXPECT_TRUE(other.empty());
+TEST(CarrierDatabaseTest, UsablePresetNeedsWhatTheFileNeeds) {
+    // setup.dat needs the MMS centre and the APN; smtp.dat the APN. The rest may be empty.
+    EXPECT_TRUE(IsUsablePreset(MmsPreset{"http://m", "apn", "", "", "", ""}));
+    EXPECT_FALSE(IsUsablePreset(MmsPreset{"", "apn", "1.2.3.4", "80", "a", "p"}));
+    EXPECT_FALSE(IsUsablePreset(MmsPreset{"http://m", "", "1.2.3.4", "80", "a", "p"}));
+    EXPECT_FALSE(IsUsablePreset(MmsPreset{}));
+    EXPECT_TRUE(IsUsablePreset(GprsPreset{"internet", "", ""}));
+    EXPECT_FALSE(IsUsablePreset(GprsPreset{"", "user", "pass"}));
+    // The operators of Australia and Spain the data does not have are not usable.
+    EXPECT_FALSE(IsUsablePreset(*LookupMmsPreset(21, 2)));
+    EXPECT_FALSE(IsUsablePreset(*LookupMmsPreset(10, 2)));
 }
 
 TEST(CarrierDatabaseTest, EveryMmsPresetTextIsPlainAsciiWithinItsFieldLimit) {

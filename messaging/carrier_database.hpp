@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "mms/carrier_presets.hpp"
+#include "messaging/carrier_presets.hpp"
 
 namespace quorvel {
 

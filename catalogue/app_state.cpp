@@ -1,7 +1,7 @@
-#include "app/app_state.hpp"
+#include "catalogue/app_state.hpp"
 
-#include "app/language_catalogue.hpp"
-#include "app/model_catalogue.hpp"
+#include "catalogue/language_catalogue.hpp"
+#include "catalogue/model_catalogue.hpp"
 
 namespace quorvel {
 

@@ -8,8 +8,11 @@
 // copied exactly as published; gateways keep their leading zeros.
 // Where the oldest file has no usable entry under the listed name (renamed or merged networks,
 // brands without a row of their own, malformed entries), the comment says which entry stands in.
+// A field the entry leaves empty stays empty. An operator that no file has in its country, or a
+// brand whose own entry publishes nothing of the kind, has an empty preset ("none"): Auto mode
+// then refuses it rather than send another operator's settings.
 
-#include "mms/carrier_tables.hpp"
+#include "messaging/carrier_tables.hpp"
 
 namespace quorvel {
 namespace {
@@ -21,12 +24,12 @@ constexpr MmsCarrierRow kMmsCarriers[] = {
     {0, u"China Unicom", {"http://mmsc.myuni.com.cn", "uniwap", "10.0.0.172", "80", "", ""}},  // apns-2013 "China Unicom MMS" 460-01
 
     // 1 United States
-    {1, u"T-Mobile", {"http://mms.msg.eng.t-mobile.com/mms/wapenc", "TMUS", "", "", "", ""}},  // apns-2016 "T-Mobile MMS" 310-260: no MMS proxy is published; the 2013 row "T-Mobile US" gives "none" as account and password
+    {1, u"T-Mobile", {"http://mms.msg.eng.t-mobile.com/mms/wapenc", "epc.tmobile.com", "", "", "none", "none"}},  // apns-2013 "T-Mobile US" 310-260: the data and MMS row; no MMS proxy is published
     {1, u"AT&T", {"http://mmsc.cingular.com", "wap.cingular", "66.209.11.32", "8080", "WAP@CINGULARGPRS.COM", "CINGULAR1"}},  // apns-2013 "Cingular MMS" 310-170: older brand; the AT&T rows give a host name as proxy
 
     // 2 Deutschland
     {2, u"Vodafone", {"http://139.7.24.1/servlets/mms", "event.vodafone.de", "139.7.29.17", "80", "", ""}},  // apns-2013 "Vodafone DE-MMS" 262-02
-    {2, u"T-Mobile", {"http://mms.t-mobile.de/servlets/mms", "internet.t-mobile", "172.028.023.131", "8008", "", ""}},  // apns-2013 "Telekom DE-MMS" 262-01: the MMS row of 262-01; the 262-06 data row adds an account
+    {2, u"T-Mobile", {"http://mms.t-mobile.de/servlets/mms", "internet.t-mobile", "172.28.23.131", "8008", "t-mobile", "tm"}},  // apns-2013 "T-Mobile Internet" 262-06: the row under the T-Mobile name (the 262-01 MMS row is filed as Telekom)
     {2, u"E-Plus", {"http://mms/eplus/", "mms.eplus.de", "212.23.97.153", "5080", "mms", "eplus"}},  // apns-2013 "E-Plus MMS" 262-03
     {2, u"O2", {"http://10.81.0.7:8002", "internet", "82.113.100.5", "8080", "", ""}},  // apns-2013 "o2" 262-07
 
@@ -36,7 +39,7 @@ constexpr MmsCarrierRow kMmsCarriers[] = {
     {3, u"O2 Payandgo", {"http://mmsc.mms.o2.co.uk:8002", "payandgo.o2.co.uk", "193.113.200.195", "8080", "payandgo", "password"}},  // apns-2013 "O2 MMS Prepay" 234-10
     {3, u"Orange", {"http://mms.orange.co.uk/", "orangemms", "192.168.224.010", "8080", "", ""}},  // apns-2013 "Orange MMS" 234-34: the 234-33 row adds an account
     {3, u"3", {"http://mms.um.three.co.uk:10021/mmsc", "three.co.uk", "217.171.129.2", "8799", "", ""}},  // apns-2016 "3 MMS" 234-20: the 2013 row gives a host name as proxy
-    {3, u"Virgin", {"http://mms.virginmobile.co.uk:8002", "goto.virginmobile.uk", "193.30.166.2", "8080", "user", ""}},  // apns-2016 "Virgin MMS" 234-30: the 2013 row has no account
+    {3, u"Virgin", {"http://mms.virginmobile.co.uk:8002", "goto.virginmobile.uk", "193.30.166.2", "8080", "", ""}},  // apns-2013 "Virgin UK MMS" 234-31
     {3, u"Vodafone Prepay", {"http://mms.vodafone.co.uk/servlets/mms", "pp.vodafone.co.uk", "212.183.137.12", "8799", "wap", "wap"}},  // apns-2013 "Vodafone Prepay" 234-15
     {3, u"BT Mobile", {"http://mms.bt.com/servlets/mms", "btmobile.bt.com", "212.183.137.12", "8799", "bt", "bt"}},  // apns-2016 "BT Mobile" 234-15
     {3, u"ASDA Mobile", {"http://mms", "eezone", "149.254.201.135", "8080", "eesecure", "secure"}},  // apns-2016 "ASDA MMS" 234-30
@@ -52,11 +55,11 @@ constexpr MmsCarrierRow kMmsCarriers[] = {
 
     // 6 Slovenia
     {6, u"Mobitel", {"http://mms.mobitel.si/servlets/mms", "internet", "213.229.249.40", "8080", "mobitel", "internet"}},  // apns-2013 "Mobitel MMS" 293-41
-    {6, u"Izi Mobil", {"http://mms.mobitel.si/servlets/mms", "internet", "213.229.249.40", "8080", "mobitel", "internet"}},  // apns-2013 "Mobitel MMS" 293-41: no row for Izi Mobil; it runs on Mobitel
+    {6, u"Izi Mobil", {"", "", "", "", "", ""}},  // none: no file has Izi Mobil, and the Mobitel rows are another operator's
     {6, u"Si Mobil", {"http://mmc", "mms.simobil.si", "80.95.224.46", "9201", "simobil", "internet"}},  // apns-2013 "Si.mobil MMS" 293-40
     {6, u"Tusmobil", {"http://mms.tusmobil.si:8002", "mms.tusmobil.si", "091.185.221.085", "8080", "tusmobil", "mms"}},  // apns-2013 "Tusmobil MMS" 293-70
     {6, u"Bob", {"http://mmc", "mms.simobil.si", "80.95.224.46", "9201", "simobil", "internet"}},  // apns-2013 "Si.mobil MMS" 293-40: no row for Bob; a Si.mobil brand
-    {6, u"Telemach", {"http://mms.tusmobil.si:8002", "mms.tusmobil.si", "091.185.221.085", "8080", "tusmobil", "mms"}},  // apns-2013 "Tusmobil MMS" 293-70: Telemach took over Tusmobil (293-70) and has no MMS row of its own
+    {6, u"Telemach", {"http://mms.tusmobil.si:8002", "mms.tusmobil.si", "091.185.221.085", "8080", "tusmobil", "mms"}},  // apns-2013 "Tusmobil MMS" 293-70: Telemach is the renamed Tusmobil network (293-70); its own entry (mbpi) publishes an internet APN only
 
     // 7 Portugal
     {7, u"Optimus", {"http://mmsc:10021/mmsc", "mms", "62.169.66.5", "8799", "", ""}},  // apns-2013 "Optimus MMS" 268-03
@@ -74,7 +77,7 @@ constexpr MmsCarrierRow kMmsCarriers[] = {
     // 10 Spain
     {10, u"Orange", {"http://mms.orange.es", "orangemms", "172.22.188.25", "8080", "orange", "orange"}},  // apns-2013 "Orange ES MMS" 214-03
     {10, u"Vodafone", {"http://mmsc.vodafone.es/servlets/mms", "mms.vodafone.net", "212.73.32.10", "80", "wap@wap", "wap125"}},  // apns-2013 "Vodafone ES MMS" 214-01
-    {10, u"Telstra", {"http://mms.movistar.com", "telefonica.es", "10.138.255.5", "8080", "telefonica", "telefonica"}},  // apns-2013 "Movistar ES-MMS" 214-07: no Telstra network in Spain; the GPRS list names Telefonica here
+    {10, u"Telstra", {"", "", "", "", "", ""}},  // none: no file has a Telstra network in Spain (214)
     {10, u"Movistar", {"http://mms.movistar.com", "telefonica.es", "10.138.255.5", "8080", "telefonica", "telefonica"}},  // apns-2013 "Movistar ES-MMS" 214-07
 
     // 11 Slovakia
@@ -129,10 +132,10 @@ constexpr MmsCarrierRow kMmsCarriers[] = {
     {20, u"Free", {"http://212.27.40.225", "mmsfree", "", "", "", ""}},  // apns-2013 "Free Mobile MMS" 208-15: Free publishes no MMS proxy
 
     // 21 Australia
-    {21, u"Optus", {"http://mmsc.optus.com.au:8002/", "mms", "61.88.190.10", "8070", "", ""}},  // apns-2013 "Optus MMS" 505-90: same as the 505-02 row without its "*" account
+    {21, u"Optus", {"http://mmsc.optus.com.au:8002/", "mms", "61.88.190.10", "8070", "*", "*"}},  // apns-2013 "Optus MMS" 505-02: Optus's own network code, as for its GPRS row (the 505-90 row omits the account)
     {21, u"Telstra", {"http://mmsc.telstra.com:8002", "Telstra.mms", "10.1.1.180", "80", "", ""}},  // apns-2013 "Telstra MMS" 505-01
-    {21, u"Mic1", {"http://mms.mic1.com.lb", "mms.mic1.com.lb", "192.168.23.51", "9201", "mic1", "mic1"}},  // apns-2013 "Alfa MMS" 415-01: no Australian network of this name; the only one published is MIC1 (Alfa, Lebanon)
-    {21, u"Vodafone", {"http://pxt.vodafone.net.au/pxtsend", "live.vodafone.com", "10.202.2.60", "8080", "", ""}},  // apns-2013 "VF AU PXT" 505-07: same as the 505-03 row without its "*" account
+    {21, u"Mic1", {"", "", "", "", "", ""}},  // none: no file has a Mic1 network in Australia (505); the only MIC1 published is Lebanese (415-01)
+    {21, u"Vodafone", {"http://pxt.vodafone.net.au/pxtsend", "live.vodafone.com", "10.202.2.60", "8080", "*", "*"}},  // apns-2013 "Vodafone AU-MMS" 505-03: the row under the Vodafone name
     {21, u"Three", {"http://mmsc.three.net.au:10021/mmsc", "3services", "10.176.57.25", "8799", "", ""}},  // apns-2013 "3 AU" 505-06
     {21, u"Virgin", {"http://mms.virginvibe.com.au:8002/", "virginmms", "202.139.083.152", "8070", "*", "*"}},  // apns-2013 "Virgin AU MMS" 505-02
 
@@ -176,7 +179,7 @@ constexpr MmsCarrierRow kMmsCarriers[] = {
     // 30 Norway
     {30, u"Teila N", {"http://mm/", "netcom", "212.169.66.4", "8080", "", ""}},  // apns-2016 "NetCom" 242-02: Telia Norway, formerly NetCom; no 2013 row
     {30, u"Telenor", {"http://mmsc/", "mms", "10.10.10.11", "8080", "", ""}},  // apns-2013 "Telenor MMS" 242-01
-    {30, u"Onecall", {"http://mms.nwn.no", "mms", "188.149.250.10", "80", "", ""}},  // apns-2013 "NwN MMS" 242-05: OneCall runs on Network Norway (242-05) and has no MMS row of its own
+    {30, u"Onecall", {"", "", "", "", "", ""}},  // mbpi OneCall 242-05: publishes an internet APN only; the NwN MMS row is its host network's
     {30, u"Tele2", {"http://mmsc.tele2.no", "internet.tele2.no", "193.12.40.14", "8080", "", ""}},  // apns-2016 "Tele2 MMS" 242-04: the 2013 rows are malformed (apn with a trailing space, proxy with the port)
     {30, u"NetworkNorway", {"http://mms.nwn.no", "mms", "188.149.250.10", "80", "", ""}},  // apns-2013 "NwN MMS" 242-05: no MMS account is published
     {30, u"Chess", {"http://mms/", "mms.netcom.no", "193.209.134.133", "8080", "chess", "chess"}},  // apns-2013 "Chess MMS" 242-02
@@ -231,7 +234,7 @@ constexpr MmsCarrierRow kMmsCarriers[] = {
     {39, u"Base", {"http://mmsc.base.be", "mms.base.be", "217.72.235.1", "8080", "base", "base"}},  // apns-2013 "BASE MMS Belgium" 206-20
 
     // 40 Cyprus
-    {40, u"Cyta", {"http://mmsc.cyta.com.cy", "cytamobile", "212.031.096.161", "9201", "user", ""}},  // apns-2013 "Cytamobile MMS" 280-01: account alone for this operator; the published password "pass" is left out
+    {40, u"Cyta", {"http://mmsc.cyta.com.cy", "cytamobile", "212.031.096.161", "9201", "user", "pass"}},  // apns-2013 "Cytamobile MMS" 280-01
 
     // 41 Cayman Islands
     {41, u"Digicel", {"http://mms.digicelgroup.com", "wap", "172.16.7.12", "8080", "", ""}},  // apns-2016 "Digicel Cayman MMS" (filed under 338-05): no row under mcc 346

@@ -9,6 +9,7 @@
 
 namespace quorvel {
 
+class MessageSink;
 class PreferenceStore;
 
 inline constexpr std::string_view kDownloadPageSetting = "DownloadPage";
@@ -31,7 +32,11 @@ struct ProgramSettings {
     std::uint16_t smtpAddend = kDefaultSmtpAddend;
 };
 
-ProgramSettings LoadProgramSettings(const PreferenceStore& store);
+// A configured addend that is no 16-bit number, or two addends that give the same value,
+// is reported once through messages (its name, its text and where it is stored) and the
+// compiled default used in its place.
+ProgramSettings LoadProgramSettings(const PreferenceStore& store, MessageSink& messages,
+                                    bool chinese);
 
 // "12345", "0x3A5C" or "0X3a5c" within 0..65535; anything else gives nothing.
 bool ParseAddend(std::u16string_view text, std::uint16_t& addend);

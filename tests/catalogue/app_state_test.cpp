@@ -1,11 +1,11 @@
 // The model catalogue and the state of a run: editor classes, button availability, the
 // language rules and values outside their ranges.
-#include "app/app_state.hpp"
+#include "catalogue/app_state.hpp"
 
 #include <gtest/gtest.h>
 
-#include "app/language_catalogue.hpp"
-#include "app/model_catalogue.hpp"
+#include "catalogue/language_catalogue.hpp"
+#include "catalogue/model_catalogue.hpp"
 #include "common/labels.hpp"
 
 namespace quorvel {

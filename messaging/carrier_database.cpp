@@ -1,10 +1,10 @@
-#include "mms/carrier_database.hpp"
+#include "messaging/carrier_database.hpp"
 
 #include <array>
 #include <span>
 #include <string_view>
 
-#include "mms/carrier_tables.hpp"
+#include "messaging/carrier_tables.hpp"
 
 namespace quorvel {
 namespace {

@@ -1,4 +1,4 @@
-#include "app/language_catalogue.hpp"
+#include "catalogue/language_catalogue.hpp"
 
 #include <array>
 

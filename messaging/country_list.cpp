@@ -1,4 +1,4 @@
-#include "mms/country_list.hpp"
+#include "messaging/country_list.hpp"
 
 #include <array>
 

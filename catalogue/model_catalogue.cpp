@@ -1,4 +1,4 @@
-#include "app/model_catalogue.hpp"
+#include "catalogue/model_catalogue.hpp"
 
 #include <array>
 

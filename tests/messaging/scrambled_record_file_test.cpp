@@ -1,4 +1,4 @@
-#include "mms/scrambled_record_file.hpp"
+#include "messaging/scrambled_record_file.hpp"
 
 #include <gtest/gtest.h>
 
@@ -163,6 +163,30 @@ TEST_F(ScrambledFileTest, ExistingWorkFileIsReplacedAndRemoved) {
     EXPECT_EQ(UnscrambleFile(ReadBytes(FinalFile())), SampleRecords());
 }
 
+TEST_F(ScrambledFileTest, AStaleWorkFileLeftReadOnlyIsReplacedAndRemoved) {
+    WriteBytes(WorkFile(), std::vector<std::uint8_t>(60, 0x77));
+    std::filesystem::permissions(WorkFile(), std::filesystem::perms::owner_read);
+    ASSERT_TRUE(Write(false));
+    EXPECT_EQ(folder.FileNames(), std::vector<std::string>{"setup.dat"});
+    EXPECT_EQ(UnscrambleFile(ReadBytes(FinalFile())), SampleRecords());
+}
+
+TEST_F(ScrambledFileTest, AWorkFileNameTakenByALinkNeverWritesThroughIt) {
+    // One link to a file of someone else, one to a name where nothing is yet.
+    TempFolder victim;
+    const std::vector<std::uint8_t> precious(60, 0x42);
+    WriteBytes(victim.path() / "precious", precious);
+    for (const std::string to : {"precious", "not-yet"}) {
+        SCOPED_TRACE(to);
+        std::filesystem::create_symlink(victim.path() / to, WorkFile());
+        ASSERT_TRUE(Write(false));
+        EXPECT_EQ(ReadBytes(victim.path() / "precious"), precious);
+        EXPECT_EQ(victim.FileNames(), std::vector<std::string>{"precious"});
+        EXPECT_EQ(folder.FileNames(), std::vector<std::string>{"setup.dat"});
+        EXPECT_EQ(UnscrambleFile(ReadBytes(FinalFile())), SampleRecords());
+    }
+}
+
 TEST_F(ScrambledFileTest, FailureAtEveryStepLeavesNoWorkFileAndTheGoodFinalFile) {
     ASSERT_TRUE(Write(false));
     const std::vector<std::uint8_t> good = ReadBytes(FinalFile());
@@ -183,6 +207,7 @@ TEST_F(ScrambledFileTest, FailureAtEveryStepLeavesNoWorkFileAndTheGoodFinalFile)
         {FileStep::Flush, u"setup.dat", "setup.dat"},
         {FileStep::Rename, u"setup.dat", "setup.dat"},
     };
+    // A failing flush of the folder comes after setup.dat was replaced, so it is not in here.
     for (const Case& c : cases) {
         SCOPED_TRACE(c.failingFile + " step " + std::to_string(static_cast<int>(c.step)));
         // A stale work file from an earlier run must go too.

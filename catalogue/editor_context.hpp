@@ -2,8 +2,8 @@
 // What every editor model is given when it opens: the state of the run, the services of
 // the front end and the program's configuration.
 
-#include "app/app_state.hpp"
-#include "app/program_settings.hpp"
+#include "catalogue/app_state.hpp"
+#include "catalogue/program_settings.hpp"
 
 namespace quorvel {
 

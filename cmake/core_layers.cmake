@@ -1,0 +1,46 @@
+# The core's layers, lowest first. Each folder is one static library that may use only the
+# folders named after USES. scripts/check-layers reads these lines too, so this is the one
+# place where the order is written down.
+#
+#   common  <-  catalogue  <-  camera, messaging  <-  mms, smtp  <-  app
+#
+# Every library compiles against an include root of its own that holds only its folder and
+# the folders it uses, so an include that points up the layers does not compile.
+
+function(quorvel_layer folder)
+    cmake_parse_arguments(PARSE_ARGV 1 layer "" "" "USES")
+    file(GLOB sources CONFIGURE_DEPENDS
+         ${PROJECT_SOURCE_DIR}/${folder}/*.cpp ${PROJECT_SOURCE_DIR}/${folder}/*/*.cpp)
+    set(target quorvel_${folder})
+    add_library(${target} STATIC ${sources})
+    target_link_libraries(${target} PUBLIC quorvel_options)
+    foreach(used IN LISTS layer_USES)
+        target_link_libraries(${target} PUBLIC quorvel_${used})
+    endforeach()
+
+    # Users of the library (front ends, tests) see the whole source tree; the library itself
+    # sees only what it may use.
+    target_include_directories(${target} INTERFACE ${PROJECT_SOURCE_DIR})
+    if(QUORVEL_ENFORCE_LAYERS)
+        set(root ${PROJECT_BINARY_DIR}/layer-includes/${folder})
+        file(MAKE_DIRECTORY ${root})
+        foreach(visible IN LISTS layer_USES ITEMS ${folder})
+            file(CREATE_LINK ${PROJECT_SOURCE_DIR}/${visible} ${root}/${visible} SYMBOLIC)
+        endforeach()
+        target_include_directories(${target} PRIVATE ${root})
+    else()
+        target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR})
+    endif()
+endfunction()
+
+quorvel_layer(common)
+quorvel_layer(catalogue USES common)
+quorvel_layer(camera USES common catalogue)
+quorvel_layer(messaging USES common catalogue)
+quorvel_layer(mms USES common catalogue messaging)
+quorvel_layer(smtp USES common catalogue messaging)
+quorvel_layer(app USES common catalogue camera messaging mms smtp)
+
+# The whole core, for the front ends and the tests.
+add_library(quorvel_core INTERFACE)
+target_link_libraries(quorvel_core INTERFACE quorvel_app)

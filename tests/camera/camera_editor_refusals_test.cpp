@@ -1,0 +1,144 @@
+// What the camera editors refuse to write: a clock typed into KJ or KL that names no real
+// moment, and a folder that is empty or not a full path. Nothing is written then, and the
+// file that was there stays as it was.
+
+#include "camera/menu_record.hpp"
+#include "camera_editor_fixture.hpp"
+#include "common/output_path.hpp"
+#include "common/utf.hpp"
+
+namespace quorvel::testing {
+namespace {
+
+const std::vector<std::uint8_t> kOldFile(60, 0xAB);
+
+TEST_F(CameraEditorTest, ATypedClockThatDoesNotExistIsRefused) {
+    struct Case {
+        std::u16string text;
+        int dateFormat;
+        ClockValueProblem problem;
+    };
+    const Case cases[] = {
+        {u"2014/13/07 10:20:30", 0, {ClockField::Month, 13, 1, 12}},
+        {u"2014/00/07 10:20:30", 0, {ClockField::Month, 0, 1, 12}},
+        {u"2014/04/31 10:20:30", 0, {ClockField::Day, 31, 1, 30}},
+        {u"29/02/2015 10:20:30", 2, {ClockField::Day, 29, 1, 28}},
+        {u"02/30/2016 10:20:30", 1, {ClockField::Day, 30, 1, 29}},
+        {u"2014/05/-3 10:20:30", 0, {ClockField::Day, -3, 1, 31}},
+        // The year is clamped first (2100 becomes 2031), and 2031 has no leap day.
+        {u"2100/02/29 10:20:30", 0, {ClockField::Day, 29, 1, 28}},
+        // A DDMMYY text read as YYMMDD, as after Default left the text unchanged.
+        {u"07/05/2014 10:20:30", 0, {ClockField::Day, 2014, 1, 31}},
+        {u"2014/05/07 25:20:30", 0, {ClockField::Hour, 25, 0, 23}},
+        {u"2014/05/07 10:60:30", 0, {ClockField::Minute, 60, 0, 59}},
+        {u"2014/05/07 10:20:60", 0, {ClockField::Second, 60, 0, 59}},
+        // Only the hour is typed; the rest of the captured clock stays.
+        {u"2014/05/07 24", 0, {ClockField::Hour, 24, 0, 23}},
+    };
+    const CapturedClock captured{30, 20, 10, 7, 5, 2014};
+    for (int model : {11, 14}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(model);
+            SCOPED_TRACE(ToUtf8(c.text));
+            Open(model);
+            WriteBytes(folder.path() / "menu.dat", kOldFile);
+            ASSERT_TRUE(editor->UserChooses(1044, c.dateFormat));
+            env.capturedClock = captured;
+            ASSERT_TRUE(editor->UserTypes(1030, c.text));
+            ASSERT_TRUE(editor->UserTypes(1064, folder.text()));
+            editor->UserClicks(1);
+            EXPECT_EQ(env.messages.Texts(),
+                      std::vector<std::u16string>{ImpossibleClockMessage(c.problem, false)});
+            EXPECT_EQ(MenuFile(), kOldFile);
+            EXPECT_EQ(folder.FileNames(), std::vector<std::string>{"menu.dat"});
+            // Nothing of the refused text reaches the shared clock.
+            EXPECT_EQ(env.capturedClock.month, captured.month);
+            EXPECT_EQ(env.capturedClock.day, captured.day);
+            EXPECT_EQ(env.capturedClock.hour, captured.hour);
+            EXPECT_EQ(env.capturedClock.year, captured.year);
+        }
+    }
+}
+
+TEST_F(CameraEditorTest, TheClockRefusalInChinese) {
+    Open(14, 1);
+    ASSERT_TRUE(editor->UserTypes(1030, u"2014/05/07 10:20:61"));
+    ASSERT_TRUE(editor->UserTypes(1064, folder.text()));
+    editor->UserClicks(1);
+    EXPECT_EQ(env.messages.Texts(), std::vector<std::u16string>{u"设置时间：秒 61 超出 0..59 "
+                                                                u"的范围，未生成文件。"});
+    EXPECT_FALSE(HasMenuFile());
+}
+
+TEST_F(CameraEditorTest, DefaultBringsATypedClockIntoItsNewDateFormat) {
+    for (int model : {11, 14}) {
+        SCOPED_TRACE(model);
+        Open(model);
+        ASSERT_TRUE(editor->UserChooses(1044, 2));
+        ASSERT_TRUE(editor->UserTypes(1030, u"25/12/2020 01:02:03"));
+        editor->UserClicks(1062);
+        EXPECT_EQ(Selection(1044), 0);
+        EXPECT_EQ(Text(1030), u"2020/12/25 01:02:03");
+        // And the text Default shows is what the next Generate writes.
+        env.messages.Clear();
+        ASSERT_TRUE(editor->UserTypes(1064, folder.text()));
+        editor->UserClicks(1);
+        const auto file = MenuFile();
+        ASSERT_EQ(file.size(), 60u);
+        EXPECT_EQ(std::vector<std::uint8_t>(file.begin() + 14, file.begin() + 20),
+                  (std::vector<std::uint8_t>{10, 12, 25, 1, 2, 3}));
+    }
+}
+
+// A folder typed by hand: KJ and KL take the field at Generate, the other classes at the
+// next read of the controls; Default always uses the folder held before its read.
+TEST_F(CameraEditorTest, AnEmptyOrRelativeFolderIsRefusedAtGenerateAndDefault) {
+    const std::filesystem::path root = std::filesystem::path("/") / "menu.dat";
+    const bool rootHadMenu = std::filesystem::exists(root);
+    for (const std::u16string typed : {u"", u"card", u"./"}) {
+        for (int model : {1, 2, 6, 8, 11, 14}) {
+            SCOPED_TRACE(model);
+            SCOPED_TRACE(ToUtf8(typed));
+            Open(model);
+            ASSERT_TRUE(editor->UserTypes(1064, typed));
+            ASSERT_TRUE(editor->UserTypes(1002, u"45"));  // any read takes the folder in
+            env.messages.Clear();
+            const std::u16string expected =
+                TypedFolderRefusal(typed, false).value_or(u"(not refused)");
+
+            editor->UserClicks(1);
+            EXPECT_EQ(env.messages.Texts(), std::vector<std::u16string>{expected});
+            editor->UserClicks(1062);
+            EXPECT_EQ(env.messages.Texts(), (std::vector<std::u16string>{expected, expected}));
+            EXPECT_EQ(Text(1002), u"45");  // the refused Default resets nothing
+            EXPECT_FALSE(std::filesystem::exists("card"));
+            EXPECT_FALSE(std::filesystem::exists("menu.dat"));
+            EXPECT_EQ(std::filesystem::exists(root), rootHadMenu);
+            EXPECT_TRUE(editor->IsRunning());
+        }
+    }
+}
+
+TEST_F(CameraEditorTest, KDAndKFDefaultTurnAKeptZeroSecondsIntoOneMinute) {
+    for (int model : {6, 9, 8}) {
+        SCOPED_TRACE(model);
+        Open(model);
+        ASSERT_TRUE(editor->UserChooses(1029, 0));  // "Sec"
+        ASSERT_TRUE(editor->UserTypes(1003, u"0"));
+        editor->UserClicks(1062);
+        EXPECT_EQ(Selection(1029), 1);
+        EXPECT_EQ(Text(1003), u"1");
+        EXPECT_EQ(editor->settings().intervalValue, 1);
+        editor->UserClicks(1);
+        EXPECT_EQ(MenuFile()[6], 1);  // one minute
+    }
+    // A kept value that is one already stays as it is.
+    Open(6);
+    ASSERT_TRUE(editor->UserChooses(1029, 0));
+    ASSERT_TRUE(editor->UserTypes(1003, u"30"));
+    editor->UserClicks(1062);
+    EXPECT_EQ(Text(1003), u"30");
+}
+
+}  // namespace
+}  // namespace quorvel::testing

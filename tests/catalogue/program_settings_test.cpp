@@ -1,0 +1,119 @@
+#include "catalogue/program_settings.hpp"
+
+#include <gtest/gtest.h>
+
+#include "common/messages.hpp"
+#include "support/fakes.hpp"
+
+namespace quorvel {
+namespace {
+
+TEST(ProgramSettings, CompiledDefaultsWhenNothingIsConfigured) {
+    testing::MemoryPreferenceStore store;
+    testing::RecordingMessageSink messages;
+    const ProgramSettings s = LoadProgramSettings(store, messages, false);
+    EXPECT_EQ(s.defaultWirelessPassword, u"9947");
+    EXPECT_EQ(s.mmsAddend, kDefaultMmsAddend);
+    EXPECT_EQ(s.smtpAddend, kDefaultSmtpAddend);
+    EXPECT_NE(s.mmsAddend, s.smtpAddend);
+    EXPECT_FALSE(s.downloadPage.empty());
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+TEST(ProgramSettings, ConfiguredValuesWinSilently) {
+    testing::MemoryPreferenceStore store;
+    testing::RecordingMessageSink messages;
+    store.settings = {{"DefaultWirelessPassword", u"1234"},
+                      {"MmsCheckAddend", u"0x00ff"},
+                      {"SmtpCheckAddend", u"65535"},
+                      {"DownloadPage", u"https://example.org/q"}};
+    const ProgramSettings s = LoadProgramSettings(store, messages, false);
+    EXPECT_EQ(s.defaultWirelessPassword, u"1234");
+    EXPECT_EQ(s.mmsAddend, 0x00FF);
+    EXPECT_EQ(s.smtpAddend, 0xFFFF);
+    EXPECT_EQ(s.downloadPage, u"https://example.org/q");
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+TEST(ProgramSettings, AnUnusablePasswordIsIgnored) {
+    testing::MemoryPreferenceStore store;
+    testing::RecordingMessageSink messages;
+    store.settings = {{"DefaultWirelessPassword", u"12a4"}};
+    EXPECT_EQ(LoadProgramSettings(store, messages, false).defaultWirelessPassword, u"9947");
+}
+
+// Each case: what is stored, the addends in use, and the one message shown at start-up.
+TEST(ProgramSettings, AnUnusableAddendIsReportedOnceWithWhereItIsStored) {
+    struct Case {
+        const char* what;
+        std::map<std::string, std::u16string, std::less<>> stored;
+        bool chinese;
+        std::uint16_t mms;
+        std::uint16_t smtp;
+        std::u16string message;
+    };
+    const std::u16string ini = u"/home/u/.config/Quorvel/Setup.ini";
+    const Case cases[] = {
+        {"MMS addend beyond 16 bits",
+         {{"MmsCheckAddend", u"65536"}, {"SmtpCheckAddend", u"0x10"}},
+         false,
+         kDefaultMmsAddend,
+         0x10,
+         UnusableAddendMessage("MmsCheckAddend", u"65536", ini, kDefaultMmsAddend, false)},
+        {"both unusable, in Chinese",
+         {{"MmsCheckAddend", u"x"}, {"SmtpCheckAddend", u"0x"}},
+         true,
+         kDefaultMmsAddend,
+         kDefaultSmtpAddend,
+         UnusableAddendMessage("MmsCheckAddend", u"x", ini, kDefaultMmsAddend, true) + u"\n\n" +
+             UnusableAddendMessage("SmtpCheckAddend", u"0x", ini, kDefaultSmtpAddend, true)},
+        {"the two equal",
+         {{"MmsCheckAddend", u"0x1234"}, {"SmtpCheckAddend", u"4660"}},
+         false,
+         kDefaultMmsAddend,
+         kDefaultSmtpAddend,
+         EqualAddendsMessage("MmsCheckAddend", "SmtpCheckAddend", 0x1234, ini, kDefaultMmsAddend,
+                             kDefaultSmtpAddend, false)},
+        {"an unusable one whose default the other repeats",
+         {{"MmsCheckAddend", u""}, {"SmtpCheckAddend", u"0x3A5C"}},
+         false,
+         kDefaultMmsAddend,
+         kDefaultSmtpAddend,
+         UnusableAddendMessage("MmsCheckAddend", u"", ini, kDefaultMmsAddend, false) + u"\n\n" +
+             EqualAddendsMessage("MmsCheckAddend", "SmtpCheckAddend", kDefaultMmsAddend, ini,
+                                 kDefaultMmsAddend, kDefaultSmtpAddend, false)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        testing::MemoryPreferenceStore store;
+        store.location = ini;
+        store.settings = c.stored;
+        testing::RecordingMessageSink messages;
+        const ProgramSettings s = LoadProgramSettings(store, messages, c.chinese);
+        EXPECT_EQ(s.mmsAddend, c.mms);
+        EXPECT_EQ(s.smtpAddend, c.smtp);
+        ASSERT_EQ(messages.shown.size(), 1u);
+        EXPECT_EQ(messages.shown[0].kind, MessageKind::Brand);
+        EXPECT_EQ(messages.Last(), c.message);
+    }
+}
+
+TEST(ParseAddend, DecimalAndHexWithinSixteenBits) {
+    const struct {
+        std::u16string_view text;
+        bool ok;
+        std::uint16_t value;
+    } cases[] = {{u"0", true, 0},           {u"14940", true, 14940}, {u"0x3A5C", true, 0x3A5C},
+                 {u"0X3a5c", true, 0x3A5C}, {u"65536", false, 0},    {u"-1", false, 0},
+                 {u"", false, 0},           {u"0x10000", false, 0},  {u"12 ", false, 0}};
+    for (const auto& c : cases) {
+        std::uint16_t value = 0;
+        EXPECT_EQ(ParseAddend(c.text, value), c.ok) << std::string(c.text.begin(), c.text.end());
+        if (c.ok) {
+            EXPECT_EQ(value, c.value);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace quorvel

@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# The layer check passes on the repository and fails on each kind of wrong include planted
+# into a small copy of the layout.
+set -euo pipefail
+repo=$(cd "$(dirname "$0")/../.." && pwd)
+check="$repo/scripts/check-layers"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+bash "$check" "$repo" >/dev/null || { echo "FAIL: the repository itself breaks the layers"; exit 1; }
+
+plant() {  # plant FOLDER LINE: a tree whose FOLDER/planted.cpp holds LINE
+    rm -rf "$work/tree" && mkdir -p "$work/tree/cmake" "$work/tree/$1"
+    cp "$repo/cmake/core_layers.cmake" "$work/tree/cmake/"
+    printf '%s\n' "$2" > "$work/tree/$1/planted.cpp"
+}
+expect() {  # expect pass|fail FOLDER LINE
+    plant "$2" "$3"
+    if bash "$check" "$work/tree" >"$work/out" 2>&1; then got=pass; else got=fail; fi
+    if [ "$got" != "$1" ]; then echo "FAIL: $2 with '$3': expected $1, got $got"; cat "$work/out"; exit 1; fi
+}
+
+expect fail common    '#include "catalogue/app_state.hpp"'
+expect fail catalogue '#include "camera/menu_record.hpp"'
+expect fail camera    '#include "mms/mms_file.hpp"'
+expect fail messaging '#include "smtp/smtp_file.hpp"'
+expect fail mms       '#include "smtp/smtp_records.hpp"'
+expect fail smtp      '#include "app/startup.hpp"'
+expect fail app       '#include "ui/main.hpp"'
+expect fail camera    '#include <QString>'
+expect fail cli       '#include "ui/dialog/dialog_widget.hpp"'
+expect pass smtp      '#include "messaging/carrier_database.hpp"'
+expect pass app       '#include "camera/menu_record.hpp"'
+expect pass ui        '#include "app/startup.hpp"'
+echo "check-layers: all planted includes judged as expected"
