@@ -96,7 +96,7 @@ CliRun RunCli(const std::vector<std::string>& arguments, const std::filesystem::
     PROCESS_INFORMATION process{};
     // Relative paths in the arguments are taken from the work folder.
     const BOOL started = CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, TRUE,
-                                        CREATE_UNICODE_ENVIRONMENT | CREATE_NO_WINDOW, block.data(),
+                                        CREATE_UNICODE_ENVIRONMENT, block.data(),
                                         workFolder.c_str(), &startup, &process);
     if (!started) run.err = LastError("CreateProcessW");
     for (HANDLE handle : {input, output, error}) {

@@ -18,15 +18,16 @@ TEST_F(CliTest, GenerateAndInspectInFoldersNamedBeyondAscii) {
     for (const std::string folder : kFolders) {
         SCOPED_TRACE(folder);
         std::filesystem::create_directories(work.path() / Utf8Path(folder));
-        const std::string shown = NativeSeparators(folder);
+        // The folder as given, joined to the file name with this system's separator.
+        const std::string shown = folder + NativeSeparators("/");
         for (const auto& [example, line] :
-             {std::pair{"menu.toml", "Configuration file is generated: " + shown + "/menu.dat"},
-              std::pair{"mms.toml", "has been generated: " + shown + "/setup.dat"},
-              std::pair{"smtp.toml", "has been generated: " + shown + "/smtp.dat"}}) {
+             {std::pair{"menu.toml", "Configuration file is generated: " + shown + "menu.dat"},
+              std::pair{"mms.toml", "has been generated: " + shown + "setup.dat"},
+              std::pair{"smtp.toml", "has been generated: " + shown + "smtp.dat"}}) {
             const CliRun run =
                 Cli({"generate", Utf8Text(ExampleFile(example)), "--out", folder}, kPasswords);
             EXPECT_EQ(run.exitCode, 0) << run.err;
-            EXPECT_NE(run.out.find(NativeSeparators(line)), std::string::npos) << run.out;
+            EXPECT_NE(run.out.find(line), std::string::npos) << run.out;
         }
         std::vector<std::string> names;
         for (const auto& entry :
@@ -39,8 +40,7 @@ TEST_F(CliTest, GenerateAndInspectInFoldersNamedBeyondAscii) {
         const CliRun inspected = Cli({"inspect", folder});
         EXPECT_EQ(inspected.exitCode, 0) << inspected.err;
         for (const char* file : {"menu.dat", "setup.dat", "smtp.dat"}) {
-            const std::string expected =
-                NativeSeparators(folder + "/") + file + ": " + file + ", sound";
+            const std::string expected = shown + file + ": " + file + ", sound";
             EXPECT_NE(inspected.out.find(expected), std::string::npos) << inspected.out;
         }
     }
@@ -64,9 +64,9 @@ TEST_F(CliTest, AMissingFolderNamedBeyondAsciiIsNamedReadably) {
     const CliRun run =
         Cli({"generate", Settings("model = 8\n[menu]\n"), "--out", "absent/Données 相机"});
     EXPECT_EQ(run.exitCode, 3);
-    EXPECT_NE(run.err.find("File operation failed: " + NativeSeparators("absent/Données 相机/") +
-                           "menu.dat"),
-              std::string::npos)
+    EXPECT_NE(
+        run.err.find("File operation failed: absent/Données 相机" + NativeSeparators("/menu.dat")),
+        std::string::npos)
         << run.err;
 }
 
