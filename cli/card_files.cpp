@@ -58,7 +58,12 @@ std::optional<FileKind> GuessKind(const fs::path& path, std::size_t length) {
 }
 
 std::string PathText(const fs::path& path) {
-    return path.string();
+    const std::u8string text = path.u8string();
+    return std::string(text.begin(), text.end());
+}
+
+fs::path PathFromUtf8(std::string_view text) {
+    return fs::path(std::u8string(text.begin(), text.end()));
 }
 
 }  // namespace quorvel::cli

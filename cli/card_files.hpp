@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "cli/file_inspection.hpp"
@@ -43,5 +44,8 @@ std::optional<FileKind> GuessKind(const std::filesystem::path& path, std::size_t
 
 // The path as the terminal shows it.
 std::string PathText(const std::filesystem::path& path);
+// A path from UTF-8 text (arguments, settings files). Building it from a std::string directly
+// would read the ANSI code page on Windows, which cannot hold every folder name.
+std::filesystem::path PathFromUtf8(std::string_view text);
 
 }  // namespace quorvel::cli

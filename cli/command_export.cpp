@@ -36,7 +36,7 @@ int Refuse(const std::string& text, int exitCode) {
 // Reads and inspects every camera file of the folder; the exit code on the first failure.
 std::optional<int> InspectFolder(const ExportOptions& options, int model, const Addends& addends,
                                  std::vector<FileInspection>& inspections) {
-    const FolderListing listing = FindCardFiles(options.folder);
+    const FolderListing listing = FindCardFiles(PathFromUtf8(options.folder));
     if (!listing.ok) return Refuse(options.folder + ": " + listing.error, kExitFileSystem);
     if (listing.files.empty()) {
         return Refuse(options.folder + ": holds no menu.dat, setup.dat or smtp.dat",

@@ -144,7 +144,7 @@ int RunGenerate(const GenerateOptions& options) {
         PrintError("quorvel-cli generate: --out needs a folder");
         return kExitUsage;
     }
-    const FileBytes text = ReadSmallFile(options.settingsFile);
+    const FileBytes text = ReadSmallFile(PathFromUtf8(options.settingsFile));
     if (!text.ok) {
         PrintError("quorvel-cli: " + options.settingsFile + ": " + text.error);
         return kExitUsage;

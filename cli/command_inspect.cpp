@@ -112,7 +112,7 @@ int RunInspect(const InspectOptions& options) {
         return kExitUsage;
     }
     Inspector inspector(options, model, kind, *addends);
-    for (const std::string& path : options.paths) inspector.InspectPath(path);
+    for (const std::string& path : options.paths) inspector.InspectPath(PathFromUtf8(path));
     return inspector.Finish();
 }
 

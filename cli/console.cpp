@@ -4,14 +4,44 @@
 
 #include "common/utf.hpp"
 
+#if defined(_WIN32)
+#include <windows.h>
+#endif
+
 namespace quorvel::cli {
+
+namespace {
+
+#if defined(_WIN32)
+// A Windows console is given whole lines in UTF-16. UTF-8 through the C runtime reaches it a
+// byte at a time, and each write is decoded on its own, which breaks every non-ASCII character.
+// Output to a file or a pipe stays UTF-8, as on every other system.
+bool WriteToConsole(DWORD which, std::string_view text) {
+    const HANDLE handle = GetStdHandle(which);
+    DWORD mode = 0;
+    if (handle == INVALID_HANDLE_VALUE || !GetConsoleMode(handle, &mode)) return false;
+    const std::u16string line = FromUtf8(text) + u"\r\n";
+    DWORD written = 0;
+    return WriteConsoleW(handle, line.data(), static_cast<DWORD>(line.size()), &written, nullptr);
+}
+#endif
+
+void WriteLine(std::ostream& stream, std::string_view text) {
+#if defined(_WIN32)
+    stream.flush();
+    if (WriteToConsole(&stream == &std::cout ? STD_OUTPUT_HANDLE : STD_ERROR_HANDLE, text)) return;
+#endif
+    stream << text << '\n';
+}
+
+}  // namespace
 
 void PrintLine(std::u16string_view text) {
     PrintLine(ToUtf8(text));
 }
 
 void PrintLine(std::string_view text) {
-    std::cout << text << '\n';
+    WriteLine(std::cout, text);
 }
 
 void PrintError(std::u16string_view text) {
@@ -20,7 +50,7 @@ void PrintError(std::u16string_view text) {
 
 void PrintError(std::string_view text) {
     std::cout.flush();
-    std::cerr << text << '\n';
+    WriteLine(std::cerr, text);
 }
 
 void CollectedMessages::Show(MessageKind /*kind*/, std::u16string_view text) {

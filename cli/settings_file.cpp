@@ -77,6 +77,20 @@ std::string TomlText(const toml::node& node) {
 }
 
 // A password given as "<field>-env": the value of the environment variable it names.
+// Windows keeps its environment in UTF-16; its narrow copy is in the ANSI code page.
+std::optional<std::u16string> EnvironmentValue(const std::string& name) {
+#if defined(_WIN32)
+    const std::u16string wideName = FromUtf8(name);
+    const wchar_t* value = _wgetenv(reinterpret_cast<const wchar_t*>(wideName.c_str()));
+    if (value == nullptr) return std::nullopt;
+    return std::u16string(reinterpret_cast<const char16_t*>(value));
+#else
+    const char* value = std::getenv(name.c_str());
+    if (value == nullptr) return std::nullopt;
+    return FromUtf8(value);
+#endif
+}
+
 std::optional<std::u16string> FromEnvironment(Reader& reader, const toml::node& node,
                                               const std::string& label) {
     const auto* name = node.as_string();
@@ -84,12 +98,11 @@ std::optional<std::u16string> FromEnvironment(Reader& reader, const toml::node& 
         reader.Fail(&node, label + ": expected the name of an environment variable in quotes");
         return std::nullopt;
     }
-    const char* value = std::getenv(name->get().c_str());
-    if (value == nullptr) {
+    std::optional<std::u16string> value = EnvironmentValue(name->get());
+    if (!value) {
         reader.Fail(&node, label + ": the environment variable " + name->get() + " is not set");
-        return std::nullopt;
     }
-    return FromUtf8(value);
+    return value;
 }
 
 template <typename Settings>

@@ -361,5 +361,17 @@ TEST_F(CameraEditorTest, ALongChosenFolderWorksAndLaterFieldsAreStillRead) {
     EXPECT_EQ(editor->control(1064).textLimit, 80);  // typing stays limited
 }
 
+TEST_F(CameraEditorTest, GeneratesIntoAFolderNamedBeyondAscii) {
+    Open(1);
+    const std::filesystem::path chosen = folder.path() / std::filesystem::path(u8"Données 相机");
+    std::filesystem::create_directory(chosen);
+    env.folders.answers.push_back(chosen.u16string());
+    editor->UserClicks(1057);
+    editor->UserClicks(1);
+    EXPECT_EQ(env.messages.Texts(),
+              std::vector<std::u16string>{u"Camera menu configuration file is generated"});
+    EXPECT_EQ(ReadBytes(chosen / "menu.dat").size(), 60u);
+}
+
 }  // namespace
 }  // namespace quorvel::testing

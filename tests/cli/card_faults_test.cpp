@@ -5,6 +5,9 @@
 // left behind. And under strace: every file created in the output folder is created
 // exclusively, and each rename is followed by a flush of the folder.
 
+// POSIX only: it needs strace, unshare and file modes.
+#if !defined(_WIN32)
+
 #include <unistd.h>
 
 #include <regex>
@@ -241,3 +244,5 @@ TEST_F(CardFaultsTest, EveryFileInTheOutputFolderIsCreatedExclusivelyAndRenamesA
 
 }  // namespace
 }  // namespace quorvel::testing
+
+#endif

@@ -31,7 +31,8 @@ class CliTest : public ::testing::Test {
     std::vector<std::string> OutNames() const {
         std::vector<std::string> names;
         for (const auto& entry : std::filesystem::directory_iterator(Out())) {
-            names.push_back(entry.path().filename().string());
+            const std::u8string name = entry.path().filename().u8string();
+            names.emplace_back(name.begin(), name.end());  // UTF-8 on every system
         }
         std::sort(names.begin(), names.end());
         return names;

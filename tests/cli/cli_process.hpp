@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace quorvel::testing {
@@ -29,6 +30,14 @@ std::string CliPath();
 
 // The example settings files of the repository.
 std::filesystem::path ExampleFile(const std::string& name);
+
+// A path from UTF-8 text, and the UTF-8 text of a path, on every system (a std::string holds
+// the ANSI code page in a Windows path).
+std::filesystem::path Utf8Path(std::string_view text);
+std::string Utf8Text(const std::filesystem::path& path);
+
+// The path as this system's separator joins it: "out/menu.dat" is "out\menu.dat" on Windows.
+std::string NativeSeparators(std::string path);
 
 void WriteText(const std::filesystem::path& file, const std::string& text);
 std::string ReadText(const std::filesystem::path& file);

@@ -52,7 +52,7 @@ TEST_F(CliTest, MenuExampleMatchesTheCameraEditor) {
 
     const CliRun run = Cli({"generate", ExampleFile("menu.toml").string(), "--out", "out"});
     EXPECT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_EQ(run.out, "Configuration file is generated: out/menu.dat\n");
+    EXPECT_EQ(run.out, NativeSeparators("Configuration file is generated: out/menu.dat\n"));
     EXPECT_EQ(ToHex(OutBytes("menu.dat")), ToHex(expected));
     EXPECT_EQ(OutNames(), Names{"menu.dat"});
 }
@@ -80,9 +80,8 @@ TEST_F(CliTest, MmsExampleMatchesTheMmsEditor) {
     const CliRun run =
         Cli({"generate", ExampleFile("mms.toml").string(), "--out", "out"}, kPasswords);
     EXPECT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_EQ(run.out,
-              "MMS configuration file (URL|APN|Gateway|Port ...) has been generated: "
-              "out/setup.dat\n");
+    EXPECT_EQ(run.out, "MMS configuration file (URL|APN|Gateway|Port ...) has been generated: " +
+                           NativeSeparators("out/setup.dat\n"));
     EXPECT_EQ(ToHex(OutBytes("setup.dat")), ToHex(expected));
     EXPECT_EQ(OutNames(), Names{"setup.dat"});  // no work file left
 }

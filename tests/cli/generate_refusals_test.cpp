@@ -146,12 +146,18 @@ TEST_F(CliTest, FolderThatCannotBeWritten) {
         std::string folder;
         std::string reason;
     };
-    for (const Case& c : {Case{"plain-file/sub", "(Not a directory)"},
+#if defined(_WIN32)
+    const std::string kUnderAFile = "(No such file or directory)";
+#else
+    const std::string kUnderAFile = "(Not a directory)";
+#endif
+    for (const Case& c : {Case{"plain-file/sub", kUnderAFile},
                           Case{"missing-folder", "(No such file or directory)"}}) {
         SCOPED_TRACE(c.folder);
         const CliRun run = Cli({"generate", settings, "--out", c.folder});
         EXPECT_EQ(run.exitCode, 3);
-        EXPECT_NE(run.err.find("File operation failed: " + c.folder + "/menu.dat " + c.reason),
+        EXPECT_NE(run.err.find("File operation failed: " + c.folder +
+                               NativeSeparators("/menu.dat ") + c.reason),
                   std::string::npos)
             << run.err;
         EXPECT_FALSE(std::filesystem::exists(Work(c.folder)));
@@ -167,7 +173,7 @@ TEST_F(CliTest, AFailingSecondFileGivesTheFirstItsOldContentsBack) {
         Settings("model = 4\n[menu]\ncameraMode = 1\n[mms]\nphone1 = \"0171234567\"\n");
     const CliRun run = Cli({"generate", settings, "--out", "out"});
     EXPECT_EQ(run.exitCode, 3) << run.err;
-    EXPECT_NE(run.err.find("out/setup.dat"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find(NativeSeparators("out/setup.dat")), std::string::npos) << run.err;
     EXPECT_EQ(ReadText(Out() / "menu.dat"), "the old menu.dat");
     EXPECT_EQ(OutNames(), (Names{"menu.dat", "setup.dat"}));
 

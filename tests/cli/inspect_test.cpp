@@ -97,16 +97,18 @@ TEST_F(InspectTest, SoundFilesOfTheExamples) {
     GenerateExamples();
     const CliRun run = Cli({"inspect", "out", "--model", "Quorvel KB2"});
     EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
-    for (const char* expected :
-         {"out/menu.dat: menu.dat, sound", "out/setup.dat: setup.dat, sound",
-          "out/smtp.dat: smtp.dat, sound", "60 bytes, CR LF, CRC 0x51E1 matches bytes 0..49",
-          "check value 0x0F18 = CRC 0xD4BC + addend 0x3A5C",
-          "clock 2014-05-07 10:20:30, language byte 2 (English), TV mode byte 0",
-          "cameraMode            2  \"Camera+Video\"", "serialCharacters      \"A7Z0\"",
-          "countryPosition       3  \"United Kingdom\"",
-          "apn                   \"Internet\"  "
-          "(carrier preset)",
-          "not in the file: dateFormat, pirDirRec"}) {
+    for (const std::string& expected : std::vector<std::string>{
+             NativeSeparators("out/menu.dat: menu.dat, sound"),
+             NativeSeparators("out/setup.dat: setup.dat, sound"),
+             NativeSeparators("out/smtp.dat: smtp.dat, sound"),
+             "60 bytes, CR LF, CRC 0x51E1 matches bytes 0..49",
+             "check value 0x0F18 = CRC 0xD4BC + addend 0x3A5C",
+             "clock 2014-05-07 10:20:30, language byte 2 (English), TV mode byte 0",
+             "cameraMode            2  \"Camera+Video\"", "serialCharacters      \"A7Z0\"",
+             "countryPosition       3  \"United Kingdom\"",
+             "apn                   \"Internet\"  "
+             "(carrier preset)",
+             "not in the file: dateFormat, pirDirRec"}) {
         EXPECT_NE(run.out.find(expected), std::string::npos) << expected << "\n" << run.out;
     }
 }
@@ -178,8 +180,8 @@ TEST_F(InspectTest, TheFixedFactoryRecord) {
     const CliRun generated =
         Cli({"generate", Settings("model = 8\n[menu]\nfactory = true\n"), "--out", "out"});
     EXPECT_EQ(generated.exitCode, 0) << generated.err;
-    EXPECT_EQ(generated.out,
-              "Camera menu factory settings file has been generated: out/menu.dat\n");
+    EXPECT_EQ(generated.out, "Camera menu factory settings file has been generated: " +
+                                 NativeSeparators("out/menu.dat\n"));
     const CliRun run = Cli({"inspect", "out", "--json"});
     EXPECT_EQ(run.exitCode, 0);
     const json file = json::parse(run.out)["files"][0];
@@ -201,7 +203,9 @@ TEST_F(InspectTest, PathsThatHoldNoCameraFile) {
         {{"inspect", "missing.dat"}, 3, "missing.dat: No such file or directory"},
         {{"inspect", "empty"}, 3, "empty: holds no menu.dat, setup.dat or smtp.dat"},
         {{"inspect", "notes.bin"}, 2, "notes.bin: cannot tell the kind of file"},
+#if !defined(_WIN32)  // Windows NUL is not seen as a file at all
         {{"inspect", "/dev/null", "--kind", "menu"}, 3, "/dev/null: not a regular file"},
+#endif
         {{"export", "empty", "--model", "1"}, 3, "empty: holds no menu.dat, setup.dat or smtp.dat"},
         {{"inspect", "copy-of-setup", "--kind", "mms"}, 1, ""},
     };

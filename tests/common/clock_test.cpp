@@ -2,7 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdlib>
+#include <ctime>
+
 #include "support/fakes.hpp"
+
+#if defined(_WIN32)
+#include <windows.h>
+#endif
 
 namespace quorvel {
 namespace {
@@ -41,6 +49,49 @@ TEST(CapturedClock, IsZeroUntilTheFirstCapture) {
     const CapturedClock clock;
     EXPECT_EQ(clock.year, 0);
     EXPECT_EQ(clock.second, 0);
+}
+
+// The system's own idea of the local time, through another door than SystemClock takes.
+LocalTime SystemsLocalTime() {
+#if defined(_WIN32)
+    SYSTEMTIME now;
+    GetLocalTime(&now);
+    return {now.wYear, now.wMonth, now.wDay, now.wHour, now.wMinute, now.wSecond};
+#else
+    // date(1) reads the time zone the same way every other program does.
+    std::FILE* date = popen("date '+%Y %m %d %H %M %S'", "r");
+    LocalTime now;
+    if (date == nullptr) return now;
+    if (std::fscanf(date, "%d %d %d %d %d %d", &now.year, &now.month, &now.day, &now.hour,
+                    &now.minute, &now.second) != 6) {
+        now = {};
+    }
+    pclose(date);
+    return now;
+#endif
+}
+
+long long SecondsOf(const LocalTime& t) {
+    std::tm fields{};
+    fields.tm_year = t.year - 1900;
+    fields.tm_mon = t.month - 1;
+    fields.tm_mday = t.day;
+    fields.tm_hour = t.hour;
+    fields.tm_min = t.minute;
+    fields.tm_sec = t.second;
+    fields.tm_isdst = -1;
+    return static_cast<long long>(std::mktime(&fields));
+}
+
+TEST(SystemClock, GivesTheLocalTimeOfThePc) {
+    const LocalTime before = SystemsLocalTime();
+    const LocalTime clock = SystemClock().Now();
+    const LocalTime after = SystemsLocalTime();
+    ASSERT_NE(before.year, 0);
+    ASSERT_NE(after.year, 0);
+    EXPECT_LE(SecondsOf(before), SecondsOf(clock));
+    EXPECT_LE(SecondsOf(clock), SecondsOf(after));
+    EXPECT_LE(SecondsOf(after) - SecondsOf(before), 5);
 }
 
 }  // namespace

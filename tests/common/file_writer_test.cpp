@@ -5,8 +5,10 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <iterator>
 
 #include "common/output_path.hpp"
+#include "common/utf.hpp"
 #include "support/fakes.hpp"
 
 namespace quorvel {
@@ -35,6 +37,28 @@ TEST(DiskFileWriter, WritesReadsAndRemoves) {
     ASSERT_TRUE(files.RemoveFile(path));
     EXPECT_TRUE(folder.FileNames().empty());
     EXPECT_TRUE(files.RemoveFile(path));  // already gone: nothing to do
+}
+
+// Folder names outside the ANSI code page of a Windows PC (and outside ASCII anywhere) go
+// through the wide-character file functions there.
+TEST(DiskFileWriter, FolderNamesBeyondAsciiWork) {
+    for (const std::u8string_view name : {u8"Données", u8"相机", u8"Données/相机"}) {
+        TempFolder folder;
+        const std::filesystem::path dir = folder.path() / std::filesystem::path(name);
+        std::filesystem::create_directories(dir);
+        DiskFileWriter files;
+        const std::u16string path = OutputPath(dir.u16string(), u"smtp.dat");
+        SCOPED_TRACE(ToUtf8(path));
+        ASSERT_TRUE(files.WriteFile(path, kGood));
+        ASSERT_TRUE(files.WriteFile(path, kNew));
+        EXPECT_EQ(ReadBytes(dir / "smtp.dat"), kNew);
+        const ReadResult read = files.ReadFile(path);
+        ASSERT_TRUE(read);
+        EXPECT_EQ(read.bytes, kNew);
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), {}), 1);
+        ASSERT_TRUE(files.RemoveFile(path));
+        EXPECT_FALSE(std::filesystem::exists(dir / "smtp.dat"));
+    }
 }
 
 TEST(DiskFileWriter, FailuresNameTheFileAndTheSystemsReason) {

@@ -2,12 +2,51 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "common/folder_picker.hpp"
 #include "common/messages.hpp"
+#include "common/utf.hpp"
 #include "support/fakes.hpp"
 
 namespace quorvel {
 namespace {
+
+// What each system expects, written out rather than built from the separator constant.
+struct JoinCase {
+    std::u16string_view folder;
+    std::u16string_view file;
+    std::u16string_view joined;
+};
+#if defined(_WIN32)
+constexpr JoinCase kJoins[] = {
+    {u"E:\\DCIM", u"menu.dat", u"E:\\DCIM\\menu.dat"},
+    {u"C:\\", u"setup.dat", u"C:\\\\setup.dat"},
+    {u"D:\\Données\\相机", u"smtp.dat", u"D:\\Données\\相机\\smtp.dat"},
+};
+#else
+constexpr JoinCase kJoins[] = {
+    {u"/media/card", u"menu.dat", u"/media/card/menu.dat"},
+    {u"/", u"setup.dat", u"//setup.dat"},
+    {u"/tmp/Données/相机", u"smtp.dat", u"/tmp/Données/相机/smtp.dat"},
+};
+#endif
+
+TEST(OutputPath, JoinsWithTheSystemsSeparator) {
+    for (const JoinCase& c : kJoins) {
+        EXPECT_EQ(OutputPath(c.folder, c.file), c.joined) << ToUtf8(c.joined);
+    }
+}
+
+TEST(DefaultOutputFolder, IsTheRootOfCOnWindowsAndTheHomeFolderElsewhere) {
+#if defined(_WIN32)
+    EXPECT_EQ(DefaultOutputFolder(), u"C:\\");
+#else
+    const char* home = std::getenv("HOME");
+    ASSERT_NE(home, nullptr);
+    EXPECT_EQ(DefaultOutputFolder(), FromUtf8(home));
+#endif
+}
 
 TEST(OutputPath, JoinsWithOneSeparatorEvenAfterARootFolder) {
     const std::u16string sep(1, kPathSeparator);

@@ -114,7 +114,8 @@ TempFolder::~TempFolder() {
 std::vector<std::string> TempFolder::FileNames() const {
     std::vector<std::string> names;
     for (const auto& entry : std::filesystem::directory_iterator(path_)) {
-        names.push_back(entry.path().filename().string());
+        const std::u8string name = entry.path().filename().u8string();
+        names.emplace_back(name.begin(), name.end());  // UTF-8 on every system
     }
     std::sort(names.begin(), names.end());
     return names;

@@ -13,9 +13,15 @@ namespace quorvel {
 namespace {
 
 #if defined(Q_OS_WIN)
+// Not compiled on the build machines (no Qt for Windows there).
 const QString kRegistryParent =
-    QStringLiteral("HKEY_LOCAL_MACHINE\\Software\\Microsoft\\Windows\\CurrentVersion\\App Paths");
+    QStringLiteral("Software\\Microsoft\\Windows\\CurrentVersion\\App Paths");
 const QString kRegistryKey = QStringLiteral("Quorvel.exe");
+
+QString RootName(RegistryRoot root) {
+    return root == RegistryRoot::CurrentUser ? QStringLiteral("HKEY_CURRENT_USER\\")
+                                             : QStringLiteral("HKEY_LOCAL_MACHINE\\");
+}
 #endif
 
 // A number as the store holds it: a DWORD in the registry, decimal text in an INI file.
@@ -43,16 +49,17 @@ std::optional<std::u16string> ToText(const QVariant& value) {
 
 }  // namespace
 
-QtPreferenceStore::QtPreferenceStore() {
 #if defined(Q_OS_WIN)
-    settings_ = std::make_unique<QSettings>(kRegistryParent + QLatin1Char('\\') + kRegistryKey,
-                                            QSettings::NativeFormat);
-    registry_ = true;
+QtPreferenceStore::QtPreferenceStore(RegistryRoot root)
+    : settings_(std::make_unique<QSettings>(
+          RootName(root) + kRegistryParent + QLatin1Char('\\') + kRegistryKey,
+          QSettings::NativeFormat)),
+      registryParent_(RootName(root) + kRegistryParent) {}
 #else
-    settings_ = std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope,
-                                            QStringLiteral("Quorvel"), QStringLiteral("Setup"));
+QtPreferenceStore::QtPreferenceStore()
+    : settings_(std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope,
+                                            QStringLiteral("Quorvel"), QStringLiteral("Setup"))) {}
 #endif
-}
 
 QtPreferenceStore::QtPreferenceStore(const QString& iniFile)
     : settings_(std::make_unique<QSettings>(iniFile, QSettings::IniFormat)) {}
@@ -68,8 +75,8 @@ std::u16string QtPreferenceStore::Location() const {
 
 bool QtPreferenceStore::KeyExists() const {
 #if defined(Q_OS_WIN)
-    if (registry_) {
-        QSettings parent(kRegistryParent, QSettings::NativeFormat);
+    if (!registryParent_.isEmpty()) {
+        QSettings parent(registryParent_, QSettings::NativeFormat);
         return parent.childGroups().contains(kRegistryKey, Qt::CaseInsensitive);
     }
 #endif
@@ -82,7 +89,8 @@ bool QtPreferenceStore::OpenKey() {
 
 bool QtPreferenceStore::CreateKey() {
     if (!settings_->isWritable()) return false;
-    if (registry_ || KeyExists()) return true;  // a writable registry key exists once opened
+    if (!registryParent_.isEmpty() || KeyExists())
+        return true;  // a writable registry key exists once opened
     const QFileInfo file(settings_->fileName());
     if (!QDir().mkpath(file.absolutePath())) return false;
     QFile empty(file.absoluteFilePath());

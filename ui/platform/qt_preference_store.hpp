@@ -1,8 +1,9 @@
 #pragma once
-// The stored preferences through QSettings: on Windows the registry key
-// HKEY_LOCAL_MACHINE\Software\Microsoft\Windows\CurrentVersion\App Paths\Quorvel.exe with
-// DWORD numbers and a REG_SZ text; elsewhere an INI file in the user's configuration folder.
-// The program's configuration values are read from the same place and never written.
+// The stored preferences through QSettings: on Windows one registry key
+// Software\Microsoft\Windows\CurrentVersion\App Paths\Quorvel.exe (under the current user or
+// the local machine) with DWORD numbers and a REG_SZ text; elsewhere an INI file in the user's
+// configuration folder. The program's configuration values are read from the same place and
+// never written. ui/platform/desktop_preferences.hpp puts the two registry keys together.
 
 #include <QString>
 #include <memory>
@@ -13,10 +14,19 @@ class QSettings;
 
 namespace quorvel {
 
+#if defined(Q_OS_WIN)
+enum class RegistryRoot { CurrentUser, LocalMachine };
+#endif
+
 class QtPreferenceStore final : public PreferenceStore {
   public:
-    // The program's own store.
+#if defined(Q_OS_WIN)
+    // The program's key under one root (not compiled on the build machines: no Qt for Windows).
+    explicit QtPreferenceStore(RegistryRoot root);
+#else
+    // The program's own INI file.
     QtPreferenceStore();
+#endif
     // An INI file of the caller's choice (tests, tools).
     explicit QtPreferenceStore(const QString& iniFile);
     ~QtPreferenceStore() override;
@@ -36,7 +46,7 @@ class QtPreferenceStore final : public PreferenceStore {
     bool Commit();
 
     std::unique_ptr<QSettings> settings_;
-    bool registry_ = false;
+    QString registryParent_;  // the parent of the registry key; empty for an INI file
 };
 
 }  // namespace quorvel

@@ -6,15 +6,16 @@
 #include "common/clock.hpp"
 #include "common/file_writer.hpp"
 #include "ui/platform/desktop_link_opener.hpp"
+#include "ui/platform/desktop_preferences.hpp"
 #include "ui/platform/locale_system_language.hpp"
 #include "ui/platform/message_box_sink.hpp"
 #include "ui/platform/qt_folder_picker.hpp"
-#include "ui/platform/qt_preference_store.hpp"
 
 namespace quorvel {
 
 void RunDesktopProgram(DialogRunner& runner) {
-    QtPreferenceStore preferences;
+    DesktopPreferences desktopPreferences;
+    PreferenceStore& preferences = desktopPreferences.store();
     AppState app = StartUp(preferences, LocaleSystemLanguage());
     MessageBoxSink messages;
     QtFolderPicker folders;
