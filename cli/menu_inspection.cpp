@@ -1,11 +1,11 @@
 #include <algorithm>
 
-#include "catalogue/model_catalogue.hpp"
 #include "camera/camera_editor_variants.hpp"
+#include "camera/camera_fields.hpp"
 #include "camera/menu_record.hpp"
+#include "catalogue/model_catalogue.hpp"
 #include "cli/clock_text.hpp"
 #include "cli/inspection_parts.hpp"
-#include "cli/menu_fields.hpp"
 #include "cli/menu_record_decoder.hpp"
 #include "cli/model_text.hpp"
 #include "common/crc16.hpp"
@@ -61,12 +61,13 @@ void ShowDecoded(const std::vector<DecodedMenu>& all, const DecodedMenu& chosen,
     result.clock = chosen.input.clock;
     result.unstoredFields = Unique(chosen.unstoredFields);
     result.settings =
-        ReadingsOf(MenuFieldsOf(chosen.model), chosen.input.settings, result.unstoredFields);
+        ReadingsOf(MenuFileFieldsOf(chosen.model), chosen.input.settings, result.unstoredFields);
     if (!result.model) {
         for (int model : result.fittingModels) {
             const DecodedMenu& other = all[static_cast<std::size_t>(model - 1)];
-            KeepCommonTexts(result.settings, ReadingsOf(MenuFieldsOf(model), other.input.settings,
-                                                        Unique(other.unstoredFields)));
+            KeepCommonTexts(result.settings,
+                            ReadingsOf(MenuFileFieldsOf(model), other.input.settings,
+                                       Unique(other.unstoredFields)));
         }
     }
     if (const std::string problem = ClockProblem(chosen.input.clock); !problem.empty()) {

@@ -6,10 +6,10 @@
 #include <numeric>
 #include <optional>
 
-#include "catalogue/model_catalogue.hpp"
+#include "camera/camera_fields.hpp"
 #include "camera/camera_options.hpp"
 #include "camera/menu_record.hpp"
-#include "cli/menu_fields.hpp"
+#include "catalogue/model_catalogue.hpp"
 
 namespace quorvel::cli {
 
@@ -81,7 +81,7 @@ void AddClockProbes(std::vector<Probe>& probes) {
 }
 
 void AddFieldProbes(int model, std::vector<Probe>& probes) {
-    for (const MenuField& field : MenuFieldsOf(model)) {
+    for (const CameraFieldDescription& field : MenuFileFieldsOf(model)) {
         if (field.kind != FieldKind::Text) {
             probes.push_back({field.name, Span(field.min, field.max),
                               [field](MenuInput& in, int v) { field.setInt(in.settings, v); }});

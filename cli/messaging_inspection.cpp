@@ -2,13 +2,14 @@
 
 #include "catalogue/model_catalogue.hpp"
 #include "cli/inspection_parts.hpp"
-#include "cli/messaging_fields.hpp"
 #include "cli/model_text.hpp"
 #include "common/crc16.hpp"
+#include "messaging/scrambled_record_file.hpp"
+#include "mms/mms_fields.hpp"
 #include "mms/mms_preset_step.hpp"
 #include "mms/mms_records.hpp"
-#include "messaging/scrambled_record_file.hpp"
 #include "smtp/smtp_carrier_preset.hpp"
+#include "smtp/smtp_fields.hpp"
 #include "smtp/smtp_records.hpp"
 
 namespace quorvel::cli {

@@ -64,17 +64,6 @@ std::vector<std::u16string> Items(const Texts& texts) {
     return std::vector<std::u16string>(texts.begin(), texts.end());
 }
 
-std::vector<std::u16string> HourItems(int languageIndex) {
-    std::vector<std::u16string> items;
-    for (int hour = 0; hour < kSmsRemoteHourOff; ++hour) {
-        std::u16string text;
-        for (const char c : std::to_string(hour)) text.push_back(static_cast<char16_t>(c));
-        items.push_back(text);
-    }
-    items.emplace_back(LabelText(Label::Off, languageIndex));
-    return items;
-}
-
 }  // namespace
 
 MmsEditor::MmsEditor(const EditorContext& ctx, MmsEditorClass editorClass)
@@ -93,7 +82,7 @@ MmsEditor::MmsEditor(const EditorContext& ctx, MmsEditorClass editorClass)
     SetItems(kMmsSendList, Items(OptionTexts(MmsSendOptions(variant_.variant, model_), language)),
              settings_.sendPosition);
     FillAutoLists();
-    SetItems(variant_.smsRemoteList, HourItems(language), kSmsRemoteHourOff);
+    SetItems(variant_.smsRemoteList, SmsRemoteHourTexts(language), kSmsRemoteHourOff);
     SetItems(kMmsPhoneFormatList, Items(OptionTexts(OptionTable::DomesticInternational, language)),
              static_cast<int>(PhoneFormat::Domestic));
     ApplyLayout(Layout::Auto);

@@ -23,17 +23,6 @@ std::vector<std::u16string> Items(const Texts& texts) {
     return std::vector<std::u16string>(texts.begin(), texts.end());
 }
 
-std::vector<std::u16string> SmsRemoteItems(int languageIndex) {
-    std::vector<std::u16string> items;
-    for (int hour = 0; hour < kSmsRemoteHourCount; ++hour) {
-        std::u16string text;
-        for (char c : std::to_string(hour)) text.push_back(static_cast<char16_t>(c));
-        items.push_back(text);
-    }
-    items.emplace_back(LabelText(Label::Off, languageIndex));
-    return items;
-}
-
 }  // namespace
 
 SmtpEditor::SmtpEditor(const EditorContext& ctx, SmtpEditorClass editorClass)
@@ -54,7 +43,7 @@ SmtpEditor::SmtpEditor(const EditorContext& ctx, SmtpEditorClass editorClass)
     }
     // The Chinese names of the Chinese operators are shown only here, never after a change.
     FillAutoLists(ctx_.app.UsesChineseMessages());
-    SetItems(variant_.smsRemoteList, SmsRemoteItems(language), kSmsRemoteOff);
+    SetItems(variant_.smsRemoteList, SmsRemoteHourTexts(language), kSmsRemoteHourOff);
     ShowValues();
 }
 
