@@ -18,6 +18,7 @@ enum class Label {
     // Editor buttons and labels shared by several editors
     Select,
     Generate,
+    Read,  // reads the editor's file back from its folder
     Exit,
     Mode,
     Default,

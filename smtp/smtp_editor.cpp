@@ -4,12 +4,18 @@
 #include <vector>
 
 #include "catalogue/model_catalogue.hpp"
+#include "common/editor_file_read.hpp"
 #include "common/folder_picker.hpp"
 #include "common/labels.hpp"
+#include "common/message_sink.hpp"
+#include "common/messages.hpp"
 #include "common/options.hpp"
+#include "common/output_path.hpp"
+#include "common/utf.hpp"
 #include "messaging/carrier_database.hpp"
 #include "messaging/country_list.hpp"
 #include "smtp/smtp_file.hpp"
+#include "smtp/smtp_file_reader.hpp"
 
 namespace quorvel {
 namespace {
@@ -103,6 +109,7 @@ void SmtpEditor::AddControls() {
 
     label(kSmtpSelectButton, Label::Select, ControlKind::Button);
     edit(kSmtpFolderEdit);
+    label(kIdRead, Label::Read, ControlKind::Button);
     label(kSmtpGenerateButton, Label::Generate, ControlKind::Button);
     label(kIdCancel, Label::Exit, ControlKind::Button);
 
@@ -170,6 +177,7 @@ void SmtpEditor::OnListDismissed(int id) {
 void SmtpEditor::OnClicked(int id) {
     if (id == kSmtpSelectButton) OnSelectFolder();
     if (id == kSmtpGenerateButton) OnGenerate();
+    if (id == kIdRead) OnRead();
 }
 
 // Either direction empties the server, account and GPRS texts; the phone number and the
@@ -218,6 +226,66 @@ void SmtpEditor::OnGenerate() {
     values_.smsRemoteControl = Selection(variant_.smsRemoteList);
     if (variant_.statusList != 0) values_.smtpStatus = Selection(variant_.statusList);
     GenerateSmtpFile(values_, variant_.editorClass, ctx_);
+}
+
+}  // namespace quorvel
+
+namespace quorvel {
+
+// The folder's smtp.dat, shown as if the user had chosen and typed its values: the mode
+// first (it empties the texts), then the lists, then the texts in the window's order.
+void SmtpEditor::OnRead() {
+    const bool chinese = chineseMessages();
+    const std::u16string path = OutputPath(values_.outputFolder, kSmtpFileName);
+    const auto bytes = ReadEditorFile(ctx_.files, messages(), path, chinese);
+    if (!bytes) return;
+    const SmtpFileReading reading =
+        ReadSmtpFile(*bytes, variant_.editorClass, ctx_.settings.smtpAddend);
+    switch (reading.problem) {
+        case SmtpReadProblem::None:
+            break;
+        case SmtpReadProblem::Container:
+            ShowMessage(messages(), ReadRefusedMessage(path, RefusalOf(reading.container.problem),
+                                                       u"", chinese));
+            return;
+        case SmtpReadProblem::ForeignValues:
+        case SmtpReadProblem::OtherModel:
+            ShowMessage(messages(),
+                        ReadRefusedMessage(path, ReadRefusal::ForeignFile, u"", chinese));
+            return;
+    }
+    ShowRead(reading.decoded.settings);
+    std::u16string done = ReadDoneMessage(path, chinese);
+    if (const auto carried = reading.OtherAddend()) {
+        done +=
+            u"\n" + OtherAddendNote(*carried, reading.expectedAddend, u"SmtpCheckAddend", chinese);
+    }
+    ShowMessage(messages(), done);
+}
+
+void SmtpEditor::ShowRead(const SmtpSettings& read) {
+    const bool manual = read.mode == kSmtpModeManual;
+    UserChooses(kSmtpModeList, read.mode);
+    if (!manual) {
+        UserChooses(kSmtpCountryList, read.countryPosition);
+        UserChooses(kSmtpOperatorList, read.operatorPosition);
+    }
+    if (variant_.statusList != 0) UserChooses(variant_.statusList, read.smtpStatus);
+    UserChooses(variant_.smsRemoteList, read.smsRemoteControl);
+
+    UserTypes(kSmtpDailyLimitEdit, FromUtf8(std::to_string(read.maxImagesPerDay)));
+    if (manual) {
+        // Auto mode's GPRS texts come from the carrier preset, not from the fields.
+        UserTypes(kSmtpApnEdit, read.apn);
+        UserTypes(kSmtpGprsAccountEdit, read.gprsAccount);
+        UserTypes(kSmtpGprsPasswordEdit, read.gprsPassword);
+    }
+    UserTypes(kSmtpServerEdit, read.smtpServer);
+    UserTypes(kSmtpPortEdit, read.smtpPort);
+    UserTypes(kSmtpSenderEmailEdit, read.senderEmail);
+    UserTypes(kSmtpSenderPasswordEdit, read.senderPassword);
+    UserTypes(kSmtpRecipientEdit, read.recipientEmail);
+    UserTypes(variant_.phoneEdit, read.phoneNumber);
 }
 
 }  // namespace quorvel

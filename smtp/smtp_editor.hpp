@@ -34,6 +34,8 @@ class SmtpEditor : public DialogModel {
     void OnDailyLimitChanged();
     void OnSelectFolder();
     void OnGenerate();
+    void OnRead();
+    void ShowRead(const SmtpSettings& read);
 
     EditorContext ctx_;
     const SmtpEditorVariant& variant_;
