@@ -95,14 +95,16 @@ std::u16string ReadDoneMessage(std::u16string_view path, bool chinese) {
     return text;
 }
 
-std::u16string OtherAddendNote(std::uint16_t carried, std::uint16_t configured,
+std::u16string OtherAddendNote(std::optional<std::uint16_t> carriedAddend, std::uint16_t configured,
                                std::u16string_view configurationValue, bool chinese) {
+    if (!carriedAddend) return {};
+    const std::uint16_t carried = *carriedAddend;
     const std::u16string setting = std::u16string(configurationValue) + u"=" + HexText(carried);
     if (chinese) {
-        return u"该文件的校验值使用加数 " + HexText(carried) + u"，而不是程序设置的 " +
+        return u"\n该文件的校验值使用加数 " + HexText(carried) + u"，而不是程序设置的 " +
                HexText(configured) + u"。如果相机接受该文件，请在程序配置中设置 " + setting + u"。";
     }
-    return u"The file's check value carries the addend " + HexText(carried) +
+    return u"\nThe file's check value carries the addend " + HexText(carried) +
            u", not the configured " + HexText(configured) +
            u". If your camera accepts this file, set " + setting +
            u" in the program configuration.";

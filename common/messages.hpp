@@ -3,6 +3,7 @@
 // shown when the interface runs in Chinese, the English text in every other language.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -78,7 +79,8 @@ std::u16string ReadDoneMessage(std::u16string_view path, bool chinese);
 
 // Added to ReadDoneMessage when a messaging file's check value fits another addend than the
 // configured one: names both and the configuration value (MmsCheckAddend, SmtpCheckAddend).
-std::u16string OtherAddendNote(std::uint16_t carried, std::uint16_t configured,
+// Empty without a carried addend.
+std::u16string OtherAddendNote(std::optional<std::uint16_t> carried, std::uint16_t configured,
                                std::u16string_view configurationValue, bool chinese);
 
 }  // namespace quorvel

@@ -379,30 +379,14 @@ void MmsEditor::OnRead() {
     const auto bytes = ReadEditorFile(ctx_.files, messages(), path, chinese);
     if (!bytes) return;
     const MmsFileReading reading = ReadMmsFile(*bytes, model_, ctx_.settings.mmsAddend);
-    switch (reading.problem) {
-        case MmsReadProblem::None:
-            break;
-        case MmsReadProblem::Container:
-            ShowMessage(messages(), ReadRefusedMessage(path, RefusalOf(reading.container.problem),
-                                                       u"", chinese));
-            return;
-        case MmsReadProblem::CheckMismatch:
-            ShowMessage(messages(),
-                        ReadRefusedMessage(path, ReadRefusal::CheckMismatch, u"", chinese));
-            return;
-        case MmsReadProblem::ForeignValues:
-        case MmsReadProblem::OtherModel:
-            ShowMessage(messages(),
-                        ReadRefusedMessage(path, ReadRefusal::ForeignFile, u"", chinese));
-            return;
+    if (const auto refusal = reading.Refusal()) {
+        ShowMessage(messages(), ReadRefusedMessage(path, *refusal, u"", chinese));
+        return;
     }
     ShowRead(reading.decoded.settings);
-    std::u16string done = ReadDoneMessage(path, chinese);
-    if (const auto carried = reading.OtherAddend()) {
-        done +=
-            u"\n" + OtherAddendNote(*carried, reading.expectedAddend, u"MmsCheckAddend", chinese);
-    }
-    ShowMessage(messages(), done);
+    ShowMessage(messages(), ReadDoneMessage(path, chinese) +
+                                OtherAddendNote(reading.OtherAddend(), reading.expectedAddend,
+                                                u"MmsCheckAddend", chinese));
 }
 
 void MmsEditor::ShowRead(const MmsSettings& read) {

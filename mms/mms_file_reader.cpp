@@ -25,6 +25,21 @@ std::optional<std::uint16_t> MmsFileReading::OtherAddend() const {
     return container.carriedAddend;
 }
 
+std::optional<ReadRefusal> MmsFileReading::Refusal() const {
+    switch (problem) {
+        case MmsReadProblem::None:
+            return std::nullopt;
+        case MmsReadProblem::Container:
+            return RefusalOf(container.problem);
+        case MmsReadProblem::CheckMismatch:
+            return ReadRefusal::CheckMismatch;
+        case MmsReadProblem::ForeignValues:
+        case MmsReadProblem::OtherModel:
+            break;
+    }
+    return ReadRefusal::ForeignFile;
+}
+
 MmsFileReading ReadMmsFile(std::span<const std::uint8_t> file, int model,
                            std::uint16_t configuredAddend) {
     MmsFileReading r;

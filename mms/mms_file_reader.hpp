@@ -37,6 +37,8 @@ struct MmsFileReading {
     // International numbers with a check value that fits another addend: the file is read,
     // and this is the addend it carries.
     std::optional<std::uint16_t> OtherAddend() const;
+    // How Read words the problem; nothing when the file was read.
+    std::optional<ReadRefusal> Refusal() const;
 };
 
 MmsFileReading ReadMmsFile(std::span<const std::uint8_t> file, int model,

@@ -241,26 +241,14 @@ void SmtpEditor::OnRead() {
     if (!bytes) return;
     const SmtpFileReading reading =
         ReadSmtpFile(*bytes, variant_.editorClass, ctx_.settings.smtpAddend);
-    switch (reading.problem) {
-        case SmtpReadProblem::None:
-            break;
-        case SmtpReadProblem::Container:
-            ShowMessage(messages(), ReadRefusedMessage(path, RefusalOf(reading.container.problem),
-                                                       u"", chinese));
-            return;
-        case SmtpReadProblem::ForeignValues:
-        case SmtpReadProblem::OtherModel:
-            ShowMessage(messages(),
-                        ReadRefusedMessage(path, ReadRefusal::ForeignFile, u"", chinese));
-            return;
+    if (const auto refusal = reading.Refusal()) {
+        ShowMessage(messages(), ReadRefusedMessage(path, *refusal, u"", chinese));
+        return;
     }
     ShowRead(reading.decoded.settings);
-    std::u16string done = ReadDoneMessage(path, chinese);
-    if (const auto carried = reading.OtherAddend()) {
-        done +=
-            u"\n" + OtherAddendNote(*carried, reading.expectedAddend, u"SmtpCheckAddend", chinese);
-    }
-    ShowMessage(messages(), done);
+    ShowMessage(messages(), ReadDoneMessage(path, chinese) +
+                                OtherAddendNote(reading.OtherAddend(), reading.expectedAddend,
+                                                u"SmtpCheckAddend", chinese));
 }
 
 void SmtpEditor::ShowRead(const SmtpSettings& read) {

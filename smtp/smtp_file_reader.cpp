@@ -24,6 +24,19 @@ std::optional<std::uint16_t> SmtpFileReading::OtherAddend() const {
     return container.carriedAddend;
 }
 
+std::optional<ReadRefusal> SmtpFileReading::Refusal() const {
+    switch (problem) {
+        case SmtpReadProblem::None:
+            return std::nullopt;
+        case SmtpReadProblem::Container:
+            return RefusalOf(container.problem);
+        case SmtpReadProblem::ForeignValues:
+        case SmtpReadProblem::OtherModel:
+            break;
+    }
+    return ReadRefusal::ForeignFile;
+}
+
 SmtpFileReading ReadSmtpFile(std::span<const std::uint8_t> file, SmtpEditorClass editor,
                              std::uint16_t configuredAddend) {
     SmtpFileReading r;

@@ -37,6 +37,8 @@ struct SmtpFileReading {
     explicit operator bool() const { return problem == SmtpReadProblem::None; }
     // A check value that fits another addend: the file is read, and this is its addend.
     std::optional<std::uint16_t> OtherAddend() const;
+    // How Read words the problem; nothing when the file was read.
+    std::optional<ReadRefusal> Refusal() const;
 };
 
 SmtpFileReading ReadSmtpFile(std::span<const std::uint8_t> file, SmtpEditorClass editor,
