@@ -3,8 +3,8 @@
 
 #include <memory>
 
-#include "catalogue/editor_context.hpp"
 #include "camera/camera_menu_editor.hpp"
+#include "catalogue/editor_context.hpp"
 #include "common/dialog/dialog_model.hpp"
 
 namespace quorvel {

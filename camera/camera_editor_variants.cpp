@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <iterator>
 
+#include "common/dialog/control.hpp"
+
 namespace quorvel {
 namespace {
 
@@ -79,6 +81,7 @@ constexpr LabelControl kCommonLabels[] = {
 constexpr LabelControl kButtons[] = {
     {1031, L::GetTime},
     {1057, L::Select},
+    {kIdRead, L::Read},
     {1,    L::Generate},
     {1062, L::Default},
     {2,    L::Exit},

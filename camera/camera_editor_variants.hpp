@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "catalogue/model_catalogue.hpp"
 #include "camera/camera_settings.hpp"
+#include "catalogue/model_catalogue.hpp"
 #include "common/labels.hpp"
 #include "common/messages.hpp"
 

@@ -5,9 +5,11 @@
 #include "camera/camera_options.hpp"
 #include "camera/factory_settings.hpp"
 #include "camera/menu_record.hpp"
+#include "camera/menu_record_reader.hpp"
 #include "camera/typed_clock.hpp"
 #include "camera/value_rules.hpp"
 #include "common/clock.hpp"
+#include "common/editor_file_read.hpp"
 #include "common/file_writer.hpp"
 #include "common/folder_picker.hpp"
 #include "common/message_sink.hpp"
@@ -31,6 +33,23 @@ std::u16string LabelControlText(const LabelControl& label, int languageIndex) {
             break;
     }
     return std::u16string(LabelText(label.label, languageIndex));
+}
+
+ReadRefusal RefusalOf(MenuReadProblem problem) {
+    switch (problem) {
+        case MenuReadProblem::WrongLength:
+            return ReadRefusal::WrongLength;
+        case MenuReadProblem::NoLineEnd:
+            return ReadRefusal::NoLineEnd;
+        case MenuReadProblem::CrcMismatch:
+            return ReadRefusal::CheckMismatch;
+        case MenuReadProblem::FactoryRecord:
+            return ReadRefusal::FactoryRecord;
+        case MenuReadProblem::ForeignValues:
+        case MenuReadProblem::None:
+            break;
+    }
+    return ReadRefusal::ForeignFile;
 }
 
 }  // namespace
@@ -262,6 +281,9 @@ void CameraMenuEditor::OnClicked(int id) {
         case kIdDefault:
             RestoreDefaults();
             break;
+        case kIdRead:
+            Read();
+            break;
         default:
             break;
     }
@@ -316,14 +338,46 @@ void CameraMenuEditor::ReformatClockText(int fromDateFormat) {
     if (auto text = FormatClockText(shown, settings_.dateFormat)) clockText_ = *text;
 }
 
+// KJ and KL write to the typed folder, the other classes to the folder as last read.
+std::u16string CameraMenuEditor::CurrentFolder() const {
+    return variant_.clockFromFields ? control(kIdFolder).text : settings_.outputFolder;
+}
+
 void CameraMenuEditor::Generate() {
     // No read: the other classes write the values taken in by the last read.
-    std::u16string folder = settings_.outputFolder;
-    if (variant_.clockFromFields) folder = control(kIdFolder).text;
+    const std::u16string folder = CurrentFolder();
     if (RefuseFolder(folder)) return;
     if (variant_.clockFromFields && !TakeTypedClock()) return;
     if (variant_.passwordId != 0) settings_.wirelessPassword = control(variant_.passwordId).text;
     WriteAndReport(folder, EncodeWithClock(), variant_.generatedMessage);
+}
+
+// The settings of the folder's menu.dat, shown as Default shows its values. The clock stays
+// the one the editor captured (a file's clock is the moment it was written), and the file's
+// language and TV mode bytes are not applied to the program.
+void CameraMenuEditor::Read() {
+    const std::u16string folder = CurrentFolder();
+    if (RefuseFolder(folder)) return;
+    const std::u16string path = OutputPath(folder, kMenuFileName);
+    const auto bytes = ReadEditorFile(ctx_.files, messages(), path, chineseMessages());
+    if (!bytes) return;
+    const MenuReading reading = DecodeMenuRecord(variant_.editor, ctx_.app.modelIndex(), *bytes);
+    if (!reading) {
+        ShowMessage(messages(),
+                    ReadRefusedMessage(path, RefusalOf(reading.problem), u"", chineseMessages()));
+        return;
+    }
+    const int oldDateFormat = settings_.dateFormat;
+    if (variant_.clockFromFields) clockText_ = control(kIdSetClock).text;  // as typed
+    settings_ = reading.settings;
+    settings_.outputFolder = folder;
+    ShowChoices();
+    for (const SwitchGroup& group : switches_) ApplySwitch(group);
+    if (variant_.passwordId != 0) SetText(variant_.passwordId, settings_.wirelessPassword);
+    // The clock text follows a date format that the file changed.
+    if (settings_.dateFormat != oldDateFormat) ReformatClockText(oldDateFormat);
+    ShowValues();
+    ShowMessage(messages(), ReadDoneMessage(path, chineseMessages()));
 }
 
 void CameraMenuEditor::RestoreDefaults() {

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "catalogue/editor_context.hpp"
 #include "camera/camera_editor_variants.hpp"
 #include "camera/camera_settings.hpp"
+#include "catalogue/editor_context.hpp"
 #include "common/dialog/dialog_model.hpp"
 #include "common/messages.hpp"
 #include "common/record.hpp"
@@ -46,6 +46,8 @@ class CameraMenuEditor : public DialogModel {
     bool TakeTypedClock();
     void ReformatClockText(int fromDateFormat);
     void Generate();
+    void Read();
+    std::u16string CurrentFolder() const;
     void RestoreDefaults();
     void WriteAndReport(const std::u16string& folder, const RecordBlock& record, Message done);
     RecordBlock EncodeWithClock();

@@ -191,8 +191,6 @@ constexpr std::u16string_view kSerialCharacters[] = {
 };
 // clang-format on
 
-constexpr int kEnglish = 2;
-
 SizeOptions SizesOf(std::span<const SizeRow> rows, int modelIndex) {
     if (!IsValidModelIndex(modelIndex)) modelIndex = 1;
     for (const SizeRow& row : rows) {

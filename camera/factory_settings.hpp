@@ -4,8 +4,8 @@
 
 #include <string_view>
 
-#include "catalogue/model_catalogue.hpp"
 #include "camera/camera_settings.hpp"
+#include "catalogue/model_catalogue.hpp"
 
 namespace quorvel {
 

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "catalogue/model_catalogue.hpp"
 #include "camera/camera_settings.hpp"
+#include "catalogue/model_catalogue.hpp"
 #include "common/clock.hpp"
 #include "common/file_writer.hpp"
 #include "common/record.hpp"

@@ -8,6 +8,7 @@
 #include "cli/exit_codes.hpp"
 #include "cli/inspection_output.hpp"
 #include "cli/option_matching.hpp"
+#include "common/labels.hpp"
 #include "common/utf.hpp"
 #include "messaging/carrier_database.hpp"
 #include "messaging/country_list.hpp"
@@ -17,8 +18,6 @@ namespace quorvel::cli {
 namespace {
 
 using json = Json;
-
-constexpr int kEnglish = 2;
 
 struct CarriersOptions {
     std::string country;

@@ -10,8 +10,8 @@
 #include <string_view>
 #include <vector>
 
-#include "cli/field_description.hpp"
 #include "common/clock.hpp"
+#include "common/field_description.hpp"
 
 namespace quorvel::cli {
 

@@ -58,23 +58,6 @@ std::vector<SettingReading> ReadingsOf(const std::vector<FieldDescription<Settin
     return readings;
 }
 
-// The settings with every field that does not apply put back to its default, as a
-// settings file that leaves it out gives them.
-template <typename Settings>
-Settings WithoutUnusedFields(const std::vector<FieldDescription<Settings>>& fields,
-                             Settings settings) {
-    const Settings defaults{};
-    for (const auto& field : fields) {
-        if (!field.unusedBecause || field.unusedBecause(settings).empty()) continue;
-        if (field.kind == FieldKind::Text) {
-            field.setText(settings, field.getText(defaults));
-        } else {
-            field.setInt(settings, field.getInt(defaults));
-        }
-    }
-    return settings;
-}
-
 // Option texts that another fitting model words differently are not shown.
 void KeepCommonTexts(std::vector<SettingReading>& readings,
                      const std::vector<SettingReading>& other);

@@ -1,12 +1,12 @@
 #include <algorithm>
 
-#include "catalogue/model_catalogue.hpp"
 #include "camera/camera_editor_variants.hpp"
+#include "camera/camera_fields.hpp"
 #include "camera/menu_record.hpp"
+#include "camera/menu_record_reader.hpp"
+#include "catalogue/model_catalogue.hpp"
 #include "cli/clock_text.hpp"
 #include "cli/inspection_parts.hpp"
-#include "cli/menu_fields.hpp"
-#include "cli/menu_record_decoder.hpp"
 #include "cli/model_text.hpp"
 #include "common/crc16.hpp"
 #include "common/record.hpp"
@@ -17,16 +17,30 @@ namespace {
 
 constexpr std::size_t kListedDifferences = 4;
 
+// The record read as one model writes it.
+struct DecodedMenu {
+    int model;
+    MenuReading reading;
+    bool Fits() const { return static_cast<bool>(reading); }
+};
+
+std::vector<std::string> FieldNames(const std::vector<CameraField>& fields) {
+    std::vector<std::string> names;
+    for (CameraField field : fields) names.emplace_back(FieldName(field));
+    return names;
+}
+
 std::string Differences(const DecodedMenu& decoded) {
     std::string text;
-    for (std::size_t i = 0; i < decoded.differences.size() && i < kListedDifferences; ++i) {
-        const MenuByteDifference& d = decoded.differences[i];
+    const auto& differences = decoded.reading.differences;
+    for (std::size_t i = 0; i < differences.size() && i < kListedDifferences; ++i) {
+        const MenuByteDifference& d = differences[i];
         if (!text.empty()) text += ", ";
         text += "byte " + std::to_string(d.position) + " holds " + Hex8(d.found) +
                 " where it writes " + Hex8(d.expected);
     }
-    if (decoded.differences.size() > kListedDifferences) {
-        text += " and " + std::to_string(decoded.differences.size() - kListedDifferences) + " more";
+    if (differences.size() > kListedDifferences) {
+        text += " and " + std::to_string(differences.size() - kListedDifferences) + " more";
     }
     return text;
 }
@@ -48,33 +62,30 @@ void InspectFactoryRecord(FileInspection& result) {
     }
 }
 
-std::vector<std::string> Unique(std::vector<std::string> names) {
-    names.erase(std::unique(names.begin(), names.end()), names.end());
-    return names;
-}
-
 void ShowDecoded(const std::vector<DecodedMenu>& all, const DecodedMenu& chosen,
                  FileInspection& result) {
+    const MenuReading& read = chosen.reading;
     result.readAsModel = chosen.model;
-    result.languageByte = chosen.input.languageByte;
-    result.tvModeByte = chosen.input.tvModeByte;
-    result.clock = chosen.input.clock;
-    result.unstoredFields = Unique(chosen.unstoredFields);
+    result.languageByte = read.languageByte;
+    result.tvModeByte = read.tvModeByte;
+    result.clock = read.clock;
+    result.unstoredFields = FieldNames(read.unstoredFields);
     result.settings =
-        ReadingsOf(MenuFieldsOf(chosen.model), chosen.input.settings, result.unstoredFields);
+        ReadingsOf(MenuFileFieldsOf(chosen.model), read.settings, result.unstoredFields);
     if (!result.model) {
         for (int model : result.fittingModels) {
             const DecodedMenu& other = all[static_cast<std::size_t>(model - 1)];
-            KeepCommonTexts(result.settings, ReadingsOf(MenuFieldsOf(model), other.input.settings,
-                                                        Unique(other.unstoredFields)));
+            KeepCommonTexts(result.settings,
+                            ReadingsOf(MenuFileFieldsOf(model), other.reading.settings,
+                                       FieldNames(other.reading.unstoredFields)));
         }
     }
-    if (const std::string problem = ClockProblem(chosen.input.clock); !problem.empty()) {
-        result.notes.push_back("the clock " + FormatClock(chosen.input.clock) +
+    if (const std::string problem = ClockProblem(read.clock); !problem.empty()) {
+        result.notes.push_back("the clock " + FormatClock(read.clock) +
                                " is no valid date: " + problem);
     }
-    if (chosen.input.languageByte < 1 || chosen.input.languageByte > 15) {
-        result.notes.push_back("the language byte " + std::to_string(chosen.input.languageByte) +
+    if (read.languageByte < 1 || read.languageByte > 15) {
+        result.notes.push_back("the language byte " + std::to_string(read.languageByte) +
                                " names no language");
     }
 }
@@ -105,7 +116,7 @@ void InspectMenu(std::span<const std::uint8_t> bytes, FileInspection& result) {
 
     std::vector<DecodedMenu> all;
     for (int model = 1; model <= kModelCount; ++model) {
-        all.push_back(DecodeMenuRecord(record, model));
+        all.push_back({model, DecodeMenuRecord(CameraEditorFor(model), model, bytes)});
         if (all.back().Fits()) result.fittingModels.push_back(model);
     }
     if (result.model) {
@@ -122,7 +133,7 @@ void InspectMenu(std::span<const std::uint8_t> bytes, FileInspection& result) {
         return;
     }
     const auto closest = std::min_element(all.begin(), all.end(), [](const auto& a, const auto& b) {
-        return a.differences.size() < b.differences.size();
+        return a.reading.differences.size() < b.reading.differences.size();
     });
     result.problems.push_back("no model writes these bytes; the closest, " +
                               ModelText(closest->model) + ", differs: " + Differences(*closest));

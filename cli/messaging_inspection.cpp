@@ -2,14 +2,13 @@
 
 #include "catalogue/model_catalogue.hpp"
 #include "cli/inspection_parts.hpp"
-#include "cli/messaging_fields.hpp"
 #include "cli/model_text.hpp"
+#include "mms/mms_fields.hpp"
+#include "smtp/smtp_fields.hpp"
 #include "common/crc16.hpp"
-#include "mms/mms_preset_step.hpp"
-#include "mms/mms_records.hpp"
-#include "messaging/scrambled_record_file.hpp"
-#include "smtp/smtp_carrier_preset.hpp"
-#include "smtp/smtp_records.hpp"
+#include "messaging/record_file_reader.hpp"
+#include "mms/mms_file_reader.hpp"
+#include "smtp/smtp_file_reader.hpp"
 
 namespace quorvel::cli {
 
@@ -61,13 +60,35 @@ void CheckAddend(std::uint16_t expected, const std::string& option, FileInspecti
     result.problems.push_back(text);
 }
 
-Misfit FirstDifference(const PlainRecords& written, const PlainRecords& file) {
-    for (std::size_t r = 0; r < written.size(); ++r) {
-        for (std::size_t b = 0; b < kRecordSize; ++b) {
-            if (written[r][b] == file[r][b]) continue;
-            return "record " + std::to_string(r) + " byte " + std::to_string(b) + " holds " +
-                   Hex8(file[r][b]) + " (unscrambled) where it writes " + Hex8(written[r][b]);
-        }
+std::string DifferenceText(const RecordDifference& d) {
+    return "record " + std::to_string(d.record) + " byte " + std::to_string(d.byte) + " holds " +
+           Hex8(d.found) + " (unscrambled) where it writes " + Hex8(d.written);
+}
+
+Misfit MmsMisfitText(const MmsFit& fit) {
+    switch (fit.misfit) {
+        case MmsMisfit::None:
+            break;
+        case MmsMisfit::NoSuchCarrier:
+            return "its carrier database has no such country or operator";
+        case MmsMisfit::NoSuchSendEntry:
+            return "its MMS Send list has no such entry";
+        case MmsMisfit::Records:
+            return DifferenceText(fit.difference);
+    }
+    return std::nullopt;
+}
+
+Misfit SmtpMisfitText(const SmtpFit& fit) {
+    switch (fit.misfit) {
+        case SmtpMisfit::None:
+            break;
+        case SmtpMisfit::NoSuchCarrier:
+            return "its carrier database has no such country or operator";
+        case SmtpMisfit::Unstorable:
+            return "a text does not convert back";
+        case SmtpMisfit::Records:
+            return DifferenceText(fit.difference);
     }
     return std::nullopt;
 }
@@ -120,9 +141,9 @@ std::vector<int> ModelsWith(bool (*available)(int)) {
 void InspectMms(std::span<const std::uint8_t> bytes, const Addends& addends,
                 FileInspection& result) {
     if (!CheckContainer(bytes, u"setup.dat", result)) return;
-    const std::optional<PlainRecords> plain = UnscrambleFile(bytes);
+    const RecordFileReading file = ReadScrambledRecordFile(bytes);
     const std::optional<DecodedMmsRecords> decoded =
-        plain ? DecodeMmsRecords(*plain) : std::nullopt;
+        file ? DecodeMmsRecords(file.records) : std::nullopt;
     if (!decoded) {
         result.problems.push_back("the settings record holds values no MMS editor writes");
         return;
@@ -133,15 +154,8 @@ void InspectMms(std::span<const std::uint8_t> bytes, const Addends& addends,
     result.languageByte = decoded->languageByte;
     result.tvModeByte = decoded->tvModeByte;
 
-    auto misfitOf = [&](int model) -> Misfit {
-        const MmsVariant variant = MmsVariantOf(MmsEditorFor(model));
-        const auto forFile =
-            ApplyMmsPreset(WithoutUnusedFields(MmsFieldsOf(model), decoded->settings));
-        if (!forFile) return "its carrier database has no such country or operator";
-        const MmsRecordsResult built =
-            BuildMmsRecords(*forFile, variant, model, decoded->languageByte, decoded->tvModeByte);
-        if (built.status != MmsRecordsStatus::Ok) return "its MMS Send list has no such entry";
-        return FirstDifference(built.records, *plain);
+    auto misfitOf = [&](int model) {
+        return MmsMisfitText(MmsRecordsFit(*decoded, file.records, model));
     };
     auto readingsOf = [&](int model) { return ReadingsOf(MmsFieldsOf(model), decoded->settings); };
     Conclude(ModelsWith(IsMmsAvailable), misfitOf, readingsOf, "MMS", result);
@@ -150,9 +164,9 @@ void InspectMms(std::span<const std::uint8_t> bytes, const Addends& addends,
 void InspectSmtp(std::span<const std::uint8_t> bytes, const Addends& addends,
                  FileInspection& result) {
     if (!CheckContainer(bytes, u"smtp.dat", result)) return;
-    const std::optional<PlainRecords> plain = UnscrambleFile(bytes);
+    const RecordFileReading file = ReadScrambledRecordFile(bytes);
     auto decode = [&](int model) {
-        return plain ? DecodeSmtpRecords(*plain, SmtpEditorFor(model)) : std::nullopt;
+        return file ? DecodeSmtpRecords(file.records, SmtpEditorFor(model)) : std::nullopt;
     };
     const std::vector<int> candidates = ModelsWith(IsSmtpAvailable);
     const std::optional<DecodedSmtpRecords> first = decode(candidates.front());
@@ -165,15 +179,9 @@ void InspectSmtp(std::span<const std::uint8_t> bytes, const Addends& addends,
     result.languageByte = first->languageByte;
 
     auto misfitOf = [&](int model) -> Misfit {
-        const SmtpEditorClass editor = SmtpEditorFor(model);
         const auto decoded = decode(model);
         if (!decoded) return "its settings record differs";
-        SmtpSettings forFile = WithoutUnusedFields(SmtpFieldsOf(editor), decoded->settings);
-        if (!ApplyCarrierPreset(forFile))
-            return "its carrier database has no such country or operator";
-        const SmtpRecordsResult built = BuildSmtpRecords(forFile, editor, decoded->languageByte);
-        if (built.unstorable) return "a text does not convert back";
-        return FirstDifference(built.records, *plain);
+        return SmtpMisfitText(SmtpRecordsFit(*decoded, file.records, SmtpEditorFor(model)));
     };
     auto readingsOf = [&](int model) {
         const auto decoded = decode(model);

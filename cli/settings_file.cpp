@@ -6,16 +6,17 @@
 #include <set>
 #include <sstream>
 
-#include "catalogue/language_catalogue.hpp"
-#include "catalogue/model_catalogue.hpp"
+#include "camera/camera_fields.hpp"
 #include "camera/camera_options.hpp"
 #include "camera/value_rules.hpp"
+#include "catalogue/language_catalogue.hpp"
+#include "catalogue/model_catalogue.hpp"
 #include "cli/clock_text.hpp"
-#include "cli/menu_fields.hpp"
-#include "cli/messaging_fields.hpp"
 #include "cli/model_text.hpp"
 #include "cli/option_matching.hpp"
 #include "common/utf.hpp"
+#include "mms/mms_fields.hpp"
+#include "smtp/smtp_fields.hpp"
 
 namespace quorvel::cli {
 
@@ -263,7 +264,7 @@ std::optional<MenuRequest> ReadMenu(Reader& reader, const toml::table& section, 
         if (classes.empty()) return "no such setting of " + ClassText(editor);
         return "a setting of " + ClassList(classes) + ", not of " + ClassText(editor);
     };
-    if (!ReadSection(reader, section, "menu", MenuFieldsOf(model), menu.settings, used,
+    if (!ReadSection(reader, section, "menu", MenuFileFieldsOf(model), menu.settings, used,
                      whyUnknown) ||
         !CheckMenuRules(reader, section, menu.settings, editor)) {
         return std::nullopt;
@@ -291,7 +292,7 @@ std::optional<SmtpSettings> ReadSmtp(Reader& reader, const toml::table& section,
         const SmtpEditorClass other = editor == SmtpEditorClass::CQuorvelKBSmtp
                                           ? SmtpEditorClass::CQuorvelKASmtp
                                           : SmtpEditorClass::CQuorvelKBSmtp;
-        for (const SmtpField& field : SmtpFieldsOf(other)) {
+        for (const SmtpFieldDescription& field : SmtpFieldsOf(other)) {
             if (field.name == name) {
                 return "a setting of " + ClassText(other) + ", not of " + ClassText(editor);
             }

@@ -18,9 +18,9 @@ function(quorvel_layer folder)
         target_link_libraries(${target} PUBLIC quorvel_${used})
     endforeach()
 
-    # Users of the library (front ends, tests) see the whole source tree; the library itself
-    # sees only what it may use.
-    target_include_directories(${target} INTERFACE ${PROJECT_SOURCE_DIR})
+    # The library sees only what it may use. Its own include root stays PRIVATE, so that no
+    # library hands a wider view to the ones above it; the front ends and the tests get the
+    # whole tree through quorvel_core.
     if(QUORVEL_ENFORCE_LAYERS)
         set(root ${PROJECT_BINARY_DIR}/layer-includes/${folder})
         file(MAKE_DIRECTORY ${root})
@@ -44,3 +44,4 @@ quorvel_layer(app USES common catalogue camera messaging mms smtp)
 # The whole core, for the front ends and the tests.
 add_library(quorvel_core INTERFACE)
 target_link_libraries(quorvel_core INTERFACE quorvel_app)
+target_include_directories(quorvel_core INTERFACE ${PROJECT_SOURCE_DIR})

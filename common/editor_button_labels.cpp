@@ -42,6 +42,23 @@ constexpr LabelRow kRows[] = {
         u"Создать",       // uk
         u"Создать",       // ru
     }},
+    {Label::Read, {
+        u"读取",       // zh
+        u"Read",       // en
+        u"Lesen",      // de
+        u"lue",        // fi
+        u"Leggi",      // it
+        u"Lire",       // fr
+        u"Beolvas",    // hu
+        u"Preberi",    // sl
+        u"Načíst",     // cs
+        u"読込",       // ja
+        u"Nuskaityti", // lt
+        u"Wczytaj",    // pl
+        u"oku",        // tr
+        u"Читати",     // uk
+        u"Читать",     // ru
+    }},
     {Label::Exit, {
         u"退出",     // zh
         u"Exit",     // en

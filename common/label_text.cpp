@@ -7,8 +7,6 @@
 namespace quorvel {
 namespace {
 
-constexpr int kEnglish = 2;
-
 const LabelRow* FindRow(Label key) {
     for (auto rows : {MainWindowLabelRows(), EditorButtonLabelRows(), CameraLabelRows(),
                       MessagingLabelRows()}) {

@@ -18,6 +18,7 @@ enum class Label {
     // Editor buttons and labels shared by several editors
     Select,
     Generate,
+    Read,  // reads the editor's file back from its folder
     Exit,
     Mode,
     Default,
@@ -92,6 +93,8 @@ enum class Label {
 };
 
 inline constexpr int kLanguageCount = 15;
+// The index of English, the language of keys, settings files and the fallback.
+inline constexpr int kEnglish = 2;
 
 // The text of a label for a language index 1..15. An index outside that range
 // gives the English text, so a damaged preference can never index out of range.

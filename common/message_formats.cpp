@@ -74,7 +74,65 @@ std::u16string_view ClockFieldText(ClockField field, bool chinese) {
     return {};
 }
 
+struct RefusalRow {
+    ReadRefusal refusal;
+    std::u16string_view english;
+    std::u16string_view chinese;
+};
+
+// clang-format off
+constexpr RefusalRow kRefusals[] = {
+    {ReadRefusal::Unreadable,    u"the file cannot be read",                                 u"无法读取该文件"},
+    {ReadRefusal::WrongLength,   u"the file is damaged (wrong length)",                      u"文件已损坏（长度不对）"},
+    {ReadRefusal::NoLineEnd,     u"the file is damaged (a record lacks its line end)",       u"文件已损坏（记录缺少行尾）"},
+    {ReadRefusal::CheckMismatch, u"the file is damaged (its check value does not match)",    u"文件已损坏（校验值不符）"},
+    {ReadRefusal::ForeignFile,   u"the file was written for another camera model",           u"该文件是为其他相机型号生成的"},
+    {ReadRefusal::FactoryRecord, u"the file holds the factory settings record, which carries no settings",
+                                 u"该文件是出厂设置文件，不含任何设置"},
+};
+// clang-format on
+
 }  // namespace
+
+std::u16string ReadRefusedMessage(std::u16string_view path, ReadRefusal refusal,
+                                  std::u16string_view systemReason, bool chinese) {
+    const RefusalRow* row = &kRefusals[0];
+    for (const RefusalRow& r : kRefusals) {
+        if (r.refusal == refusal) row = &r;
+    }
+    std::u16string text = chinese ? u"未读取任何设置：" : u"Nothing was read from ";
+    text += path;
+    text += chinese ? u"：" : u": ";
+    text += chinese ? row->chinese : row->english;
+    if (refusal == ReadRefusal::Unreadable && !systemReason.empty()) {
+        text += chinese ? u"（" : u" (";
+        text += systemReason;
+        text += chinese ? u"）" : u")";
+    }
+    return text;
+}
+
+std::u16string ReadDoneMessage(std::u16string_view path, bool chinese) {
+    std::u16string text = chinese ? u"已读取设置：" : u"The settings were read from ";
+    text += path;
+    text += chinese ? u"" : u".";
+    return text;
+}
+
+std::u16string OtherAddendNote(std::optional<std::uint16_t> carriedAddend, std::uint16_t configured,
+                               std::u16string_view configurationValue, bool chinese) {
+    if (!carriedAddend) return {};
+    const std::uint16_t carried = *carriedAddend;
+    const std::u16string setting = std::u16string(configurationValue) + u"=" + HexText(carried);
+    if (chinese) {
+        return u"\n该文件的校验值使用加数 " + HexText(carried) + u"，而不是程序设置的 " +
+               HexText(configured) + u"。如果相机接受该文件，请在程序配置中设置 " + setting + u"。";
+    }
+    return u"\nThe file's check value carries the addend " + HexText(carried) +
+           u", not the configured " + HexText(configured) +
+           u". If your camera accepts this file, set " + setting +
+           u" in the program configuration.";
+}
 
 std::u16string RangeMessage(int min, int max, bool chinese) {
     return FillNumbers(

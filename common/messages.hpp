@@ -3,6 +3,7 @@
 // shown when the interface runs in Chinese, the English text in every other language.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -82,5 +83,28 @@ std::u16string EqualAddendsMessage(std::string_view mmsName, std::string_view sm
 // A typed text holding a character that the file's code page cannot store.
 std::u16string UnstorableTextMessage(std::u16string_view fieldName, char16_t character,
                                      bool chinese);
+
+// Why Read took nothing from a file.
+enum class ReadRefusal {
+    Unreadable,  // missing or not readable: the system's reason goes with it
+    WrongLength,
+    NoLineEnd,
+    CheckMismatch,  // the CRC or check value does not match the contents
+    ForeignFile,    // values this model's editor cannot hold: another model or class
+    FactoryRecord,  // the fixed factory record, which carries no settings
+};
+
+// Read took nothing from the file at path; systemReason goes with Unreadable.
+std::u16string ReadRefusedMessage(std::u16string_view path, ReadRefusal refusal,
+                                  std::u16string_view systemReason, bool chinese);
+
+// The editor shows the settings read from the file at path.
+std::u16string ReadDoneMessage(std::u16string_view path, bool chinese);
+
+// Added to ReadDoneMessage when a messaging file's check value fits another addend than the
+// configured one: names both and the configuration value (MmsCheckAddend, SmtpCheckAddend).
+// Empty without a carried addend.
+std::u16string OtherAddendNote(std::optional<std::uint16_t> carried, std::uint16_t configured,
+                               std::u16string_view configurationValue, bool chinese);
 
 }  // namespace quorvel

@@ -247,8 +247,6 @@ constexpr OptionRow kRows[] = {
 };
 // clang-format on
 
-constexpr int kEnglish = 2;
-
 }  // namespace
 
 std::vector<std::u16string_view> OptionTexts(OptionTable table, int languageIndex) {

@@ -4,15 +4,18 @@
 #include <string>
 #include <vector>
 
+#include "common/editor_file_read.hpp"
 #include "common/folder_picker.hpp"
 #include "common/labels.hpp"
 #include "common/message_sink.hpp"
 #include "common/messages.hpp"
 #include "common/options.hpp"
 #include "common/output_path.hpp"
+#include "common/utf.hpp"
 #include "messaging/carrier_database.hpp"
 #include "messaging/country_list.hpp"
 #include "mms/mms_file.hpp"
+#include "mms/mms_file_reader.hpp"
 #include "mms/mms_send_rules.hpp"
 
 namespace quorvel {
@@ -65,17 +68,6 @@ std::vector<std::u16string> Items(const Texts& texts) {
     return std::vector<std::u16string>(texts.begin(), texts.end());
 }
 
-std::vector<std::u16string> HourItems(int languageIndex) {
-    std::vector<std::u16string> items;
-    for (int hour = 0; hour < kSmsRemoteHourOff; ++hour) {
-        std::u16string text;
-        for (const char c : std::to_string(hour)) text.push_back(static_cast<char16_t>(c));
-        items.push_back(text);
-    }
-    items.emplace_back(LabelText(Label::Off, languageIndex));
-    return items;
-}
-
 }  // namespace
 
 MmsEditor::MmsEditor(const EditorContext& ctx, MmsEditorClass editorClass)
@@ -94,7 +86,7 @@ MmsEditor::MmsEditor(const EditorContext& ctx, MmsEditorClass editorClass)
     SetItems(kMmsSendList, Items(OptionTexts(MmsSendOptions(variant_.variant, model_), language)),
              settings_.sendPosition);
     FillAutoLists();
-    SetItems(variant_.smsRemoteList, HourItems(language), kSmsRemoteHourOff);
+    SetItems(variant_.smsRemoteList, SmsRemoteHourTexts(language), kSmsRemoteHourOff);
     SetItems(kMmsPhoneFormatList, Items(OptionTexts(OptionTable::DomesticInternational, language)),
              static_cast<int>(PhoneFormat::Domestic));
     ApplyLayout(Layout::Auto);
@@ -146,6 +138,7 @@ void MmsEditor::AddControls() {
     AddControl(Control{.id = kMmsFolderEdit, .kind = ControlKind::Edit, .readOnly = true});
 
     caption(kMmsSelectButton, Label::Select, ControlKind::Button);
+    caption(kIdRead, Label::Read, ControlKind::Button);
     caption(kIdOk, Label::Generate, ControlKind::Button);
     caption(kIdCancel, Label::Exit, ControlKind::Button);
 }
@@ -262,6 +255,7 @@ void MmsEditor::OnSelectionChanged(int id) {
 
 void MmsEditor::OnClicked(int id) {
     if (id == kMmsSelectButton) OnSelect();
+    if (id == kIdRead) OnRead();
 }
 
 void MmsEditor::OnOk() {
@@ -375,6 +369,60 @@ void MmsEditor::OnGenerate() {
         return;
     }
     GenerateMmsFile(ctx_, settings_, variant_.variant, model_);
+}
+
+}  // namespace quorvel
+
+namespace quorvel {
+
+// The folder's setup.dat, shown as if the user had chosen and typed its values, in the order
+// the rules expect: the mode first (it empties the texts), the phone format before phone 1
+// (it decides the digit limit), the recipients in their unlocking order.
+void MmsEditor::OnRead() {
+    const bool chinese = chineseMessages();
+    const std::u16string path = OutputPath(settings_.outputFolder, kMmsFileName);
+    const auto bytes = ReadEditorFile(ctx_.files, messages(), path, chinese);
+    if (!bytes) return;
+    const MmsFileReading reading = ReadMmsFile(*bytes, model_, ctx_.settings.mmsAddend);
+    if (const auto refusal = reading.Refusal()) {
+        ShowMessage(messages(), ReadRefusedMessage(path, *refusal, u"", chinese));
+        return;
+    }
+    ShowRead(reading.decoded.settings);
+    ShowMessage(messages(), ReadDoneMessage(path, chinese) +
+                                OtherAddendNote(reading.OtherAddend(), reading.expectedAddend,
+                                                u"MmsCheckAddend", chinese));
+}
+
+void MmsEditor::ShowRead(const MmsSettings& read) {
+    const bool manual = read.mode == MmsMode::Manual;
+    UserChooses(kMmsModeList, static_cast<int>(read.mode));
+    UserChooses(kMmsSendList, read.sendPosition);
+    if (!manual) {
+        UserChooses(kMmsCountryList, read.countrySlot);
+        UserChooses(kMmsOperatorList, read.operatorIndex);
+    }
+    UserChooses(kMmsConnectionList, static_cast<int>(read.connectionType));
+    UserChooses(variant_.smsRemoteList, read.smsRemoteHour);
+    // Without the notice a chosen International format shows: the file already has it.
+    SetSelection(kMmsPhoneFormatList, static_cast<int>(read.phoneFormat));
+    settings_.phoneFormat = read.phoneFormat;
+
+    UserTypes(kMmsPicturesEdit, FromUtf8(std::to_string(read.picturesPerDay)));
+    if (manual) {
+        // Auto mode's texts come from the carrier preset, not from the fields.
+        UserTypes(kMmsUrlEdit, read.url);
+        UserTypes(kMmsApnEdit, read.apn);
+        UserTypes(kMmsGatewayEdit, read.gateway);
+        UserTypes(kMmsPortEdit, read.port);
+        UserTypes(kMmsAccountEdit, read.account);
+        UserTypes(kMmsPasswordEdit, read.password);
+    }
+    for (const auto& [id, text] :
+         {std::pair{kMmsPhone1Edit, &read.phone1}, std::pair{kMmsEmailEdit, &read.email},
+          std::pair{kMmsPhone2Edit, &read.phone2}, std::pair{kMmsPhone3Edit, &read.phone3}}) {
+        if (!text->empty()) UserTypes(id, *text);
+    }
 }
 
 }  // namespace quorvel

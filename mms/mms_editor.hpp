@@ -45,6 +45,8 @@ class MmsEditor : public DialogModel {
     void OnPhoneFormatChanged();
     void OnSelect();
     void OnGenerate();
+    void OnRead();
+    void ShowRead(const MmsSettings& read);
 
     EditorContext ctx_;
     const MmsEditorVariant& variant_;

@@ -4,10 +4,10 @@
 #include "common/message_sink.hpp"
 #include "common/messages.hpp"
 #include "common/utf.hpp"
+#include "messaging/scrambled_record_file.hpp"
 #include "mms/mms_preset_step.hpp"
 #include "mms/mms_records.hpp"
 #include "mms/mms_validation.hpp"
-#include "messaging/scrambled_record_file.hpp"
 
 namespace quorvel {
 

@@ -6,8 +6,8 @@
 #include <optional>
 
 #include "common/labels.hpp"
-#include "mms/mms_settings.hpp"
 #include "messaging/scrambled_record_file.hpp"
+#include "mms/mms_settings.hpp"
 
 namespace quorvel {
 

@@ -6,6 +6,7 @@
 
 #include "catalogue/model_catalogue.hpp"
 #include "common/output_path.hpp"
+#include "messaging/sms_remote_hours.hpp"
 
 namespace quorvel {
 
@@ -20,8 +21,6 @@ inline MmsVariant MmsVariantOf(MmsEditorClass editor) {
     return editor == MmsEditorClass::CQuorvelKBMMS ? MmsVariant::Kb : MmsVariant::Generic;
 }
 
-// Positions 0..24 of the remote-control hour list are the hours, 25 is "Off".
-inline constexpr int kSmsRemoteHourOff = 25;
 inline constexpr int kPicturesPerDayMax = 99;
 
 // Field limits in UTF-16 code units, as the editor's controls apply them.

@@ -4,14 +4,18 @@
 #include <vector>
 
 #include "catalogue/model_catalogue.hpp"
+#include "common/editor_file_read.hpp"
 #include "common/folder_picker.hpp"
 #include "common/labels.hpp"
 #include "common/message_sink.hpp"
+#include "common/messages.hpp"
 #include "common/options.hpp"
 #include "common/output_path.hpp"
+#include "common/utf.hpp"
 #include "messaging/carrier_database.hpp"
 #include "messaging/country_list.hpp"
 #include "smtp/smtp_file.hpp"
+#include "smtp/smtp_file_reader.hpp"
 
 namespace quorvel {
 namespace {
@@ -23,17 +27,6 @@ constexpr int kModeLabel = 1086;
 template <typename Texts>
 std::vector<std::u16string> Items(const Texts& texts) {
     return std::vector<std::u16string>(texts.begin(), texts.end());
-}
-
-std::vector<std::u16string> SmsRemoteItems(int languageIndex) {
-    std::vector<std::u16string> items;
-    for (int hour = 0; hour < kSmsRemoteHourCount; ++hour) {
-        std::u16string text;
-        for (char c : std::to_string(hour)) text.push_back(static_cast<char16_t>(c));
-        items.push_back(text);
-    }
-    items.emplace_back(LabelText(Label::Off, languageIndex));
-    return items;
 }
 
 }  // namespace
@@ -56,7 +49,7 @@ SmtpEditor::SmtpEditor(const EditorContext& ctx, SmtpEditorClass editorClass)
     }
     // The Chinese names of the Chinese operators are shown only here, never after a change.
     FillAutoLists(ctx_.app.UsesChineseMessages());
-    SetItems(variant_.smsRemoteList, SmsRemoteItems(language), kSmsRemoteOff);
+    SetItems(variant_.smsRemoteList, SmsRemoteHourTexts(language), kSmsRemoteHourOff);
     ShowValues();
 }
 
@@ -116,6 +109,7 @@ void SmtpEditor::AddControls() {
 
     label(kSmtpSelectButton, Label::Select, ControlKind::Button);
     edit(kSmtpFolderEdit);
+    label(kIdRead, Label::Read, ControlKind::Button);
     label(kSmtpGenerateButton, Label::Generate, ControlKind::Button);
     label(kIdCancel, Label::Exit, ControlKind::Button);
 
@@ -183,6 +177,7 @@ void SmtpEditor::OnListDismissed(int id) {
 void SmtpEditor::OnClicked(int id) {
     if (id == kSmtpSelectButton) OnSelectFolder();
     if (id == kSmtpGenerateButton) OnGenerate();
+    if (id == kIdRead) OnRead();
 }
 
 // Either direction empties the server, account and GPRS texts; the phone number and the
@@ -236,6 +231,54 @@ void SmtpEditor::OnGenerate() {
         return;
     }
     GenerateSmtpFile(values_, variant_.editorClass, ctx_);
+}
+
+}  // namespace quorvel
+
+namespace quorvel {
+
+// The folder's smtp.dat, shown as if the user had chosen and typed its values: the mode
+// first (it empties the texts), then the lists, then the texts in the window's order.
+void SmtpEditor::OnRead() {
+    const bool chinese = chineseMessages();
+    const std::u16string path = OutputPath(values_.outputFolder, kSmtpFileName);
+    const auto bytes = ReadEditorFile(ctx_.files, messages(), path, chinese);
+    if (!bytes) return;
+    const SmtpFileReading reading =
+        ReadSmtpFile(*bytes, variant_.editorClass, ctx_.settings.smtpAddend);
+    if (const auto refusal = reading.Refusal()) {
+        ShowMessage(messages(), ReadRefusedMessage(path, *refusal, u"", chinese));
+        return;
+    }
+    ShowRead(reading.decoded.settings);
+    ShowMessage(messages(), ReadDoneMessage(path, chinese) +
+                                OtherAddendNote(reading.OtherAddend(), reading.expectedAddend,
+                                                u"SmtpCheckAddend", chinese));
+}
+
+void SmtpEditor::ShowRead(const SmtpSettings& read) {
+    const bool manual = read.mode == kSmtpModeManual;
+    UserChooses(kSmtpModeList, read.mode);
+    if (!manual) {
+        UserChooses(kSmtpCountryList, read.countryPosition);
+        UserChooses(kSmtpOperatorList, read.operatorPosition);
+    }
+    if (variant_.statusList != 0) UserChooses(variant_.statusList, read.smtpStatus);
+    UserChooses(variant_.smsRemoteList, read.smsRemoteControl);
+
+    UserTypes(kSmtpDailyLimitEdit, FromUtf8(std::to_string(read.maxImagesPerDay)));
+    if (manual) {
+        // Auto mode's GPRS texts come from the carrier preset, not from the fields.
+        UserTypes(kSmtpApnEdit, read.apn);
+        UserTypes(kSmtpGprsAccountEdit, read.gprsAccount);
+        UserTypes(kSmtpGprsPasswordEdit, read.gprsPassword);
+    }
+    UserTypes(kSmtpServerEdit, read.smtpServer);
+    UserTypes(kSmtpPortEdit, read.smtpPort);
+    UserTypes(kSmtpSenderEmailEdit, read.senderEmail);
+    UserTypes(kSmtpSenderPasswordEdit, read.senderPassword);
+    UserTypes(kSmtpRecipientEdit, read.recipientEmail);
+    UserTypes(variant_.phoneEdit, read.phoneNumber);
 }
 
 }  // namespace quorvel

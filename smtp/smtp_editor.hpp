@@ -14,6 +14,8 @@ class SmtpEditor : public DialogModel {
     SmtpEditor(const EditorContext& ctx, SmtpEditorClass editorClass);
 
     const SmtpEditorVariant& variant() const { return variant_; }
+    // The values as last read from the controls (the lists are taken in by Generate).
+    const SmtpSettings& settings() const { return values_; }
 
   protected:
     void OnTextChanged(int id) override;
@@ -34,6 +36,8 @@ class SmtpEditor : public DialogModel {
     void OnDailyLimitChanged();
     void OnSelectFolder();
     void OnGenerate();
+    void OnRead();
+    void ShowRead(const SmtpSettings& read);
 
     EditorContext ctx_;
     const SmtpEditorVariant& variant_;

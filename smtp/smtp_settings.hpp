@@ -5,15 +5,12 @@
 #include <string>
 
 #include "common/output_path.hpp"
+#include "messaging/sms_remote_hours.hpp"
 
 namespace quorvel {
 
 inline constexpr int kSmtpModeAuto = 0;
 inline constexpr int kSmtpModeManual = 1;
-
-// Positions 0..24 of the SMS Remote Control list are the hours "0".."24"; 25 is Off.
-inline constexpr int kSmsRemoteHourCount = 25;
-inline constexpr int kSmsRemoteOff = 25;
 
 inline constexpr int kSmtpStatusOff = 0;
 inline constexpr int kSmtpStatusVga = 1;
@@ -42,7 +39,7 @@ struct SmtpSettings {
     std::u16string senderEmail;
     std::u16string senderPassword;
     std::u16string recipientEmail;
-    int smsRemoteControl = kSmsRemoteOff;
+    int smsRemoteControl = kSmsRemoteHourOff;
     std::u16string phoneNumber;
     int smtpStatus = kSmtpStatusVga;  // CQuorvelKBSmtp only
     std::u16string outputFolder = DefaultOutputFolder();

@@ -39,7 +39,7 @@ std::optional<Message> ValidateSmtpSettings(const SmtpSettings& settings,
     if (editorClass == SmtpEditorClass::CQuorvelKBSmtp && phoneLength >= 1 && phoneLength <= 4) {
         return Message::PhoneNoError;
     }
-    if (settings.smsRemoteControl != kSmsRemoteOff && phoneLength < 5) {
+    if (settings.smsRemoteControl != kSmsRemoteHourOff && phoneLength < 5) {
         return Message::PhoneNoError;
     }
     return std::nullopt;

@@ -33,5 +33,8 @@ struct Control {
 // Ids shared by every dialog, as in the usual dialog framework.
 inline constexpr int kIdOk = 1;
 inline constexpr int kIdCancel = 2;
+// Read, in every editor: the editor's own file back from its folder. No template uses it
+// for anything else.
+inline constexpr int kIdRead = 1150;
 
 }  // namespace quorvel

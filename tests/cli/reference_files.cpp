@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "camera/camera_editor_variants.hpp"
-#include "camera/camera_field_info.hpp"
+#include "camera/camera_fields.hpp"
 #include "camera/camera_menu_editor.hpp"
 #include "common/utf.hpp"
 #include "mms/mms_file.hpp"
@@ -79,11 +79,10 @@ std::vector<std::uint8_t> CoreSmtpFile(const RunState& state, const SmtpSettings
 
 std::string MenuSection(int model, const CameraSettings& settings) {
     std::string text = "[menu]\n";
-    for (const CameraFieldInfo& info : CameraFieldsOf(CameraEditorFor(model), model)) {
-        if (info.field == CameraField::OutputFolder) continue;
-        const std::string value = ToUtf8(info.GetText(settings));
-        text += std::string(info.name) + " = " +
-                (info.kind == CameraFieldKind::Text ? "\"" + value + "\"" : value) + "\n";
+    for (const CameraFieldDescription& info : MenuFileFieldsOf(model)) {
+        const std::string value = ToUtf8(info.getText(settings));
+        text +=
+            info.name + " = " + (info.kind == FieldKind::Text ? "\"" + value + "\"" : value) + "\n";
     }
     return text;
 }

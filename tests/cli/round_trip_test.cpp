@@ -6,10 +6,10 @@
 
 #include <functional>
 
-#include "catalogue/program_settings.hpp"
-#include "camera/camera_field_info.hpp"
+#include "camera/camera_fields.hpp"
 #include "camera/camera_options.hpp"
 #include "camera/factory_settings.hpp"
+#include "catalogue/program_settings.hpp"
 #include "cli_fixture.hpp"
 #include "common/utf.hpp"
 #include "reference_files.hpp"
@@ -171,8 +171,7 @@ TEST_F(RoundTripTest, EveryCameraClass) {
         }
         // Every stored setting reads back as the value written.
         const json unstored = file["unstoredFields"];
-        for (const CameraFieldInfo& info : CameraFieldsOf(CameraEditorFor(model), model)) {
-            if (info.field == CameraField::OutputFolder) continue;
+        for (const CameraFieldDescription& info : MenuFileFieldsOf(model)) {
             const std::string name(info.name);
             if (std::find(unstored.begin(), unstored.end(), name) != unstored.end()) continue;
             SCOPED_TRACE(name);
@@ -181,14 +180,14 @@ TEST_F(RoundTripTest, EveryCameraClass) {
                           : target;
             const json value = file["settings"][name];
             switch (info.kind) {
-                case CameraFieldKind::Choice:
-                    EXPECT_EQ(value["code"], info.GetInt(written));
+                case FieldKind::Choice:
+                    EXPECT_EQ(value["code"], info.getInt(written));
                     break;
-                case CameraFieldKind::Number:
-                    EXPECT_EQ(value, info.GetInt(written));
+                case FieldKind::Number:
+                    EXPECT_EQ(value, info.getInt(written));
                     break;
-                case CameraFieldKind::Text:
-                    EXPECT_EQ(value, ToUtf8(info.GetText(written)));
+                case FieldKind::Text:
+                    EXPECT_EQ(value, ToUtf8(info.getText(written)));
                     break;
             }
         }

@@ -7,12 +7,13 @@
 #include <string_view>
 #include <vector>
 
+#include "common/labels.hpp"
+
 namespace quorvel {
 namespace {
 
 using Names = std::vector<std::u16string_view>;
 
-constexpr int kEnglish = 2;
 constexpr int kChinese = 1;
 constexpr int kPolish = 12;
 constexpr int kTurkish = 13;

@@ -113,6 +113,7 @@ constexpr LayoutRow kLayout[] = {
     {1114, 1116, ControlKind::Static,   u"Phone No"},
     {1113, 1117, ControlKind::Edit,     u""},
     {1111, 1111, ControlKind::Button,   u"Select"},
+    {1150, 1150, ControlKind::Button,   u"Read"},
     {1112, 1112, ControlKind::Button,   u"Generate"},
     {2,    2,    ControlKind::Button,   u"Exit"},
     {1094, 1094, ControlKind::GroupBox, u""},

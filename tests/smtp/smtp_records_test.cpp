@@ -57,9 +57,9 @@ TEST(SmtpSettingsRecord, ClassesDifferInBytes6To8) {
     };
     const Case cases[] = {
         {KA, kSmtpStatusSms, 7, 1, 1, 7},  // KA has no status: 1, 1, hour
-        {KA, kSmtpStatusOff, kSmsRemoteOff, 1, 1, 25},
+        {KA, kSmtpStatusOff, kSmsRemoteHourOff, 1, 1, 25},
         {KB, kSmtpStatusOff, 0, 0, 0, 1},  // KB: status, hour, 1
-        {KB, kSmtpStatusVga, kSmsRemoteOff, 1, 25, 1},
+        {KB, kSmtpStatusVga, kSmsRemoteHourOff, 1, 25, 1},
         {KB, kSmtpStatusSms, 24, 2, 24, 1},
     };
     for (const Case& c : cases) {

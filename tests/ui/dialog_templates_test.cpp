@@ -18,7 +18,6 @@ namespace {
 
 constexpr int kMainWindow = 102;
 constexpr int kAboutBox = 100;
-constexpr int kEnglish = 2;
 
 // Every window a model opens: the main window, the about box and its editors.
 std::vector<int> WindowsOf(int model) {

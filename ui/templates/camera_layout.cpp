@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "common/dialog/control.hpp"
+
 namespace quorvel {
 
 namespace {
@@ -195,16 +197,16 @@ void PlaceLowerRows(Builder& b, const CameraLayout& layout, int top) {
     }
     top += kTallFrame;
 
-    // Select and the folder, then Generate, Default and Exit at the bottom, centred.
+    // Select and the folder, then Read, Generate, Default and Exit at the bottom, centred.
     const int folderY = top + 6;
     b.Place(1057, x, folderY - 1, kPad + kLeftLabelWidth, kButtonHeight + 1);
     b.Place(1064, at.value, folderY, x + width - at.value, kControlHeight);
     constexpr int kButtonWidth = 64;
-    constexpr int kButtonGap = 12;
+    constexpr int kButtonGap = 6;
     const int buttonsY = layout.height - 7 - kButtonHeight;
-    const int buttonsX = (layout.width - 3 * kButtonWidth - 2 * kButtonGap) / 2;
-    const int buttons[3] = {1, 1062, 2};
-    for (int i = 0; i < 3; ++i) {
+    const int buttons[4] = {kIdRead, 1, 1062, 2};
+    const int buttonsX = (layout.width - 4 * kButtonWidth - 3 * kButtonGap) / 2;
+    for (int i = 0; i < 4; ++i) {
         b.Place(buttons[i], buttonsX + i * (kButtonWidth + kButtonGap), buttonsY, kButtonWidth,
                 kButtonHeight);
     }

@@ -1,5 +1,7 @@
 #include "ui/templates/mms_layout.hpp"
 
+#include "common/dialog/control.hpp"
+
 namespace quorvel {
 
 DialogTemplate MmsLayout(int number, int smsRemoteLabel, int smsRemoteList) {
@@ -50,6 +52,7 @@ DialogTemplate MmsLayout(int number, int smsRemoteLabel, int smsRemoteList) {
             // Output
             {1057,           {  5, 230,  78,  15}},  // "Select"
             {1012,           { 85, 231, 246,  13}},  // output folder
+            {kIdRead,        { 28, 252,  64,  14}},  // "Read"
             {   1,           {100, 252,  64,  14}},  // "Generate", the default button
             {   2,           {172, 252,  64,  14}},  // "Exit"
         },

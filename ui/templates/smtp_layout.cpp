@@ -1,5 +1,7 @@
 #include "ui/templates/smtp_layout.hpp"
 
+#include "common/dialog/control.hpp"
+
 namespace quorvel {
 
 DialogTemplate SmtpLayout(const SmtpLayoutIds& ids) {
@@ -52,6 +54,7 @@ DialogTemplate SmtpLayout(const SmtpLayoutIds& ids) {
             // Output
             {1111,               {  5, 212,  73,  15}},  // "Select"
             {1017,               { 80, 213, 251,  13}},  // output folder
+            {kIdRead,            { 28, 234,  64,  14}},  // "Read"
             {1112,               {100, 234,  64,  14}},  // "Generate"
             {   2,               {172, 234,  64,  14}},  // "Exit"
         },

@@ -1,0 +1,168 @@
+#include "camera/menu_record_reader.hpp"
+
+#include <algorithm>
+
+#include "camera/camera_options.hpp"
+#include "camera/menu_layout.hpp"
+#include "camera/menu_record.hpp"
+#include "camera/value_rules.hpp"
+#include "common/crc16.hpp"
+#include "common/labels.hpp"
+#include "common/record.hpp"
+
+namespace quorvel {
+namespace {
+
+// Bytes 56..59 hold the CRC and CR LF, checked on their own.
+constexpr std::size_t kSettingBytes = 56;
+constexpr int kSerialCodes = 36;
+
+// The codes a setting can hold for the model: its list or its range.
+bool Fits(CameraEditorClass editor, int model, CameraField field, int value) {
+    if (field == CameraField::SerialCharacters) return value >= 0 && value < kSerialCodes;
+    if (const auto range = NumberRangeOf(field)) {
+        return value >= range->min && value <= range->max;
+    }
+    if (const auto list = ChoiceListOf(editor, field)) {
+        return value >= 0 && value < static_cast<int>(ChoiceTexts(*list, model, kEnglish).size());
+    }
+    return false;
+}
+
+// Stores one byte into the reading; a value the class cannot hold is left out, so that
+// encoding the reading again shows the byte as a difference.
+void Take(const MenuByte& b, std::uint8_t byte, CameraEditorClass editor, int model,
+          MenuReading& r) {
+    CameraSettings& s = r.settings;
+    switch (b.source) {
+        case MenuSource::Field:
+            if (Fits(editor, model, b.field, byte)) *IntField(s, b.field, b.element) = byte;
+            break;
+        case MenuSource::VideoLength:
+            if (Fits(editor, model, CameraField::VideoLengthSeconds, byte + 1)) {
+                s.videoLengthSeconds = byte + 1;
+            }
+            break;
+        case MenuSource::Interval: {
+            const int unit = (byte & 0x80) != 0 ? kIntervalSeconds : kIntervalMinutes;
+            const int value = byte & 0x7F;
+            if (Fits(editor, model, CameraField::IntervalValue, value)) {
+                s.intervalUnit = unit;
+                s.intervalValue = value;
+            }
+            break;
+        }
+        case MenuSource::Year:
+            r.clock.year = kFirstCameraYear + byte;
+            break;
+        case MenuSource::Month:
+            r.clock.month = byte;
+            break;
+        case MenuSource::Day:
+            r.clock.day = byte;
+            break;
+        case MenuSource::Hour:
+            r.clock.hour = byte;
+            break;
+        case MenuSource::Minute:
+            r.clock.minute = byte;
+            break;
+        case MenuSource::Second:
+            r.clock.second = byte;
+            break;
+        case MenuSource::Language:
+            r.languageByte = byte;
+            break;
+        case MenuSource::TvMode:
+            r.tvModeByte = byte;
+            break;
+        case MenuSource::Constant:
+            break;  // compared below
+        case MenuSource::PasswordDigit: {
+            const auto at = static_cast<std::size_t>(b.element);
+            if (byte <= 9) {
+                s.wirelessPassword.resize(std::max(s.wirelessPassword.size(), at + 1), u'0');
+                s.wirelessPassword[at] = static_cast<char16_t>(u'0' + byte);
+            }
+            break;
+        }
+    }
+}
+
+std::vector<CameraField> StoredFields(const std::vector<MenuByte>& layout) {
+    std::vector<CameraField> stored;
+    for (const MenuByte& b : layout) {
+        switch (b.source) {
+            case MenuSource::Field:
+            case MenuSource::PasswordDigit:
+                stored.push_back(b.field);
+                break;
+            case MenuSource::VideoLength:
+                stored.push_back(CameraField::VideoLengthSeconds);
+                break;
+            case MenuSource::Interval:
+                stored.push_back(CameraField::IntervalUnit);
+                stored.push_back(CameraField::IntervalValue);
+                break;
+            default:
+                break;
+        }
+    }
+    return stored;
+}
+
+std::vector<CameraField> UnstoredFields(CameraEditorClass editor,
+                                        const std::vector<MenuByte>& layout) {
+    const std::vector<CameraField> stored = StoredFields(layout);
+    std::vector<CameraField> unstored;
+    for (CameraField field : SettingsOf(editor)) {
+        if (field == CameraField::OutputFolder) continue;
+        if (std::find(stored.begin(), stored.end(), field) == stored.end()) {
+            unstored.push_back(field);
+        }
+    }
+    return unstored;
+}
+
+}  // namespace
+
+MenuReading DecodeMenuRecord(CameraEditorClass editor, int model,
+                             std::span<const std::uint8_t> bytes) {
+    MenuReading r;
+    if (bytes.size() != kRecordSize) {
+        r.problem = MenuReadProblem::WrongLength;
+        return r;
+    }
+    RecordBlock record{};
+    std::copy(bytes.begin(), bytes.end(), record.begin());
+    if (!HasLineEnd(record)) {
+        r.problem = MenuReadProblem::NoLineEnd;
+        return r;
+    }
+    if (StoredRecordCrc(record) != Crc16(bytes.first(kMenuCrcLength))) {
+        r.problem = MenuReadProblem::CrcMismatch;
+        return r;
+    }
+    if (record == FixedFactoryRecord()) {
+        r.problem = MenuReadProblem::FactoryRecord;
+        return r;
+    }
+
+    const std::vector<MenuByte> layout = MenuLayoutOf(editor);
+    r.settings = InitialSettings(model, u"");
+    r.settings.wirelessPassword.clear();
+    r.unstoredFields = UnstoredFields(editor, layout);
+    for (const MenuByte& b : layout) Take(b, record[b.position], editor, model, r);
+
+    // Whatever the class would write differently (a value it cannot hold, a constant, a byte
+    // it leaves 0) marks a file of another model or class.
+    const RecordBlock again =
+        EncodeMenuRecord(editor, r.settings, r.clock, r.languageByte, r.tvModeByte);
+    for (std::size_t i = 0; i < kSettingBytes; ++i) {
+        if (record[i] != again[i]) r.differences.push_back({i, record[i], again[i]});
+    }
+    if (!r.differences.empty()) r.problem = MenuReadProblem::ForeignValues;
+    return r;
+}
+
+}  // namespace quorvel

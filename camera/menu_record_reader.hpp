@@ -1,0 +1,46 @@
+#pragma once
+// Reading menu.dat back: the exact inverse of EncodeMenuRecord over the same byte layout.
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "camera/camera_settings.hpp"
+#include "catalogue/model_catalogue.hpp"
+#include "common/clock.hpp"
+
+namespace quorvel {
+
+enum class MenuReadProblem {
+    None,
+    WrongLength,    // not exactly one 60-byte record
+    NoLineEnd,      // bytes 58 and 59 are not CR LF
+    CrcMismatch,    // bytes 56 and 57 do not hold the CRC of bytes 0..49
+    ForeignValues,  // a value outside this model's lists or ranges: another model or class
+    FactoryRecord,  // the fixed factory record, which carries no settings
+};
+
+struct MenuByteDifference {
+    std::size_t position;
+    std::uint8_t found;
+    std::uint8_t expected;  // what the class writes there for the settings read
+};
+
+struct MenuReading {
+    MenuReadProblem problem = MenuReadProblem::None;
+    // Filled as far as the bytes allow (also with ForeignValues, for showing the file);
+    // settings the record does not carry keep the values the model's editor opens with.
+    CameraSettings settings;
+    CapturedClock clock;
+    std::uint8_t languageByte = 0;
+    std::uint8_t tvModeByte = 0;
+    std::vector<MenuByteDifference> differences;  // ForeignValues: the bytes that do not fit
+    std::vector<CameraField> unstoredFields;      // settings of the class the record lacks
+    explicit operator bool() const { return problem == MenuReadProblem::None; }
+};
+
+MenuReading DecodeMenuRecord(CameraEditorClass editor, int model,
+                             std::span<const std::uint8_t> bytes);
+
+}  // namespace quorvel

@@ -1,0 +1,20 @@
+#include "common/editor_file_read.hpp"
+
+#include "common/message_sink.hpp"
+#include "common/messages.hpp"
+#include "common/utf.hpp"
+
+namespace quorvel {
+
+std::optional<std::vector<std::uint8_t>> ReadEditorFile(FileWriter& files, MessageSink& messages,
+                                                        const std::u16string& path, bool chinese) {
+    ReadResult file = files.ReadFile(path);
+    if (!file) {
+        ShowMessage(messages, ReadRefusedMessage(path, ReadRefusal::Unreadable,
+                                                 FromUtf8(file.error.reason), chinese));
+        return std::nullopt;
+    }
+    return std::move(file.bytes);
+}
+
+}  // namespace quorvel

@@ -1,0 +1,72 @@
+#include "mms/mms_fields.hpp"
+
+#include <string>
+
+#include "common/labels.hpp"
+#include "common/options.hpp"
+#include "messaging/carrier_database.hpp"
+#include "messaging/connection_field_rules.hpp"
+#include "messaging/country_list.hpp"
+#include "messaging/sms_remote_hours.hpp"
+#include "mms/mms_send_rules.hpp"
+
+namespace quorvel {
+namespace {
+
+using S = MmsSettings;
+
+std::string UnlessManual(const S& s) {
+    return s.mode == MmsMode::Manual ? "" : std::string(kTypedInAutoMode);
+}
+std::string UnlessAuto(const S& s) {
+    return s.mode == MmsMode::Auto ? "" : std::string(kCarrierInManualMode);
+}
+
+}  // namespace
+
+std::vector<MmsFieldDescription> MmsFieldsOf(int model) {
+    const MmsVariant variant = MmsVariantOf(MmsEditorFor(model));
+    // CSD is offered in Manual mode only.
+    OptionList<S> connections = [](const S& s) {
+        return s.mode == MmsMode::Manual ? std::vector<std::u16string>{u"APN", u"CSD"}
+                                         : std::vector<std::u16string>{u"APN"};
+    };
+    return {
+        MakeChoiceField<S>(
+            "mode", FixedOptions<S>(OptionTexts(OptionTable::AutoManualMms, kEnglish)), &S::mode),
+        MakeChoiceField<S>("sendPosition",
+                           FixedOptions<S>(OptionTexts(MmsSendOptions(variant, model), kEnglish)),
+                           &S::sendPosition),
+        MakeNumberField<S>("picturesPerDay", &S::picturesPerDay, 0, kPicturesPerDayMax),
+        UnusedWhen(MakeChoiceField<S>("countrySlot",
+                                      FixedOptions<S>(CountryNames(kEnglish, CountryListKind::Mms)),
+                                      &S::countrySlot),
+                   UnlessAuto),
+        UnusedWhen(
+            MakeChoiceField<S>(
+                "operatorIndex", [](const S& s) { return MmsOperatorNames(s.countrySlot, false); },
+                &S::operatorIndex),
+            UnlessAuto),
+        MakeChoiceField<S>("connectionType", connections, &S::connectionType),
+        MakeChoiceField<S>(
+            "phoneFormat",
+            FixedOptions<S>(OptionTexts(OptionTable::DomesticInternational, kEnglish)),
+            &S::phoneFormat),
+        MakeChoiceField<S>("smsRemoteHour", FixedOptions<S>(SmsRemoteHourTexts(kEnglish)),
+                           &S::smsRemoteHour),
+        UnusedWhen(MakeTextField<S>("url", &S::url, kMmsUrlLimit), UnlessManual),
+        UnusedWhen(MakeTextField<S>("apn", &S::apn, kMmsApnLimit), UnlessManual),
+        UnusedWhen(MakeTextField<S>("gateway", &S::gateway, kMmsGatewayLimit), UnlessManual),
+        UnusedWhen(MakeTextField<S>("port", &S::port, kMmsPortLimit), UnlessManual),
+        UnusedWhen(MakeTextField<S>("account", &S::account, kMmsAccountLimit), UnlessManual),
+        UnusedWhen(MakeTextField<S>("password", &S::password, kMmsPasswordLimit, true),
+                   UnlessManual),
+        // phone1 has no limit of its own: the editor's digit-limit check names it.
+        MakeTextField<S>("phone1", &S::phone1, 0),
+        MakeTextField<S>("phone2", &S::phone2, kMmsRecipientLimit),
+        MakeTextField<S>("phone3", &S::phone3, kMmsRecipientLimit),
+        MakeTextField<S>("email", &S::email, kMmsEmailLimit),
+    };
+}
+
+}  // namespace quorvel

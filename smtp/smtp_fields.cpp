@@ -1,0 +1,64 @@
+#include "smtp/smtp_fields.hpp"
+
+#include <string>
+
+#include "common/labels.hpp"
+#include "common/options.hpp"
+#include "messaging/carrier_database.hpp"
+#include "messaging/connection_field_rules.hpp"
+#include "messaging/country_list.hpp"
+#include "messaging/sms_remote_hours.hpp"
+#include "smtp/smtp_editor_variant.hpp"
+
+namespace quorvel {
+namespace {
+
+using S = SmtpSettings;
+
+std::string UnlessManual(const S& s) {
+    return s.mode == kSmtpModeManual ? "" : std::string(kTypedInAutoMode);
+}
+std::string UnlessAuto(const S& s) {
+    return s.mode == kSmtpModeAuto ? "" : std::string(kCarrierInManualMode);
+}
+
+}  // namespace
+
+std::vector<SmtpFieldDescription> SmtpFieldsOf(SmtpEditorClass editor) {
+    const int emailLimit = SmtpEditorVariantOf(editor).emailLimit;
+    std::vector<SmtpFieldDescription> fields = {
+        MakeChoiceField<S>(
+            "mode", FixedOptions<S>(OptionTexts(OptionTable::AutoManualSmtp, kEnglish)), &S::mode),
+        MakeNumberField<S>("maxImagesPerDay", &S::maxImagesPerDay, 0, kMaxImagesPerDayLimit),
+        UnusedWhen(
+            MakeChoiceField<S>("countryPosition",
+                               FixedOptions<S>(CountryNames(kEnglish, CountryListKind::Smtp)),
+                               &S::countryPosition),
+            UnlessAuto),
+        UnusedWhen(MakeChoiceField<S>(
+                       "operatorPosition",
+                       [](const S& s) { return GprsOperatorNames(s.countryPosition, false); },
+                       &S::operatorPosition),
+                   UnlessAuto),
+        UnusedWhen(MakeTextField<S>("apn", &S::apn, kGprsTextLimit), UnlessManual),
+        UnusedWhen(MakeTextField<S>("gprsAccount", &S::gprsAccount, kGprsTextLimit), UnlessManual),
+        UnusedWhen(MakeTextField<S>("gprsPassword", &S::gprsPassword, kGprsTextLimit, true),
+                   UnlessManual),
+        MakeTextField<S>("smtpServer", &S::smtpServer, kSmtpServerLimit),
+        MakeTextField<S>("smtpPort", &S::smtpPort, kSmtpPortLimit),
+        MakeTextField<S>("senderEmail", &S::senderEmail, emailLimit),
+        MakeTextField<S>("senderPassword", &S::senderPassword, kSenderPasswordLimit, true),
+        MakeTextField<S>("recipientEmail", &S::recipientEmail, emailLimit),
+        MakeChoiceField<S>("smsRemoteControl", FixedOptions<S>(SmsRemoteHourTexts(kEnglish)),
+                           &S::smsRemoteControl),
+        MakeTextField<S>("phoneNumber", &S::phoneNumber, kSmtpPhoneLimit),
+    };
+    if (SmtpEditorVariantOf(editor).statusList != 0) {
+        fields.push_back(MakeChoiceField<S>(
+            "smtpStatus", FixedOptions<S>(OptionTexts(OptionTable::OffVgaSms, kEnglish)),
+            &S::smtpStatus));
+    }
+    return fields;
+}
+
+}  // namespace quorvel

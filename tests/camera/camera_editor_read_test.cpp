@@ -1,0 +1,164 @@
+// Read in the camera editors: the folder's menu.dat shown in the fields, or a message and
+// no change.
+
+#include <gtest/gtest.h>
+
+#include "camera/camera_editor_fixture.hpp"
+#include "camera/camera_options.hpp"
+#include "camera/menu_record.hpp"
+#include "common/crc16.hpp"
+#include "common/utf.hpp"
+#include "support/control_snapshot.hpp"
+
+namespace quorvel {
+namespace {
+
+using testing::ReadBytes;
+using testing::Snapshot;
+using testing::WriteBytes;
+
+class CameraEditorReadTest : public testing::CameraEditorTest {
+  protected:
+    bool LastSays(std::u16string_view part) {
+        return env.messages.Last().find(part) != std::u16string::npos;
+    }
+};
+
+// Models of every class; the settings are changed through the window, written, changed
+// again, and Read must bring back what was written.
+TEST_F(CameraEditorReadTest, ReadShowsTheFileAndGenerateWritesItAgain) {
+    for (int model : {1, 2, 6, 8, 11, 14}) {
+        SCOPED_TRACE(model);
+        Open(model);
+        CameraMenuEditor& e = *editor;
+        const CameraVariant& v = e.variant();
+        ASSERT_TRUE(e.UserChooses(1013, 2));    // Mode
+        ASSERT_TRUE(e.UserTypes(1002, u"37"));  // Video Length
+        ASSERT_TRUE(e.UserChooses(1025, 1));    // Timer1 on
+        ASSERT_TRUE(e.UserTypes(1017, u"6"));
+        if (v.passwordId != 0) {
+            ASSERT_TRUE(e.UserChooses(1049, 1));  // Wireless on unlocks the password
+            ASSERT_TRUE(e.UserTypes(v.passwordId, u"3051"));
+        }
+        if (v.clockFromFields) env.folders.answers.clear();
+        e.UserPressesEnter();
+        const std::vector<std::uint8_t> written = MenuFile();
+        const CameraSettings settings = e.settings();
+
+        ASSERT_TRUE(e.UserChooses(1013, 0));
+        ASSERT_TRUE(e.UserTypes(1002, u"12"));
+        ASSERT_TRUE(e.UserChooses(1025, 0));
+        if (v.passwordId != 0) {
+            ASSERT_TRUE(e.UserTypes(v.passwordId, u"1111"));
+            ASSERT_TRUE(e.UserChooses(1049, 0));
+        }
+        env.messages.Clear();
+
+        ASSERT_TRUE(e.UserClicks(kIdRead));
+        EXPECT_TRUE(LastSays(u"menu.dat")) << ToUtf8(env.messages.Last());
+        EXPECT_EQ(Selection(1013), 2);
+        EXPECT_EQ(Text(1002), u"37");
+        EXPECT_EQ(Selection(1025), 1);
+        EXPECT_FALSE(e.control(1017).readOnly);  // the switch's rule ran
+        if (v.passwordId != 0) {
+            EXPECT_EQ(Text(v.passwordId), u"3051");
+            EXPECT_FALSE(e.control(v.passwordId).readOnly);
+            EXPECT_TRUE(e.control(v.passwordId).masked);
+        }
+        e.UserPressesEnter();
+        EXPECT_EQ(MenuFile(), written);
+        EXPECT_EQ(e.settings(), settings);
+    }
+}
+
+TEST_F(CameraEditorReadTest, TheClockLanguageAndTvModeOfTheFileAreNotTaken) {
+    Open(1);
+    CameraSettings s = InitialSettings(1, u"");
+    s.cameraMode = 1;
+    CapturedClock old;
+    old.year = 2012;
+    old.month = 3;
+    old.day = 4;
+    old.hour = 5;
+    old.minute = 6;
+    old.second = 7;
+    const RecordBlock record =
+        EncodeMenuRecord(CameraEditorClass::CQuorvelCameraMenu, s, old, 9, 1);
+    WriteBytes(folder.path() / "menu.dat", {record.begin(), record.end()});
+    const std::u16string clockText = Text(kIdSetClock);
+
+    ASSERT_TRUE(editor->UserClicks(kIdRead));
+    EXPECT_EQ(Selection(1013), 1);
+    EXPECT_EQ(Text(kIdSetClock), clockText);
+    EXPECT_EQ(env.capturedClock.year, 2014);
+    EXPECT_EQ(env.app.languageIndex(), 2);
+    editor->UserPressesEnter();
+    const std::vector<std::uint8_t> again = MenuFile();
+    EXPECT_EQ(again[14], 4);  // 2014, the editor's clock
+    EXPECT_EQ(again[29], env.app.FileLanguageByte());
+    EXPECT_EQ(again[30], env.app.TvModeByte());
+}
+
+// A missing, damaged or foreign file leaves every control as it was and names the file.
+TEST_F(CameraEditorReadTest, NothingChangesWhenTheFileCannotBeRead) {
+    const CapturedClock clock{30, 20, 10, 7, 5, 2014};
+    CameraSettings kl = InitialSettings(14, u"1234");
+    const RecordBlock factory = FixedFactoryRecord();
+    const RecordBlock klRecord =
+        EncodeMenuRecord(CameraEditorClass::CQuorvelKLMenu, kl, clock, 2, 0);
+    std::vector<std::uint8_t> damaged(klRecord.begin(), klRecord.end());
+    damaged[0] ^= 1;
+    struct Case {
+        const char* name;
+        std::optional<std::vector<std::uint8_t>> file;
+        std::u16string reason;
+    };
+    const Case cases[] = {
+        {"missing", std::nullopt, u"cannot be read"},
+        {"short", std::vector<std::uint8_t>(59, 0), u"wrong length"},
+        {"CRC", damaged, u"check value"},
+        {"another class", std::vector<std::uint8_t>(klRecord.begin(), klRecord.end()),
+         u"another camera model"},
+        {"factory record", std::vector<std::uint8_t>(factory.begin(), factory.end()),
+         u"factory settings"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Open(2);  // KB
+        std::filesystem::remove(folder.path() / "menu.dat");
+        if (c.file) WriteBytes(folder.path() / "menu.dat", *c.file);
+        ASSERT_TRUE(editor->UserChooses(1013, 2));
+        const auto before = Snapshot(*editor);
+        const CameraSettings settings = editor->settings();
+        env.messages.Clear();
+        ASSERT_TRUE(editor->UserClicks(kIdRead));
+        EXPECT_TRUE(Snapshot(*editor) == before);
+        EXPECT_EQ(editor->settings(), settings);
+        ASSERT_EQ(env.messages.shown.size(), 1u);
+        EXPECT_TRUE(LastSays(u"menu.dat"));
+        EXPECT_TRUE(LastSays(c.reason)) << ToUtf8(env.messages.Last());
+    }
+}
+
+TEST_F(CameraEditorReadTest, ChineseMessages) {
+    Open(1, 1);
+    ASSERT_TRUE(editor->UserClicks(kIdRead));
+    EXPECT_TRUE(LastSays(u"未读取任何设置")) << ToUtf8(env.messages.Last());
+}
+
+// KJ and KL read from the typed folder, where Generate writes.
+TEST_F(CameraEditorReadTest, KjReadsFromTheTypedFolder) {
+    Open(11);
+    testing::TempFolder typed;
+    ASSERT_TRUE(editor->UserTypes(kIdFolder, typed.text()));
+    ASSERT_TRUE(editor->UserChooses(1013, 1));
+    editor->UserPressesEnter();
+    ASSERT_TRUE(std::filesystem::exists(typed.path() / "menu.dat"));
+    ASSERT_TRUE(editor->UserChooses(1013, 0));
+    ASSERT_TRUE(editor->UserClicks(kIdRead));
+    EXPECT_EQ(Selection(1013), 1);
+    EXPECT_EQ(Text(kIdFolder), typed.text());
+}
+
+}  // namespace
+}  // namespace quorvel
