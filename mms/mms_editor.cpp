@@ -18,7 +18,6 @@ namespace quorvel {
 
 namespace {
 
-constexpr int kMmsGroup = 1058;
 constexpr int kInternationalPhoneLimit = 32;
 // A recipient of this length unlocks the next one.
 constexpr std::size_t kUnlockingLength = 5;
@@ -30,22 +29,22 @@ struct LabelControl {
 
 // The captions both variants share; the hour list's caption is in the variant table.
 constexpr std::array<LabelControl, 16> kLabels = {{
-    {1039, Label::MmsMode},
-    {1040, Label::MmsStatus},
-    {1059, Label::PicturesPerDay},
-    {1075, Label::NoteUnlimited},
-    {1043, Label::Country},
-    {1044, Label::Operator},
-    {1085, Label::H},
-    {1047, Label::Url},
-    {1048, Label::Gateway},
-    {1049, Label::PortMms},
-    {1050, Label::PhoneNo},
-    {1051, Label::Email},
-    {1052, Label::Account},
-    {1053, Label::PasswordAccount},
-    {1054, Label::PhoneOrEmail},
-    {1055, Label::PhoneOrEmail},
+    {kMmsModeLabel, Label::MmsMode},
+    {kMmsStatusLabel, Label::MmsStatus},
+    {kMmsPicturesLabel, Label::PicturesPerDay},
+    {kMmsUnlimitedNote, Label::NoteUnlimited},
+    {kMmsCountryLabel, Label::Country},
+    {kMmsOperatorLabel, Label::Operator},
+    {kMmsHourUnit, Label::H},
+    {kMmsUrlLabel, Label::Url},
+    {kMmsGatewayLabel, Label::Gateway},
+    {kMmsPortLabel, Label::PortMms},
+    {kMmsPhone1Label, Label::PhoneNo},
+    {kMmsEmailLabel, Label::Email},
+    {kMmsAccountLabel, Label::Account},
+    {kMmsPasswordLabel, Label::PasswordAccount},
+    {kMmsPhone2Label, Label::PhoneOrEmail},
+    {kMmsPhone3Label, Label::PhoneOrEmail},
 }};
 
 // The ten text fields whose editable state the layouts decide.

@@ -14,9 +14,8 @@
 namespace quorvel {
 namespace {
 
-// Group frames without a caption.
-constexpr int kPlainFrames[] = {1094, 1095, 1096, 1131};
-constexpr int kModeLabel = 1086;
+constexpr int kPlainFrames[] = {kSmtpModeFrame, kSmtpPicturesFrame, kSmtpCarrierFrame,
+                                kSmtpSmsRemoteFrame};
 
 template <typename Texts>
 std::vector<std::u16string> Items(const Texts& texts) {
@@ -69,14 +68,14 @@ void SmtpEditor::AddControls() {
         AddControl(Control{.id = id, .kind = ControlKind::Edit, .masked = masked});
     };
 
-    label(kModeLabel, Label::SmtpMode);
+    label(kSmtpModeLabel, Label::SmtpMode);
     list(kSmtpModeList);
-    label(1089, Label::PicturesPerDay);
+    label(kSmtpPicturesLabel, Label::PicturesPerDay);
     AddControl(Control{.id = kSmtpDailyLimitEdit, .kind = ControlKind::Edit, .digitsOnly = true});
-    label(1090, Label::NoteUnlimited);
-    label(1091, Label::Country);
+    label(kSmtpUnlimitedNote, Label::NoteUnlimited);
+    label(kSmtpCountryLabel, Label::Country);
     list(kSmtpCountryList);
-    label(1092, Label::Operator);
+    label(kSmtpOperatorLabel, Label::Operator);
     list(kSmtpOperatorList);
     if (variant_.statusLabel != 0) {
         label(variant_.statusLabel, Label::SmtpStatus);
@@ -84,28 +83,28 @@ void SmtpEditor::AddControls() {
     }
     label(variant_.smsRemoteLabel, Label::SmsRemoteControl);
     list(variant_.smsRemoteList);
-    label(1085, Label::H);
+    label(kSmtpHourUnit, Label::H);
 
     label(variant_.gprsGroup, Label::GprsSetting, ControlKind::GroupBox);
-    label(1097, Label::Apn);
+    label(kSmtpApnLabel, Label::Apn);
     edit(kSmtpApnEdit);
-    label(1098, Label::Account);
+    label(kSmtpGprsAccountLabel, Label::Account);
     edit(kSmtpGprsAccountEdit);
-    label(1099, Label::PasswordAccount);
+    label(kSmtpGprsPasswordLabel, Label::PasswordAccount);
     edit(kSmtpGprsPasswordEdit, true);  // a secret on screen is never shown in clear
 
-    label(1104, Label::Sender, ControlKind::GroupBox);
-    label(1100, Label::SmtpServer);
+    label(kSmtpSenderGroup, Label::Sender, ControlKind::GroupBox);
+    label(kSmtpServerLabel, Label::SmtpServer);
     edit(kSmtpServerEdit);
-    label(1101, Label::PortSmtp);
+    label(kSmtpPortLabel, Label::PortSmtp);
     edit(kSmtpPortEdit);
-    label(1103, Label::SenderEmail);
+    label(kSmtpSenderEmailLabel, Label::SenderEmail);
     edit(kSmtpSenderEmailEdit);
-    label(1102, Label::PasswordSender);
+    label(kSmtpSenderPasswordLabel, Label::PasswordSender);
     edit(kSmtpSenderPasswordEdit, true);
 
-    label(1105, Label::Recipients, ControlKind::GroupBox);
-    label(1106, Label::Email01);
+    label(kSmtpRecipientsGroup, Label::Recipients, ControlKind::GroupBox);
+    label(kSmtpRecipientLabel, Label::Email01);
     edit(kSmtpRecipientEdit);
 
     label(variant_.smsGroup, Label::Sms, ControlKind::GroupBox);

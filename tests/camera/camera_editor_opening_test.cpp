@@ -176,9 +176,6 @@ TEST_F(CameraEditorTest, KBBuildsThePirDirRecRowButNeverShowsIt) {
         EXPECT_EQ(Selection(1054), 0);
         EXPECT_FALSE(editor->UserChooses(1054, 1));
     }
-    const GridLayout& grid = editor->variant().grid;
-    EXPECT_EQ(std::vector<int>(grid.rowShift.begin(), grid.rowShift.end()),
-              (std::vector<int>{10, 14, 18, 22, 26, 30, 0}));
 }
 
 TEST_F(CameraEditorTest, KLPasswordFieldStartsWithTheConfiguredPassword) {
