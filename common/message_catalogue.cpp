@@ -53,6 +53,9 @@ constexpr MessageRow kRows[] = {
     {Message::SenderEmailPassword,     u"Sender Email Password",                    u"请输入发送者邮箱密码"},
     {Message::PhoneNoError,            u"Phone No. Error",                          u"手机号码错误"},
     {Message::SmtpGenerated,           u"SMTP configuration file has been generated", u"SMTP配置文件已生成"},
+    // Main window
+    {Message::NoBrowser,               u"No web browser could be started. The latest updates are at:",
+                                       u"无法启动网页浏览器。最新更新的网址："},
 };
 // clang-format on
 

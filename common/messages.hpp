@@ -41,6 +41,8 @@ enum class Message {
     SenderEmailPassword,
     PhoneNoError,
     SmtpGenerated,
+    // Main window
+    NoBrowser,  // the update link: no browser could be started; the address follows
 };
 
 std::u16string_view MessageText(Message message, bool chinese);

@@ -1,7 +1,9 @@
 #include "mms/mms_editor.hpp"
 
 #include <array>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/folder_picker.hpp"
@@ -12,6 +14,7 @@
 #include "messaging/carrier_database.hpp"
 #include "messaging/country_list.hpp"
 #include "mms/mms_file.hpp"
+#include "mms/mms_preset_step.hpp"
 #include "mms/mms_send_rules.hpp"
 
 namespace quorvel {
@@ -97,6 +100,8 @@ MmsEditor::MmsEditor(const EditorContext& ctx, MmsEditorClass editorClass)
              static_cast<int>(PhoneFormat::Domestic));
     ApplyLayout(Layout::Auto);
     ShowValues();
+    ShowPresetPlaceholders();
+    NameFields();
 }
 
 void MmsEditor::AddControls() {
@@ -256,6 +261,51 @@ void MmsEditor::OnSelectionChanged(int id) {
     } else if (id == kMmsOperatorList || id == variant_.smsRemoteList) {
         ReadControls();
     }
+    ShowPresetPlaceholders();
+}
+
+void MmsEditor::ShowPresetPlaceholders() {
+    MmsSettings chosen = settings_;
+    chosen.mode = InManualMode() ? MmsMode::Manual : MmsMode::Auto;
+    chosen.countrySlot = Selection(kMmsCountryList);
+    chosen.operatorIndex = Selection(kMmsOperatorList);
+    const std::optional<MmsSettings> preset =
+        chosen.mode == MmsMode::Auto ? ApplyMmsPreset(chosen) : std::nullopt;
+    const std::pair<int, std::u16string MmsSettings::*> fields[] = {
+        {kMmsUrlEdit, &MmsSettings::url},         {kMmsApnEdit, &MmsSettings::apn},
+        {kMmsGatewayEdit, &MmsSettings::gateway}, {kMmsPortEdit, &MmsSettings::port},
+        {kMmsAccountEdit, &MmsSettings::account}, {kMmsPasswordEdit, &MmsSettings::password},
+    };
+    for (const auto& [id, field] : fields) {
+        SetPlaceholder(id, preset ? (*preset).*field : std::u16string());
+    }
+}
+
+void MmsEditor::NameFields() {
+    // clang-format off
+    const std::pair<int, int> named[] = {
+        {kMmsModeList,        kMmsModeLabel},
+        {kMmsSendList,        kMmsStatusLabel},
+        {kMmsPicturesEdit,    kMmsPicturesLabel},
+        {kMmsCountryList,     kMmsCountryLabel},
+        {kMmsOperatorList,    kMmsOperatorLabel},
+        {kMmsApnEdit,         kMmsConnectionList},  // the list is the APN field's caption
+        {kMmsUrlEdit,         kMmsUrlLabel},
+        {kMmsGatewayEdit,     kMmsGatewayLabel},
+        {kMmsPortEdit,        kMmsPortLabel},
+        {kMmsAccountEdit,     kMmsAccountLabel},
+        {kMmsPasswordEdit,    kMmsPasswordLabel},
+        {kMmsPhone1Edit,      kMmsPhone1Label},
+        {kMmsPhoneFormatList, kMmsPhone1Label},
+        {kMmsEmailEdit,       kMmsEmailLabel},
+        {kMmsPhone2Edit,      kMmsPhone2Label},
+        {kMmsPhone3Edit,      kMmsPhone3Label},
+        {kMmsFolderEdit,      kMmsSelectButton},
+    };
+    // clang-format on
+    for (const auto& [field, label] : named) NameBy(field, {label});
+    NameBy(variant_.smsRemoteList, {variant_.smsRemoteLabel});
+    NameBy(kMmsConnectionList, {kMmsConnectionList});
 }
 
 void MmsEditor::OnClicked(int id) {

@@ -1,6 +1,7 @@
 #include "smtp/smtp_editor.hpp"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "catalogue/model_catalogue.hpp"
@@ -9,6 +10,7 @@
 #include "common/options.hpp"
 #include "messaging/carrier_database.hpp"
 #include "messaging/country_list.hpp"
+#include "smtp/smtp_carrier_preset.hpp"
 #include "smtp/smtp_file.hpp"
 
 namespace quorvel {
@@ -55,6 +57,8 @@ SmtpEditor::SmtpEditor(const EditorContext& ctx, SmtpEditorClass editorClass)
     FillAutoLists(ctx_.app.UsesChineseMessages());
     SetItems(variant_.smsRemoteList, SmsRemoteItems(language), kSmsRemoteOff);
     ShowValues();
+    ShowPresetPlaceholders();
+    NameFields();
 }
 
 void SmtpEditor::AddControls() {
@@ -168,6 +172,47 @@ void SmtpEditor::OnTextChanged(int id) {
 void SmtpEditor::OnSelectionChanged(int id) {
     if (id == kSmtpModeList) OnModeChanged();
     if (id == kSmtpCountryList) OnCountryChanged();
+    ShowPresetPlaceholders();
+}
+
+void SmtpEditor::ShowPresetPlaceholders() {
+    SmtpSettings chosen = values_;
+    chosen.mode = Selection(kSmtpModeList);
+    chosen.countryPosition = Selection(kSmtpCountryList);
+    chosen.operatorPosition = Selection(kSmtpOperatorList);
+    const bool known = InAutoMode() && ApplyCarrierPreset(chosen);
+    const std::pair<int, std::u16string SmtpSettings::*> fields[] = {
+        {kSmtpApnEdit, &SmtpSettings::apn},
+        {kSmtpGprsAccountEdit, &SmtpSettings::gprsAccount},
+        {kSmtpGprsPasswordEdit, &SmtpSettings::gprsPassword},
+    };
+    for (const auto& [id, field] : fields) {
+        SetPlaceholder(id, known ? chosen.*field : std::u16string());
+    }
+}
+
+void SmtpEditor::NameFields() {
+    // clang-format off
+    const std::pair<int, int> named[] = {
+        {kSmtpModeList,           kSmtpModeLabel},
+        {kSmtpDailyLimitEdit,     kSmtpPicturesLabel},
+        {kSmtpCountryList,        kSmtpCountryLabel},
+        {kSmtpOperatorList,       kSmtpOperatorLabel},
+        {kSmtpApnEdit,            kSmtpApnLabel},
+        {kSmtpGprsAccountEdit,    kSmtpGprsAccountLabel},
+        {kSmtpGprsPasswordEdit,   kSmtpGprsPasswordLabel},
+        {kSmtpServerEdit,         kSmtpServerLabel},
+        {kSmtpPortEdit,           kSmtpPortLabel},
+        {kSmtpSenderEmailEdit,    kSmtpSenderEmailLabel},
+        {kSmtpSenderPasswordEdit, kSmtpSenderPasswordLabel},
+        {kSmtpRecipientEdit,      kSmtpRecipientLabel},
+        {kSmtpFolderEdit,         kSmtpSelectButton},
+    };
+    // clang-format on
+    for (const auto& [field, label] : named) NameBy(field, {label});
+    NameBy(variant_.smsRemoteList, {variant_.smsRemoteLabel});
+    NameBy(variant_.phoneEdit, {variant_.smsGroup, variant_.phoneLabel});
+    if (variant_.statusList != 0) NameBy(variant_.statusList, {variant_.statusLabel});
 }
 
 // Only the KA class reads its controls when the SMS Remote Control list closes unchosen.

@@ -234,3 +234,33 @@ TEST_F(CameraEditorTest, FactoryOpensTheClassOfTheCurrentModel) {
 
 }  // namespace
 }  // namespace quorvel::testing
+
+namespace quorvel::testing {
+namespace {
+
+// A screen reader names every field by its label, and the time and coordinate fields also by
+// their row's captions.
+TEST_F(CameraEditorTest, EveryFieldIsNamedByItsLabels) {
+    for (int model : kOneModelPerClass) {
+        SCOPED_TRACE(model);
+        Open(model);
+        for (const Control& control : editor->controls()) {
+            if (control.kind != ControlKind::Edit && control.kind != ControlKind::DropDown)
+                continue;
+            ASSERT_FALSE(control.nameIds.empty()) << control.id;
+            for (const int id : control.nameIds) {
+                ASSERT_TRUE(editor->HasControl(id)) << control.id;
+                EXPECT_FALSE(editor->control(id).text.empty()) << control.id << " by " << id;
+            }
+        }
+        const CameraVariant& v = editor->variant();
+        EXPECT_EQ(editor->control(kIdCameraMode).nameIds, std::vector<int>{1004});
+        EXPECT_EQ(editor->control(kIdIntervalValue).nameIds, std::vector<int>{1009});
+        EXPECT_EQ(editor->control(v.timer2.stopMinuteId).nameIds,
+                  (std::vector<int>{v.timer2.labelId, v.timer2.stopLabelId,
+                                    v.timer2.stopMinuteCaptionId}));
+    }
+}
+
+}  // namespace
+}  // namespace quorvel::testing

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <vector>
 
 #include "camera/camera_editor_variants.hpp"
 #include "common/dialog/control.hpp"
@@ -19,14 +20,20 @@ constexpr int kRightLabelWidth = 65;
 constexpr int kLabelGap = 2;  // label to its value
 constexpr int kControlHeight = 13;
 constexpr int kButtonHeight = 14;
-constexpr int kCaptionHeight = 10;
-constexpr int kSwitchWidth = 46;  // an Off/On list; short lists keep room for small fonts
-constexpr int kTwoDigits = 18;    // a number field of hours, minutes or seconds
+constexpr int kCaptionHeight = 9;  // a line of the dialog font is 8
+constexpr int kSwitchWidth = 46;   // an Off/On list; short lists keep room for small fonts
+constexpr int kTwoDigits = 18;     // a number field of hours, minutes or seconds
 constexpr int kColonWidth = 4;
 constexpr int kCaptionWidth = 22;  // "Hour" / "Min" / "Sec" above a two-digit field
-constexpr int kLowerGap = 3;       // between the frames below the grid
-constexpr int kShortFrame = 22;    // Set Clock, Serial No.
-constexpr int kTallFrame = 34;     // a row of fields with captions above them
+constexpr int kLowerGap = 2;       // between the frames below the grid
+constexpr int kShortFrame = 18;    // Set Clock, Serial No.
+constexpr int kTallFrame = 27;     // a row of fields with captions above them
+constexpr int kCaptionTop = 2;     // frame edge to the captions
+constexpr int kButtonWidth = 64;
+constexpr int kButtonGap = 12;
+constexpr int kBottomMargin = 6;  // under the buttons
+// The folder row keeps room for one more button beside Select.
+constexpr int kSpareButtonRoom = kButtonWidth + 3;
 
 enum class CameraCellShape {
     Empty,
@@ -129,18 +136,19 @@ void PlaceSetting(Builder& b, const CameraCell& setting, const Cell& cell) {
 // "Coordinate" on the first line, the column captions on the second, then the longitude and
 // the latitude row.
 void PlaceCoordinates(Builder& b, std::span<const CoordinateControls> rows, const Cell& cell) {
-    constexpr int kRowLabel = 39;
+    constexpr int kRowLabel = 45;
     constexpr int kDirection = 46;
-    constexpr int kDegrees = 29;
+    constexpr int kDegrees = 31;
     constexpr int kMinutes = 22;
     const int columns[4] = {kDirection, kDegrees, kMinutes, kMinutes};
     b.Frame(0, cell.x, cell.y, cell.width, cell.height);
     const int left = cell.x + kPad;
-    b.Place(kIdCoordinateCaptions[0], left, cell.y + 3, cell.width - 2 * kPad, kCaptionHeight);
-    const int captionY = cell.y + 3 + kCaptionHeight + 1;
+    // "Coordinate" heads the row labels, on the line of the column captions.
+    const int captionY = cell.y + kCaptionTop;
+    b.Place(kIdCoordinateCaptions[0], left, captionY, kRowLabel, kCaptionHeight);
     const int firstRowY = captionY + kCaptionHeight + 1;
     const auto rowY = [firstRowY](std::size_t row) {
-        return firstRowY + static_cast<int>(row) * (kControlHeight + 3);
+        return firstRowY + static_cast<int>(row) * (kControlHeight + 2);
     };
     for (std::size_t row = 0; row < rows.size(); ++row) {
         b.Place(rows[row].labelId, left, rowY(row), kRowLabel, kControlHeight);
@@ -171,7 +179,7 @@ struct LowerColumns {
 
 void PlaceTimer(Builder& b, const TimerControls& timer, const Cell& frame, const LowerColumns& at) {
     b.Frame(0, frame.x, frame.y, frame.width, frame.height);
-    const int captionY = frame.y + 3;
+    const int captionY = frame.y + kCaptionTop;
     const int y = captionY + kCaptionHeight + 1;
     b.Place(timer.labelId, frame.x + kPad, y, kLeftLabelWidth, kControlHeight);
     b.Place(timer.switchId, at.value, y, kSwitchWidth, kControlHeight);
@@ -227,7 +235,7 @@ void PlaceLowerRows(Builder& b, const CameraLayout& layout, const CameraVariant&
     // Time Lapse: hours : minutes : seconds with their captions.
     Cell lapse{x, top, width, kTallFrame};
     b.Frame(0, lapse.x, lapse.y, lapse.width, lapse.height);
-    const int captionY = top + 3;
+    const int captionY = top + kCaptionTop;
     const int y = captionY + kCaptionHeight + 1;
     b.Place(kIdTimeLapseLabel, x + kPad, y, kLeftLabelWidth, kControlHeight);
     b.Place(kIdTimeLapseSwitch, at.value, y, kSwitchWidth, kControlHeight);
@@ -240,18 +248,17 @@ void PlaceLowerRows(Builder& b, const CameraLayout& layout, const CameraVariant&
     top += kTallFrame;
 
     // Select and the folder, then Generate, Default and Exit at the bottom, centred.
-    const int folderY = top + 6;
+    const int folderY = top + 4;
     b.Place(kIdSelect, x, folderY - 1, kPad + kLeftLabelWidth, kButtonHeight + 1);
-    b.Place(kIdFolder, at.value, folderY, x + width - at.value, kControlHeight);
-    constexpr int kButtonWidth = 64;
-    constexpr int kButtonGap = 12;
-    const int buttonsY = layout.height - 7 - kButtonHeight;
+    b.Place(kIdFolder, at.value, folderY, x + width - at.value - kSpareButtonRoom, kControlHeight);
+    const int buttonsY = folderY + kControlHeight + 5;
     const int buttonsX = (layout.width - 3 * kButtonWidth - 2 * kButtonGap) / 2;
     const int buttons[3] = {kIdOk, kIdDefault, kIdCancel};
     for (int i = 0; i < 3; ++i) {
         b.Place(buttons[i], buttonsX + i * (kButtonWidth + kButtonGap), buttonsY, kButtonWidth,
                 kButtonHeight);
     }
+    b.out.height = buttonsY + kButtonHeight + kBottomMargin;
 }
 
 }  // namespace
@@ -262,7 +269,6 @@ DialogTemplate BuildCameraTemplate(const CameraLayout& layout) {
     DialogTemplate out;
     out.number = DialogTemplateOf(layout.editor);
     out.width = layout.width;
-    out.height = layout.height;
     Builder b{out};
 
     const int leftWidth =
@@ -291,8 +297,7 @@ DialogTemplate BuildCameraTemplate(const CameraLayout& layout) {
     int gridEnd = 0;
     for (const auto& [row, side, setting] : placed) {
         if (setting.shape == CameraCellShape::Empty) continue;
-        const int shift = row < static_cast<int>(layout.rowShift.size()) ? layout.rowShift[row] : 0;
-        const int y = kMargin + row * layout.rowPitch + shift;
+        const int y = kMargin + row * layout.rowPitch;
         const int height = (setting.rowSpan - 1) * layout.rowPitch + layout.frameHeight;
         const Cell cell{side == 0 ? kMargin : rightX, y, side == 0 ? leftWidth : rightWidth, height,
                         side == 0 ? kLeftLabelWidth : kRightLabelWidth};

@@ -5,8 +5,6 @@
 // from the core's class tables; the geometry is worked out here once, so that every class
 // lines up the same way.
 
-#include <vector>
-
 #include "catalogue/model_catalogue.hpp"
 #include "ui/dialog/dialog_template.hpp"
 
@@ -16,13 +14,10 @@ namespace quorvel {
 // core.
 struct CameraLayout {
     CameraEditorClass editor;
-    int width;  // dialog units
-    int height;
-    int rowPitch;     // from one grid row to the next
-    int frameHeight;  // of one setting's frame
-    int leftColumn;   // width of the left column's frames; 0 for half the dialog
-    // Dialog units each grid row moves down (the KB rows spread into a hidden row's room).
-    std::vector<int> rowShift;
+    int width;               // dialog units; the height follows from the rows
+    int rowPitch;            // from one grid row to the next
+    int frameHeight;         // of one setting's frame
+    int leftColumn;          // width of the left column's frames; 0 for half the dialog
     int coordinateRows = 1;  // grid rows the KJ coordinate block spans
 };
 

@@ -9,7 +9,7 @@ const DialogTemplate& KdMenuTemplate() {
     // clang-format off
     static const DialogTemplate layout = BuildCameraTemplate({
         .editor = CameraEditorClass::CQuorvelKDMenu,
-        .width = 288, .height = 348, .rowPitch = 26, .frameHeight = 23, .leftColumn = 0,
+        .width = 288, .rowPitch = 17, .frameHeight = 15, .leftColumn = 0,
     });
     // clang-format on
     return layout;

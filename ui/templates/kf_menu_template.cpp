@@ -10,7 +10,7 @@ const DialogTemplate& KfMenuTemplate() {
     // clang-format off
     static const DialogTemplate layout = BuildCameraTemplate({
         .editor = CameraEditorClass::CQuorvelKFMenu,
-        .width = 285, .height = 356, .rowPitch = 23, .frameHeight = 21, .leftColumn = 0,
+        .width = 285, .rowPitch = 17, .frameHeight = 15, .leftColumn = 0,
     });
     // clang-format on
     return layout;

@@ -12,7 +12,7 @@ const DialogTemplate& KjMenuTemplate() {
     // the longest direction names.
     static const DialogTemplate layout = BuildCameraTemplate({
         .editor = CameraEditorClass::CQuorvelKJMenu,
-        .width = 312, .height = 353, .rowPitch = 19, .frameHeight = 17,
+        .width = 320, .rowPitch = 17, .frameHeight = 15,
         .leftColumn = 137,
         .coordinateRows = 3,  // the coordinate block
     });
