@@ -17,7 +17,7 @@ namespace quorvel {
 void RunDesktopProgram(DialogRunner& runner) {
     QtPreferenceStore preferences;
     AppState app = StartUp(preferences, LocaleSystemLanguage());
-    const ToolkitTranslation toolkit(app);
+    ToolkitTranslation toolkit(app);
     MessageBoxSink messages;
     QtFolderPicker folders;
     SystemClock clock;
