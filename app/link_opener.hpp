@@ -8,8 +8,8 @@ namespace quorvel {
 class LinkOpener {
   public:
     virtual ~LinkOpener() = default;
-    // A page that cannot be opened is ignored: the user sees nothing.
-    virtual void Open(std::u16string_view address) = 0;
+    // False when no browser could be started for the page (or the address is no web page).
+    virtual bool Open(std::u16string_view address) = 0;
 };
 
 }  // namespace quorvel

@@ -1,14 +1,16 @@
 #include "app/main_window_model.hpp"
 
 #include "app/about_box_model.hpp"
-#include "catalogue/app_state.hpp"
 #include "app/dialog_runner.hpp"
-#include "catalogue/language_catalogue.hpp"
 #include "app/link_opener.hpp"
-#include "catalogue/model_catalogue.hpp"
 #include "app/program_version.hpp"
 #include "app/stored_preferences.hpp"
+#include "catalogue/app_state.hpp"
+#include "catalogue/language_catalogue.hpp"
+#include "catalogue/model_catalogue.hpp"
 #include "common/labels.hpp"
+#include "common/message_sink.hpp"
+#include "common/messages.hpp"
 
 namespace quorvel {
 
@@ -48,6 +50,8 @@ MainWindowModel::MainWindowModel(MainWindowServices services)
     AddControl(DropDown(kLanguageList));
     AddControl(Static(kCameraModelLabel));
     AddControl(DropDown(kModelList));
+    NameBy(kLanguageList, {kSelectLanguageLabel});
+    NameBy(kModelList, {kCameraModelLabel});
     AddControl(Frame(kButtonsFrame));
     AddControl(Button(kCameraSetupButton));
     AddControl(Button(kMmsSetupButton));
@@ -121,7 +125,11 @@ void MainWindowModel::OnClicked(int id) {
             Choose(SetupChoice::Smtp);
             break;
         case kUpdatesLinkButton:
-            services_.links.Open(services_.settings.downloadPage);
+            // Without a browser the address is shown, for copying into one.
+            if (!services_.links.Open(services_.settings.downloadPage)) {
+                ShowMessage(messages(), MessageText(Message::NoBrowser, chineseMessages()),
+                            services_.settings.downloadPage);
+            }
             break;
         case kAboutEntry: {
             AboutBoxModel about(messages(), services_.app.UsesChineseMessages());

@@ -190,8 +190,6 @@ constexpr GridCell kKBLeft[] = {
     kMode, kVideo, kTimeStamp, kSidePir, kInterval, kBeep, {K::Setting, 1077, 1053, {1054, 0}}};
 constexpr GridCell kKBRight[] = {
     kImage, kPicture, kSense, kVideoLength, kDateFormat, kSdCycle, kEmpty};
-// The hidden PIR DIR REC row leaves room that the six rows above it share out.
-constexpr int kKBRowShift[] = {10, 14, 18, 22, 26, 30, 0};
 
 // ----- KD -----
 constexpr ChoiceControl kKDChoices[] = {
@@ -288,36 +286,36 @@ constexpr GridCell kKLRight[] = {
 using M = Message;
 
 const CameraVariant kVariants[] = {
-    {C::CQuorvelCameraMenu, 129, 288, 348,
+    {C::CQuorvelCameraMenu,
      kGenericChoices, kTimer2Numbers, kGenericLabels, kGenericSwitches, {}, kGenericFrames, {},
      kBindingOrder, kTimer1, kTimer2, 0, false, false,
      M::CameraMenuGenerated, M::FactoryGeneratedLeadingBlank,
-     {kGenericLeft, kGenericRight, true, {}}},
-    {C::CQuorvelKBMenu, 140, 284, 364,
+     {kGenericLeft, kGenericRight, true}},
+    {C::CQuorvelKBMenu,
      kKBChoices, kTimer2NumbersKBKF, kKBLabels, kKBSwitches, {}, kKBFrames, kKBHidden,
      kBindingOrderKBKF, kTimer1KBKF, kTimer2KBKF, 0, false, true,
      M::ConfigurationGenerated, M::FactoryGenerated,
-     {kKBLeft, kKBRight, true, kKBRowShift}},
-    {C::CQuorvelKDMenu, 148, 288, 348,
+     {kKBLeft, kKBRight, true}},
+    {C::CQuorvelKDMenu,
      kKDChoices, kTimer2Numbers, kKDLabels, kKDSwitches, {}, {}, {},
      kBindingOrder, kTimer1, kTimer2, 0, false, true,
      M::CameraMenuGenerated, M::FactoryGeneratedLeadingBlank,
-     {kKDLeft, kKDRight, true, {}}},
-    {C::CQuorvelKFMenu, 157, 285, 356,
+     {kKDLeft, kKDRight, true}},
+    {C::CQuorvelKFMenu,
      kKFChoices, kTimer2NumbersKBKF, kKFLabels, kKFSwitches, {}, {}, {},
      kBindingOrderKBKF, kTimer1KBKF, kTimer2KBKF, 0, false, true,
      M::ConfigurationGenerated, M::FactoryGenerated,
-     {kKFLeft, kKFRight, true, {}}},
-    {C::CQuorvelKJMenu, 149, 286, 353,
+     {kKFLeft, kKFRight, true}},
+    {C::CQuorvelKJMenu,
      kKJChoices, kKJNumbers, kKJLabels, kKJSwitches, kKJCoordinates, {}, {},
      kBindingOrderKJ, kTimer1, kTimer2, 0, true, true,
      M::CameraMenuGenerated, M::FactoryGeneratedLeadingBlank,
-     {kKJLeft, kKJRight, false, {}}},
-    {C::CQuorvelKLMenu, 163, 283, 348,
+     {kKJLeft, kKJRight, false}},
+    {C::CQuorvelKLMenu,
      kKLChoices, kTimer2Numbers, kKLLabels, kKLSwitches, {}, {}, {},
      kBindingOrder, kTimer1, kTimer2, 1028, true, true,
      M::CameraMenuGenerated, M::FactoryGeneratedLeadingBlank,
-     {kKLLeft, kKLRight, true, {}}},
+     {kKLLeft, kKLRight, true}},
 };
 // clang-format on
 

@@ -1,6 +1,6 @@
 #pragma once
 // The six camera editor classes as data: their controls and ids, binding order, labels,
-// switches, the few flow differences and the grid the front end lays out.
+// switches, the few flow differences and which label names which fields.
 
 #include <array>
 #include <span>
@@ -33,8 +33,13 @@ inline constexpr int kIdDateFormat = 1044;
 inline constexpr int kIdSelect = 1057;
 inline constexpr int kIdDefault = 1062;
 inline constexpr int kIdFolder = 1064;
+inline constexpr int kIdSetClockLabel = 1018;
+inline constexpr int kIdTimeLapseLabel = 1020;
+inline constexpr int kIdSerialLabel = 1021;
 inline constexpr std::array<int, 4> kIdSerialCharacters{1034, 1035, 1036, 1037};
 inline constexpr std::array<int, 3> kIdTimeLapseFields{1038, 1039, 1040};
+// The "Hour", "Min" and "Sec" captions above the Time Lapse fields.
+inline constexpr std::array<int, 3> kIdTimeLapseCaptions{1126, 1127, 1128};
 
 // What a selection change does.
 enum class ChoiceEvent {
@@ -112,7 +117,8 @@ struct CoordinateControls {
 // The caption row of the coordinate block: "Coordinate", "Dir.", "Degree", "Min", "Sec".
 inline constexpr std::array<int, 5> kIdCoordinateCaptions{1080, 1076, 1077, 1078, 1079};
 
-// One setting of the grid: a frame (0 where the dialog names none), the label, the values.
+// One setting of the grid: a frame (0 where the dialog names none), the label, the values
+// that label names.
 enum class CellKind { Empty, Setting, CoordinateBlock };
 
 struct GridCell {
@@ -122,18 +128,15 @@ struct GridCell {
     std::array<int, 2> valueIds{};  // 0 pads
 };
 
+// The settings of the two columns in reading order. Where they sit is the front end's choice.
 struct GridLayout {
     std::span<const GridCell> left;
     std::span<const GridCell> right;
-    bool rowsAligned;               // left[i] and right[i] share a row; otherwise two free columns
-    std::span<const int> rowShift;  // pixels each row moves down (KB), empty for none
+    bool rowsAligned;  // left[i] and right[i] share a row; otherwise two free columns
 };
 
 struct CameraVariant {
     CameraEditorClass editor;
-    int dialogTemplate;
-    int widthDialogUnits;
-    int heightDialogUnits;
     // Controls of this class on top of the ones all classes share.
     std::span<const ChoiceControl> choices;
     std::span<const NumberControl> numbers;

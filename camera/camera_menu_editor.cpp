@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "camera/camera_field_names.hpp"
 #include "camera/camera_options.hpp"
 #include "camera/factory_settings.hpp"
 #include "camera/menu_record.hpp"
@@ -72,6 +73,7 @@ CameraMenuEditor::CameraMenuEditor(const EditorContext& ctx)
     SetTitle(std::u16string(EditorTitle(ctx_.app.modelIndex())));
     for (const SwitchGroup& group : switches_) ApplySwitch(group);
     SetDefaultButton(kIdOk);
+    for (FieldNames& field : FieldNamesOf(variant_)) NameBy(field.fieldId, field.nameIds);
 }
 
 // The Hour/Min/Sec captions over the time fields and KJ's captions over the coordinate
@@ -402,7 +404,8 @@ void CameraMenuEditor::WriteAndReport(const std::u16string& folder, const Record
                                       Message done) {
     const FileResult result = WriteMenuFile(ctx_.files, folder, record);
     if (result) {
-        ShowMessage(messages(), MessageText(done, chineseMessages()));
+        ShowMessage(messages(), MessageText(done, chineseMessages()),
+                    OutputPath(folder, kMenuFileName));
     } else {
         ShowMessage(messages(), FileErrorMessage(result.error.path, FromUtf8(result.error.reason),
                                                  chineseMessages()));

@@ -53,7 +53,9 @@ void PrintError(std::string_view text) {
     WriteLine(std::cerr, text);
 }
 
-void CollectedMessages::Show(MessageKind /*kind*/, std::u16string_view text) {
+// The command reports the written files itself, after the staged files are in place.
+void CollectedMessages::Show(MessageKind /*kind*/, std::u16string_view text,
+                             std::u16string_view /*detail*/) {
     texts_.emplace_back(text);
 }
 

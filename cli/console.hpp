@@ -18,7 +18,7 @@ void PrintError(std::string_view text);
 // Keeps the core's messages until the command knows whether its files were written.
 class CollectedMessages : public MessageSink {
   public:
-    void Show(MessageKind kind, std::u16string_view text) override;
+    void Show(MessageKind kind, std::u16string_view text, std::u16string_view detail) override;
     const std::vector<std::u16string>& texts() const { return texts_; }
     void Clear() { texts_.clear(); }
 

@@ -14,13 +14,15 @@ enum class MessageKind {
 class MessageSink {
   public:
     virtual ~MessageSink() = default;
-    // Returns when the user has dismissed the message.
-    virtual void Show(MessageKind kind, std::u16string_view text) = 0;
+    // Returns when the user has dismissed the message. The detail, when not empty, is a
+    // second text under the message (the path of a written file, an address to copy).
+    virtual void Show(MessageKind kind, std::u16string_view text, std::u16string_view detail) = 0;
 };
 
 // Every editor message goes through here.
-inline void ShowMessage(MessageSink& sink, std::u16string_view text) {
-    sink.Show(MessageKind::Brand, text);
+inline void ShowMessage(MessageSink& sink, std::u16string_view text,
+                        std::u16string_view detail = {}) {
+    sink.Show(MessageKind::Brand, text, detail);
 }
 
 }  // namespace quorvel

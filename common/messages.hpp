@@ -49,6 +49,8 @@ enum class Message {
     SmtpGenerated,
     // Every editor
     OutputFolderMissing,
+    // Main window
+    NoBrowser,  // the update link: no browser could be started; the address follows
 };
 
 std::u16string_view MessageText(Message message, bool chinese);

@@ -1,7 +1,9 @@
 #include "mms/mms_editor.hpp"
 
 #include <array>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/editor_file_read.hpp"
@@ -16,13 +18,13 @@
 #include "messaging/country_list.hpp"
 #include "mms/mms_file.hpp"
 #include "mms/mms_file_reader.hpp"
+#include "mms/mms_preset_step.hpp"
 #include "mms/mms_send_rules.hpp"
 
 namespace quorvel {
 
 namespace {
 
-constexpr int kMmsGroup = 1058;
 constexpr int kInternationalPhoneLimit = 32;
 // A recipient of this length unlocks the next one.
 constexpr std::size_t kUnlockingLength = 5;
@@ -34,22 +36,22 @@ struct LabelControl {
 
 // The captions both variants share; the hour list's caption is in the variant table.
 constexpr std::array<LabelControl, 16> kLabels = {{
-    {1039, Label::MmsMode},
-    {1040, Label::MmsStatus},
-    {1059, Label::PicturesPerDay},
-    {1075, Label::NoteUnlimited},
-    {1043, Label::Country},
-    {1044, Label::Operator},
-    {1085, Label::H},
-    {1047, Label::Url},
-    {1048, Label::Gateway},
-    {1049, Label::PortMms},
-    {1050, Label::PhoneNo},
-    {1051, Label::Email},
-    {1052, Label::Account},
-    {1053, Label::PasswordAccount},
-    {1054, Label::PhoneOrEmail},
-    {1055, Label::PhoneOrEmail},
+    {kMmsModeLabel, Label::MmsMode},
+    {kMmsStatusLabel, Label::MmsStatus},
+    {kMmsPicturesLabel, Label::PicturesPerDay},
+    {kMmsUnlimitedNote, Label::NoteUnlimited},
+    {kMmsCountryLabel, Label::Country},
+    {kMmsOperatorLabel, Label::Operator},
+    {kMmsHourUnit, Label::H},
+    {kMmsUrlLabel, Label::Url},
+    {kMmsGatewayLabel, Label::Gateway},
+    {kMmsPortLabel, Label::PortMms},
+    {kMmsPhone1Label, Label::PhoneNo},
+    {kMmsEmailLabel, Label::Email},
+    {kMmsAccountLabel, Label::Account},
+    {kMmsPasswordLabel, Label::PasswordAccount},
+    {kMmsPhone2Label, Label::PhoneOrEmail},
+    {kMmsPhone3Label, Label::PhoneOrEmail},
 }};
 
 // The ten text fields whose editable state the layouts decide.
@@ -91,6 +93,8 @@ MmsEditor::MmsEditor(const EditorContext& ctx, MmsEditorClass editorClass)
              static_cast<int>(PhoneFormat::Domestic));
     ApplyLayout(Layout::Auto);
     ShowValues();
+    ShowPresetPlaceholders();
+    NameFields();
 }
 
 void MmsEditor::AddControls() {
@@ -251,6 +255,51 @@ void MmsEditor::OnSelectionChanged(int id) {
     } else if (id == kMmsOperatorList || id == variant_.smsRemoteList) {
         ReadControls();
     }
+    ShowPresetPlaceholders();
+}
+
+void MmsEditor::ShowPresetPlaceholders() {
+    MmsSettings chosen = settings_;
+    chosen.mode = InManualMode() ? MmsMode::Manual : MmsMode::Auto;
+    chosen.countrySlot = Selection(kMmsCountryList);
+    chosen.operatorIndex = Selection(kMmsOperatorList);
+    const std::optional<MmsSettings> preset =
+        chosen.mode == MmsMode::Auto ? ApplyMmsPreset(chosen) : std::nullopt;
+    const std::pair<int, std::u16string MmsSettings::*> fields[] = {
+        {kMmsUrlEdit, &MmsSettings::url},         {kMmsApnEdit, &MmsSettings::apn},
+        {kMmsGatewayEdit, &MmsSettings::gateway}, {kMmsPortEdit, &MmsSettings::port},
+        {kMmsAccountEdit, &MmsSettings::account}, {kMmsPasswordEdit, &MmsSettings::password},
+    };
+    for (const auto& [id, field] : fields) {
+        SetPlaceholder(id, preset ? (*preset).*field : std::u16string());
+    }
+}
+
+void MmsEditor::NameFields() {
+    // clang-format off
+    const std::pair<int, int> named[] = {
+        {kMmsModeList,        kMmsModeLabel},
+        {kMmsSendList,        kMmsStatusLabel},
+        {kMmsPicturesEdit,    kMmsPicturesLabel},
+        {kMmsCountryList,     kMmsCountryLabel},
+        {kMmsOperatorList,    kMmsOperatorLabel},
+        {kMmsApnEdit,         kMmsConnectionList},  // the list is the APN field's caption
+        {kMmsUrlEdit,         kMmsUrlLabel},
+        {kMmsGatewayEdit,     kMmsGatewayLabel},
+        {kMmsPortEdit,        kMmsPortLabel},
+        {kMmsAccountEdit,     kMmsAccountLabel},
+        {kMmsPasswordEdit,    kMmsPasswordLabel},
+        {kMmsPhone1Edit,      kMmsPhone1Label},
+        {kMmsPhoneFormatList, kMmsPhone1Label},
+        {kMmsEmailEdit,       kMmsEmailLabel},
+        {kMmsPhone2Edit,      kMmsPhone2Label},
+        {kMmsPhone3Edit,      kMmsPhone3Label},
+        {kMmsFolderEdit,      kMmsSelectButton},
+    };
+    // clang-format on
+    for (const auto& [field, label] : named) NameBy(field, {label});
+    NameBy(variant_.smsRemoteList, {variant_.smsRemoteLabel});
+    NameBy(kMmsConnectionList, {kMmsConnectionList});
 }
 
 void MmsEditor::OnClicked(int id) {

@@ -30,6 +30,10 @@ class MmsEditor : public DialogModel {
     void AddBindings();
     void ApplyLayout(Layout layout);
     void FillAutoLists();
+    // Auto mode: the chosen preset's connection values, shown in the locked fields.
+    void ShowPresetPlaceholders();
+    // Ties each field to the captions that name it.
+    void NameFields();
     void FillManualLists();
     bool InManualMode() const;
     bool SendsSmsOnly() const;

@@ -26,6 +26,25 @@ inline constexpr int kMmsPhone3Edit = 1011;
 inline constexpr int kMmsFolderEdit = 1012;
 inline constexpr int kMmsSelectButton = 1057;
 
+// The frame around everything but the buttons, and the captions.
+inline constexpr int kMmsGroup = 1058;
+inline constexpr int kMmsModeLabel = 1039;
+inline constexpr int kMmsStatusLabel = 1040;
+inline constexpr int kMmsPicturesLabel = 1059;
+inline constexpr int kMmsUnlimitedNote = 1075;
+inline constexpr int kMmsCountryLabel = 1043;
+inline constexpr int kMmsOperatorLabel = 1044;
+inline constexpr int kMmsHourUnit = 1085;
+inline constexpr int kMmsUrlLabel = 1047;
+inline constexpr int kMmsGatewayLabel = 1048;
+inline constexpr int kMmsPortLabel = 1049;
+inline constexpr int kMmsPhone1Label = 1050;
+inline constexpr int kMmsEmailLabel = 1051;
+inline constexpr int kMmsAccountLabel = 1052;
+inline constexpr int kMmsPasswordLabel = 1053;
+inline constexpr int kMmsPhone2Label = 1054;
+inline constexpr int kMmsPhone3Label = 1055;
+
 struct MmsEditorVariant {
     MmsEditorClass editorClass;
     MmsVariant variant;

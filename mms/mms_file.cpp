@@ -3,6 +3,7 @@
 #include "common/labels.hpp"
 #include "common/message_sink.hpp"
 #include "common/messages.hpp"
+#include "common/output_path.hpp"
 #include "common/utf.hpp"
 #include "messaging/scrambled_record_file.hpp"
 #include "mms/mms_preset_step.hpp"
@@ -48,7 +49,8 @@ MmsGenerateOutcome GenerateMmsFile(const EditorContext& ctx, const MmsSettings& 
                     FileErrorMessage(written.error.path, FromUtf8(written.error.reason), chinese));
         return MmsGenerateOutcome::FileFailed;
     }
-    ShowMessage(ctx.messages, MessageText(Message::MmsGenerated, chinese));
+    ShowMessage(ctx.messages, MessageText(Message::MmsGenerated, chinese),
+                OutputPath(forFile->outputFolder, kMmsFileName));
     return MmsGenerateOutcome::Written;
 }
 

@@ -1,6 +1,7 @@
 #include "smtp/smtp_editor.hpp"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "catalogue/model_catalogue.hpp"
@@ -14,15 +15,15 @@
 #include "common/utf.hpp"
 #include "messaging/carrier_database.hpp"
 #include "messaging/country_list.hpp"
+#include "smtp/smtp_carrier_preset.hpp"
 #include "smtp/smtp_file.hpp"
 #include "smtp/smtp_file_reader.hpp"
 
 namespace quorvel {
 namespace {
 
-// Group frames without a caption.
-constexpr int kPlainFrames[] = {1094, 1095, 1096, 1131};
-constexpr int kModeLabel = 1086;
+constexpr int kPlainFrames[] = {kSmtpModeFrame, kSmtpPicturesFrame, kSmtpCarrierFrame,
+                                kSmtpSmsRemoteFrame};
 
 template <typename Texts>
 std::vector<std::u16string> Items(const Texts& texts) {
@@ -51,6 +52,8 @@ SmtpEditor::SmtpEditor(const EditorContext& ctx, SmtpEditorClass editorClass)
     FillAutoLists(ctx_.app.UsesChineseMessages());
     SetItems(variant_.smsRemoteList, SmsRemoteHourTexts(language), kSmsRemoteHourOff);
     ShowValues();
+    ShowPresetPlaceholders();
+    NameFields();
 }
 
 void SmtpEditor::AddControls() {
@@ -64,14 +67,14 @@ void SmtpEditor::AddControls() {
         AddControl(Control{.id = id, .kind = ControlKind::Edit, .masked = masked});
     };
 
-    label(kModeLabel, Label::SmtpMode);
+    label(kSmtpModeLabel, Label::SmtpMode);
     list(kSmtpModeList);
-    label(1089, Label::PicturesPerDay);
+    label(kSmtpPicturesLabel, Label::PicturesPerDay);
     AddControl(Control{.id = kSmtpDailyLimitEdit, .kind = ControlKind::Edit, .digitsOnly = true});
-    label(1090, Label::NoteUnlimited);
-    label(1091, Label::Country);
+    label(kSmtpUnlimitedNote, Label::NoteUnlimited);
+    label(kSmtpCountryLabel, Label::Country);
     list(kSmtpCountryList);
-    label(1092, Label::Operator);
+    label(kSmtpOperatorLabel, Label::Operator);
     list(kSmtpOperatorList);
     if (variant_.statusLabel != 0) {
         label(variant_.statusLabel, Label::SmtpStatus);
@@ -79,28 +82,28 @@ void SmtpEditor::AddControls() {
     }
     label(variant_.smsRemoteLabel, Label::SmsRemoteControl);
     list(variant_.smsRemoteList);
-    label(1085, Label::H);
+    label(kSmtpHourUnit, Label::H);
 
     label(variant_.gprsGroup, Label::GprsSetting, ControlKind::GroupBox);
-    label(1097, Label::Apn);
+    label(kSmtpApnLabel, Label::Apn);
     edit(kSmtpApnEdit);
-    label(1098, Label::Account);
+    label(kSmtpGprsAccountLabel, Label::Account);
     edit(kSmtpGprsAccountEdit);
-    label(1099, Label::PasswordAccount);
+    label(kSmtpGprsPasswordLabel, Label::PasswordAccount);
     edit(kSmtpGprsPasswordEdit, true);  // a secret on screen is never shown in clear
 
-    label(1104, Label::Sender, ControlKind::GroupBox);
-    label(1100, Label::SmtpServer);
+    label(kSmtpSenderGroup, Label::Sender, ControlKind::GroupBox);
+    label(kSmtpServerLabel, Label::SmtpServer);
     edit(kSmtpServerEdit);
-    label(1101, Label::PortSmtp);
+    label(kSmtpPortLabel, Label::PortSmtp);
     edit(kSmtpPortEdit);
-    label(1103, Label::SenderEmail);
+    label(kSmtpSenderEmailLabel, Label::SenderEmail);
     edit(kSmtpSenderEmailEdit);
-    label(1102, Label::PasswordSender);
+    label(kSmtpSenderPasswordLabel, Label::PasswordSender);
     edit(kSmtpSenderPasswordEdit, true);
 
-    label(1105, Label::Recipients, ControlKind::GroupBox);
-    label(1106, Label::Email01);
+    label(kSmtpRecipientsGroup, Label::Recipients, ControlKind::GroupBox);
+    label(kSmtpRecipientLabel, Label::Email01);
     edit(kSmtpRecipientEdit);
 
     label(variant_.smsGroup, Label::Sms, ControlKind::GroupBox);
@@ -165,6 +168,47 @@ void SmtpEditor::OnTextChanged(int id) {
 void SmtpEditor::OnSelectionChanged(int id) {
     if (id == kSmtpModeList) OnModeChanged();
     if (id == kSmtpCountryList) OnCountryChanged();
+    ShowPresetPlaceholders();
+}
+
+void SmtpEditor::ShowPresetPlaceholders() {
+    SmtpSettings chosen = values_;
+    chosen.mode = Selection(kSmtpModeList);
+    chosen.countryPosition = Selection(kSmtpCountryList);
+    chosen.operatorPosition = Selection(kSmtpOperatorList);
+    const bool known = InAutoMode() && ApplyCarrierPreset(chosen);
+    const std::pair<int, std::u16string SmtpSettings::*> fields[] = {
+        {kSmtpApnEdit, &SmtpSettings::apn},
+        {kSmtpGprsAccountEdit, &SmtpSettings::gprsAccount},
+        {kSmtpGprsPasswordEdit, &SmtpSettings::gprsPassword},
+    };
+    for (const auto& [id, field] : fields) {
+        SetPlaceholder(id, known ? chosen.*field : std::u16string());
+    }
+}
+
+void SmtpEditor::NameFields() {
+    // clang-format off
+    const std::pair<int, int> named[] = {
+        {kSmtpModeList,           kSmtpModeLabel},
+        {kSmtpDailyLimitEdit,     kSmtpPicturesLabel},
+        {kSmtpCountryList,        kSmtpCountryLabel},
+        {kSmtpOperatorList,       kSmtpOperatorLabel},
+        {kSmtpApnEdit,            kSmtpApnLabel},
+        {kSmtpGprsAccountEdit,    kSmtpGprsAccountLabel},
+        {kSmtpGprsPasswordEdit,   kSmtpGprsPasswordLabel},
+        {kSmtpServerEdit,         kSmtpServerLabel},
+        {kSmtpPortEdit,           kSmtpPortLabel},
+        {kSmtpSenderEmailEdit,    kSmtpSenderEmailLabel},
+        {kSmtpSenderPasswordEdit, kSmtpSenderPasswordLabel},
+        {kSmtpRecipientEdit,      kSmtpRecipientLabel},
+        {kSmtpFolderEdit,         kSmtpSelectButton},
+    };
+    // clang-format on
+    for (const auto& [field, label] : named) NameBy(field, {label});
+    NameBy(variant_.smsRemoteList, {variant_.smsRemoteLabel});
+    NameBy(variant_.phoneEdit, {variant_.smsGroup, variant_.phoneLabel});
+    if (variant_.statusList != 0) NameBy(variant_.statusList, {variant_.statusLabel});
 }
 
 // Only the KA class reads its controls when the SMS Remote Control list closes unchosen.

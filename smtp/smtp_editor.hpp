@@ -30,6 +30,10 @@ class SmtpEditor : public DialogModel {
     void FillManualLists();
     void SetGprsEditsReadOnly(bool readOnly);
     bool InAutoMode() const;
+    // Auto mode: the chosen preset's GPRS values, shown in the locked fields.
+    void ShowPresetPlaceholders();
+    // Ties each field to the captions that name it.
+    void NameFields();
 
     void OnModeChanged();
     void OnCountryChanged();

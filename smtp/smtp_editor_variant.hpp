@@ -22,6 +22,27 @@ inline constexpr int kSmtpCountryList = 1088;
 inline constexpr int kSmtpOperatorList = 1093;
 inline constexpr int kSmtpSelectButton = 1111;
 inline constexpr int kSmtpGenerateButton = 1112;
+inline constexpr int kSmtpModeLabel = 1086;
+inline constexpr int kSmtpPicturesLabel = 1089;
+inline constexpr int kSmtpUnlimitedNote = 1090;
+inline constexpr int kSmtpCountryLabel = 1091;
+inline constexpr int kSmtpOperatorLabel = 1092;
+inline constexpr int kSmtpHourUnit = 1085;
+inline constexpr int kSmtpApnLabel = 1097;
+inline constexpr int kSmtpGprsAccountLabel = 1098;
+inline constexpr int kSmtpGprsPasswordLabel = 1099;
+inline constexpr int kSmtpSenderGroup = 1104;
+inline constexpr int kSmtpServerLabel = 1100;
+inline constexpr int kSmtpPortLabel = 1101;
+inline constexpr int kSmtpSenderEmailLabel = 1103;
+inline constexpr int kSmtpSenderPasswordLabel = 1102;
+inline constexpr int kSmtpRecipientsGroup = 1105;
+inline constexpr int kSmtpRecipientLabel = 1106;
+// Frames without a caption: mode, pictures per day, country and operator, SMS remote control.
+inline constexpr int kSmtpModeFrame = 1094;
+inline constexpr int kSmtpPicturesFrame = 1095;
+inline constexpr int kSmtpCarrierFrame = 1096;
+inline constexpr int kSmtpSmsRemoteFrame = 1131;
 
 struct SmtpEditorVariant {
     SmtpEditorClass editorClass;

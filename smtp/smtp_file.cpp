@@ -2,6 +2,7 @@
 
 #include "common/message_sink.hpp"
 #include "common/messages.hpp"
+#include "common/output_path.hpp"
 #include "common/utf.hpp"
 #include "messaging/scrambled_record_file.hpp"
 #include "smtp/smtp_carrier_preset.hpp"
@@ -39,7 +40,8 @@ bool GenerateSmtpFile(const SmtpSettings& settings, SmtpEditorClass editorClass,
                     FileErrorMessage(written.error.path, FromUtf8(written.error.reason), chinese));
         return false;
     }
-    ShowMessage(ctx.messages, MessageText(Message::SmtpGenerated, chinese));
+    ShowMessage(ctx.messages, MessageText(Message::SmtpGenerated, chinese),
+                OutputPath(toWrite.outputFolder, kSmtpFileName));
     return true;
 }
 

@@ -28,6 +28,12 @@ struct Control {
     bool digitsOnly = false;
     bool masked = false;   // a password: shown as dots
     bool centred = false;  // text centred (number fields, some labels)
+    // Shown in an empty edit, in grey: what the field stands for now (an Auto preset).
+    std::u16string placeholder;
+    // The controls whose texts name this one for a screen reader, in reading order: its
+    // label, then captions such as "Start:" and "Hour". A list among them names it by its
+    // current entry.
+    std::vector<int> nameIds;
 };
 
 // Ids shared by every dialog, as in the usual dialog framework.

@@ -115,7 +115,7 @@ void DialogModel::SetSelection(int id, int index) {
 }
 
 void DialogModel::Fail(int id, std::u16string_view text, bool framework) {
-    messages_.Show(framework ? MessageKind::Framework : MessageKind::Brand, text);
+    messages_.Show(framework ? MessageKind::Framework : MessageKind::Brand, text, {});
     RequestFocus(id);
 }
 

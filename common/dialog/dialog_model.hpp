@@ -95,6 +95,8 @@ class DialogModel {
     void SetReadOnly(int id, bool readOnly) { At(id).readOnly = readOnly; }
     void SetEnabled(int id, bool enabled) { At(id).enabled = enabled; }
     void SetText(int id, std::u16string text) { At(id).text = std::move(text); }
+    void SetPlaceholder(int id, std::u16string text) { At(id).placeholder = std::move(text); }
+    void NameBy(int id, std::vector<int> labelIds) { At(id).nameIds = std::move(labelIds); }
 
     // Events, called only for what the user did.
     virtual void OnTextChanged(int /*id*/) {}

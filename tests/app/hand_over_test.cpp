@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "catalogue/app_state.hpp"
 #include "app/link_opener.hpp"
+#include "catalogue/app_state.hpp"
 #include "scripted_dialog_runner.hpp"
 #include "support/fakes.hpp"
 
@@ -19,7 +19,7 @@ using Runner = ScriptedDialogRunner;
 
 class IgnoringLinkOpener : public LinkOpener {
   public:
-    void Open(std::u16string_view) override {}
+    bool Open(std::u16string_view) override { return true; }
 };
 
 int liveWindows = 0;

@@ -5,9 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "app/about_box_model.hpp"
-#include "catalogue/app_state.hpp"
 #include "app/link_opener.hpp"
 #include "app/stored_preferences.hpp"
+#include "catalogue/app_state.hpp"
 #include "scripted_dialog_runner.hpp"
 #include "support/fakes.hpp"
 
@@ -20,8 +20,12 @@ using testing::ScriptedDialogRunner;
 
 class RecordingLinkOpener : public LinkOpener {
   public:
-    void Open(std::u16string_view address) override { opened.emplace_back(address); }
+    bool Open(std::u16string_view address) override {
+        opened.emplace_back(address);
+        return browserStarts;
+    }
     std::vector<std::u16string> opened;
+    bool browserStarts = true;
 };
 
 class MainWindowTest : public ::testing::Test {
@@ -207,6 +211,24 @@ TEST_F(MainWindowTest, TheLinkOpensTheConfiguredDownloadPageAndTheWindowStays) {
     EXPECT_EQ(links.opened, std::vector<std::u16string>{u"https://example.test/get"});
     EXPECT_TRUE(window.IsRunning());
     EXPECT_TRUE(messages.shown.empty());
+}
+
+TEST_F(MainWindowTest, WithoutABrowserTheLinkShowsTheAddressToCopy) {
+    settings.downloadPage = u"https://example.test/get";
+    links.browserStarts = false;
+    for (const auto& [chinese, text] :
+         {std::pair{false, u"No web browser could be started. The latest updates are at:"},
+          std::pair{true, u"无法启动网页浏览器。最新更新的网址："}}) {
+        app = AppState(chinese);
+        app.SelectLanguage(chinese ? 0 : 1);
+        messages.Clear();
+        MainWindowModel window = Open();
+        window.UserClicks(kUpdatesLinkButton);
+        ASSERT_EQ(messages.shown.size(), 1u);
+        EXPECT_EQ(messages.shown[0].text, text);
+        EXPECT_EQ(messages.shown[0].detail, u"https://example.test/get");
+        EXPECT_TRUE(window.IsRunning());
+    }
 }
 
 TEST_F(MainWindowTest, TheAboutEntryRunsTheAboutBoxModally) {

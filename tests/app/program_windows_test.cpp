@@ -18,7 +18,7 @@ using Runner = ScriptedDialogRunner;
 
 class IgnoringLinkOpener : public LinkOpener {
   public:
-    void Open(std::u16string_view) override {}
+    bool Open(std::u16string_view) override { return true; }
 };
 
 class ProgramWindowsTest : public ::testing::Test {

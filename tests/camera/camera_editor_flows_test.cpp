@@ -26,6 +26,8 @@ TEST_F(CameraEditorTest, GenerateWritesTheWorkedExample) {
               "01 00 00 00 00 9B B8 0D 0A");
     EXPECT_EQ(env.messages.Texts(),
               std::vector<std::u16string>{u"Camera menu configuration file is generated"});
+    // The written file's full path, under the message.
+    EXPECT_EQ(env.messages.shown.back().detail, (folder.path() / "menu.dat").u16string());
     EXPECT_TRUE(editor->IsRunning());
 }
 
@@ -187,6 +189,7 @@ TEST_F(CameraEditorTest, DefaultPerClass) {
         EXPECT_EQ(
             env.messages.Texts(),
             std::vector<std::u16string>{u"Camera menu factory settings file has been generated"});
+        EXPECT_EQ(env.messages.shown.back().detail, (folder.path() / "menu.dat").u16string());
         EXPECT_EQ(Selection(1044), c.dateFormat);
         EXPECT_EQ(Text(1030), c.clockText);
         EXPECT_EQ(Text(1003), c.interval);

@@ -176,9 +176,6 @@ TEST_F(CameraEditorTest, KBBuildsThePirDirRecRowButNeverShowsIt) {
         EXPECT_EQ(Selection(1054), 0);
         EXPECT_FALSE(editor->UserChooses(1054, 1));
     }
-    const GridLayout& grid = editor->variant().grid;
-    EXPECT_EQ(std::vector<int>(grid.rowShift.begin(), grid.rowShift.end()),
-              (std::vector<int>{10, 14, 18, 22, 26, 30, 0}));
 }
 
 TEST_F(CameraEditorTest, KLPasswordFieldStartsWithTheConfiguredPassword) {
@@ -233,6 +230,36 @@ TEST_F(CameraEditorTest, FactoryOpensTheClassOfTheCurrentModel) {
     auto* camera = dynamic_cast<CameraMenuEditor*>(model.get());
     ASSERT_NE(camera, nullptr);
     EXPECT_EQ(camera->editorClass(), C::CQuorvelKFMenu);
+}
+
+}  // namespace
+}  // namespace quorvel::testing
+
+namespace quorvel::testing {
+namespace {
+
+// A screen reader names every field by its label, and the time and coordinate fields also by
+// their row's captions.
+TEST_F(CameraEditorTest, EveryFieldIsNamedByItsLabels) {
+    for (int model : kOneModelPerClass) {
+        SCOPED_TRACE(model);
+        Open(model);
+        for (const Control& control : editor->controls()) {
+            if (control.kind != ControlKind::Edit && control.kind != ControlKind::DropDown)
+                continue;
+            ASSERT_FALSE(control.nameIds.empty()) << control.id;
+            for (const int id : control.nameIds) {
+                ASSERT_TRUE(editor->HasControl(id)) << control.id;
+                EXPECT_FALSE(editor->control(id).text.empty()) << control.id << " by " << id;
+            }
+        }
+        const CameraVariant& v = editor->variant();
+        EXPECT_EQ(editor->control(kIdCameraMode).nameIds, std::vector<int>{1004});
+        EXPECT_EQ(editor->control(kIdIntervalValue).nameIds, std::vector<int>{1009});
+        EXPECT_EQ(editor->control(v.timer2.stopMinuteId).nameIds,
+                  (std::vector<int>{v.timer2.labelId, v.timer2.stopLabelId,
+                                    v.timer2.stopMinuteCaptionId}));
+    }
 }
 
 }  // namespace

@@ -11,7 +11,7 @@ namespace quorvel {
 namespace {
 
 TEST(MessageCatalogue, EveryMessageHasAnAsciiEnglishAndAChineseText) {
-    for (int m = 0; m <= static_cast<int>(Message::OutputFolderMissing); ++m) {
+    for (int m = 0; m <= static_cast<int>(Message::NoBrowser); ++m) {
         const auto message = static_cast<Message>(m);
         const auto english = MessageText(message, false);
         const auto chinese = MessageText(message, true);

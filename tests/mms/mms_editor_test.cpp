@@ -7,9 +7,10 @@
 
 #include "common/messages.hpp"
 #include "common/output_path.hpp"
+#include "messaging/carrier_database.hpp"
+#include "messaging/scrambled_record_file.hpp"
 #include "mms/mms_editor_factory.hpp"
 #include "mms/mms_records.hpp"
-#include "messaging/scrambled_record_file.hpp"
 #include "support/fakes.hpp"
 
 namespace quorvel {
@@ -573,6 +574,66 @@ TEST_F(MmsEditorTest, ExitEscapeAndCloseEndTheEditorAsExit) {
     Open(8);
     E().UserCancels();
     EXPECT_EQ(E().end(), DialogEnd::Exit);
+}
+
+}  // namespace
+}  // namespace quorvel
+
+namespace quorvel {
+namespace {
+
+std::u16string Wide(std::string_view ascii) {
+    return std::u16string(ascii.begin(), ascii.end());
+}
+
+// Auto mode shows what the chosen preset will write, as the placeholders of the locked fields;
+// the fields and the settings stay empty, and Manual mode shows no preset.
+TEST_F(MmsEditorTest, AutoModeShowsThePresetOfTheChosenCarrier) {
+    Open(1);
+    const std::pair<int, std::string_view MmsPreset::*> fields[] = {
+        {kMmsUrlEdit, &MmsPreset::url},         {kMmsApnEdit, &MmsPreset::apn},
+        {kMmsGatewayEdit, &MmsPreset::gateway}, {kMmsPortEdit, &MmsPreset::port},
+        {kMmsAccountEdit, &MmsPreset::account}, {kMmsPasswordEdit, &MmsPreset::password},
+    };
+    const auto expectPreset = [&](int country, int carrier) {
+        SCOPED_TRACE(::testing::Message() << "country " << country << ", operator " << carrier);
+        const std::optional<MmsPreset> preset = LookupMmsPreset(country, carrier);
+        ASSERT_TRUE(preset);
+        for (const auto& [id, field] : fields) {
+            EXPECT_EQ(E().control(id).placeholder, Wide((*preset).*field)) << id;
+            EXPECT_EQ(Text(id), u"") << id;
+        }
+    };
+    expectPreset(0, 0);
+    const int lastCountry = static_cast<int>(Items(kMmsCountryList).size()) - 1;
+    ASSERT_TRUE(E().UserChooses(kMmsCountryList, lastCountry));
+    const int lastOperator = static_cast<int>(Items(kMmsOperatorList).size()) - 1;
+    ASSERT_TRUE(E().UserChooses(kMmsOperatorList, lastOperator));
+    expectPreset(lastCountry, lastOperator);
+    EXPECT_EQ(Values().url, u"");
+
+    ASSERT_TRUE(E().UserChooses(kMmsModeList, 1));  // Manual
+    for (const auto& [id, field] : fields) EXPECT_EQ(E().control(id).placeholder, u"") << id;
+    ASSERT_TRUE(E().UserChooses(kMmsModeList, 0));  // Auto again, first carrier
+    expectPreset(0, 0);
+}
+
+// A screen reader names every field by the caption beside it.
+TEST_F(MmsEditorTest, EveryFieldIsNamedByItsCaption) {
+    for (const int model : {1, 4}) {
+        Open(model);
+        for (const Control& control : E().controls()) {
+            if (control.kind != ControlKind::Edit && control.kind != ControlKind::DropDown)
+                continue;
+            ASSERT_FALSE(control.nameIds.empty()) << control.id;
+            for (const int id : control.nameIds) {
+                ASSERT_TRUE(E().HasControl(id)) << control.id;
+                const Control& name = E().control(id);
+                EXPECT_TRUE(!name.text.empty() || !name.items.empty()) << control.id;
+            }
+        }
+        EXPECT_EQ(E().control(kMmsUrlEdit).nameIds, std::vector<int>{kMmsUrlLabel});
+    }
 }
 
 }  // namespace

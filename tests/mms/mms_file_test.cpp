@@ -5,8 +5,8 @@
 #include "common/labels.hpp"
 #include "common/messages.hpp"
 #include "messaging/carrier_database.hpp"
-#include "mms/mms_records.hpp"
 #include "messaging/scrambled_record_file.hpp"
+#include "mms/mms_records.hpp"
 #include "support/fakes.hpp"
 
 namespace quorvel {
@@ -64,6 +64,7 @@ TEST_F(GenerateMmsFileTest, WrittenFileDecodesToTheSettingsAndOnlyThenSucceeds) 
     ASSERT_EQ(Generate(s), MmsGenerateOutcome::Written);
     EXPECT_EQ(env.messages.Texts(), std::vector{English(Message::MmsGenerated)});
     EXPECT_EQ(folder.FileNames(), std::vector<std::string>{"setup.dat"});
+    EXPECT_EQ(env.messages.shown.back().detail, (folder.path() / "setup.dat").u16string());
 
     const DecodedMmsRecords decoded = Decoded();
     MmsSettings expected = s;

@@ -491,3 +491,45 @@ TEST_F(SmtpEditorTest, FactoryOpensTheClassOfTheModel) {
 
 }  // namespace
 }  // namespace quorvel
+
+namespace quorvel {
+namespace {
+
+// Auto mode shows the GPRS values the chosen carrier's preset will write, as the placeholders
+// of the locked fields; the fields stay empty, and Manual mode shows no preset.
+TEST_F(SmtpEditorTest, AutoModeShowsThePresetOfTheChosenCarrier) {
+    const std::pair<int, std::string_view GprsPreset::*> fields[] = {
+        {kSmtpApnEdit, &GprsPreset::apn},
+        {kSmtpGprsAccountEdit, &GprsPreset::account},
+        {kSmtpGprsPasswordEdit, &GprsPreset::password},
+    };
+    for (const SmtpEditorClass editorClass : {KA, KB}) {
+        const auto editor = Open(editorClass);
+        const auto expectPreset = [&](int country, int carrier) {
+            SCOPED_TRACE(::testing::Message() << "country " << country << ", op " << carrier);
+            const std::optional<GprsPreset> preset = LookupGprsPreset(country, carrier);
+            ASSERT_TRUE(preset);
+            for (const auto& [id, field] : fields) {
+                const std::string_view value = (*preset).*field;
+                EXPECT_EQ(editor->control(id).placeholder,
+                          std::u16string(value.begin(), value.end()))
+                    << id;
+                EXPECT_EQ(editor->control(id).text, u"") << id;
+            }
+        };
+        expectPreset(0, 0);
+        const int country = static_cast<int>(editor->control(kSmtpCountryList).items.size()) - 1;
+        ASSERT_TRUE(editor->UserChooses(kSmtpCountryList, country));
+        const int carrier = static_cast<int>(editor->control(kSmtpOperatorList).items.size()) - 1;
+        ASSERT_TRUE(editor->UserChooses(kSmtpOperatorList, carrier));
+        expectPreset(country, carrier);
+
+        ASSERT_TRUE(editor->UserChooses(kSmtpModeList, 1));  // Manual
+        for (const auto& [id, field] : fields) {
+            EXPECT_EQ(editor->control(id).placeholder, u"") << id;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace quorvel

@@ -76,6 +76,7 @@ TEST_F(SmtpFileTest, ManualSettingsComeBackFromTheFile) {
         EXPECT_EQ(env.messages.Texts(),
                   std::vector<std::u16string>{u"SMTP configuration file has been generated"});
         EXPECT_EQ(folder.FileNames(), std::vector<std::string>{"smtp.dat"});  // mms.dat is gone
+        EXPECT_EQ(env.messages.shown.back().detail, (folder.path() / "smtp.dat").u16string());
         const DecodedSmtpRecords decoded = ReadBack(editorClass);
         EXPECT_EQ(decoded.settings, WithoutFolder(s));
         EXPECT_EQ(decoded.languageByte, 2);

@@ -22,12 +22,13 @@ namespace quorvel::testing {
 struct ShownMessage {
     MessageKind kind;
     std::u16string text;
+    std::u16string detail;
 };
 
 class RecordingMessageSink : public MessageSink {
   public:
-    void Show(MessageKind kind, std::u16string_view text) override {
-        shown.push_back({kind, std::u16string(text)});
+    void Show(MessageKind kind, std::u16string_view text, std::u16string_view detail) override {
+        shown.push_back({kind, std::u16string(text), std::u16string(detail)});
     }
     std::vector<std::u16string> Texts() const;
     std::u16string Last() const { return shown.empty() ? std::u16string() : shown.back().text; }

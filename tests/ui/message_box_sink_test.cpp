@@ -52,7 +52,7 @@ SeenBox ShowAndAnswer(MessageKind kind, std::u16string_view text) {
         }
     });
     timer.start();
-    MessageBoxSink().Show(kind, text);
+    MessageBoxSink().Show(kind, text, {});
     return seen;
 }
 

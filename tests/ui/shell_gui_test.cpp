@@ -8,10 +8,10 @@
 
 #include "app/about_box_model.hpp"
 #include "app/link_opener.hpp"
-#include "catalogue/model_catalogue.hpp"
 #include "app/program_windows.hpp"
 #include "app/startup.hpp"
 #include "camera/camera_editor_variants.hpp"
+#include "catalogue/model_catalogue.hpp"
 #include "common/labels.hpp"
 #include "common/messages.hpp"
 #include "mms/mms_editor_variant.hpp"
@@ -27,8 +27,12 @@ using Runner = WidgetScriptRunner;
 
 class RecordingLinkOpener : public LinkOpener {
   public:
-    void Open(std::u16string_view address) override { opened.emplace_back(address); }
+    bool Open(std::u16string_view address) override {
+        opened.emplace_back(address);
+        return browserStarts;
+    }
     std::vector<std::u16string> opened;
+    bool browserStarts = true;
 };
 
 class ShellGuiTest : public ::testing::Test {

@@ -169,7 +169,7 @@ class WideTexts : public DialogModel {
 
 class NoMessages : public MessageSink {
   public:
-    void Show(MessageKind, std::u16string_view) override {}
+    void Show(MessageKind, std::u16string_view, std::u16string_view) override {}
 };
 
 DialogTemplate WideTextsLayout(int controlWidth) {

@@ -10,6 +10,12 @@ namespace quorvel {
 
 inline const QColor kDialogBackground(111, 153, 224);
 inline const QColor kDialogText(255, 255, 255);
+// The ring around the focused control: dark enough to stand out from the blue and from the
+// white of edits and buttons (white on this blue would not: under 3:1).
+inline const QColor kFocusRing(16, 32, 72);
+
+// The contrast ratio of two colours as the accessibility guidelines define it: 1 to 21.
+double ContrastRatio(const QColor& a, const QColor& b);
 
 // The dialog's own palette, inherited by its labels and frames: white on blue.
 QPalette DialogPalette(const QPalette& system);

@@ -1,5 +1,6 @@
 #include "ui/dialog/dialog_widget.hpp"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -7,6 +8,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QScreen>
+#include <QScrollArea>
 #include <QSignalBlocker>
 #include <QTimer>
 #include <algorithm>
@@ -64,10 +67,38 @@ DialogWidget::DialogWidget(DialogModel& model, const DialogTemplate& layout, QWi
     setPalette(DialogPalette(systemPalette_));
     setAutoFillBackground(true);
     setWindowIcon(ProgramIcon());
-    setFixedSize(DialogUnits(font()).ToPixels(layout_.width, layout_.height));
+    content_ = new QWidget(this);
+    content_->setAutoFillBackground(true);
+    FitToScreen(DialogUnits(font()).ToPixels(layout_.width, layout_.height));
     BuildControls();
     BuildLayoutTexts();
+    focusRing_ = new FocusRing(content_);
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (scroll_ != nullptr && now != nullptr && content_->isAncestorOf(now)) {
+            scroll_->ensureWidgetVisible(now);
+        }
+    });
     Render();
+}
+
+void DialogWidget::FitToScreen(QSize size) {
+    content_->setFixedSize(size);
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QRect available = screen != nullptr ? screen->availableGeometry() : QRect();
+    const QSize room(available.width(), available.height() - kTitleBarHeight);
+    if (available.isEmpty() || (size.width() <= room.width() && size.height() <= room.height())) {
+        setFixedSize(size);
+        return;
+    }
+    // Too big for this screen: the controls scroll, so Generate and Exit stay reachable.
+    scroll_ = new QScrollArea(this);
+    scroll_->setFrameShape(QFrame::NoFrame);
+    scroll_->setWidget(content_);
+    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    const QSize window(std::min(size.width() + bar, room.width()),
+                       std::min(size.height() + bar, room.height()));
+    scroll_->setGeometry(QRect(QPoint(0, 0), window));
+    setFixedSize(window);
 }
 
 QWidget* DialogWidget::ControlWidget(int id) const {
@@ -80,7 +111,7 @@ QWidget* DialogWidget::ControlWidget(int id) const {
 void DialogWidget::BuildControls() {
     const DialogUnits units(font());
     for (const DialogRect& rect : layout_.frames) {
-        auto* frame = new QGroupBox(this);
+        auto* frame = new QGroupBox(content_);
         frame->setStyleSheet(FrameStyleSheet(false));
         frame->setGeometry(units.ToPixels(rect));
     }
@@ -102,7 +133,7 @@ void DialogWidget::BuildControls() {
 void DialogWidget::BuildLayoutTexts() {
     const DialogUnits units(font());
     for (const LayoutText& text : layout_.texts) {
-        auto* label = new QLabel(ToQString(text.text), this);
+        auto* label = new QLabel(ToQString(text.text), content_);
         label->setTextFormat(Qt::PlainText);
         label->setAlignment(Qt::AlignCenter);
         label->setGeometry(units.ToPixels(text.rect));
@@ -113,12 +144,12 @@ QWidget* DialogWidget::BuildControl(const Control& control) {
     const int id = control.id;
     switch (control.kind) {
         case ControlKind::Static: {
-            auto* label = new QLabel(this);
+            auto* label = new QLabel(content_);
             label->setTextFormat(Qt::PlainText);
             return label;
         }
         case ControlKind::Edit: {
-            auto* edit = new QLineEdit(this);
+            auto* edit = new QLineEdit(content_);
             connect(edit, &QLineEdit::textEdited, this, [this, id](const QString& text) {
                 model_.UserTypes(id, text.toStdU16String());
                 Render();
@@ -126,7 +157,7 @@ QWidget* DialogWidget::BuildControl(const Control& control) {
             return edit;
         }
         case ControlKind::DropDown: {
-            auto* combo = new DropDownList(this);
+            auto* combo = new DropDownList(content_);
             combo->setPalette(systemPalette_);
             connect(combo, &QComboBox::activated, this, [this, id](int index) {
                 model_.UserChooses(id, index);
@@ -139,7 +170,7 @@ QWidget* DialogWidget::BuildControl(const Control& control) {
             return combo;
         }
         case ControlKind::Button: {
-            auto* button = new QPushButton(this);
+            auto* button = new QPushButton(content_);
             button->setPalette(systemPalette_);
             // Enter is the model's to decide (see keyPressEvent); the default button only
             // shows which button that is.
@@ -152,25 +183,53 @@ QWidget* DialogWidget::BuildControl(const Control& control) {
             return button;
         }
         case ControlKind::GroupBox: {
-            return new QGroupBox(this);
+            return new QGroupBox(content_);
         }
     }
-    return new QWidget(this);
+    return new QWidget(content_);
 }
 
 void DialogWidget::Render() {
+    RenderControls();
+    ApplyFocusRequest();
+    focusRing_->Refresh();
+    EndWhenModelEnded();
+}
+
+void DialogWidget::RenderControls() {
     for (const ControlWidgetEntry& entry : widgets_) {
         const QSignalBlocker blocker(entry.widget);
         RenderControl(model_.control(entry.id), entry.widget);
     }
     setWindowTitle(ToQString(model_.title()));
-    ApplyFocusRequest();
-    EndWhenModelEnded();
+}
+
+// The texts of the controls that name this one ("Timer1", "Start:", "Hour"), as a screen
+// reader should say them.
+QString DialogWidget::AccessibleNameOf(const Control& control) const {
+    QStringList parts;
+    for (const int id : control.nameIds) {
+        if (!model_.HasControl(id)) continue;
+        const Control& label = model_.control(id);
+        const bool list = label.kind == ControlKind::DropDown;
+        const bool selected =
+            label.selection >= 0 && label.selection < static_cast<int>(label.items.size());
+        const QString text =
+            list ? (selected ? ToQString(label.items[static_cast<std::size_t>(label.selection)])
+                             : QString())
+                 : ToQString(label.text);
+        if (!text.trimmed().isEmpty()) parts.append(text.trimmed());
+    }
+    return parts.join(QLatin1Char(' '));
 }
 
 void DialogWidget::RenderControl(const Control& control, QWidget* widget) {
     widget->setHidden(!control.visible);
     widget->setEnabled(control.enabled);
+    if (!control.nameIds.empty()) {
+        const QString name = AccessibleNameOf(control);
+        if (widget->accessibleName() != name) widget->setAccessibleName(name);
+    }
     const QString text = ToQString(control.text);
     switch (control.kind) {
         case ControlKind::Static: {
@@ -186,6 +245,8 @@ void DialogWidget::RenderControl(const Control& control, QWidget* widget) {
             edit->setMaxLength(std::max(limit, static_cast<int>(text.size())));
             if (edit->text() != text) edit->setText(text);
             edit->setReadOnly(control.readOnly);
+            const QString placeholder = ToQString(control.placeholder);
+            if (edit->placeholderText() != placeholder) edit->setPlaceholderText(placeholder);
             const QPalette& look = control.readOnly ? readOnlyPalette_ : systemPalette_;
             if (edit->palette() != look) edit->setPalette(look);
             edit->setEchoMode(control.masked ? QLineEdit::Password : QLineEdit::Normal);

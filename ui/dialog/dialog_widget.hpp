@@ -10,8 +10,10 @@
 
 #include "common/dialog/dialog_model.hpp"
 #include "ui/dialog/dialog_template.hpp"
+#include "ui/dialog/focus_ring.hpp"
 
 class QKeyEvent;
+class QScrollArea;
 class QShowEvent;
 
 namespace quorvel {
@@ -28,6 +30,18 @@ class DialogWidget : public QDialog {
 
     // Draws every control from the model again; closes the dialog once the model has ended.
     void Render();
+    // Draws the controls only: for a model that is in the middle of a rule (a message it
+    // shows), whose focus request and end are not yet due.
+    void RenderControls();
+
+    // The scroll area that holds the controls where the screen is too small for the window;
+    // nullptr where the window fits.
+    QScrollArea* scrollArea() const { return scroll_; }
+    // The ring around the focused control.
+    const FocusRing& focusRing() const { return *focusRing_; }
+
+    // The height of a desktop's title bar, which the window needs on top of its own height.
+    static constexpr int kTitleBarHeight = 26;
 
   public slots:
     // Escape and the close box.
@@ -43,10 +57,12 @@ class DialogWidget : public QDialog {
         QWidget* widget;
     };
 
+    void FitToScreen(QSize size);
     void BuildControls();
     void BuildLayoutTexts();
     QWidget* BuildControl(const Control& control);
     void RenderControl(const Control& control, QWidget* widget);
+    QString AccessibleNameOf(const Control& control) const;
     void ApplyFocusRequest();
     void EndWhenModelEnded();
 
@@ -55,6 +71,9 @@ class DialogWidget : public QDialog {
     QPalette systemPalette_;
     QPalette readOnlyPalette_;
     std::vector<ControlWidgetEntry> widgets_;
+    QWidget* content_ = nullptr;  // the controls' parent
+    QScrollArea* scroll_ = nullptr;
+    FocusRing* focusRing_ = nullptr;
     bool ended_ = false;
 };
 

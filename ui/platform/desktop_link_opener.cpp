@@ -23,10 +23,9 @@ bool IsWebAddress(std::u16string_view address) {
     return !WebUrl(address).isEmpty();
 }
 
-void DesktopLinkOpener::Open(std::u16string_view address) {
+bool DesktopLinkOpener::Open(std::u16string_view address) {
     const QUrl url = WebUrl(address);
-    if (url.isEmpty()) return;
-    QDesktopServices::openUrl(url);  // a browser that does not start is ignored
+    return !url.isEmpty() && QDesktopServices::openUrl(url);
 }
 
 }  // namespace quorvel

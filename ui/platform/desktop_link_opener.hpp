@@ -7,7 +7,7 @@ namespace quorvel {
 
 class DesktopLinkOpener final : public LinkOpener {
   public:
-    void Open(std::u16string_view address) override;
+    bool Open(std::u16string_view address) override;
 };
 
 // Only a web address (http or https) is handed to the system: the address is a

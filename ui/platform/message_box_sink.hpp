@@ -9,7 +9,7 @@ namespace quorvel {
 
 class MessageBoxSink final : public MessageSink {
   public:
-    void Show(MessageKind kind, std::u16string_view text) override;
+    void Show(MessageKind kind, std::u16string_view text, std::u16string_view detail) override;
 };
 
 }  // namespace quorvel

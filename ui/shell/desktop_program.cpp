@@ -1,8 +1,8 @@
 #include "ui/shell/desktop_program.hpp"
 
-#include "catalogue/program_settings.hpp"
 #include "app/program_windows.hpp"
 #include "app/startup.hpp"
+#include "catalogue/program_settings.hpp"
 #include "common/clock.hpp"
 #include "common/file_writer.hpp"
 #include "ui/platform/desktop_link_opener.hpp"
@@ -10,6 +10,8 @@
 #include "ui/platform/locale_system_language.hpp"
 #include "ui/platform/message_box_sink.hpp"
 #include "ui/platform/qt_folder_picker.hpp"
+#include "ui/platform/qt_preference_store.hpp"
+#include "ui/platform/toolkit_translation.hpp"
 
 namespace quorvel {
 
@@ -17,6 +19,7 @@ void RunDesktopProgram(DialogRunner& runner) {
     DesktopPreferences desktopPreferences;
     PreferenceStore& preferences = desktopPreferences.store();
     AppState app = StartUp(preferences, LocaleSystemLanguage());
+    ToolkitTranslation toolkit(app);
     MessageBoxSink messages;
     QtFolderPicker folders;
     SystemClock clock;

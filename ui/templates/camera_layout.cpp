@@ -1,7 +1,10 @@
 #include "ui/templates/camera_layout.hpp"
 
 #include <algorithm>
+#include <array>
+#include <vector>
 
+#include "camera/camera_editor_variants.hpp"
 #include "common/dialog/control.hpp"
 
 namespace quorvel {
@@ -17,14 +20,58 @@ constexpr int kRightLabelWidth = 65;
 constexpr int kLabelGap = 2;  // label to its value
 constexpr int kControlHeight = 13;
 constexpr int kButtonHeight = 14;
-constexpr int kCaptionHeight = 10;
-constexpr int kSwitchWidth = 46;  // an Off/On list; short lists keep room for small fonts
-constexpr int kTwoDigits = 18;    // a number field of hours, minutes or seconds
+constexpr int kCaptionHeight = 9;  // a line of the dialog font is 8
+constexpr int kSwitchWidth = 46;   // an Off/On list; short lists keep room for small fonts
+constexpr int kTwoDigits = 18;     // a number field of hours, minutes or seconds
 constexpr int kColonWidth = 4;
 constexpr int kCaptionWidth = 22;  // "Hour" / "Min" / "Sec" above a two-digit field
-constexpr int kLowerGap = 3;       // between the frames below the grid
-constexpr int kShortFrame = 22;    // Set Clock, Serial No.
-constexpr int kTallFrame = 34;     // a row of fields with captions above them
+constexpr int kLowerGap = 2;       // between the frames below the grid
+constexpr int kShortFrame = 18;    // Set Clock, Serial No.
+constexpr int kTallFrame = 27;     // a row of fields with captions above them
+constexpr int kCaptionTop = 2;     // frame edge to the captions
+constexpr int kButtonWidth = 64;
+constexpr int kButtonGap = 12;
+constexpr int kBottomMargin = 6;  // under the buttons
+// Read sits at the end of the folder row, so it reads the folder shown beside it.
+constexpr int kReadButtonRoom = kButtonWidth + 3;
+
+enum class CameraCellShape {
+    Empty,
+    Choice,           // label, drop-down list
+    NumberWithUnit,   // label, number field, unit label ("Video Length" [10] "Sec")
+    ListAndField,     // label, list, field ("Interval" [Min] [1], "Wireless PWD" [Off] [9947])
+    CoordinateBlock,  // the longitude and latitude rows with their captions
+};
+
+// One setting of the grid. A frame id of 0 gets a plain frame that is no control.
+struct CameraCell {
+    CameraCellShape shape = CameraCellShape::Empty;
+    int frame = 0;
+    int label = 0;
+    int first = 0;
+    int second = 0;
+    int rowSpan = 1;
+};
+
+// The shape follows from the controls: a second value that is a label is a unit.
+CameraCell CellOf(const GridCell& cell, const std::vector<LabelControl>& labels,
+                  int coordinateRows) {
+    switch (cell.kind) {
+        case CellKind::Empty:
+            return {};
+        case CellKind::CoordinateBlock:
+            return {
+                CameraCellShape::CoordinateBlock, cell.frameId, cell.labelId, 0, 0, coordinateRows};
+        case CellKind::Setting:
+            break;
+    }
+    const auto [first, second] = cell.valueIds;
+    if (second == 0) return {CameraCellShape::Choice, cell.frameId, cell.labelId, first};
+    const bool unit = std::any_of(labels.begin(), labels.end(),
+                                  [second](const LabelControl& l) { return l.id == second; });
+    return {unit ? CameraCellShape::NumberWithUnit : CameraCellShape::ListAndField, cell.frameId,
+            cell.labelId, first, second};
+}
 
 struct Builder {
     DialogTemplate& out;
@@ -75,8 +122,7 @@ void PlaceSetting(Builder& b, const CameraCell& setting, const Cell& cell) {
                     kControlHeight);
             break;
         }
-        case CameraCellShape::UnitAndNumber:
-        case CameraCellShape::SwitchAndField:
+        case CameraCellShape::ListAndField:
             b.Place(setting.first, valueX, y, kSwitchWidth, kControlHeight);
             b.Place(setting.second, valueX + kSwitchWidth + 1, y, valueWidth - kSwitchWidth - 1,
                     kControlHeight);
@@ -89,27 +135,31 @@ void PlaceSetting(Builder& b, const CameraCell& setting, const Cell& cell) {
 
 // "Coordinate" on the first line, the column captions on the second, then the longitude and
 // the latitude row.
-void PlaceCoordinates(Builder& b, const CameraCoordinateBlock& block, const Cell& cell) {
-    constexpr int kRowLabel = 39;
+void PlaceCoordinates(Builder& b, std::span<const CoordinateControls> rows, const Cell& cell) {
+    constexpr int kRowLabel = 45;
     constexpr int kDirection = 46;
-    constexpr int kDegrees = 29;
+    constexpr int kDegrees = 31;
     constexpr int kMinutes = 22;
     const int columns[4] = {kDirection, kDegrees, kMinutes, kMinutes};
     b.Frame(0, cell.x, cell.y, cell.width, cell.height);
     const int left = cell.x + kPad;
-    b.Place(block.title, left, cell.y + 3, cell.width - 2 * kPad, kCaptionHeight);
-    const int captionY = cell.y + 3 + kCaptionHeight + 1;
-    const int rowY[2] = {captionY + kCaptionHeight + 1,
-                         captionY + kCaptionHeight + 1 + kControlHeight + 3};
-    const std::array<int, 5>* rows[2] = {&block.longitude, &block.latitude};
-    for (int row = 0; row < 2; ++row) {
-        b.Place((*rows[row])[0], left, rowY[row], kRowLabel, kControlHeight);
+    // "Coordinate" heads the row labels, on the line of the column captions.
+    const int captionY = cell.y + kCaptionTop;
+    b.Place(kIdCoordinateCaptions[0], left, captionY, kRowLabel, kCaptionHeight);
+    const int firstRowY = captionY + kCaptionHeight + 1;
+    const auto rowY = [firstRowY](std::size_t row) {
+        return firstRowY + static_cast<int>(row) * (kControlHeight + 2);
+    };
+    for (std::size_t row = 0; row < rows.size(); ++row) {
+        b.Place(rows[row].labelId, left, rowY(row), kRowLabel, kControlHeight);
     }
     int x = left + kRowLabel + 1;
     for (int column = 0; column < 4; ++column) {
-        b.Place(block.captions[column], x, captionY, columns[column], kCaptionHeight);
-        for (int row = 0; row < 2; ++row) {
-            b.Place((*rows[row])[column + 1], x, rowY[row], columns[column], kControlHeight);
+        b.Place(kIdCoordinateCaptions[column + 1], x, captionY, columns[column], kCaptionHeight);
+        for (std::size_t row = 0; row < rows.size(); ++row) {
+            const CoordinateControls& r = rows[row];
+            const int fields[4] = {r.directionId, r.degreesId, r.minutesId, r.secondsId};
+            b.Place(fields[column], x, rowY(row), columns[column], kControlHeight);
         }
         x += columns[column] + 1;
     }
@@ -127,27 +177,30 @@ struct LowerColumns {
     int end() const { return stopMinute() + kTwoDigits; }
 };
 
-void PlaceTimer(Builder& b, const CameraTimerRow& timer, const Cell& frame,
-                const LowerColumns& at) {
+void PlaceTimer(Builder& b, const TimerControls& timer, const Cell& frame, const LowerColumns& at) {
     b.Frame(0, frame.x, frame.y, frame.width, frame.height);
-    const int captionY = frame.y + 3;
+    const int captionY = frame.y + kCaptionTop;
     const int y = captionY + kCaptionHeight + 1;
-    b.Place(timer.label, frame.x + kPad, y, kLeftLabelWidth, kControlHeight);
-    b.Place(timer.switchList, at.value, y, kSwitchWidth, kControlHeight);
-    b.Place(timer.startLabel, at.startLabel(), y, at.startHour() - at.startLabel() - 1,
+    b.Place(timer.labelId, frame.x + kPad, y, kLeftLabelWidth, kControlHeight);
+    b.Place(timer.switchId, at.value, y, kSwitchWidth, kControlHeight);
+    b.Place(timer.startLabelId, at.startLabel(), y, at.startHour() - at.startLabel() - 1,
             kControlHeight);
-    b.Place(timer.stopLabel, at.stopLabel(), y, at.stopHour() - at.stopLabel() - 1, kControlHeight);
-    const int fields[4] = {timer.startHour, timer.startMinute, timer.stopHour, timer.stopMinute};
+    b.Place(timer.stopLabelId, at.stopLabel(), y, at.stopHour() - at.stopLabel() - 1,
+            kControlHeight);
+    const int fields[4] = {timer.startHourId, timer.startMinuteId, timer.stopHourId,
+                           timer.stopMinuteId};
+    const int captions[4] = {timer.startHourCaptionId, timer.startMinuteCaptionId,
+                             timer.stopHourCaptionId, timer.stopMinuteCaptionId};
     const int xs[4] = {at.startHour(), at.startMinute(), at.stopHour(), at.stopMinute()};
     for (int i = 0; i < 4; ++i) {
         b.Place(fields[i], xs[i], y, kTwoDigits, kControlHeight);
-        b.CaptionOver(timer.captions[i], xs[i], kTwoDigits, captionY);
+        b.CaptionOver(captions[i], xs[i], kTwoDigits, captionY);
     }
     b.Colon(at.startHour() + kTwoDigits, y);
     b.Colon(at.stopHour() + kTwoDigits, y);
 }
 
-void PlaceLowerRows(Builder& b, const CameraLayout& layout, int top) {
+void PlaceLowerRows(Builder& b, const CameraLayout& layout, const CameraVariant& variant, int top) {
     const int x = kMargin;
     const int width = layout.width - 2 * kMargin;
     const LowerColumns at{x + kPad + kLeftLabelWidth + kLabelGap};
@@ -155,96 +208,108 @@ void PlaceLowerRows(Builder& b, const CameraLayout& layout, int top) {
     // Set Clock: the clock text and Get Time.
     Cell clock{x, top, width, kShortFrame};
     b.Frame(0, clock.x, clock.y, clock.width, clock.height);
-    b.Place(1018, x + kPad, clock.controlY(), kLeftLabelWidth, kControlHeight);
-    b.Place(1030, at.value, clock.controlY(), at.stopLabel() - 4 - at.value, kControlHeight);
-    b.Place(1031, at.stopLabel(), clock.controlY() - 1, at.end() - at.stopLabel(),
+    b.Place(kIdSetClockLabel, x + kPad, clock.controlY(), kLeftLabelWidth, kControlHeight);
+    b.Place(kIdSetClock, at.value, clock.controlY(), at.stopLabel() - 4 - at.value, kControlHeight);
+    b.Place(kIdGetTime, at.stopLabel(), clock.controlY() - 1, at.end() - at.stopLabel(),
             kButtonHeight + 1);
     top += kShortFrame + kLowerGap;
 
-    PlaceTimer(b, layout.timer1, {x, top, width, kTallFrame}, at);
+    PlaceTimer(b, variant.timer1, {x, top, width, kTallFrame}, at);
     top += kTallFrame + kLowerGap;
-    PlaceTimer(b, layout.timer2, {x, top, width, kTallFrame}, at);
+    PlaceTimer(b, variant.timer2, {x, top, width, kTallFrame}, at);
     top += kTallFrame + kLowerGap;
 
     // Serial No.: the switch and the four characters under the timer fields.
     Cell serial{x, top, width, kShortFrame};
     b.Frame(0, serial.x, serial.y, serial.width, serial.height);
-    b.Place(1021, x + kPad, serial.controlY(), kLeftLabelWidth, kControlHeight);
-    b.Place(1032, at.value, serial.controlY(), kSwitchWidth, kControlHeight);
+    b.Place(kIdSerialLabel, x + kPad, serial.controlY(), kLeftLabelWidth, kControlHeight);
+    b.Place(kIdSerialSwitch, at.value, serial.controlY(), kSwitchWidth, kControlHeight);
     constexpr int kCharacterWidth = 26;
     const int step = (at.end() - at.startHour() - kCharacterWidth) / 3;
-    const int characters[4] = {1034, 1035, 1036, 1037};
     for (int i = 0; i < 4; ++i) {
-        b.Place(characters[i], at.startHour() + i * step, serial.controlY(), kCharacterWidth,
-                kControlHeight);
+        b.Place(kIdSerialCharacters[i], at.startHour() + i * step, serial.controlY(),
+                kCharacterWidth, kControlHeight);
     }
     top += kShortFrame + kLowerGap;
 
     // Time Lapse: hours : minutes : seconds with their captions.
     Cell lapse{x, top, width, kTallFrame};
     b.Frame(0, lapse.x, lapse.y, lapse.width, lapse.height);
-    const int captionY = top + 3;
+    const int captionY = top + kCaptionTop;
     const int y = captionY + kCaptionHeight + 1;
-    b.Place(1020, x + kPad, y, kLeftLabelWidth, kControlHeight);
-    b.Place(1033, at.value, y, kSwitchWidth, kControlHeight);
-    const int fields[3] = {1038, 1039, 1040};
-    const int captions[3] = {1126, 1127, 1128};
+    b.Place(kIdTimeLapseLabel, x + kPad, y, kLeftLabelWidth, kControlHeight);
+    b.Place(kIdTimeLapseSwitch, at.value, y, kSwitchWidth, kControlHeight);
     for (int i = 0; i < 3; ++i) {
         const int fieldX = at.startHour() + i * (kTwoDigits + kColonWidth);
-        b.Place(fields[i], fieldX, y, kTwoDigits, kControlHeight);
-        b.CaptionOver(captions[i], fieldX, kTwoDigits, captionY);
+        b.Place(kIdTimeLapseFields[i], fieldX, y, kTwoDigits, kControlHeight);
+        b.CaptionOver(kIdTimeLapseCaptions[i], fieldX, kTwoDigits, captionY);
         if (i < 2) b.Colon(fieldX + kTwoDigits, y);
     }
     top += kTallFrame;
 
-    // Select and the folder, then Read, Generate, Default and Exit at the bottom, centred.
-    const int folderY = top + 6;
-    b.Place(1057, x, folderY - 1, kPad + kLeftLabelWidth, kButtonHeight + 1);
-    b.Place(1064, at.value, folderY, x + width - at.value, kControlHeight);
-    constexpr int kButtonWidth = 64;
-    constexpr int kButtonGap = 6;
-    const int buttonsY = layout.height - 7 - kButtonHeight;
-    const int buttons[4] = {kIdRead, 1, 1062, 2};
-    const int buttonsX = (layout.width - 4 * kButtonWidth - 3 * kButtonGap) / 2;
-    for (int i = 0; i < 4; ++i) {
+    // Select, the folder and Read, then Generate, Default and Exit at the bottom, centred.
+    const int folderY = top + 4;
+    b.Place(kIdSelect, x, folderY - 1, kPad + kLeftLabelWidth, kButtonHeight + 1);
+    b.Place(kIdFolder, at.value, folderY, x + width - at.value - kReadButtonRoom, kControlHeight);
+    b.Place(kIdRead, x + width - kButtonWidth, folderY - 1, kButtonWidth, kButtonHeight + 1);
+    const int buttonsY = folderY + kControlHeight + 5;
+    const int buttonsX = (layout.width - 3 * kButtonWidth - 2 * kButtonGap) / 2;
+    const int buttons[3] = {kIdOk, kIdDefault, kIdCancel};
+    for (int i = 0; i < 3; ++i) {
         b.Place(buttons[i], buttonsX + i * (kButtonWidth + kButtonGap), buttonsY, kButtonWidth,
                 kButtonHeight);
     }
+    b.out.height = buttonsY + kButtonHeight + kBottomMargin;
 }
 
 }  // namespace
 
 DialogTemplate BuildCameraTemplate(const CameraLayout& layout) {
+    const CameraVariant& variant = VariantOf(layout.editor);
+    const std::vector<LabelControl> labels = LabelControlsOf(variant);
     DialogTemplate out;
-    out.number = layout.number;
+    out.number = DialogTemplateOf(layout.editor);
     out.width = layout.width;
-    out.height = layout.height;
     Builder b{out};
 
     const int leftWidth =
         layout.leftColumn != 0 ? layout.leftColumn : (layout.width - 2 * kMargin - kColumnGap) / 2;
     const int rightX = kMargin + leftWidth + kColumnGap;
     const int rightWidth = layout.width - kMargin - rightX;
-    int gridEnd = 0;
-    for (int row = 0; row < static_cast<int>(layout.rows.size()); ++row) {
-        const int shift = row < static_cast<int>(layout.rowShift.size()) ? layout.rowShift[row] : 0;
-        const int y = kMargin + row * layout.rowPitch + shift;
-        const CameraCell* cells[2] = {&layout.rows[row].left, &layout.rows[row].right};
-        for (int side = 0; side < 2; ++side) {
-            const CameraCell& setting = *cells[side];
-            if (setting.shape == CameraCellShape::Empty) continue;
-            const int height = (setting.rowSpan - 1) * layout.rowPitch + layout.frameHeight;
-            const Cell cell{side == 0 ? kMargin : rightX, y, side == 0 ? leftWidth : rightWidth,
-                            height, side == 0 ? kLeftLabelWidth : kRightLabelWidth};
-            if (setting.shape == CameraCellShape::CoordinateBlock) {
-                PlaceCoordinates(b, layout.coordinates, cell);
-            } else {
-                PlaceSetting(b, setting, cell);
-            }
-            gridEnd = std::max(gridEnd, y + height);
+    // Each column stacks its settings; a row's left setting comes before its right one, which
+    // is the order of the Tab key.
+    struct Placed {
+        int row;
+        int side;
+        CameraCell cell;
+    };
+    std::vector<Placed> placed;
+    const std::span<const GridCell> columns[2] = {variant.grid.left, variant.grid.right};
+    for (int side = 0; side < 2; ++side) {
+        int row = 0;
+        for (const GridCell& gridCell : columns[side]) {
+            const CameraCell cell = CellOf(gridCell, labels, layout.coordinateRows);
+            placed.push_back({row, side, cell});
+            row += cell.rowSpan;
         }
     }
-    PlaceLowerRows(b, layout, gridEnd + kLowerGap);
+    std::stable_sort(placed.begin(), placed.end(),
+                     [](const Placed& a, const Placed& b) { return a.row < b.row; });
+    int gridEnd = 0;
+    for (const auto& [row, side, setting] : placed) {
+        if (setting.shape == CameraCellShape::Empty) continue;
+        const int y = kMargin + row * layout.rowPitch;
+        const int height = (setting.rowSpan - 1) * layout.rowPitch + layout.frameHeight;
+        const Cell cell{side == 0 ? kMargin : rightX, y, side == 0 ? leftWidth : rightWidth, height,
+                        side == 0 ? kLeftLabelWidth : kRightLabelWidth};
+        if (setting.shape == CameraCellShape::CoordinateBlock) {
+            PlaceCoordinates(b, variant.coordinates, cell);
+        } else {
+            PlaceSetting(b, setting, cell);
+        }
+        gridEnd = std::max(gridEnd, y + height);
+    }
+    PlaceLowerRows(b, layout, variant, gridEnd + kLowerGap);
     return out;
 }
 

@@ -6,15 +6,7 @@
 namespace quorvel {
 
 const DialogTemplate& KaSmtpTemplate() {
-    // clang-format off
-    static const DialogTemplate layout = SmtpLayout({
-        .number = 147,
-        .statusLabel = 0,       .statusList = 0,       // no SMTP Status setting
-        .smsRemoteLabel = 1132, .smsRemoteList = 1135,
-        .gprsGroup = 1107,      .smsGroup = 1083,
-        .phoneLabel = 1114,     .phoneEdit = 1113,
-    });
-    // clang-format on
+    static const DialogTemplate layout = SmtpLayout(SmtpEditorClass::CQuorvelKASmtp);
     return layout;
 }
 

@@ -6,7 +6,7 @@
 namespace quorvel {
 
 const DialogTemplate& KbMmsTemplate() {
-    static const DialogTemplate layout = MmsLayout(142, 1084, 1061);
+    static const DialogTemplate layout = MmsLayout(MmsEditorClass::CQuorvelKBMMS);
     return layout;
 }
 

@@ -8,19 +8,8 @@ namespace quorvel {
 const DialogTemplate& KdMenuTemplate() {
     // clang-format off
     static const DialogTemplate layout = BuildCameraTemplate({
-        .number = 148, .width = 288, .height = 348, .rowPitch = 26, .frameHeight = 23, .leftColumn = 0,
-        .rows = {
-            // left: frame, label, value(s)            right: frame, label, value(s)
-            {Choice(0, 1004, 1013),                    Choice(0, 1005, 1014)},                  // Mode | Image Size
-            {Choice(0, 1006, 1015),                    Choice(0, 1007, 1016)},                  // Video Size | Picture No.
-            {Choice(0, 1011, 1026),                    Choice(0, 1010, 1027)},                  // Time Stamp | Sense Level
-            {UnitAndNumber(0, 1009, 1029, 1003),       NumberWithUnit(0, 1008, 1002, 1144)},    // Interval | Video Length
-            {Choice(0, 1043, 1044),                    Empty()},                                // Date Format
-        },
-        .rowShift = {},
-        //         label switch start  hour   min    stop   hour   min    captions Hour Min Hour Min
-        .timer1 = {1019, 1025, 1059, 1017, 1022, 1060, 1023, 1024, {1118, 1122, 1120, 1123}},
-        .timer2 = {1041, 1048, 1061, 1042, 1045, 1063, 1046, 1047, {1119, 1124, 1121, 1125}},
+        .editor = CameraEditorClass::CQuorvelKDMenu,
+        .width = 288, .rowPitch = 17, .frameHeight = 15, .leftColumn = 0,
     });
     // clang-format on
     return layout;

@@ -9,20 +9,8 @@ namespace quorvel {
 const DialogTemplate& KfMenuTemplate() {
     // clang-format off
     static const DialogTemplate layout = BuildCameraTemplate({
-        .number = 157, .width = 285, .height = 356, .rowPitch = 23, .frameHeight = 21, .leftColumn = 0,
-        .rows = {
-            // left: frame, label, value(s)            right: frame, label, value(s)
-            {Choice(0, 1004, 1013),                    Choice(0, 1005, 1014)},                  // Mode | Image Size
-            {Choice(0, 1006, 1015),                    Choice(0, 1007, 1016)},                  // Video Size | Picture No.
-            {Choice(0, 1011, 1026),                    Choice(0, 1010, 1027)},                  // Time Stamp | Sense Level
-            {Choice(0, 1045, 1046),                    NumberWithUnit(0, 1008, 1002, 1144)},    // SD Cycle | Video Length
-            {UnitAndNumber(0, 1009, 1029, 1003),       Choice(0, 1043, 1044)},                  // Interval | Date Format
-            {Choice(0, 1041, 1042),                    Empty()},                                // Beep Sound
-        },
-        .rowShift = {},
-        //         label switch start  hour   min    stop   hour   min    captions Hour Min Hour Min
-        .timer1 = {1019, 1025, 1059, 1017, 1022, 1060, 1023, 1024, {1118, 1122, 1119, 1123}},
-        .timer2 = {1047, 1052, 1061, 1048, 1049, 1063, 1050, 1051, {1121, 1125, 1120, 1124}},
+        .editor = CameraEditorClass::CQuorvelKFMenu,
+        .width = 285, .rowPitch = 17, .frameHeight = 15, .leftColumn = 0,
     });
     // clang-format on
     return layout;

@@ -6,7 +6,7 @@
 namespace quorvel {
 
 const DialogTemplate& MmsTemplate() {
-    static const DialogTemplate layout = MmsLayout(130, 1129, 1134);
+    static const DialogTemplate layout = MmsLayout(MmsEditorClass::CQuorvelMMS);
     return layout;
 }
 

@@ -5,17 +5,17 @@
 
 namespace quorvel {
 
-const DialogTemplate& AboutBoxTemplate();    // 100, CAboutDlg
-const DialogTemplate& MainWindowTemplate();  // 102, CSetupDlg
-const DialogTemplate& CameraMenuTemplate();  // 129, CQuorvelCameraMenu
-const DialogTemplate& KbMenuTemplate();      // 140, CQuorvelKBMenu
-const DialogTemplate& KdMenuTemplate();      // 148, CQuorvelKDMenu
-const DialogTemplate& KfMenuTemplate();      // 157, CQuorvelKFMenu
-const DialogTemplate& KjMenuTemplate();      // 149, CQuorvelKJMenu
-const DialogTemplate& KlMenuTemplate();      // 163, CQuorvelKLMenu
-const DialogTemplate& MmsTemplate();         // 130, CQuorvelMMS
-const DialogTemplate& KbMmsTemplate();       // 142, CQuorvelKBMMS
-const DialogTemplate& KaSmtpTemplate();      // 147, CQuorvelKASmtp
-const DialogTemplate& KbSmtpTemplate();      // 143, CQuorvelKBSmtp
+const DialogTemplate& AboutBoxTemplate();    // CAboutDlg
+const DialogTemplate& MainWindowTemplate();  // CSetupDlg
+const DialogTemplate& CameraMenuTemplate();  // CQuorvelCameraMenu
+const DialogTemplate& KbMenuTemplate();      // CQuorvelKBMenu
+const DialogTemplate& KdMenuTemplate();      // CQuorvelKDMenu
+const DialogTemplate& KfMenuTemplate();      // CQuorvelKFMenu
+const DialogTemplate& KjMenuTemplate();      // CQuorvelKJMenu
+const DialogTemplate& KlMenuTemplate();      // CQuorvelKLMenu
+const DialogTemplate& MmsTemplate();         // CQuorvelMMS
+const DialogTemplate& KbMmsTemplate();       // CQuorvelKBMMS
+const DialogTemplate& KaSmtpTemplate();      // CQuorvelKASmtp
+const DialogTemplate& KbSmtpTemplate();      // CQuorvelKBSmtp
 
 }  // namespace quorvel

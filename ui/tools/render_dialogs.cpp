@@ -1,8 +1,10 @@
 // quorvel-render-dialogs OUTDIR: renders every dialog of the program in every interface
 // language to PNG files, for looking at them, and lists every text that does not fit its
-// control. Runs without a display (QT_QPA_PLATFORM=offscreen).
+// control and every window too big for a 1024x600 screen with a panel (1000 x 560 pixels with
+// the title bar). Runs without a display (QT_QPA_PLATFORM=offscreen).
 //
-// Exit status: 0 when every text fits, 2 when some do not, 1 when the files cannot be written.
+// Exit status: 0 when everything fits, 2 when something does not, 1 when the files cannot be
+// written.
 
 #include <QApplication>
 #include <QDir>
@@ -11,6 +13,7 @@
 #include <cstdio>
 
 #include "common/labels.hpp"
+#include "ui/dialog/dialog_units.hpp"
 #include "ui/dialog/dialog_widget.hpp"
 #include "ui/program_icon.hpp"
 #include "ui/templates/dialog_templates.hpp"
@@ -21,7 +24,9 @@ namespace {
 
 using namespace quorvel;
 
-constexpr int kTitleBarHeight = 26;
+constexpr int kTitleBarHeight = DialogWidget::kTitleBarHeight;
+constexpr int kMaxWindowWidth = 1000;
+constexpr int kMaxWindowHeight = 560;
 constexpr int kIconSize = 16;
 
 // The window as a desktop shows it: a title bar with the icon and the title over the dialog.
@@ -83,6 +88,14 @@ int main(int argc, char* argv[]) {
                 return 1;
             }
             ++written;
+            const DialogTemplate& layout = TemplateFor(number);
+            const QSize size = DialogUnits(dialog.font()).ToPixels(layout.width, layout.height);
+            const int windowHeight = size.height() + kTitleBarHeight;
+            if (size.width() > kMaxWindowWidth || windowHeight > kMaxWindowHeight) {
+                ++misfitCount;
+                std::printf("%s: the window is %d x %d pixels with its title bar\n",
+                            qPrintable(name), size.width(), windowHeight);
+            }
             for (const TextMisfit& misfit : FindTextMisfits(*model, dialog)) {
                 ++misfitCount;
                 std::printf("%s: control %d \"%s\" needs %d pixels, has %d\n", qPrintable(name),
@@ -90,7 +103,7 @@ int main(int argc, char* argv[]) {
             }
         }
     }
-    std::printf("%d dialogs written to %s; %d texts do not fit\n", written,
+    std::printf("%d dialogs written to %s; %d texts or windows do not fit\n", written,
                 qPrintable(out.absolutePath()), misfitCount);
     return misfitCount == 0 ? 0 : 2;
 }

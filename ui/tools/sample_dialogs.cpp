@@ -5,13 +5,13 @@
 
 #include "app/about_box_model.hpp"
 #include "app/dialog_runner.hpp"
-#include "catalogue/editor_context.hpp"
-#include "catalogue/language_catalogue.hpp"
 #include "app/link_opener.hpp"
 #include "app/main_window_model.hpp"
-#include "catalogue/model_catalogue.hpp"
 #include "app/stored_preferences.hpp"
 #include "camera/camera_editor_factory.hpp"
+#include "catalogue/editor_context.hpp"
+#include "catalogue/language_catalogue.hpp"
+#include "catalogue/model_catalogue.hpp"
 #include "common/file_writer.hpp"
 #include "common/folder_picker.hpp"
 #include "common/message_sink.hpp"
@@ -35,7 +35,10 @@ constexpr ShellWindow kShellWindows[] = {{kAboutBoxTemplate, u"CAboutDlg"},
 
 class RecordingMessages : public MessageSink {
   public:
-    void Show(MessageKind /*kind*/, std::u16string_view text) override { texts.emplace_back(text); }
+    void Show(MessageKind /*kind*/, std::u16string_view text,
+              std::u16string_view /*detail*/) override {
+        texts.emplace_back(text);
+    }
     std::vector<std::u16string> texts;
 };
 
@@ -95,7 +98,7 @@ class MemoryPreferences : public PreferenceStore {
 
 class IgnoredLinks : public LinkOpener {
   public:
-    void Open(std::u16string_view /*address*/) override {}
+    bool Open(std::u16string_view /*address*/) override { return true; }
 };
 
 class IgnoredRunner : public DialogRunner {

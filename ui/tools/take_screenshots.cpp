@@ -3,8 +3,9 @@
 //
 //   quorvel-take-screenshots FOLDER
 //
-// Writes FOLDER/main-window.png and FOLDER/camera-editor.png. Runs on a throw-away
-// preference file; language from the locale (LANG=C gives English).
+// Writes FOLDER/main-window.png and FOLDER/camera-editor.png, and the editor with the keyboard
+// focus on Generate (focus-generate.png) and on the Mode list (focus-list.png). Runs on a
+// throw-away preference file; language from the locale (LANG=C gives English).
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -14,9 +15,11 @@
 #include <QWindow>
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 #include "app/dialog_runner.hpp"
 #include "app/main_window_model.hpp"
+#include "camera/camera_editor_variants.hpp"
 #include "common/dialog/dialog_model.hpp"
 #include "ui/dialog/dialog_widget.hpp"
 #include "ui/program_icon.hpp"
@@ -36,10 +39,18 @@ class ScreenshotRunner : public quorvel::DialogRunner {
         const bool mainWindow = templateNumber == quorvel::kMainWindowTemplate;
         const QString name =
             mainWindow ? QStringLiteral("main-window.png") : QStringLiteral("camera-editor.png");
-        if (!saved_.contains(name)) {
-            ok_ = dialog.grab().save(folder_.filePath(name)) && ok_;
-            saved_.append(name);
-            std::printf("%s\n", qPrintable(folder_.filePath(name)));
+        Save(dialog, name);
+        if (!mainWindow) {
+            dialog.activateWindow();
+            for (const auto& [id, focusName] :
+                 {std::pair{quorvel::kIdOk, "focus-generate.png"},
+                  std::pair{quorvel::kIdCameraMode, "focus-list.png"}}) {
+                if (QWidget* control = dialog.ControlWidget(id)) {
+                    control->setFocus(Qt::TabFocusReason);
+                    QApplication::processEvents();
+                    Save(dialog, QString::fromLatin1(focusName));
+                }
+            }
         }
         // The first main window opens Camera Setup; every other window is left.
         const int next =
@@ -51,9 +62,16 @@ class ScreenshotRunner : public quorvel::DialogRunner {
         if (model.IsRunning()) model.UserCancels();
     }
 
-    bool ok() const { return ok_ && saved_.size() == 2; }
+    bool ok() const { return ok_ && saved_.size() == 4; }
 
   private:
+    void Save(QWidget& window, const QString& name) {
+        if (saved_.contains(name)) return;
+        ok_ = window.grab().save(folder_.filePath(name)) && ok_;
+        saved_.append(name);
+        std::printf("%s\n", qPrintable(folder_.filePath(name)));
+    }
+
     static void WaitUntilPainted(QWidget& widget) {
         QElapsedTimer timer;
         timer.start();

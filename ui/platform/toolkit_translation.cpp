@@ -1,0 +1,72 @@
+#include "ui/platform/toolkit_translation.hpp"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QLibraryInfo>
+#include <iterator>
+
+#include "catalogue/app_state.hpp"
+
+namespace quorvel {
+
+namespace {
+
+// Qt's names of the 15 interface languages, by language index.
+constexpr const char* kToolkitCodes[] = {
+    "zh_CN", "en", "de", "fi", "it", "fr", "hu", "sl", "cs", "ja", "lt", "pl", "tr", "uk", "ru",
+};
+
+bool IsInputEvent(QEvent::Type type) {
+    switch (type) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::ContextMenu:
+        case QEvent::Shortcut:
+            return true;
+        default:
+            return false;
+    }
+}
+
+}  // namespace
+
+QString ToolkitLanguageCode(int languageIndex) {
+    if (languageIndex < 1 || languageIndex > static_cast<int>(std::size(kToolkitCodes))) return {};
+    const QString code = QString::fromLatin1(kToolkitCodes[languageIndex - 1]);
+    return code == QLatin1String("en") ? QString() : code;
+}
+
+ToolkitTranslation::ToolkitTranslation(const AppState& app) : app_(app) {
+    Follow();
+    QCoreApplication::instance()->installEventFilter(this);
+}
+
+ToolkitTranslation::~ToolkitTranslation() {
+    if (!loadedCode_.isEmpty()) QCoreApplication::removeTranslator(&translator_);
+}
+
+void ToolkitTranslation::Follow() {
+    const int language = app_.languageIndex();
+    if (language == followedLanguage_) return;
+    followedLanguage_ = language;
+    if (!loadedCode_.isEmpty()) QCoreApplication::removeTranslator(&translator_);
+    loadedCode_.clear();
+    const QString code = ToolkitLanguageCode(language);
+    if (code.isEmpty()) return;
+    // "qtbase_zh_CN" falls back to "qtbase_zh"; a language without a translation stays English.
+    if (translator_.load(QStringLiteral("qtbase_") + code,
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)) &&
+        QCoreApplication::installTranslator(&translator_)) {
+        loadedCode_ = code;
+    }
+}
+
+bool ToolkitTranslation::eventFilter(QObject* watched, QEvent* event) {
+    if (IsInputEvent(event->type())) Follow();
+    return QObject::eventFilter(watched, event);
+}
+
+}  // namespace quorvel
