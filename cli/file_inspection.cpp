@@ -1,23 +1,26 @@
 #include "cli/file_inspection.hpp"
 
+#include "camera/menu_record.hpp"
 #include "catalogue/model_catalogue.hpp"
 #include "cli/inspection_parts.hpp"
 #include "cli/model_text.hpp"
 #include "cli/option_matching.hpp"
 #include "common/record.hpp"
+#include "mms/mms_file.hpp"
+#include "smtp/smtp_file.hpp"
 
 namespace quorvel::cli {
 
 std::u16string_view FileNameOf(FileKind kind) {
     switch (kind) {
         case FileKind::Mms:
-            return u"setup.dat";
+            return kMmsFileName;
         case FileKind::Smtp:
-            return u"smtp.dat";
+            return kSmtpFileName;
         case FileKind::Menu:
             break;
     }
-    return u"menu.dat";
+    return kMenuFileName;
 }
 
 std::optional<FileKind> KindOfName(std::u16string_view fileName) {

@@ -3,11 +3,13 @@
 #include "catalogue/model_catalogue.hpp"
 #include "cli/inspection_parts.hpp"
 #include "cli/model_text.hpp"
-#include "mms/mms_fields.hpp"
-#include "smtp/smtp_fields.hpp"
 #include "common/crc16.hpp"
 #include "messaging/record_file_reader.hpp"
+#include "mms/mms_fields.hpp"
+#include "mms/mms_file.hpp"
 #include "mms/mms_file_reader.hpp"
+#include "smtp/smtp_fields.hpp"
+#include "smtp/smtp_file.hpp"
 #include "smtp/smtp_file_reader.hpp"
 
 namespace quorvel::cli {
@@ -140,7 +142,7 @@ std::vector<int> ModelsWith(bool (*available)(int)) {
 
 void InspectMms(std::span<const std::uint8_t> bytes, const Addends& addends,
                 FileInspection& result) {
-    if (!CheckContainer(bytes, u"setup.dat", result)) return;
+    if (!CheckContainer(bytes, kMmsFileName, result)) return;
     const RecordFileReading file = ReadScrambledRecordFile(bytes);
     const std::optional<DecodedMmsRecords> decoded =
         file ? DecodeMmsRecords(file.records) : std::nullopt;
@@ -163,7 +165,7 @@ void InspectMms(std::span<const std::uint8_t> bytes, const Addends& addends,
 
 void InspectSmtp(std::span<const std::uint8_t> bytes, const Addends& addends,
                  FileInspection& result) {
-    if (!CheckContainer(bytes, u"smtp.dat", result)) return;
+    if (!CheckContainer(bytes, kSmtpFileName, result)) return;
     const RecordFileReading file = ReadScrambledRecordFile(bytes);
     auto decode = [&](int model) {
         return file ? DecodeSmtpRecords(file.records, SmtpEditorFor(model)) : std::nullopt;
