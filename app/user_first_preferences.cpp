@@ -43,4 +43,8 @@ std::optional<std::u16string> UserFirstPreferences::ReadSetting(std::string_view
     return machine_.ReadSetting(name);
 }
 
+std::u16string UserFirstPreferences::Location() const {
+    return user_.Location() + u", or else " + machine_.Location();
+}
+
 }  // namespace quorvel

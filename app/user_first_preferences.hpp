@@ -24,6 +24,8 @@ class UserFirstPreferences final : public PreferenceStore {
     StoredText ReadText(std::string_view name) override;
     bool WriteText(std::string_view name, std::u16string_view value) override;
     std::optional<std::u16string> ReadSetting(std::string_view name) const override;
+    // Both places a setting is read from, the user's first.
+    std::u16string Location() const override;
 
   private:
     bool MachineHoldsPreferences();

@@ -94,5 +94,15 @@ TEST(UserFirstPreferences, AUserKeyThatCannotBeCreatedLeavesTheDefaults) {
     EXPECT_TRUE(machine.writes.empty());
 }
 
+// A malformed configuration value is reported with where it may stand: both places.
+TEST(UserFirstPreferences, NamesBothPlacesASettingIsReadFrom) {
+    MemoryPreferenceStore user;
+    MemoryPreferenceStore machine = EarlierInstallation();
+    user.location = u"HKEY_CURRENT_USER\\Key";
+    machine.location = u"HKEY_LOCAL_MACHINE\\Key";
+    const UserFirstPreferences store(user, machine);
+    EXPECT_EQ(store.Location(), u"HKEY_CURRENT_USER\\Key, or else HKEY_LOCAL_MACHINE\\Key");
+}
+
 }  // namespace
 }  // namespace quorvel
