@@ -196,7 +196,9 @@ TEST_F(CardFaultsTest, EveryFileInTheOutputFolderIsCreatedExclusivelyAndRenamesA
         RunProgram({"strace", "-o", "trace.txt", "-e",
                     "trace=open,openat,openat2,creat,rename,renameat,renameat2,fsync,fdatasync",
                     "--", CliPath(), "generate", settings, "--out", "out"},
-                   work.path());
+                   work.path(),
+                   // The leak check of a sanitizer build cannot run under ptrace.
+                   {{"ASAN_OPTIONS", "detect_leaks=0"}});
     if (!fs::exists(Work("trace.txt")) || ReadText(Work("trace.txt")).empty()) {
         GTEST_SKIP() << "strace cannot trace here (exit " << run.exitCode << "): " << run.err;
     }
