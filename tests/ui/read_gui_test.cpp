@@ -29,7 +29,7 @@ using Bytes = std::vector<std::uint8_t>;
 
 class NoLinks : public LinkOpener {
   public:
-    void Open(std::u16string_view) override {}
+    bool Open(std::u16string_view) override { return true; }
 };
 
 // The text of every edit and list of a dialog, in control order.
