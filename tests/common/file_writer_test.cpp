@@ -161,6 +161,9 @@ class PlantedLinks : public ::testing::Test {
 };
 
 TEST_F(PlantedLinks, UnderEveryTemporaryNameTheWriteFailsAndNoLinkIsFollowed) {
+#if defined(_WIN32)
+    GTEST_SKIP() << "POSIX symbolic links and permission bits; Windows runs have neither";
+#endif
     WriteBytes(folder.path() / "menu.dat", kGood);
     for (int i = 0; i < DiskFileWriter::kTemporaryNameAttempts; ++i) {
         Plant("menu.dat.tmp" + std::to_string(i), i);
@@ -177,6 +180,9 @@ TEST_F(PlantedLinks, UnderEveryTemporaryNameTheWriteFailsAndNoLinkIsFollowed) {
 }
 
 TEST_F(PlantedLinks, TakenTemporaryNamesArePassedOver) {
+#if defined(_WIN32)
+    GTEST_SKIP() << "POSIX symbolic links and permission bits; Windows runs have neither";
+#endif
     for (int i = 0; i < 3; ++i) Plant("menu.dat.tmp" + std::to_string(i), i);
     ASSERT_TRUE(files.WriteFile(Target(), kNew));
     EXPECT_EQ(ReadBytes(folder.path() / "menu.dat"), kNew);
@@ -187,6 +193,9 @@ TEST_F(PlantedLinks, TakenTemporaryNamesArePassedOver) {
 }
 
 TEST_F(PlantedLinks, ALinkInPlaceOfTheTargetIsReplacedNotFollowed) {
+#if defined(_WIN32)
+    GTEST_SKIP() << "POSIX symbolic links and permission bits; Windows runs have neither";
+#endif
     for (int index : {0, 1}) {
         SCOPED_TRACE(index);
         fs::remove(folder.path() / "menu.dat");
@@ -235,6 +244,9 @@ TEST(DiskFileWriter, ATargetThatMayNotBeReplacedIsRefusedAndLeftAlone) {
 }
 
 TEST(DiskFileWriter, TheNewFileKeepsTheOldFilesPermissionBits) {
+#if defined(_WIN32)
+    GTEST_SKIP() << "POSIX symbolic links and permission bits; Windows runs have neither";
+#endif
     for (const unsigned mode : {0600u, 0640u, 0664u, 0751u, 0200u}) {
         SCOPED_TRACE(mode);
         TempFolder folder;
@@ -250,6 +262,9 @@ TEST(DiskFileWriter, TheNewFileKeepsTheOldFilesPermissionBits) {
 }
 
 TEST(DiskFileWriter, ANewFileGetsTheUsualModeOfANewFile) {
+#if defined(_WIN32)
+    GTEST_SKIP() << "POSIX symbolic links and permission bits; Windows runs have neither";
+#endif
     TempFolder folder;
     const mode_t old = ::umask(027);
     DiskFileWriter files;
