@@ -16,6 +16,7 @@
 #include "common/utf.hpp"
 #include "messaging/carrier_database.hpp"
 #include "messaging/country_list.hpp"
+#include "messaging/messaging_file_read.hpp"
 #include "mms/mms_file.hpp"
 #include "mms/mms_file_reader.hpp"
 #include "mms/mms_preset_step.hpp"
@@ -428,19 +429,11 @@ namespace quorvel {
 // the rules expect: the mode first (it empties the texts), the phone format before phone 1
 // (it decides the digit limit), the recipients in their unlocking order.
 void MmsEditor::OnRead() {
-    const bool chinese = chineseMessages();
-    const std::u16string path = OutputPath(settings_.outputFolder, kMmsFileName);
-    const auto bytes = ReadEditorFile(ctx_.files, messages(), path, chinese);
-    if (!bytes) return;
-    const MmsFileReading reading = ReadMmsFile(*bytes, model_, ctx_.settings.mmsAddend);
-    if (const auto refusal = reading.Refusal()) {
-        ShowMessage(messages(), ReadRefusedMessage(path, *refusal, u"", chinese));
-        return;
-    }
-    ShowRead(reading.decoded.settings);
-    ShowMessage(messages(), ReadDoneMessage(path, chinese) +
-                                OtherAddendNote(reading.OtherAddend(), reading.expectedAddend,
-                                                u"MmsCheckAddend", chinese));
+    ReadMessagingFile(
+        ctx_.files, messages(), OutputPath(settings_.outputFolder, kMmsFileName), u"MmsCheckAddend",
+        chineseMessages(),
+        [this](const auto& bytes) { return ReadMmsFile(bytes, model_, ctx_.settings.mmsAddend); },
+        [this](const MmsSettings& read) { ShowRead(read); });
 }
 
 void MmsEditor::ShowRead(const MmsSettings& read) {

@@ -15,6 +15,7 @@
 #include "common/utf.hpp"
 #include "messaging/carrier_database.hpp"
 #include "messaging/country_list.hpp"
+#include "messaging/messaging_file_read.hpp"
 #include "smtp/smtp_carrier_preset.hpp"
 #include "smtp/smtp_file.hpp"
 #include "smtp/smtp_file_reader.hpp"
@@ -284,20 +285,13 @@ namespace quorvel {
 // The folder's smtp.dat, shown as if the user had chosen and typed its values: the mode
 // first (it empties the texts), then the lists, then the texts in the window's order.
 void SmtpEditor::OnRead() {
-    const bool chinese = chineseMessages();
-    const std::u16string path = OutputPath(values_.outputFolder, kSmtpFileName);
-    const auto bytes = ReadEditorFile(ctx_.files, messages(), path, chinese);
-    if (!bytes) return;
-    const SmtpFileReading reading =
-        ReadSmtpFile(*bytes, variant_.editorClass, ctx_.settings.smtpAddend);
-    if (const auto refusal = reading.Refusal()) {
-        ShowMessage(messages(), ReadRefusedMessage(path, *refusal, u"", chinese));
-        return;
-    }
-    ShowRead(reading.decoded.settings);
-    ShowMessage(messages(), ReadDoneMessage(path, chinese) +
-                                OtherAddendNote(reading.OtherAddend(), reading.expectedAddend,
-                                                u"SmtpCheckAddend", chinese));
+    ReadMessagingFile(
+        ctx_.files, messages(), OutputPath(values_.outputFolder, kSmtpFileName), u"SmtpCheckAddend",
+        chineseMessages(),
+        [this](const auto& bytes) {
+            return ReadSmtpFile(bytes, variant_.editorClass, ctx_.settings.smtpAddend);
+        },
+        [this](const SmtpSettings& read) { ShowRead(read); });
 }
 
 void SmtpEditor::ShowRead(const SmtpSettings& read) {
