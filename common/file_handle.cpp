@@ -187,6 +187,19 @@ std::optional<std::string> FlushFolder(const fs::path& folder) {
     return std::nullopt;
 }
 
+std::optional<std::string> RemoveFileEntry(const fs::path& path) {
+#if defined(_WIN32)
+    const DWORD attributes = GetFileAttributesW(path.c_str());
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) != 0) {
+        SetFileAttributesW(path.c_str(), attributes & ~DWORD{FILE_ATTRIBUTE_READONLY});
+    }
+#endif
+    std::error_code ec;
+    fs::remove(path, ec);
+    if (ec) return ec.message();
+    return std::nullopt;
+}
+
 std::optional<std::string> ReplacementRefusal(const fs::path& path) {
     std::error_code ec;
     const fs::file_status status = fs::symlink_status(path, ec);

@@ -46,6 +46,10 @@ std::optional<std::string> RenameReplacing(const std::filesystem::path& from,
 // Windows, where the rename was written through.
 std::optional<std::string> FlushFolder(const std::filesystem::path& folder);
 
+// Removes the file at path. On Windows a read-only mark is cleared first, as removing a
+// file asks only the folder on POSIX systems.
+std::optional<std::string> RemoveFileEntry(const std::filesystem::path& path);
+
 // Why the existing file at path must not be replaced: the user may not write it, or marked
 // it read-only (which holds even for an administrator). Nothing when it may be replaced or
 // does not exist; a link is judged by itself, never by what it points to.

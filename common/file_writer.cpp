@@ -123,9 +123,7 @@ ReadResult DiskFileWriter::ReadFile(const std::u16string& path) {
 
 FileResult DiskFileWriter::RemoveFile(const std::u16string& path) {
     if (auto fault = InjectedFault(FileStep::Delete, path)) return Failure(path, *fault);
-    std::error_code ec;
-    fs::remove(FsPath(path), ec);
-    if (ec) return Failure(path, ec.message());
+    if (auto reason = RemoveFileEntry(FsPath(path))) return Failure(path, *reason);
     return FileResult{};
 }
 

@@ -1,7 +1,6 @@
 #include "common/output_path.hpp"
 
 #include <cstdlib>
-#include <filesystem>
 
 #include "common/messages.hpp"
 #include "common/utf.hpp"
@@ -15,9 +14,38 @@ std::u16string OutputPath(std::u16string_view folder, std::u16string_view fileNa
     return path;
 }
 
+namespace {
+
+#if defined(_WIN32)
+bool IsSeparator(char16_t c) {
+    return c == u'\\' || c == u'/';
+}
+bool IsDriveLetter(char16_t c) {
+    return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z');
+}
+#endif
+
+bool IsFullPath(std::u16string_view folder) {
+#if defined(_WIN32)
+    // "E:\camera", or a share "\\server\card". "E:camera" and "\camera" depend on the
+    // drive's current folder or the current drive. Written out because the MinGW library
+    // does not take a share for a full path.
+    if (folder.size() >= 3 && IsDriveLetter(folder[0]) && folder[1] == u':' &&
+        IsSeparator(folder[2])) {
+        return true;
+    }
+    return folder.size() >= 3 && IsSeparator(folder[0]) && IsSeparator(folder[1]) &&
+           !IsSeparator(folder[2]);
+#else
+    return folder.front() == u'/';
+#endif
+}
+
+}  // namespace
+
 std::optional<std::u16string> TypedFolderRefusal(std::u16string_view folder, bool chinese) {
     if (folder.empty()) return std::u16string(MessageText(Message::OutputFolderMissing, chinese));
-    if (!std::filesystem::path(folder).is_absolute()) return RelativeFolderMessage(folder, chinese);
+    if (!IsFullPath(folder)) return RelativeFolderMessage(folder, chinese);
     return std::nullopt;
 }
 

@@ -77,8 +77,11 @@ TEST(TypedFolderRefusal, OnlyAFullPathIsTaken) {
         EXPECT_EQ(TypedFolderRefusal(relative, false), RelativeFolderMessage(relative, false));
     }
 #if defined(_WIN32)
-    // A UNC folder ("\\\\server\\card") is still refused there: a known fault, not yet mended.
-    for (const std::u16string_view full : {u"C:\\", u"E:\\camera"}) {
+    for (const std::u16string_view relative : {u"E:camera", u"\\camera", u"/camera"}) {
+        EXPECT_EQ(TypedFolderRefusal(relative, false), RelativeFolderMessage(relative, false));
+    }
+    for (const std::u16string_view full :
+         {u"C:\\", u"E:\\camera", u"e:/camera", u"\\\\server\\card", u"//server/card"}) {
 #else
     for (const std::u16string_view full : {u"/", u"/media/card", u"/media/card/"}) {
 #endif

@@ -164,9 +164,6 @@ TEST_F(ScrambledFileTest, ExistingWorkFileIsReplacedAndRemoved) {
 }
 
 TEST_F(ScrambledFileTest, AStaleWorkFileLeftReadOnlyIsReplacedAndRemoved) {
-#if defined(_WIN32)
-    GTEST_SKIP() << "Known Windows fault, not yet mended: a read-only stale mms.dat is not removed";
-#endif
     WriteBytes(WorkFile(), std::vector<std::uint8_t>(60, 0x77));
     std::filesystem::permissions(WorkFile(), std::filesystem::perms::owner_read);
     ASSERT_TRUE(Write(false));
