@@ -11,12 +11,11 @@
 #include "camera/value_rules.hpp"
 #include "common/clock.hpp"
 #include "common/editor_file_read.hpp"
-#include "common/file_writer.hpp"
 #include "common/folder_picker.hpp"
+#include "common/generate_outcome.hpp"
 #include "common/message_sink.hpp"
 #include "common/options.hpp"
 #include "common/output_path.hpp"
-#include "common/utf.hpp"
 
 namespace quorvel {
 
@@ -308,11 +307,10 @@ void CameraMenuEditor::SelectFolder() {
     ShowValues();
 }
 
-RecordBlock CameraMenuEditor::EncodeWithClock() {
+void CameraMenuEditor::WriteMenu(const std::u16string& folder, MenuContent content) {
     // The clamped year stays in the shared clock for every later use.
     ctx_.capturedClock.year = ClampCameraYear(ctx_.capturedClock.year);
-    return EncodeMenuRecord(variant_.editor, settings_, ctx_.capturedClock,
-                            ctx_.app.FileLanguageByte(), ctx_.app.TvModeByte());
+    ShowOutcome(messages(), GenerateMenuFile(ctx_, settings_, variant_.editor, content, folder));
 }
 
 bool CameraMenuEditor::RefuseFolder(const std::u16string& folder) {
@@ -351,7 +349,7 @@ void CameraMenuEditor::Generate() {
     if (RefuseFolder(folder)) return;
     if (variant_.clockFromFields && !TakeTypedClock()) return;
     if (variant_.passwordId != 0) settings_.wirelessPassword = control(variant_.passwordId).text;
-    WriteAndReport(folder, EncodeWithClock(), variant_.generatedMessage);
+    WriteMenu(folder, MenuContent::Settings);
 }
 
 // The settings of the folder's menu.dat, shown as Default shows its values. The clock stays
@@ -395,21 +393,7 @@ void CameraMenuEditor::RestoreDefaults() {
     for (const SwitchGroup& group : switches_) ApplySwitch(group);
     if (variant_.passwordId != 0) SetText(variant_.passwordId, settings_.wirelessPassword);
     ShowValues();
-    const RecordBlock record =
-        variant_.fixedFactoryRecord ? FixedFactoryRecord() : EncodeWithClock();
-    WriteAndReport(folder, record, variant_.factoryMessage);
-}
-
-void CameraMenuEditor::WriteAndReport(const std::u16string& folder, const RecordBlock& record,
-                                      Message done) {
-    const FileResult result = WriteMenuFile(ctx_.files, folder, record);
-    if (result) {
-        ShowMessage(messages(), MessageText(done, chineseMessages()),
-                    OutputPath(folder, kMenuFileName));
-    } else {
-        ShowMessage(messages(), FileErrorMessage(result.error.path, FromUtf8(result.error.reason),
-                                                 chineseMessages()));
-    }
+    WriteMenu(folder, MenuContent::Factory);
 }
 
 }  // namespace quorvel

@@ -9,10 +9,10 @@
 
 #include "camera/camera_editor_variants.hpp"
 #include "camera/camera_settings.hpp"
+#include "camera/menu_file.hpp"
 #include "catalogue/editor_context.hpp"
 #include "common/dialog/dialog_model.hpp"
 #include "common/messages.hpp"
-#include "common/record.hpp"
 
 namespace quorvel {
 
@@ -49,8 +49,7 @@ class CameraMenuEditor : public DialogModel {
     void Read();
     std::u16string CurrentFolder() const;
     void RestoreDefaults();
-    void WriteAndReport(const std::u16string& folder, const RecordBlock& record, Message done);
-    RecordBlock EncodeWithClock();
+    void WriteMenu(const std::u16string& folder, MenuContent content);
 
     bool ApplyNumberRule(const NumberControl& number);
     bool ApplyCoordinateRule(int id);

@@ -6,7 +6,6 @@
 #include "camera/menu_layout.hpp"
 #include "camera/value_rules.hpp"
 #include "common/crc16.hpp"
-#include "common/output_path.hpp"
 
 namespace quorvel {
 namespace {
@@ -67,10 +66,6 @@ RecordBlock FixedFactoryRecord() {
     for (std::size_t i = 0; i < 4; ++i) record[i] = 0xFF;
     StoreMenuCrc(record);
     return record;
-}
-
-FileResult WriteMenuFile(FileWriter& files, std::u16string_view folder, const RecordBlock& record) {
-    return files.WriteFile(OutputPath(folder, kMenuFileName), record);
 }
 
 }  // namespace quorvel

@@ -8,7 +8,6 @@
 #include "camera/camera_settings.hpp"
 #include "catalogue/model_catalogue.hpp"
 #include "common/clock.hpp"
-#include "common/file_writer.hpp"
 #include "common/record.hpp"
 
 namespace quorvel {
@@ -26,8 +25,5 @@ RecordBlock EncodeMenuRecord(CameraEditorClass editor, const CameraSettings& set
 
 // The factory record of every class but the generic one: FF FF FF FF, zeros, CRC, CR LF.
 RecordBlock FixedFactoryRecord();
-
-// Writes the record to the folder's menu.dat, all or nothing.
-FileResult WriteMenuFile(FileWriter& files, std::u16string_view folder, const RecordBlock& record);
 
 }  // namespace quorvel

@@ -4,10 +4,10 @@
 #include <CLI/CLI.hpp>
 #include <memory>
 
-#include "catalogue/editor_context.hpp"
 #include "camera/camera_editor_variants.hpp"
 #include "camera/factory_settings.hpp"
-#include "camera/menu_record.hpp"
+#include "camera/menu_file.hpp"
+#include "catalogue/editor_context.hpp"
 #include "cli/addend_options.hpp"
 #include "cli/card_files.hpp"
 #include "cli/commands.hpp"
@@ -21,7 +21,6 @@
 #include "common/output_path.hpp"
 #include "common/utf.hpp"
 #include "mms/mms_file.hpp"
-#include "mms/mms_send_rules.hpp"
 #include "smtp/smtp_file.hpp"
 
 namespace quorvel::cli {
@@ -42,69 +41,20 @@ class NoFolderPicker : public FolderPicker {
     }
 };
 
-enum class SectionOutcome { Written, Refused, Failed };
-
-SectionOutcome GenerateMenu(const EditorContext& ctx, const MenuRequest& menu, int model,
-                            const std::u16string& folder) {
+GenerateOutcome GenerateMenu(const EditorContext& ctx, const MenuRequest& menu, int model,
+                             const std::u16string& folder) {
     const CameraEditorClass editor = CameraEditorFor(model);
-    const CameraVariant& variant = VariantOf(editor);
-    CameraSettings settings = menu.settings;
-    if (menu.factory) {
-        settings = FactorySettings(editor, model, settings, ctx.settings.defaultWirelessPassword);
+    if (!menu.factory) {
+        return GenerateMenuFile(ctx, menu.settings, editor, MenuContent::Settings, folder);
     }
-    const RecordBlock record =
-        menu.factory && variant.fixedFactoryRecord
-            ? FixedFactoryRecord()
-            : EncodeMenuRecord(editor, settings, ctx.capturedClock, ctx.app.FileLanguageByte(),
-                               ctx.app.TvModeByte());
-    const FileResult written = WriteMenuFile(ctx.files, folder, record);
-    const bool chinese = ctx.app.UsesChineseMessages();
-    if (!written) {
-        ShowMessage(ctx.messages,
-                    FileErrorMessage(written.error.path, FromUtf8(written.error.reason), chinese));
-        return SectionOutcome::Failed;
-    }
-    const Message done = menu.factory ? variant.factoryMessage : variant.generatedMessage;
-    ShowMessage(ctx.messages, MessageText(done, chinese));
-    return SectionOutcome::Written;
-}
-
-SectionOutcome GenerateMms(const EditorContext& ctx, MmsSettings settings, int model,
-                           const std::u16string& folder) {
-    settings.outputFolder = folder;
-    // The editor refuses a longer phone1 while it reads its fields.
-    const int limit = PhoneDigitLimit(settings.phoneFormat, model);
-    if (static_cast<int>(settings.phone1.size()) > limit) {
-        ShowMessage(ctx.messages, DigitLimitMessage(limit, ctx.app.UsesChineseMessages()));
-        return SectionOutcome::Refused;
-    }
-    switch (GenerateMmsFile(ctx, settings, MmsVariantOf(MmsEditorFor(model)), model)) {
-        case MmsGenerateOutcome::Written:
-            return SectionOutcome::Written;
-        case MmsGenerateOutcome::Refused:
-        case MmsGenerateOutcome::Unstorable:
-            return SectionOutcome::Refused;
-        case MmsGenerateOutcome::OutOfRange:
-            // The settings reader keeps every choice within its list; the core says nothing.
-            ShowMessage(ctx.messages, u"a choice lies outside its list");
-            return SectionOutcome::Refused;
-        case MmsGenerateOutcome::FileFailed:
-            break;
-    }
-    return SectionOutcome::Failed;
-}
-
-SectionOutcome GenerateSmtp(const EditorContext& ctx, SmtpSettings settings, int model,
-                            const std::u16string& folder) {
-    settings.outputFolder = folder;
-    return GenerateSmtpFile(settings, SmtpEditorFor(model), ctx) ? SectionOutcome::Written
-                                                                 : SectionOutcome::Refused;
+    const CameraSettings factory =
+        FactorySettings(editor, model, menu.settings, ctx.settings.defaultWirelessPassword);
+    return GenerateMenuFile(ctx, factory, editor, MenuContent::Factory, folder);
 }
 
 struct SectionRun {
     const char* name;
-    SectionOutcome outcome;
-    std::vector<std::u16string> messages;
+    GenerateOutcome outcome;
 };
 
 int Report(const std::vector<SectionRun>& runs, const StagedFiles& staged, FileWriter& disk,
@@ -112,12 +62,10 @@ int Report(const std::vector<SectionRun>& runs, const StagedFiles& staged, FileW
     bool refused = false;
     bool failed = false;
     for (const SectionRun& run : runs) {
-        if (run.outcome == SectionOutcome::Written) continue;
-        refused = refused || run.outcome == SectionOutcome::Refused;
-        failed = failed || run.outcome == SectionOutcome::Failed;
-        for (const auto& text : run.messages) {
-            PrintError(std::string("[") + run.name + "] " + ToUtf8(text));
-        }
+        if (run.outcome) continue;
+        refused = refused || run.outcome.result == GenerateOutcome::Result::Refused;
+        failed = failed || run.outcome.result == GenerateOutcome::Result::FileFailed;
+        PrintError(std::string("[") + run.name + "] " + ToUtf8(run.outcome.message));
     }
     if (refused || failed) {
         PrintError("quorvel-cli: nothing was written");
@@ -130,10 +78,7 @@ int Report(const std::vector<SectionRun>& runs, const StagedFiles& staged, FileW
         PrintError("quorvel-cli: nothing was written");
         return kExitFileSystem;
     }
-    const auto paths = staged.Paths();
-    for (std::size_t i = 0; i < runs.size(); ++i) {
-        for (const auto& text : runs[i].messages) PrintLine(text + u": " + paths[i]);
-    }
+    for (const SectionRun& run : runs) PrintLine(run.outcome.message + u": " + run.outcome.path);
     return kExitOk;
 }
 
@@ -178,13 +123,16 @@ int RunGenerate(const GenerateOptions& options) {
     while (folder.size() > 1 && folder.back() == kPathSeparator) folder.pop_back();
 
     std::vector<SectionRun> runs;
-    auto run = [&](const char* name, SectionOutcome outcome) {
-        runs.push_back({name, outcome, messages.texts()});
-        messages.Clear();
-    };
-    if (request.menu) run("menu", GenerateMenu(ctx, *request.menu, request.model, folder));
-    if (request.mms) run("mms", GenerateMms(ctx, *request.mms, request.model, folder));
-    if (request.smtp) run("smtp", GenerateSmtp(ctx, *request.smtp, request.model, folder));
+    const int model = request.model;
+    if (request.menu) runs.push_back({"menu", GenerateMenu(ctx, *request.menu, model, folder)});
+    if (request.mms) {
+        runs.push_back({"mms", GenerateMmsFile(ctx, *request.mms, MmsVariantOf(MmsEditorFor(model)),
+                                               model, folder)});
+    }
+    if (request.smtp) {
+        runs.push_back(
+            {"smtp", GenerateSmtpFile(ctx, *request.smtp, SmtpEditorFor(model), folder)});
+    }
     DiskFileWriter disk;
     return Report(runs, staged, disk, app.UsesChineseMessages());
 }

@@ -60,6 +60,8 @@ constexpr MessageRow kRows[] = {
     // Every editor
     {Message::OutputFolderMissing,     u"No output folder is given. Please choose a folder or type its full path.",
                                        u"未指定输出文件夹。请选择文件夹或输入其完整路径。"},
+    {Message::ChoiceOutsideList,       u"A choice lies outside its list. Nothing was written.",
+                                       u"有一项选择超出其列表范围。未生成文件。"},
     // Main window
     {Message::NoBrowser,               u"No web browser could be started. The latest updates are at:",
                                        u"无法启动网页浏览器。最新更新的网址："},

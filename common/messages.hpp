@@ -49,6 +49,7 @@ enum class Message {
     SmtpGenerated,
     // Every editor
     OutputFolderMissing,
+    ChoiceOutsideList,  // a list position no editor offers, e.g. from another program's file
     // Main window
     NoBrowser,  // the update link: no browser could be started; the address follows
 };

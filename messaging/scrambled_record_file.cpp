@@ -81,7 +81,7 @@ RecordBlock BuildCheckRecord(std::uint16_t checkValue) {
     return record;
 }
 
-FileResult WriteScrambledRecordFile(FileWriter& files, const std::u16string& folder,
+FileResult WriteScrambledRecordFile(FileWriter& files, std::u16string_view folder,
                                     std::u16string_view finalName, const PlainRecords& plain,
                                     bool addAddend, std::uint16_t addend) {
     const std::u16string workPath = OutputPath(folder, kWorkFileName);

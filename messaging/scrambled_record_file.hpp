@@ -33,7 +33,7 @@ RecordBlock BuildCheckRecord(std::uint16_t checkValue);
 // record, scrambled and written as the final file with its check record. The final file
 // replaces an old one only when complete; the work file is removed after every outcome.
 // Returns the first failure.
-FileResult WriteScrambledRecordFile(FileWriter& files, const std::u16string& folder,
+FileResult WriteScrambledRecordFile(FileWriter& files, std::u16string_view folder,
                                     std::u16string_view finalName, const PlainRecords& plain,
                                     bool addAddend, std::uint16_t addend);
 

@@ -8,6 +8,7 @@
 
 #include "common/editor_file_read.hpp"
 #include "common/folder_picker.hpp"
+#include "common/generate_outcome.hpp"
 #include "common/labels.hpp"
 #include "common/message_sink.hpp"
 #include "common/messages.hpp"
@@ -157,11 +158,8 @@ void MmsEditor::AddBindings() {
     BindText(kMmsGatewayEdit, settings_.gateway, kMmsGatewayLimit);
     BindText(kMmsPortEdit, settings_.port, kMmsPortLimit);
     BindText(kMmsPhone1Edit, settings_.phone1);
-    AddBindingCheck(kMmsPhone1Edit, [this]() -> std::optional<std::u16string> {
-        const int limit = PhoneDigitLimit(settings_.phoneFormat, model_);
-        if (static_cast<int>(settings_.phone1.size()) <= limit) return std::nullopt;
-        return DigitLimitMessage(limit, chineseMessages());
-    });
+    AddBindingCheck(kMmsPhone1Edit,
+                    [this] { return PhoneDigitRefusal(settings_, model_, chineseMessages()); });
     BindText(kMmsPhone2Edit, settings_.phone2, kMmsRecipientLimit);
     BindText(kMmsPhone3Edit, settings_.phone3, kMmsRecipientLimit);
     BindText(kMmsEmailEdit, settings_.email, kMmsEmailLimit);
@@ -418,7 +416,8 @@ void MmsEditor::OnGenerate() {
         ShowMessage(messages(), *refusal);
         return;
     }
-    GenerateMmsFile(ctx_, settings_, variant_.variant, model_);
+    ShowOutcome(messages(),
+                GenerateMmsFile(ctx_, settings_, variant_.variant, model_, settings_.outputFolder));
 }
 
 }  // namespace quorvel

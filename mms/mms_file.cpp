@@ -1,57 +1,46 @@
 #include "mms/mms_file.hpp"
 
+#include <utility>
+
 #include "common/labels.hpp"
-#include "common/message_sink.hpp"
 #include "common/messages.hpp"
 #include "common/output_path.hpp"
-#include "common/utf.hpp"
 #include "messaging/scrambled_record_file.hpp"
 #include "mms/mms_preset_step.hpp"
 #include "mms/mms_records.hpp"
+#include "mms/mms_send_rules.hpp"
 #include "mms/mms_validation.hpp"
 
 namespace quorvel {
 
-namespace {
-
-MmsGenerateOutcome Refuse(const EditorContext& ctx, Message message) {
-    ShowMessage(ctx.messages, MessageText(message, ctx.app.UsesChineseMessages()));
-    return MmsGenerateOutcome::Refused;
-}
-
-}  // namespace
-
-MmsGenerateOutcome GenerateMmsFile(const EditorContext& ctx, const MmsSettings& settings,
-                                   MmsVariant variant, int model) {
+GenerateOutcome GenerateMmsFile(const EditorContext& ctx, const MmsSettings& settings,
+                                MmsVariant variant, int model, std::u16string_view folder) {
     const bool chinese = ctx.app.UsesChineseMessages();
-    if (const auto failure = ValidateMmsSettings(settings, variant, model)) {
-        return Refuse(ctx, *failure);
+    auto refuse = [chinese](Message message) {
+        return RefusedOutcome(std::u16string(MessageText(message, chinese)));
+    };
+    // The editor already refuses a longer phone1 while it reads its fields.
+    if (auto refusal = PhoneDigitRefusal(settings, model, chinese)) {
+        return RefusedOutcome(std::move(*refusal));
     }
+    if (const auto failure = ValidateMmsSettings(settings, variant, model)) return refuse(*failure);
     const std::optional<MmsSettings> forFile = ApplyMmsPreset(settings);
-    if (!forFile) return MmsGenerateOutcome::OutOfRange;
-    if (const auto failure = CheckMmsRemoteControl(*forFile)) return Refuse(ctx, *failure);
+    if (!forFile) return refuse(Message::ChoiceOutsideList);
+    if (const auto failure = CheckMmsRemoteControl(*forFile)) return refuse(*failure);
 
     const MmsRecordsResult built =
         BuildMmsRecords(*forFile, variant, model, ctx.app.FileLanguageByte(), ctx.app.TvModeByte());
-    if (built.status == MmsRecordsStatus::OutOfRange) return MmsGenerateOutcome::OutOfRange;
+    if (built.status == MmsRecordsStatus::OutOfRange) return refuse(Message::ChoiceOutsideList);
     if (built.status == MmsRecordsStatus::Unstorable) {
         const auto fieldName = LabelText(MmsFieldLabel(built.field), ctx.app.languageIndex());
-        ShowMessage(ctx.messages, UnstorableTextMessage(fieldName, built.character, chinese));
-        return MmsGenerateOutcome::Unstorable;
+        return RefusedOutcome(UnstorableTextMessage(fieldName, built.character, chinese));
     }
 
     const bool international = forFile->phoneFormat == PhoneFormat::International;
-    const FileResult written =
-        WriteScrambledRecordFile(ctx.files, forFile->outputFolder, kMmsFileName, built.records,
-                                 international, ctx.settings.mmsAddend);
-    if (!written) {
-        ShowMessage(ctx.messages,
-                    FileErrorMessage(written.error.path, FromUtf8(written.error.reason), chinese));
-        return MmsGenerateOutcome::FileFailed;
-    }
-    ShowMessage(ctx.messages, MessageText(Message::MmsGenerated, chinese),
-                OutputPath(forFile->outputFolder, kMmsFileName));
-    return MmsGenerateOutcome::Written;
+    const FileResult written = WriteScrambledRecordFile(
+        ctx.files, folder, kMmsFileName, built.records, international, ctx.settings.mmsAddend);
+    return OutcomeOfWrite(written, OutputPath(folder, kMmsFileName), Message::MmsGenerated,
+                          chinese);
 }
 
 }  // namespace quorvel

@@ -4,6 +4,8 @@
 #include <array>
 #include <span>
 
+#include "common/messages.hpp"
+
 namespace quorvel {
 
 namespace {
@@ -58,6 +60,13 @@ bool IsSmsOnly(MmsVariant variant, int model, int sendPosition) {
 int PhoneDigitLimit(PhoneFormat format, int model) {
     if (format == PhoneFormat::International) return kInternationalDigits;
     return Contains(kElevenDigitModels, model) ? 11 : 12;
+}
+
+std::optional<std::u16string> PhoneDigitRefusal(const MmsSettings& settings, int model,
+                                                bool chinese) {
+    const int limit = PhoneDigitLimit(settings.phoneFormat, model);
+    if (static_cast<int>(settings.phone1.size()) <= limit) return std::nullopt;
+    return DigitLimitMessage(limit, chinese);
 }
 
 }  // namespace quorvel

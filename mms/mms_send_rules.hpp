@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 
 #include "common/options.hpp"
 #include "mms/mms_settings.hpp"
@@ -22,5 +23,9 @@ bool IsSmsOnly(MmsVariant variant, int model, int sendPosition);
 // The most characters phone1 may have: 32 for International; for Domestic 11 on the models
 // of the generic variant (and the models without MMS editor), 12 on the models of the KB variant.
 int PhoneDigitLimit(PhoneFormat format, int model);
+
+// The message that refuses a phone1 longer than that; nothing when it fits.
+std::optional<std::u16string> PhoneDigitRefusal(const MmsSettings& settings, int model,
+                                                bool chinese);
 
 }  // namespace quorvel

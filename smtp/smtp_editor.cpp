@@ -7,6 +7,7 @@
 #include "catalogue/model_catalogue.hpp"
 #include "common/editor_file_read.hpp"
 #include "common/folder_picker.hpp"
+#include "common/generate_outcome.hpp"
 #include "common/labels.hpp"
 #include "common/message_sink.hpp"
 #include "common/messages.hpp"
@@ -275,7 +276,8 @@ void SmtpEditor::OnGenerate() {
         ShowMessage(messages(), *refusal);
         return;
     }
-    GenerateSmtpFile(values_, variant_.editorClass, ctx_);
+    ShowOutcome(messages(),
+                GenerateSmtpFile(ctx_, values_, variant_.editorClass, values_.outputFolder));
 }
 
 }  // namespace quorvel

@@ -1,10 +1,11 @@
 #pragma once
-// Generate: smtp.dat from the settings, with every message the user sees on the way.
+// Generate: smtp.dat from the settings: preset, checks, records, file.
 
 #include <string_view>
 
 #include "catalogue/editor_context.hpp"
 #include "catalogue/model_catalogue.hpp"
+#include "common/generate_outcome.hpp"
 #include "smtp/smtp_settings.hpp"
 
 namespace quorvel {
@@ -12,10 +13,11 @@ namespace quorvel {
 inline constexpr std::u16string_view kSmtpFileName = u"smtp.dat";
 
 // Applies the carrier preset (to a copy: the editor's fields stay as they are), runs the
-// checks, builds the records and writes smtp.dat into settings.outputFolder with the SMTP
-// addend. Shows the first failing check, a text the code page cannot hold, a file error, or
-// the success message once the file is complete. Returns whether smtp.dat was written.
-bool GenerateSmtpFile(const SmtpSettings& settings, SmtpEditorClass editorClass,
-                      const EditorContext& ctx);
+// checks, builds the records and writes smtp.dat into folder (settings' own folder is not
+// used) through ctx.files with the SMTP addend. Shows nothing: the outcome carries the
+// first failing check, a text the code page cannot hold, a file error, or the success
+// message once the file is complete.
+GenerateOutcome GenerateSmtpFile(const EditorContext& ctx, const SmtpSettings& settings,
+                                 SmtpEditorClass editorClass, std::u16string_view folder);
 
 }  // namespace quorvel

@@ -4,7 +4,6 @@
 
 #include "camera/camera_options.hpp"
 #include "common/crc16.hpp"
-#include "common/output_path.hpp"
 #include "support/fakes.hpp"
 
 namespace quorvel {
@@ -219,35 +218,6 @@ TEST(MenuRecordTest, LanguageAndTvModeBytes) {
         EncodeMenuRecord(C::CQuorvelKDMenu, InitialSettings(6, u"9947"), May7th2014(), 1, 0x34);
     EXPECT_EQ(record[29], 1);
     EXPECT_EQ(record[30], 0x34);
-}
-
-TEST(MenuRecordTest, WriteMenuFileReplacesTheFileOrLeavesItIntact) {
-    testing::TempFolder folder;
-    testing::FaultInjectingFileWriter files;
-    const auto target = folder.path() / "menu.dat";
-    testing::WriteBytes(target, FromHex("AA BB"));
-
-    files.FailAt(FileStep::Flush);
-    const FileResult failed = WriteMenuFile(files, folder.text(), FixedFactoryRecord());
-    EXPECT_FALSE(failed);
-    EXPECT_EQ(failed.error.path, OutputPath(folder.text(), u"menu.dat"));
-    EXPECT_EQ(testing::ReadBytes(target), FromHex("AA BB"));
-    EXPECT_EQ(folder.FileNames(), std::vector<std::string>{"menu.dat"});
-
-    files.Heal();
-    EXPECT_TRUE(WriteMenuFile(files, folder.text(), FixedFactoryRecord()));
-    EXPECT_EQ(testing::ReadBytes(target), Bytes(FixedFactoryRecord()));
-}
-
-TEST(MenuRecordTest, AFolderLongerThanTheOldPathBufferWorks) {
-    testing::TempFolder folder;
-    testing::FaultInjectingFileWriter files;
-    std::filesystem::path deep = folder.path();
-    for (int i = 0; i < 4; ++i) deep /= std::string(40, static_cast<char>('a' + i));
-    std::filesystem::create_directories(deep);
-    ASSERT_GT(deep.u16string().size(), 100u);
-    EXPECT_TRUE(WriteMenuFile(files, deep.u16string(), FixedFactoryRecord()));
-    EXPECT_EQ(testing::ReadBytes(deep / "menu.dat").size(), 60u);
 }
 
 }  // namespace

@@ -61,9 +61,10 @@ std::vector<std::uint8_t> CoreMmsFile(const RunState& state, const MmsSettings& 
     Prepare(env, state);
     MmsSettings s = settings;
     s.outputFolder = folder.text();
-    const auto outcome =
-        GenerateMmsFile(env.Context(), s, MmsVariantOf(MmsEditorFor(state.model)), state.model);
-    if (outcome != MmsGenerateOutcome::Written) return {};
+    if (!GenerateMmsFile(env.Context(), s, MmsVariantOf(MmsEditorFor(state.model)), state.model,
+                         s.outputFolder)) {
+        return {};
+    }
     return ReadBytes(folder.path() / "setup.dat");
 }
 
@@ -73,7 +74,7 @@ std::vector<std::uint8_t> CoreSmtpFile(const RunState& state, const SmtpSettings
     Prepare(env, state);
     SmtpSettings s = settings;
     s.outputFolder = folder.text();
-    if (!GenerateSmtpFile(s, SmtpEditorFor(state.model), env.Context())) return {};
+    if (!GenerateSmtpFile(env.Context(), s, SmtpEditorFor(state.model), s.outputFolder)) return {};
     return ReadBytes(folder.path() / "smtp.dat");
 }
 

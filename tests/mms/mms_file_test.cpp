@@ -37,9 +37,13 @@ class GenerateMmsFileTest : public ::testing::Test {
         return s;
     }
 
-    MmsGenerateOutcome Generate(const MmsSettings& s, MmsVariant variant = MmsVariant::Kb,
-                                int model = 8) {
-        return GenerateMmsFile(env.Context(), s, variant, model);
+    // As an editor runs it: the outcome is shown.
+    GenerateOutcome::Result Generate(const MmsSettings& s, MmsVariant variant = MmsVariant::Kb,
+                                     int model = 8) {
+        const GenerateOutcome outcome =
+            GenerateMmsFile(env.Context(), s, variant, model, s.outputFolder);
+        ShowOutcome(env.messages, outcome);
+        return outcome.result;
     }
 
     std::vector<std::uint8_t> File() const { return ReadBytes(folder.path() / "setup.dat"); }
@@ -61,7 +65,7 @@ class GenerateMmsFileTest : public ::testing::Test {
 
 TEST_F(GenerateMmsFileTest, WrittenFileDecodesToTheSettingsAndOnlyThenSucceeds) {
     const MmsSettings s = Settings();
-    ASSERT_EQ(Generate(s), MmsGenerateOutcome::Written);
+    ASSERT_EQ(Generate(s), GenerateOutcome::Result::Written);
     EXPECT_EQ(env.messages.Texts(), std::vector{English(Message::MmsGenerated)});
     EXPECT_EQ(folder.FileNames(), std::vector<std::string>{"setup.dat"});
     EXPECT_EQ(env.messages.shown.back().detail, (folder.path() / "setup.dat").u16string());
@@ -76,12 +80,12 @@ TEST_F(GenerateMmsFileTest, WrittenFileDecodesToTheSettingsAndOnlyThenSucceeds) 
 }
 
 TEST_F(GenerateMmsFileTest, InternationalDiffersOnlyInTheFormatByteAndTheAddend) {
-    ASSERT_EQ(Generate(Settings()), MmsGenerateOutcome::Written);
+    ASSERT_EQ(Generate(Settings()), GenerateOutcome::Result::Written);
     const std::vector<std::uint8_t> domestic = File();
 
     MmsSettings s = Settings();
     s.phoneFormat = PhoneFormat::International;
-    ASSERT_EQ(Generate(s), MmsGenerateOutcome::Written);
+    ASSERT_EQ(Generate(s), GenerateOutcome::Result::Written);
     const std::vector<std::uint8_t> international = File();
 
     ASSERT_EQ(international.size(), kScrambledFileSize);
@@ -106,7 +110,7 @@ TEST_F(GenerateMmsFileTest, AutoModeStoresThePresetAndLeavesTheSettingsAlone) {
     s.url = u"typed but unused";
     s.gateway = u"1234";  // not examined in Auto mode
     const MmsSettings before = s;
-    ASSERT_EQ(Generate(s), MmsGenerateOutcome::Written);
+    ASSERT_EQ(Generate(s), GenerateOutcome::Result::Written);
     EXPECT_EQ(s, before);
 
     const auto preset = LookupMmsPreset(2, 2);
@@ -128,7 +132,7 @@ TEST_F(GenerateMmsFileTest, KbModel2SmsWithNothingElseIsWritten) {
     MmsSettings s;
     s.sendPosition = 2;
     s.outputFolder = folder.text();
-    ASSERT_EQ(Generate(s, MmsVariant::Kb, 2), MmsGenerateOutcome::Written);
+    ASSERT_EQ(Generate(s, MmsVariant::Kb, 2), GenerateOutcome::Result::Written);
     const auto plain = UnscrambleFile(File());
     ASSERT_TRUE(plain);
     EXPECT_EQ((*plain)[0][0], 2);
@@ -173,6 +177,20 @@ TEST_F(GenerateMmsFileTest, RefusalsShowTheirMessageAndWriteNothing) {
              s.phone1 = u"1234";
          },
          u"Phone No. Error(01)"},
+        {"phone1 beyond the generic variant's 11 digits", false, MmsVariant::Generic,
+         [](MmsSettings& s) { s.phone1 = u"139123456789"; }, DigitLimitMessage(11, false)},
+        {"phone1 beyond 32 international digits", true, MmsVariant::Kb,
+         [](MmsSettings& s) {
+             s.phoneFormat = PhoneFormat::International;
+             s.phone1 = std::u16string(33, u'1');
+         },
+         DigitLimitMessage(32, true)},
+        {"auto mode, country outside the list", false, MmsVariant::Kb,
+         [](MmsSettings& s) {
+             s.mode = MmsMode::Auto;
+             s.countrySlot = 999;
+         },
+         std::u16string(MessageText(Message::ChoiceOutsideList, false))},
         {"unstorable email", false, MmsVariant::Kb,
          [](MmsSettings& s) { s.email = u"\u540d@example.org"; },
          UnstorableTextMessage(LabelText(Label::Email, 2), u'\u540d', false)},
@@ -185,21 +203,21 @@ TEST_F(GenerateMmsFileTest, RefusalsShowTheirMessageAndWriteNothing) {
         MmsSettings s = Settings();
         c.change(s);
         EXPECT_NE(Generate(s, c.variant, c.variant == MmsVariant::Kb ? 8 : 1),
-                  MmsGenerateOutcome::Written);
+                  GenerateOutcome::Result::Written);
         EXPECT_EQ(env.messages.Texts(), std::vector{c.message});
         EXPECT_TRUE(folder.FileNames().empty());
     }
 }
 
 TEST_F(GenerateMmsFileTest, FileFailureIsReportedAndTheGoodFileSurvives) {
-    ASSERT_EQ(Generate(Settings()), MmsGenerateOutcome::Written);
+    ASSERT_EQ(Generate(Settings()), GenerateOutcome::Result::Written);
     const std::vector<std::uint8_t> good = File();
     env.messages.Clear();
 
     env.files.FailAt(FileStep::Rename, u"setup.dat");
     MmsSettings s = Settings();
     s.picturesPerDay = 12;
-    EXPECT_EQ(Generate(s), MmsGenerateOutcome::FileFailed);
+    EXPECT_EQ(Generate(s), GenerateOutcome::Result::FileFailed);
     const std::u16string path = s.outputFolder + kPathSeparator + u"setup.dat";
     EXPECT_EQ(env.messages.Texts(),
               std::vector{FileErrorMessage(path, u"Injected failure", false)});
@@ -209,7 +227,7 @@ TEST_F(GenerateMmsFileTest, FileFailureIsReportedAndTheGoodFileSurvives) {
 
 TEST_F(GenerateMmsFileTest, LongerExistingFileIsReplacedByExactly720Bytes) {
     WriteBytes(folder.path() / "setup.dat", std::vector<std::uint8_t>(4096, 0xAA));
-    ASSERT_EQ(Generate(Settings()), MmsGenerateOutcome::Written);
+    ASSERT_EQ(Generate(Settings()), GenerateOutcome::Result::Written);
     EXPECT_EQ(File().size(), kScrambledFileSize);
 }
 

@@ -62,6 +62,14 @@ class SmtpFileTest : public ::testing::Test {
         return s;
     }
 
+    // As an editor runs it: the outcome is shown.
+    bool Generate(const SmtpSettings& s, SmtpEditorClass editorClass) {
+        const GenerateOutcome outcome =
+            GenerateSmtpFile(env.Context(), s, editorClass, s.outputFolder);
+        ShowOutcome(env.messages, outcome);
+        return static_cast<bool>(outcome);
+    }
+
     TempFolder folder;
     FakeEditorEnvironment env;
 };
@@ -72,7 +80,7 @@ TEST_F(SmtpFileTest, ManualSettingsComeBackFromTheFile) {
         SmtpSettings s = Manual();
         if (editorClass == KA) s.smtpStatus = kSmtpStatusVga;  // KA does not store it
         env.messages.Clear();
-        ASSERT_TRUE(GenerateSmtpFile(s, editorClass, env.Context()));
+        ASSERT_TRUE(Generate(s, editorClass));
         EXPECT_EQ(env.messages.Texts(),
                   std::vector<std::u16string>{u"SMTP configuration file has been generated"});
         EXPECT_EQ(folder.FileNames(), std::vector<std::string>{"smtp.dat"});  // mms.dat is gone
@@ -92,7 +100,7 @@ TEST_F(SmtpFileTest, AutoModeWritesThePresetButLeavesTheSettings) {
     s.apn = u"typed-apn";
     s.gprsPassword = u"typed-pw";
     const SmtpSettings before = s;
-    ASSERT_TRUE(GenerateSmtpFile(s, KB, env.Context()));
+    ASSERT_TRUE(Generate(s, KB));
     EXPECT_EQ(s, before);
 
     const auto preset = LookupGprsPreset(3, 5);
@@ -108,7 +116,7 @@ TEST_F(SmtpFileTest, AutoModeWritesThePresetButLeavesTheSettings) {
 
 TEST_F(SmtpFileTest, ChineseRequestedOnAnotherSystem) {
     env.app.SelectLanguage(0);  // Chinese on a system that is not Chinese
-    ASSERT_TRUE(GenerateSmtpFile(Manual(), KA, env.Context()));
+    ASSERT_TRUE(Generate(Manual(), KA));
     EXPECT_EQ(env.messages.Last(), u"SMTP configuration file has been generated");
     EXPECT_EQ(ReadBack(KA).languageByte, 1);
 }
@@ -116,18 +124,18 @@ TEST_F(SmtpFileTest, ChineseRequestedOnAnotherSystem) {
 TEST_F(SmtpFileTest, ChineseSystemShowsChineseMessages) {
     env.app = AppState(true);
     env.app.SelectLanguage(0);
-    ASSERT_TRUE(GenerateSmtpFile(Manual(), KA, env.Context()));
+    ASSERT_TRUE(Generate(Manual(), KA));
     EXPECT_EQ(env.messages.Last(), u"SMTP配置文件已生成");
     SmtpSettings s = Manual();
     s.smtpPort = u"2";
-    EXPECT_FALSE(GenerateSmtpFile(s, KA, env.Context()));
+    EXPECT_FALSE(Generate(s, KA));
     EXPECT_EQ(env.messages.Last(), u"请设置端口");
 }
 
 TEST_F(SmtpFileTest, FailedCheckWritesNothing) {
     SmtpSettings s = Manual();
     s.recipientEmail = u"me@example";
-    EXPECT_FALSE(GenerateSmtpFile(s, KB, env.Context()));
+    EXPECT_FALSE(Generate(s, KB));
     EXPECT_EQ(env.messages.Texts(), std::vector<std::u16string>{u"Email Error(.)"});
     EXPECT_TRUE(folder.FileNames().empty());
 }
@@ -136,7 +144,7 @@ TEST_F(SmtpFileTest, UnstorableTextIsRefusedWithItsFieldName) {
     env.app.SelectLanguage(2);  // German: the field is named in the interface language
     SmtpSettings s = Manual();
     s.senderPassword = u"pass\u20acword";  // the euro sign has no byte in code page 437
-    EXPECT_FALSE(GenerateSmtpFile(s, KA, env.Context()));
+    EXPECT_FALSE(Generate(s, KA));
     EXPECT_EQ(env.messages.Texts(), std::vector<std::u16string>{UnstorableTextMessage(
                                         LabelText(Label::PasswordSender, 3), u'\u20ac', false)});
     EXPECT_TRUE(folder.FileNames().empty());
@@ -144,7 +152,7 @@ TEST_F(SmtpFileTest, UnstorableTextIsRefusedWithItsFieldName) {
 
 TEST_F(SmtpFileTest, FileFailureIsReportedNotCelebrated) {
     env.files.FailAt(FileStep::Rename, u"smtp.dat");
-    EXPECT_FALSE(GenerateSmtpFile(Manual(), KA, env.Context()));
+    EXPECT_FALSE(Generate(Manual(), KA));
     const std::u16string path = OutputPath(folder.text(), u"smtp.dat");
     EXPECT_EQ(env.messages.Texts(),
               std::vector<std::u16string>{FileErrorMessage(path, u"Injected failure", false)});
@@ -154,7 +162,7 @@ TEST_F(SmtpFileTest, FileFailureIsReportedNotCelebrated) {
 TEST_F(SmtpFileTest, FolderThatDoesNotExist) {
     SmtpSettings s = Manual();
     s.outputFolder = folder.text() + u"/missing";
-    EXPECT_FALSE(GenerateSmtpFile(s, KA, env.Context()));
+    EXPECT_FALSE(Generate(s, KA));
     ASSERT_EQ(env.messages.shown.size(), 1u);
     const std::u16string named =
         FileErrorMessage(OutputPath(s.outputFolder, u"mms.dat"), u"", false);
@@ -165,7 +173,7 @@ TEST_F(SmtpFileTest, AutoModeWithACountryOutsideTheListWritesNothing) {
     SmtpSettings s = Manual();
     s.mode = kSmtpModeAuto;
     s.countryPosition = 42;
-    EXPECT_FALSE(GenerateSmtpFile(s, KA, env.Context()));
+    EXPECT_FALSE(Generate(s, KA));
     EXPECT_EQ(env.messages.Texts(), std::vector<std::u16string>{u"GPRS APN"});
     EXPECT_TRUE(folder.FileNames().empty());
 }

@@ -1,0 +1,28 @@
+#include "common/generate_outcome.hpp"
+
+#include <utility>
+
+#include "common/utf.hpp"
+
+namespace quorvel {
+
+GenerateOutcome RefusedOutcome(std::u16string message) {
+    return {GenerateOutcome::Result::Refused, std::move(message), {}};
+}
+
+GenerateOutcome OutcomeOfWrite(const FileResult& written, std::u16string path, Message done,
+                               bool chinese) {
+    if (!written) {
+        return {GenerateOutcome::Result::FileFailed,
+                FileErrorMessage(written.error.path, FromUtf8(written.error.reason), chinese),
+                {}};
+    }
+    return {GenerateOutcome::Result::Written, std::u16string(MessageText(done, chinese)),
+            std::move(path)};
+}
+
+void ShowOutcome(MessageSink& sink, const GenerateOutcome& outcome) {
+    ShowMessage(sink, outcome.message, outcome.path);
+}
+
+}  // namespace quorvel

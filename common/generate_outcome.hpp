@@ -1,0 +1,36 @@
+#pragma once
+// What writing one settings file ended with: the file written, or why nothing was written.
+// The writers of menu.dat, setup.dat and smtp.dat all return it and show nothing
+// themselves; an editor shows it in a message box, the command line prints it.
+
+#include <string>
+
+#include "common/file_writer.hpp"
+#include "common/message_sink.hpp"
+#include "common/messages.hpp"
+
+namespace quorvel {
+
+struct GenerateOutcome {
+    enum class Result {
+        Written,     // the file is complete on the medium
+        Refused,     // a check refused the settings; nothing was written
+        FileFailed,  // the file system failed; the old file is intact
+    };
+    Result result = Result::Refused;
+    std::u16string message;  // the success message, the refusal, or the file error
+    std::u16string path;     // the file written; empty otherwise
+
+    explicit operator bool() const { return result == Result::Written; }
+};
+
+GenerateOutcome RefusedOutcome(std::u16string message);
+
+// The outcome of the write of the file at path: done on success, else the file error.
+GenerateOutcome OutcomeOfWrite(const FileResult& written, std::u16string path, Message done,
+                               bool chinese);
+
+// A written file's message carries its path as the detail.
+void ShowOutcome(MessageSink& sink, const GenerateOutcome& outcome);
+
+}  // namespace quorvel
