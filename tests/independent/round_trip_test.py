@@ -145,7 +145,7 @@ CASES = [
          texts=dict(videoSize="640x480", pictureNumber="02 Photo")),
     Case("kf_kf2_beep_off", "menu", 8,
          camera(8, beepSound=0, sdCycle=1, timer2Switch=1, timer2StopMinute=30,
-                videoSize=2, senseLevel=1),
+                videoSize=2, senseLevel=1, intervalUnit=0, intervalValue=60),
          texts=dict(videoSize="640x480", beepSound="Off", sdCycle="On", senseLevel="High")),
     Case("kj_kj3_coordinates_chinese", "menu", 11,
          camera(11, recycle=1, longitudeDirection=1, longitudeDegrees=179,
@@ -170,8 +170,8 @@ CASES = [
     # MMS: both editor variants, both phone formats.
     Case("mms_generic_ka2_qvga_domestic", "setup", 3,
          mms(sendPosition=2, picturesPerDay=37, phone1="01701234567",
-             phone2="ranger@example.org", email="camera@example.org"),
-         texts=dict(sendPosition="QVGA", phoneFormat="Domestic ", smsRemoteHour="Off")),
+             phone2="ranger@example.org", email="camera@example.org", smsRemoteHour=24),
+         texts=dict(sendPosition="QVGA", phoneFormat="Domestic ", smsRemoteHour="24")),
     Case("mms_generic_kc2_sms_international", "setup", 5,
          mms(sendPosition=2, phoneFormat=ref.INTERNATIONAL, phone1="+4917012345",
              phone2="+4915112345", smsRemoteHour=7, connectionType=1),
@@ -205,6 +205,9 @@ CASES = [
               recipientEmail="station.keeper.south@forest-ranger.examp"),  # 40 each, the KB most
          language=15,
          texts=dict(smtpStatus="SMS", smsRemoteControl="0")),
+    # The user part ends at the first at sign.
+    Case("smtp_ka_ka2_two_at_signs", "smtp", 3,
+         smtp(senderEmail="cam@north@example.org", maxImagesPerDay=37)),
     Case("smtp_kb_kj2_status_off", "smtp", 13,
          smtp(smtpStatus=0, maxImagesPerDay=10, phoneNumber=""),
          texts=dict(smtpStatus="Off")),
