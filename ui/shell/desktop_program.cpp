@@ -16,6 +16,11 @@
 namespace quorvel {
 
 void RunDesktopProgram(DialogRunner& runner) {
+    DiskFileWriter files;
+    RunDesktopProgram(runner, files);
+}
+
+void RunDesktopProgram(DialogRunner& runner, FileWriter& files) {
     DesktopPreferences desktopPreferences;
     PreferenceStore& preferences = desktopPreferences.store();
     AppState app = StartUp(preferences, LocaleSystemLanguage());
@@ -24,7 +29,6 @@ void RunDesktopProgram(DialogRunner& runner) {
     QtFolderPicker folders;
     SystemClock clock;
     CapturedClock capturedClock;
-    DiskFileWriter files;
     DesktopLinkOpener links;
     // Before the main window opens, so that an unusable configuration value is told first.
     ProgramSettings settings =

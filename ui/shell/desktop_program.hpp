@@ -5,9 +5,13 @@
 namespace quorvel {
 
 class DialogRunner;
+class FileWriter;
 
 // Returns when the program ends. The runner shows the windows (the program's own runner
 // shows them modally; the start-up benchmark watches for the first one).
 void RunDesktopProgram(DialogRunner& runner);
+
+// The same with the given files in place of the disk (the screenshot tool's sample card).
+void RunDesktopProgram(DialogRunner& runner, FileWriter& files);
 
 }  // namespace quorvel
