@@ -4,7 +4,6 @@
 #include <CLI/CLI.hpp>
 #include <memory>
 
-#include "camera/camera_editor_variants.hpp"
 #include "camera/factory_settings.hpp"
 #include "camera/menu_file.hpp"
 #include "catalogue/editor_context.hpp"

@@ -1,27 +1,8 @@
 #include "cli/staged_files.hpp"
 
-#include <algorithm>
 #include <filesystem>
 
 namespace quorvel::cli {
-
-FileResult StagedFiles::WriteFile(const std::u16string& path, std::span<const std::uint8_t> bytes) {
-    if (files_.count(path) == 0) order_.push_back(path);
-    files_[path].assign(bytes.begin(), bytes.end());
-    return {};
-}
-
-ReadResult StagedFiles::ReadFile(const std::u16string& path) {
-    const auto found = files_.find(path);
-    if (found == files_.end()) return {false, {}, {path, "No such file or directory"}};
-    return {true, found->second, {}};
-}
-
-FileResult StagedFiles::RemoveFile(const std::u16string& path) {
-    files_.erase(path);
-    order_.erase(std::remove(order_.begin(), order_.end(), path), order_.end());
-    return {};
-}
 
 namespace {
 

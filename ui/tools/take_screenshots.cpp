@@ -22,7 +22,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <map>
 #include <utility>
 
 #include "app/dialog_runner.hpp"
@@ -31,7 +30,7 @@
 #include "camera/camera_options.hpp"
 #include "camera/menu_record.hpp"
 #include "common/dialog/dialog_model.hpp"
-#include "common/file_writer.hpp"
+#include "common/memory_files.hpp"
 #include "common/messages.hpp"
 #include "common/output_path.hpp"
 #include "ui/dialog/dialog_widget.hpp"
@@ -41,30 +40,6 @@
 #include "ui/templates/dialog_templates.hpp"
 
 namespace {
-
-using quorvel::FileResult;
-using quorvel::ReadResult;
-
-// An SD card in memory: what is written can be read back, nothing touches the disk.
-class SampleCard : public quorvel::FileWriter {
-  public:
-    FileResult WriteFile(const std::u16string& path, std::span<const std::uint8_t> bytes) override {
-        files_[path].assign(bytes.begin(), bytes.end());
-        return {};
-    }
-    ReadResult ReadFile(const std::u16string& path) override {
-        const auto found = files_.find(path);
-        if (found == files_.end()) return {false, {}, {path, "No such file or directory"}};
-        return {true, found->second, {}};
-    }
-    FileResult RemoveFile(const std::u16string& path) override {
-        files_.erase(path);
-        return {};
-    }
-
-  private:
-    std::map<std::u16string, std::vector<std::uint8_t>> files_;
-};
 
 // A Quorvel KA1 menu.dat that differs from what the editor opens with in a few visible places.
 std::vector<std::uint8_t> SampleMenuFile() {
@@ -85,7 +60,8 @@ std::vector<std::uint8_t> SampleMenuFile() {
 
 class ScreenshotRunner : public quorvel::DialogRunner {
   public:
-    ScreenshotRunner(QDir folder, SampleCard& card) : folder_(std::move(folder)), card_(card) {}
+    ScreenshotRunner(QDir folder, quorvel::MemoryFiles& card)
+        : folder_(std::move(folder)), card_(card) {}
 
     void RunModal(quorvel::DialogModel& model, int templateNumber) override {
         quorvel::DialogWidget dialog(model, quorvel::TemplateFor(templateNumber));
@@ -184,7 +160,7 @@ class ScreenshotRunner : public quorvel::DialogRunner {
     }
 
     QDir folder_;
-    SampleCard& card_;
+    quorvel::MemoryFiles& card_;
     QStringList saved_;
     bool openedEditor_ = false;
     bool ok_ = true;
@@ -207,7 +183,7 @@ int main(int argc, char** argv) {
     QApplication::setWindowIcon(ProgramIcon());
     QDir folder(QString::fromLocal8Bit(argv[1]));
     if (!folder.mkpath(QStringLiteral("."))) return 1;
-    SampleCard card;
+    quorvel::MemoryFiles card;
     ScreenshotRunner runner(folder, card);
     quorvel::RunDesktopProgram(runner, card);
     return runner.ok() ? 0 : 1;
