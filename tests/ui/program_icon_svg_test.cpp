@@ -1,9 +1,11 @@
 // The installed scalable icon is drawn by hand; it has to show the picture the program draws.
 #include <gtest/gtest.h>
 
+#if defined(QUORVEL_HAVE_QT_SVG)
+#include <QSvgRenderer>
+
 #include <QImage>
 #include <QPainter>
-#include <QSvgRenderer>
 #include <algorithm>
 #include <cstdlib>
 #include <iterator>
@@ -104,3 +106,12 @@ TEST(ProgramIconSvg, ShowsWhatTheProgramDrawsAtEveryInstalledSize) {
 }
 
 }  // namespace
+
+#else
+
+// Qt for Windows is built without QtSvg; the icon is the same code on every system.
+TEST(ProgramIconSvg, ShowsWhatTheProgramDrawsAtEveryInstalledSize) {
+    GTEST_SKIP() << "this Qt has no QtSvg to draw packaging/program-icon.svg with";
+}
+
+#endif

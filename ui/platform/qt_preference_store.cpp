@@ -68,7 +68,8 @@ QtPreferenceStore::~QtPreferenceStore() = default;
 
 std::u16string QtPreferenceStore::Location() const {
 #if defined(Q_OS_WIN)
-    if (registry_) return (kRegistryParent + QLatin1Char('\\') + kRegistryKey).toStdU16String();
+    if (!registryParent_.isEmpty())
+        return (registryParent_ + QLatin1Char('\\') + kRegistryKey).toStdU16String();
 #endif
     return QDir::toNativeSeparators(settings_->fileName()).toStdU16String();
 }

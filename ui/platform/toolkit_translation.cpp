@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QLibraryInfo>
+#include <QStringList>
 #include <iterator>
 
 #include "catalogue/app_state.hpp"
@@ -31,6 +32,13 @@ bool IsInputEvent(QEvent::Type type) {
     }
 }
 
+// A program delivered as a folder (Windows) carries the translations beside it; an installed
+// one finds the system's.
+QStringList TranslationFolders() {
+    return {QCoreApplication::applicationDirPath() + QStringLiteral("/translations"),
+            QLibraryInfo::path(QLibraryInfo::TranslationsPath)};
+}
+
 }  // namespace
 
 QString ToolkitLanguageCode(int languageIndex) {
@@ -57,10 +65,11 @@ void ToolkitTranslation::Follow() {
     const QString code = ToolkitLanguageCode(language);
     if (code.isEmpty()) return;
     // "qtbase_zh_CN" falls back to "qtbase_zh"; a language without a translation stays English.
-    if (translator_.load(QStringLiteral("qtbase_") + code,
-                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)) &&
-        QCoreApplication::installTranslator(&translator_)) {
-        loadedCode_ = code;
+    for (const QString& folder : TranslationFolders()) {
+        if (translator_.load(QStringLiteral("qtbase_") + code, folder)) {
+            if (QCoreApplication::installTranslator(&translator_)) loadedCode_ = code;
+            return;
+        }
     }
 }
 

@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QMessageBox>
 #include <QPainter>
 #include <QTemporaryDir>
@@ -175,7 +176,8 @@ int main(int argc, char** argv) {
     }
     QTemporaryDir configuration;
     if (!configuration.isValid()) return 1;
-    setenv("XDG_CONFIG_HOME", configuration.path().toLocal8Bit().constData(), 1);
+    // A throw-away preference file where the preferences are a file (not the Windows registry).
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(configuration.path()));
 
     int qtArgc = 1;
     QApplication application(qtArgc, argv);
