@@ -15,6 +15,7 @@
 #include "offscreen_application.hpp"
 #include "ui/dialog/dialog_widget.hpp"
 #include "ui/templates/dialog_templates.hpp"
+#include "ui/tools/missing_glyphs.hpp"
 #include "ui/tools/sample_dialogs.hpp"
 #include "ui/tools/text_fit.hpp"
 
@@ -73,6 +74,14 @@ TEST_F(TextFitTest, ChineseAndJapaneseAreDrawnWithRealGlyphs) {
         << "install fonts-wqy-microhei (scripts/setup)";
     EXPECT_EQ(FamiliesDrawing(QStringLiteral("生成配置文件")), QStringList{kCjkFontFamily});
     EXPECT_EQ(FamiliesDrawing(QStringLiteral("ファイル作成")), QStringList{kCjkFontFamily});
+}
+
+// The dialog renderer reports texts drawn as boxes; it must see the difference.
+TEST_F(TextFitTest, TextsWithoutAGlyphAreFound) {
+    const QFont font = QApplication::font();
+    EXPECT_TRUE(DrawsEveryCharacter(QStringLiteral("Время съёмки 生成配置文件 ファイル"), font));
+    // Ethiopic, which none of the fonts the setup installs has.
+    EXPECT_FALSE(DrawsEveryCharacter(QStringLiteral("Mode ") + QChar(0x1200), font));
 }
 
 // The program draws with the desktop's font. Besides the font of this machine, the texts must

@@ -23,8 +23,8 @@ constexpr int kButtonHeight = 14;
 constexpr int kCaptionHeight = 9;  // a line of the dialog font is 8
 constexpr int kSwitchWidth = 46;   // an Off/On list; short lists keep room for small fonts
 constexpr int kTwoDigits = 18;     // a number field of hours, minutes or seconds
-constexpr int kColonWidth = 4;
-constexpr int kCaptionWidth = 22;  // "Hour" / "Min" / "Sec" above a two-digit field
+constexpr int kColonWidth = 5;
+constexpr int kCaptionWidth = kTwoDigits + kColonWidth;  // "Hour", "Min", "dakika" over a field
 constexpr int kLowerGap = 2;       // between the frames below the grid
 constexpr int kShortFrame = 18;    // Set Clock, Serial No.
 constexpr int kTallFrame = 27;     // a row of fields with captions above them
@@ -139,7 +139,7 @@ void PlaceCoordinates(Builder& b, std::span<const CoordinateControls> rows, cons
     constexpr int kRowLabel = 45;
     constexpr int kDirection = 46;
     constexpr int kDegrees = 31;
-    constexpr int kMinutes = 22;
+    constexpr int kMinutes = 23;
     const int columns[4] = {kDirection, kDegrees, kMinutes, kMinutes};
     b.Frame(0, cell.x, cell.y, cell.width, cell.height);
     const int left = cell.x + kPad;

@@ -10,7 +10,7 @@ const DialogTemplate& KlMenuTemplate() {
     // clang-format off
     static const DialogTemplate layout = BuildCameraTemplate({
         .editor = CameraEditorClass::CQuorvelKLMenu,
-        .width = 292, .rowPitch = 17, .frameHeight = 15,
+        .width = 296, .rowPitch = 17, .frameHeight = 15,
         .leftColumn = 137,
     });
     // clang-format on

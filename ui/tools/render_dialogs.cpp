@@ -1,7 +1,8 @@
 // quorvel-render-dialogs OUTDIR: renders every dialog of the program in every interface
 // language to PNG files, for looking at them, and lists every text that does not fit its
-// control and every window too big for a 1024x600 screen with a panel (1000 x 560 pixels with
-// the title bar). Runs without a display (QT_QPA_PLATFORM=offscreen).
+// control, every text with a character that no font can draw (an empty box), and every window
+// too big for a 1024x600 screen with a panel (1000 x 560 pixels with the title bar). Runs
+// without a display (QT_QPA_PLATFORM=offscreen) or with the system's own platform (Windows).
 //
 // Exit status: 0 when everything fits, 2 when something does not, 1 when the files cannot be
 // written.
@@ -17,6 +18,7 @@
 #include "ui/dialog/dialog_widget.hpp"
 #include "ui/program_icon.hpp"
 #include "ui/templates/dialog_templates.hpp"
+#include "ui/tools/missing_glyphs.hpp"
 #include "ui/tools/sample_dialogs.hpp"
 #include "ui/tools/text_fit.hpp"
 
@@ -45,6 +47,11 @@ QPixmap WithTitleBar(const QWidget& window) {
                      Qt::AlignVCenter | Qt::AlignLeft, window.windowTitle());
     painter.drawPixmap(1, kTitleBarHeight, body);
     return framed;
+}
+
+// The report is UTF-8 on every system (qPrintable would use Windows' ANSI code page).
+QByteArray Utf8(const QString& text) {
+    return text.toUtf8();
 }
 
 QString FileName(int templateNumber, int language) {
@@ -94,16 +101,22 @@ int main(int argc, char* argv[]) {
             if (size.width() > kMaxWindowWidth || windowHeight > kMaxWindowHeight) {
                 ++misfitCount;
                 std::printf("%s: the window is %d x %d pixels with its title bar\n",
-                            qPrintable(name), size.width(), windowHeight);
+                            Utf8(name).constData(), size.width(), windowHeight);
             }
             for (const TextMisfit& misfit : FindTextMisfits(*model, dialog)) {
                 ++misfitCount;
-                std::printf("%s: control %d \"%s\" needs %d pixels, has %d\n", qPrintable(name),
-                            misfit.id, qPrintable(misfit.text), misfit.needed, misfit.available);
+                std::printf("%s: control %d \"%s\" needs %d pixels, has %d\n",
+                            Utf8(name).constData(), misfit.id, Utf8(misfit.text).constData(),
+                            misfit.needed, misfit.available);
+            }
+            for (const MissingGlyphs& boxes : FindMissingGlyphs(*model, dialog)) {
+                ++misfitCount;
+                std::printf("%s: control %d \"%s\" has characters no font draws\n",
+                            Utf8(name).constData(), boxes.id, Utf8(boxes.text).constData());
             }
         }
     }
     std::printf("%d dialogs written to %s; %d texts or windows do not fit\n", written,
-                qPrintable(out.absolutePath()), misfitCount);
+                Utf8(out.absolutePath()).constData(), misfitCount);
     return misfitCount == 0 ? 0 : 2;
 }
