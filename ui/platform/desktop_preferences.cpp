@@ -3,7 +3,7 @@
 namespace quorvel {
 
 PreferenceStore& DesktopPreferences::store() {
-#if defined(Q_OS_WIN)
+#if defined(_WIN32)
     return layered_;
 #else
     return own_;

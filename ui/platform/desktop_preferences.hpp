@@ -4,10 +4,12 @@
 // without administrator rights cannot write); elsewhere one INI file.
 
 #include "common/preference_store.hpp"
-#include "ui/platform/qt_preference_store.hpp"
 
-#if defined(Q_OS_WIN)
+#if defined(_WIN32)
 #include "app/user_first_preferences.hpp"
+#include "ui/platform/registry_preference_store.hpp"
+#else
+#include "ui/platform/qt_preference_store.hpp"
 #endif
 
 namespace quorvel {
@@ -17,11 +19,10 @@ class DesktopPreferences {
     PreferenceStore& store();
 
   private:
-#if defined(Q_OS_WIN)
-    // Not compiled on the build machines (no Qt for Windows there); the rule itself is
-    // UserFirstPreferences, tested on Linux.
-    QtPreferenceStore user_{RegistryRoot::CurrentUser};
-    QtPreferenceStore machine_{RegistryRoot::LocalMachine};
+#if defined(_WIN32)
+    // The rule is UserFirstPreferences (tests/app); the keys are tested in a Wine prefix.
+    RegistryPreferenceStore user_{RegistryRoot::CurrentUser};
+    RegistryPreferenceStore machine_{RegistryRoot::LocalMachine};
     UserFirstPreferences layered_{user_, machine_};
 #else
     QtPreferenceStore own_;

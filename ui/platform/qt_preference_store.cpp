@@ -12,19 +12,7 @@ namespace quorvel {
 
 namespace {
 
-#if defined(Q_OS_WIN)
-// Not compiled on the build machines (no Qt for Windows there).
-const QString kRegistryParent =
-    QStringLiteral("Software\\Microsoft\\Windows\\CurrentVersion\\App Paths");
-const QString kRegistryKey = QStringLiteral("Quorvel.exe");
-
-QString RootName(RegistryRoot root) {
-    return root == RegistryRoot::CurrentUser ? QStringLiteral("HKEY_CURRENT_USER\\")
-                                             : QStringLiteral("HKEY_LOCAL_MACHINE\\");
-}
-#endif
-
-// A number as the store holds it: a DWORD in the registry, decimal text in an INI file.
+// A number as the INI file holds it: decimal text (or a number set by the caller).
 std::optional<std::uint32_t> ToNumber(const QVariant& value) {
     bool ok = false;
     switch (value.typeId()) {
@@ -49,17 +37,9 @@ std::optional<std::u16string> ToText(const QVariant& value) {
 
 }  // namespace
 
-#if defined(Q_OS_WIN)
-QtPreferenceStore::QtPreferenceStore(RegistryRoot root)
-    : settings_(std::make_unique<QSettings>(
-          RootName(root) + kRegistryParent + QLatin1Char('\\') + kRegistryKey,
-          QSettings::NativeFormat)),
-      registryParent_(RootName(root) + kRegistryParent) {}
-#else
 QtPreferenceStore::QtPreferenceStore()
     : settings_(std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope,
                                             QStringLiteral("Quorvel"), QStringLiteral("Setup"))) {}
-#endif
 
 QtPreferenceStore::QtPreferenceStore(const QString& iniFile)
     : settings_(std::make_unique<QSettings>(iniFile, QSettings::IniFormat)) {}
@@ -67,20 +47,10 @@ QtPreferenceStore::QtPreferenceStore(const QString& iniFile)
 QtPreferenceStore::~QtPreferenceStore() = default;
 
 std::u16string QtPreferenceStore::Location() const {
-#if defined(Q_OS_WIN)
-    if (!registryParent_.isEmpty())
-        return (registryParent_ + QLatin1Char('\\') + kRegistryKey).toStdU16String();
-#endif
     return QDir::toNativeSeparators(settings_->fileName()).toStdU16String();
 }
 
 bool QtPreferenceStore::KeyExists() const {
-#if defined(Q_OS_WIN)
-    if (!registryParent_.isEmpty()) {
-        QSettings parent(registryParent_, QSettings::NativeFormat);
-        return parent.childGroups().contains(kRegistryKey, Qt::CaseInsensitive);
-    }
-#endif
     return QFileInfo::exists(settings_->fileName());
 }
 
@@ -90,8 +60,7 @@ bool QtPreferenceStore::OpenKey() {
 
 bool QtPreferenceStore::CreateKey() {
     if (!settings_->isWritable()) return false;
-    if (!registryParent_.isEmpty() || KeyExists())
-        return true;  // a writable registry key exists once opened
+    if (KeyExists()) return true;
     const QFileInfo file(settings_->fileName());
     if (!QDir().mkpath(file.absolutePath())) return false;
     QFile empty(file.absoluteFilePath());
@@ -112,7 +81,6 @@ StoredNumber QtPreferenceStore::ReadNumber(std::string_view name) {
 }
 
 bool QtPreferenceStore::WriteNumber(std::string_view name, std::uint32_t value) {
-    // An unsigned int becomes a REG_DWORD in the registry.
     settings_->setValue(ToQString(name), static_cast<uint>(value));
     return Commit();
 }
@@ -126,7 +94,6 @@ StoredText QtPreferenceStore::ReadText(std::string_view name) {
 }
 
 bool QtPreferenceStore::WriteText(std::string_view name, std::u16string_view value) {
-    // A text without zero characters becomes a REG_SZ in the registry.
     settings_->setValue(ToQString(name), ToQString(value));
     return Commit();
 }

@@ -1,9 +1,8 @@
 #pragma once
-// The stored preferences through QSettings: on Windows one registry key
-// Software\Microsoft\Windows\CurrentVersion\App Paths\Quorvel.exe (under the current user or
-// the local machine) with DWORD numbers and a REG_SZ text; elsewhere an INI file in the user's
-// configuration folder. The program's configuration values are read from the same place and
-// never written. ui/platform/desktop_preferences.hpp puts the two registry keys together.
+// The stored preferences through QSettings in an INI file: the program's own in the user's
+// configuration folder, or one of the caller's choice. The program's configuration values are
+// read from the same file and never written. Windows keeps them in the registry instead
+// (ui/platform/registry_preference_store.hpp).
 
 #include <QString>
 #include <memory>
@@ -14,19 +13,10 @@ class QSettings;
 
 namespace quorvel {
 
-#if defined(Q_OS_WIN)
-enum class RegistryRoot { CurrentUser, LocalMachine };
-#endif
-
 class QtPreferenceStore final : public PreferenceStore {
   public:
-#if defined(Q_OS_WIN)
-    // The program's key under one root (not compiled on the build machines: no Qt for Windows).
-    explicit QtPreferenceStore(RegistryRoot root);
-#else
     // The program's own INI file.
     QtPreferenceStore();
-#endif
     // An INI file of the caller's choice (tests, tools).
     explicit QtPreferenceStore(const QString& iniFile);
     ~QtPreferenceStore() override;
@@ -38,7 +28,7 @@ class QtPreferenceStore final : public PreferenceStore {
     StoredText ReadText(std::string_view name) override;
     bool WriteText(std::string_view name, std::u16string_view value) override;
     std::optional<std::u16string> ReadSetting(std::string_view name) const override;
-    // The registry key, or the INI file with the system's separators.
+    // The INI file with the system's separators.
     std::u16string Location() const override;
 
   private:
@@ -46,7 +36,6 @@ class QtPreferenceStore final : public PreferenceStore {
     bool Commit();
 
     std::unique_ptr<QSettings> settings_;
-    QString registryParent_;  // the parent of the registry key; empty for an INI file
 };
 
 }  // namespace quorvel

@@ -1,0 +1,192 @@
+#include "ui/platform/registry_preference_store.hpp"
+
+#if defined(_WIN32)
+
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+
+#include <QString>
+#include <cstring>
+#include <limits>
+#include <vector>
+
+namespace quorvel {
+
+namespace {
+
+const wchar_t kKeyPath[] = L"Software\\Microsoft\\Windows\\CurrentVersion\\App Paths\\Quorvel.exe";
+
+HKEY RootKey(RegistryRoot root) {
+    return root == RegistryRoot::CurrentUser ? HKEY_CURRENT_USER : HKEY_LOCAL_MACHINE;
+}
+
+// The value names are ASCII.
+std::wstring WideName(std::string_view name) {
+    return std::wstring(name.begin(), name.end());
+}
+
+// The program's key, open for the given rights until the end of the scope.
+class OpenedKey {
+  public:
+    OpenedKey(HKEY root, REGSAM rights)
+        : status_(RegOpenKeyExW(root, kKeyPath, 0, rights, &key_)) {}
+    ~OpenedKey() {
+        if (status_ == ERROR_SUCCESS) RegCloseKey(key_);
+    }
+    OpenedKey(const OpenedKey&) = delete;
+    OpenedKey& operator=(const OpenedKey&) = delete;
+
+    LSTATUS status() const { return status_; }
+    HKEY get() const { return key_; }
+
+  private:
+    HKEY key_ = nullptr;
+    LSTATUS status_;
+};
+
+struct RawValue {
+    ValueState state = ValueState::Missing;
+    DWORD type = REG_NONE;
+    std::vector<BYTE> data;
+};
+
+RawValue ReadRaw(RegistryRoot root, std::string_view name) {
+    const OpenedKey key(RootKey(root), KEY_QUERY_VALUE);
+    if (key.status() == ERROR_FILE_NOT_FOUND) return {};
+    if (key.status() != ERROR_SUCCESS) return {ValueState::Unreadable};
+    const std::wstring wide = WideName(name);
+    for (;;) {  // again when the value grew between asking its size and reading it
+        RawValue value{ValueState::Present};
+        DWORD size = 0;
+        LSTATUS status =
+            RegQueryValueExW(key.get(), wide.c_str(), nullptr, &value.type, nullptr, &size);
+        if (status == ERROR_SUCCESS) {
+            value.data.resize(size);
+            status = RegQueryValueExW(key.get(), wide.c_str(), nullptr, &value.type,
+                                      value.data.data(), &size);
+        }
+        if (status == ERROR_MORE_DATA) continue;
+        if (status == ERROR_FILE_NOT_FOUND) return {};
+        if (status != ERROR_SUCCESS) return {ValueState::Unreadable};
+        value.data.resize(size);
+        return value;
+    }
+}
+
+// The text of a REG_SZ or REG_EXPAND_SZ, up to its first zero (a tool may store none).
+std::optional<std::u16string> AsText(const RawValue& value) {
+    if (value.type != REG_SZ && value.type != REG_EXPAND_SZ) return std::nullopt;
+    std::u16string text(value.data.size() / sizeof(char16_t), u'\0');
+    std::memcpy(text.data(), value.data.data(), text.size() * sizeof(char16_t));
+    text.resize(std::char_traits<char16_t>::length(text.c_str()));
+    return text;
+}
+
+std::optional<std::uint32_t> AsNumber(const RawValue& value) {
+    switch (value.type) {
+        case REG_DWORD: {
+            std::uint32_t number = 0;
+            if (value.data.size() != sizeof number) return std::nullopt;
+            std::memcpy(&number, value.data.data(), sizeof number);
+            return number;
+        }
+        case REG_QWORD: {
+            std::uint64_t number = 0;
+            if (value.data.size() != sizeof number) return std::nullopt;
+            std::memcpy(&number, value.data.data(), sizeof number);
+            if (number > std::numeric_limits<std::uint32_t>::max()) return std::nullopt;
+            return static_cast<std::uint32_t>(number);
+        }
+        default: {
+            // Decimal text, read as the INI file's numbers are.
+            const auto text = AsText(value);
+            if (!text) return std::nullopt;
+            bool ok = false;
+            const qulonglong number = QString::fromStdU16String(*text).trimmed().toULongLong(&ok);
+            if (!ok || number > std::numeric_limits<std::uint32_t>::max()) return std::nullopt;
+            return static_cast<std::uint32_t>(number);
+        }
+    }
+}
+
+}  // namespace
+
+bool RegistryPreferenceStore::OpenKey() {
+    if (!Writable()) return false;
+    return OpenedKey(RootKey(root_), KEY_QUERY_VALUE | KEY_SET_VALUE).status() == ERROR_SUCCESS;
+}
+
+bool RegistryPreferenceStore::CreateKey() {
+    if (!Writable()) return false;
+    HKEY key = nullptr;
+    if (RegCreateKeyExW(RootKey(root_), kKeyPath, 0, nullptr, REG_OPTION_NON_VOLATILE,
+                        KEY_QUERY_VALUE | KEY_SET_VALUE, nullptr, &key, nullptr) != ERROR_SUCCESS) {
+        return false;
+    }
+    RegCloseKey(key);
+    return true;
+}
+
+StoredNumber RegistryPreferenceStore::ReadNumber(std::string_view name) {
+    const RawValue value = ReadRaw(root_, name);
+    if (value.state != ValueState::Present) return {value.state, 0};
+    const auto number = AsNumber(value);
+    if (!number) return {ValueState::Unreadable, 0};
+    return {ValueState::Present, *number};
+}
+
+StoredText RegistryPreferenceStore::ReadText(std::string_view name) {
+    const RawValue value = ReadRaw(root_, name);
+    if (value.state != ValueState::Present) return {value.state, {}};
+    auto text = AsText(value);
+    if (!text) return {ValueState::Unreadable, {}};
+    return {ValueState::Present, std::move(*text)};
+}
+
+std::optional<std::u16string> RegistryPreferenceStore::ReadSetting(std::string_view name) const {
+    const RawValue value = ReadRaw(root_, name);
+    if (value.state != ValueState::Present) return std::nullopt;
+    if (auto text = AsText(value)) return text;
+    if (value.type == REG_DWORD || value.type == REG_QWORD) {
+        if (const auto number = AsNumber(value)) return QString::number(*number).toStdU16String();
+    }
+    return std::nullopt;
+}
+
+namespace {
+
+bool WriteValue(HKEY root, std::string_view name, DWORD type, const void* data, std::size_t size) {
+    const OpenedKey key(root, KEY_SET_VALUE);
+    return key.status() == ERROR_SUCCESS &&
+           RegSetValueExW(key.get(), WideName(name).c_str(), 0, type,
+                          static_cast<const BYTE*>(data),
+                          static_cast<DWORD>(size)) == ERROR_SUCCESS;
+}
+
+}  // namespace
+
+bool RegistryPreferenceStore::WriteNumber(std::string_view name, std::uint32_t value) {
+    if (!Writable()) return false;
+    const DWORD number = value;
+    return WriteValue(RootKey(root_), name, REG_DWORD, &number, sizeof number);
+}
+
+bool RegistryPreferenceStore::WriteText(std::string_view name, std::u16string_view value) {
+    if (!Writable()) return false;
+    const std::u16string text(value);  // with its terminating zero, as a REG_SZ is stored
+    return WriteValue(RootKey(root_), name, REG_SZ, text.c_str(),
+                      (text.size() + 1) * sizeof(char16_t));
+}
+
+std::u16string RegistryPreferenceStore::Location() const {
+    const std::u16string root =
+        root_ == RegistryRoot::CurrentUser ? u"HKEY_CURRENT_USER\\" : u"HKEY_LOCAL_MACHINE\\";
+    const std::wstring_view path(kKeyPath);
+    return root + std::u16string(path.begin(), path.end());
+}
+
+}  // namespace quorvel
+
+#endif  // _WIN32
