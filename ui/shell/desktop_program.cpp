@@ -10,7 +10,6 @@
 #include "ui/platform/locale_system_language.hpp"
 #include "ui/platform/message_box_sink.hpp"
 #include "ui/platform/qt_folder_picker.hpp"
-#include "ui/platform/qt_preference_store.hpp"
 #include "ui/platform/toolkit_translation.hpp"
 
 namespace quorvel {
