@@ -94,10 +94,18 @@ CliRun RunCli(const std::vector<std::string>& arguments, const std::filesystem::
     startup.hStdOutput = output;
     startup.hStdError = error;
     PROCESS_INFORMATION process{};
-    // Relative paths in the arguments are taken from the work folder.
-    const BOOL started = CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, TRUE,
-                                        CREATE_UNICODE_ENVIRONMENT, block.data(),
-                                        workFolder.c_str(), &startup, &process);
+    // Relative paths in the arguments are taken from the work folder. Wine under load now and
+    // then fails a start with ERROR_INTERNAL_ERROR before the child runs; that one is tried again.
+    BOOL started = FALSE;
+    for (int attempt = 0; attempt < 5 && !started; ++attempt) {
+        if (attempt > 0) {
+            if (GetLastError() != ERROR_INTERNAL_ERROR) break;
+            Sleep(200 * attempt);
+        }
+        started = CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, TRUE,
+                                 CREATE_UNICODE_ENVIRONMENT, block.data(), workFolder.c_str(),
+                                 &startup, &process);
+    }
     if (!started) run.err = LastError("CreateProcessW");
     for (HANDLE handle : {input, output, error}) {
         if (handle != INVALID_HANDLE_VALUE) CloseHandle(handle);

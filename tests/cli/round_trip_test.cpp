@@ -47,7 +47,10 @@ class RoundTripTest : public CliTest {
         EXPECT_EQ(inspected.exitCode, 0) << inspected.out << inspected.err;
         const json report = json::parse(inspected.out, nullptr, false);
         EXPECT_FALSE(report.is_discarded()) << inspected.out;
-        if (report.is_discarded() || report["files"].size() != 1) return json::object();
+        if (report.is_discarded() || report["files"].size() != 1) {
+            ADD_FAILURE() << "inspect reports no single file: " << inspected.out;
+            return json::object();
+        }
         const json file = report["files"][0];
         EXPECT_EQ(file["sound"], true) << file.dump(2);
         EXPECT_EQ(file["readAsModel"], model);
@@ -165,6 +168,7 @@ TEST_F(RoundTripTest, EveryCameraClass) {
         const std::string settings =
             Header(c.state) + MenuSection(model, target) + (c.factory ? "factory = true\n" : "");
         const json file = RoundTrip(settings, "menu.dat", model, expected, secrets, !kl);
+        if (file.empty()) continue;
         if (c.factory) {
             EXPECT_EQ(file["factoryRecord"], model == 8);
             if (model == 8) continue;
@@ -292,6 +296,7 @@ TEST_F(RoundTripTest, BothMmsVariants) {
         const json file =
             RoundTrip(Header(c.state) + MmsSection(c.settings), "setup.dat", c.state.model,
                       CoreMmsFile(c.state, c.settings), secrets, false);
+        if (file.empty()) continue;
         const json& read = file["settings"];
         EXPECT_EQ(read["sendPosition"]["code"], c.settings.sendPosition);
         EXPECT_EQ(read["picturesPerDay"], c.settings.picturesPerDay);
@@ -349,6 +354,7 @@ TEST_F(RoundTripTest, BothSmtpClasses) {
         const json file =
             RoundTrip(Header(c.state) + SmtpSection(c.settings, c.state.model), "smtp.dat",
                       c.state.model, CoreSmtpFile(c.state, c.settings), secrets, false);
+        if (file.empty()) continue;
         const json& read = file["settings"];
         EXPECT_EQ(read["maxImagesPerDay"], c.settings.maxImagesPerDay);
         EXPECT_EQ(read["senderEmail"], ToUtf8(c.settings.senderEmail));
