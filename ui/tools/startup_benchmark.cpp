@@ -1,191 +1,135 @@
-// Start-up cost of the program next to a bare Qt dialog with the same controls: the time
-// from launching the process to its first window painted on screen, and the process's peak
-// memory. Each run is a fresh process, both kinds take turns, and the medians are compared.
+// Start-up cost of the program next to bare Qt dialogs with the same controls:
+//  - launch to main window: the time from launching the process to its first window painted,
+//    and the process's peak memory;
+//  - press to editor: the time from pressing a setup button to the editor's first paint, for
+//    the largest editor of each button, next to a bare dialog with as many controls.
+// Each run is a fresh process, the kinds take turns, and the medians are compared.
 //
 //   quorvel-startup-benchmark [runs]      (default 21 runs of each kind)
 //
 // Needs a display (a real one, or xvfb-run). The program runs on a throw-away preference
-// file so the user's own is never touched.
+// file so the user's own is never touched. A child that does not report its first paint in
+// time fails the benchmark.
 
+#include <poll.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <QApplication>
-#include <QComboBox>
-#include <QDialog>
-#include <QGroupBox>
-#include <QLabel>
-#include <QPushButton>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "app/dialog_runner.hpp"
-#include "catalogue/language_catalogue.hpp"
 #include "catalogue/model_catalogue.hpp"
-#include "common/dialog/dialog_model.hpp"
-#include "ui/dialog/dialog_widget.hpp"
-#include "ui/program_icon.hpp"
-#include "ui/shell/desktop_program.hpp"
+#include "common/utf.hpp"
 #include "ui/templates/dialog_templates.hpp"
+#include "ui/tools/benchmark/benchmark_children.hpp"
+#include "ui/tools/benchmark/first_paint.hpp"
 
 extern char** environ;
 
 namespace {
 
-using Clock = std::chrono::steady_clock;  // CLOCK_MONOTONIC: the same in parent and child
+using quorvel::SetupChoice;
 
-long long NowNanoseconds() {
-    return std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now().time_since_epoch())
-        .count();
-}
+constexpr int kChildTimeoutMilliseconds = 60000;
 
-// Prints the moment the dialog's first paint is done, then closes the dialog.
-class FirstPaintReporter : public QObject {
-  public:
-    explicit FirstPaintReporter(QDialog& dialog) : dialog_(dialog) {
-        dialog.installEventFilter(this);
-    }
+struct ChildOutput {
+    std::string text;
+    long peakKilobytes = 0;
+};
 
-  protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == &dialog_ && event->type() == QEvent::Paint && !reported_) {
-            reported_ = true;
-            // After this paint pass has reached the screen.
-            QTimer::singleShot(0, &dialog_, [this] {
-                std::printf("shown %lld\n", NowNanoseconds());
-                std::fflush(stdout);
-                dialog_.reject();
-            });
+// Reads the child's output until it exits; kills it when it takes longer than the timeout.
+std::optional<ChildOutput> Collect(pid_t pid, int pipeFd) {
+    ChildOutput result;
+    const long long deadline = MonotonicNanoseconds() + kChildTimeoutMilliseconds * 1000000LL;
+    bool timedOut = false;
+    for (;;) {
+        const long long left = (deadline - MonotonicNanoseconds()) / 1000000;
+        if (left <= 0) {
+            timedOut = true;
+            kill(pid, SIGKILL);
+            break;
         }
-        return false;
+        pollfd wait{pipeFd, POLLIN, 0};
+        if (poll(&wait, 1, static_cast<int>(left)) <= 0) continue;
+        char buffer[256];
+        const ssize_t n = read(pipeFd, buffer, sizeof buffer);
+        if (n <= 0) break;
+        result.text.append(buffer, static_cast<std::size_t>(n));
     }
-
-  private:
-    QDialog& dialog_;
-    bool reported_ = false;
-};
-
-// The program's own runner, with the first window reported and closed once painted.
-class ReportingRunner : public quorvel::DialogRunner {
-  public:
-    void RunModal(quorvel::DialogModel& model, int templateNumber) override {
-        quorvel::DialogWidget dialog(model, quorvel::TemplateFor(templateNumber));
-        FirstPaintReporter reporter(dialog);
-        dialog.exec();
-        if (model.IsRunning()) model.UserCancels();
-    }
-};
-
-int RunProgram(int argc, char** argv) {
-    QApplication application(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Quorvel Setup"));
-    QApplication::setWindowIcon(ProgramIcon());
-    ReportingRunner runner;
-    quorvel::RunDesktopProgram(runner);
-    return 0;
+    close(pipeFd);
+    int status = 0;
+    rusage usage{};
+    const bool reaped = wait4(pid, &status, 0, &usage) == pid;
+    if (timedOut || !reaped || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return std::nullopt;
+    result.peakKilobytes = usage.ru_maxrss;
+    return result;
 }
 
-QString Q(std::u16string_view text) {
-    return QString(reinterpret_cast<const QChar*>(text.data()),
-                   static_cast<qsizetype>(text.size()));
-}
-
-// The main window's controls as plain Qt widgets: no model, no template, no colours.
-int RunBareDialog(int argc, char** argv) {
-    QApplication application(argc, argv);
-    QDialog dialog;
-    dialog.setWindowTitle(QStringLiteral("Quorvel"));
-    dialog.setFixedSize(441, 205);
-    const auto place = [&dialog](QWidget* widget, int x, int y, int w, int h) {
-        widget->setParent(&dialog);
-        widget->setGeometry(x, y, w, h);
-    };
-    place(new QGroupBox, 12, 8, 417, 68);
-    place(new QLabel(QStringLiteral("Select Language")), 25, 21, 122, 21);
-    auto* languages = new QComboBox;
-    for (std::u16string_view entry : quorvel::LanguageListEntries(false)) {
-        languages->addItem(Q(entry));
-    }
-    languages->setCurrentIndex(1);
-    place(languages, 154, 21, 262, 21);
-    place(new QLabel(QStringLiteral("Camera Model")), 25, 47, 122, 21);
-    auto* models = new QComboBox;
-    for (std::u16string_view entry : quorvel::ModelListEntries()) models->addItem(Q(entry));
-    place(models, 154, 47, 262, 21);
-    place(new QGroupBox, 12, 81, 417, 42);
-    place(new QPushButton(QStringLiteral("Camera Setup")), 23, 91, 126, 23);
-    auto* mms = new QPushButton(QStringLiteral("MMS Setup"));
-    place(mms, 158, 91, 126, 23);
-    auto* smtp = new QPushButton(QStringLiteral("Smtp Setup"));
-    smtp->setEnabled(false);
-    place(smtp, 292, 91, 126, 23);
-    place(new QPushButton(QStringLiteral("Click here to get the latest updates")), 12, 133, 417,
-          24);
-    auto* version = new QLabel(QStringLiteral("Version:1.3.105"));
-    version->setAlignment(Qt::AlignCenter);
-    place(version, 117, 169, 206, 21);
-    place(new QPushButton(QStringLiteral("About Setup...")), 327, 167, 102, 24);
-    FirstPaintReporter reporter(dialog);
-    dialog.exec();
-    return 0;
-}
-
-struct Sample {
-    double milliseconds;
-    long peakKilobytes;
-};
-
-// Launches this tool as a child of one kind and reads the moment its window was shown.
-bool Launch(const char* self, const char* kind, Sample& sample) {
+// Launches this tool as a child with the arguments; gives its output and the launch moment.
+std::optional<ChildOutput> Launch(const char* self, std::vector<std::string> arguments,
+                                  long long& launched) {
     int pipeFds[2];
-    if (pipe(pipeFds) != 0) return false;
+    if (pipe(pipeFds) != 0) return std::nullopt;
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, pipeFds[1], STDOUT_FILENO);
     posix_spawn_file_actions_addclose(&actions, pipeFds[0]);
-    std::string selfArg = self;
-    std::string childArg = "--child";
-    std::string kindArg = kind;
-    char* argv[] = {selfArg.data(), childArg.data(), kindArg.data(), nullptr};
+    arguments.insert(arguments.begin(), {self, "--child"});
+    std::vector<char*> argv;
+    for (std::string& argument : arguments) argv.push_back(argument.data());
+    argv.push_back(nullptr);
 
-    const long long launched = NowNanoseconds();
+    launched = MonotonicNanoseconds();
     pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, self, &actions, nullptr, argv, environ);
+    const int spawned = posix_spawn(&pid, self, &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     close(pipeFds[1]);
     if (spawned != 0) {
         close(pipeFds[0]);
-        return false;
+        return std::nullopt;
     }
-    std::string output;
-    char buffer[256];
-    ssize_t n = 0;
-    while ((n = read(pipeFds[0], buffer, sizeof buffer)) > 0) output.append(buffer, n);
-    close(pipeFds[0]);
-
-    int status = 0;
-    rusage usage{};
-    if (wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-        return false;
-    }
-    long long shown = 0;
-    const std::size_t at = output.find("shown ");
-    if (at == std::string::npos || std::sscanf(output.c_str() + at, "shown %lld", &shown) != 1) {
-        return false;
-    }
-    sample.milliseconds = static_cast<double>(shown - launched) / 1e6;
-    sample.peakKilobytes = usage.ru_maxrss;
-    return true;
+    return Collect(pid, pipeFds[0]);
 }
+
+std::optional<long long> Moment(const std::string& output, const char* what) {
+    const std::string key = std::string(what) + " ";
+    const std::size_t at = output.find(key);
+    long long moment = 0;
+    if (at == std::string::npos ||
+        std::sscanf(output.c_str() + at + key.size(), "%lld", &moment) != 1) {
+        return std::nullopt;
+    }
+    return moment;
+}
+
+std::optional<ControlCounts> Counts(const std::string& output) {
+    const std::size_t at = output.find("controls ");
+    ControlCounts c;
+    if (at == std::string::npos ||
+        std::sscanf(output.c_str() + at, "controls %d %d %d %d %d", &c.statics, &c.edits,
+                    &c.lists, &c.buttons, &c.groups) != 5) {
+        return std::nullopt;
+    }
+    return c;
+}
+
+int Total(const ControlCounts& c) {
+    return c.statics + c.edits + c.lists + c.buttons + c.groups;
+}
+
+struct Series {
+    std::vector<double> milliseconds;
+    std::vector<long> peakKilobytes;
+};
 
 template <typename T>
 T Median(std::vector<T> values) {
@@ -193,57 +137,167 @@ T Median(std::vector<T> values) {
     return values[values.size() / 2];
 }
 
-int RunBenchmark(const char* self, int runs) {
-    QTemporaryDir configuration;  // the program's preference file lives here
-    if (!configuration.isValid()) return 1;
-    setenv("XDG_CONFIG_HOME", configuration.path().toLocal8Bit().constData(), 1);
-
-    std::vector<double> programTimes, bareTimes;
-    std::vector<long> programMemory, bareMemory;
-    Sample sample{};
-    // One unmeasured run of each kind: the first run creates the preference file and warms
-    // the file cache for both.
-    for (int i = -1; i < runs; ++i) {
-        for (const char* kind : {"program", "bare"}) {
-            if (!Launch(self, kind, sample)) {
-                std::fprintf(stderr, "the %s run failed (is there a display?)\n", kind);
-                return 1;
-            }
-            if (i < 0) continue;
-            const bool program = std::strcmp(kind, "program") == 0;
-            (program ? programTimes : bareTimes).push_back(sample.milliseconds);
-            (program ? programMemory : bareMemory).push_back(sample.peakKilobytes);
+// The model whose editor for the button has the most controls in its layout.
+int LargestEditorModel(SetupChoice choice) {
+    int best = 1;
+    std::size_t bestSize = 0;
+    for (int model = 1; model <= quorvel::kModelCount; ++model) {
+        int templateNumber = 0;
+        if (choice == SetupChoice::Camera) {
+            templateNumber = quorvel::DialogTemplateOf(quorvel::CameraEditorFor(model));
+        } else if (choice == SetupChoice::Mms && quorvel::IsMmsAvailable(model)) {
+            templateNumber = quorvel::DialogTemplateOf(quorvel::MmsEditorFor(model));
+        } else if (choice == SetupChoice::Smtp && quorvel::IsSmtpAvailable(model)) {
+            templateNumber = quorvel::DialogTemplateOf(quorvel::SmtpEditorFor(model));
+        }
+        if (templateNumber == 0) continue;
+        const std::size_t size = quorvel::TemplateFor(templateNumber).places.size();
+        if (size > bestSize) {
+            best = model;
+            bestSize = size;
         }
     }
-    const double programTime = Median(programTimes);
-    const double bareTime = Median(bareTimes);
-    const long programPeak = Median(programMemory);
-    const long barePeak = Median(bareMemory);
+    return best;
+}
+
+struct EditorKind {
+    SetupChoice choice;
+    const char* argument;
+    const char* button;
+    int model = 1;
+    ControlCounts counts;
+    Series program;
+    Series bare;
+};
+
+bool Failed(const char* kind) {
+    std::fprintf(stderr,
+                 "the %s run did not report its first paint (is there a display?)\n", kind);
+    return false;
+}
+
+// One launch of the program and of the bare dialog: launch to window shown.
+bool MeasureStartUp(const char* self, bool measured, Series& program, Series& bare) {
+    for (auto [kind, series] : {std::pair{"program", &program}, std::pair{"bare", &bare}}) {
+        long long launched = 0;
+        const auto output = Launch(self, {kind}, launched);
+        const auto shown = output ? Moment(output->text, "shown") : std::nullopt;
+        if (!shown) return Failed(kind);
+        if (!measured) continue;
+        series->milliseconds.push_back(static_cast<double>(*shown - launched) / 1e6);
+        series->peakKilobytes.push_back(output->peakKilobytes);
+    }
+    return true;
+}
+
+// One press of the button in the program and in the bare dialogs: press to editor shown.
+bool MeasureEditor(const char* self, bool measured, EditorKind& editor) {
+    long long launched = 0;
+    const auto output =
+        Launch(self, {"editor", editor.argument, std::to_string(editor.model)}, launched);
+    const auto pressed = output ? Moment(output->text, "pressed") : std::nullopt;
+    const auto shown = output ? Moment(output->text, "shown") : std::nullopt;
+    const auto counts = output ? Counts(output->text) : std::nullopt;
+    if (!pressed || !shown || !counts) return Failed(editor.button);
+    editor.counts = *counts;
+    const auto& c = editor.counts;
+    const auto bareOutput =
+        Launch(self,
+               {"bare-editor", std::to_string(c.statics), std::to_string(c.edits),
+                std::to_string(c.lists), std::to_string(c.buttons), std::to_string(c.groups)},
+               launched);
+    const auto barePressed = bareOutput ? Moment(bareOutput->text, "pressed") : std::nullopt;
+    const auto bareShown = bareOutput ? Moment(bareOutput->text, "shown") : std::nullopt;
+    if (!barePressed || !bareShown) return Failed("bare editor");
+    if (measured) {
+        editor.program.milliseconds.push_back(static_cast<double>(*shown - *pressed) / 1e6);
+        editor.bare.milliseconds.push_back(static_cast<double>(*bareShown - *barePressed) / 1e6);
+    }
+    return true;
+}
+
+void PrintStartUp(int runs, const Series& program, const Series& bare) {
+    const double programTime = Median(program.milliseconds);
+    const double bareTime = Median(bare.milliseconds);
+    const long programPeak = Median(program.peakKilobytes);
+    const long barePeak = Median(bare.peakKilobytes);
+    const auto [programMin, programMax] =
+        std::minmax_element(program.milliseconds.begin(), program.milliseconds.end());
+    const auto [bareMin, bareMax] =
+        std::minmax_element(bare.milliseconds.begin(), bare.milliseconds.end());
     std::printf("runs of each kind:         %d\n", runs);
     std::printf("launch to window shown:    program %.1f ms, bare dialog %.1f ms (medians)\n",
                 programTime, bareTime);
     std::printf("  fastest / slowest:       program %.1f / %.1f ms, bare %.1f / %.1f ms\n",
-                *std::min_element(programTimes.begin(), programTimes.end()),
-                *std::max_element(programTimes.begin(), programTimes.end()),
-                *std::min_element(bareTimes.begin(), bareTimes.end()),
-                *std::max_element(bareTimes.begin(), bareTimes.end()));
+                *programMin, *programMax, *bareMin, *bareMax);
     std::printf("time ratio:                %.3f (target at most 1.15)\n", programTime / bareTime);
     std::printf("peak memory (ru_maxrss):   program %ld KiB, bare dialog %ld KiB (medians)\n",
                 programPeak, barePeak);
     std::printf("memory ratio:              %.3f (target at most 1.20)\n",
                 static_cast<double>(programPeak) / static_cast<double>(barePeak));
+}
+
+void PrintEditor(const EditorKind& editor) {
+    const double programTime = Median(editor.program.milliseconds);
+    const double bareTime = Median(editor.bare.milliseconds);
+    const std::string model = quorvel::ToUtf8(
+        std::u16string(quorvel::ModelListEntries()[static_cast<std::size_t>(editor.model - 1)]));
+    std::printf("press %s to editor shown (%s, %d controls):\n", editor.button, model.c_str(),
+                Total(editor.counts));
+    std::printf("                           program %.1f ms, bare dialog %.1f ms (medians), "
+                "ratio %.3f\n",
+                programTime, bareTime, programTime / bareTime);
+}
+
+int RunBenchmark(const char* self, int runs) {
+    QTemporaryDir configuration;  // the program's preference file lives here
+    if (!configuration.isValid()) return 1;
+    setenv("XDG_CONFIG_HOME", configuration.path().toLocal8Bit().constData(), 1);
+
+    Series program, bare;
+    EditorKind editors[] = {
+        {SetupChoice::Camera, "camera", "Camera Setup"},
+        {SetupChoice::Mms, "mms", "MMS Setup"},
+        {SetupChoice::Smtp, "smtp", "SMTP Setup"},
+    };
+    for (EditorKind& editor : editors) editor.model = LargestEditorModel(editor.choice);
+    // One unmeasured run of each kind: the first run creates the preference file and warms
+    // the file cache for all.
+    for (int i = -1; i < runs; ++i) {
+        if (!MeasureStartUp(self, i >= 0, program, bare)) return 1;
+        for (EditorKind& editor : editors) {
+            if (!MeasureEditor(self, i >= 0, editor)) return 1;
+        }
+    }
+    PrintStartUp(runs, program, bare);
+    for (const EditorKind& editor : editors) PrintEditor(editor);
     return 0;
+}
+
+int RunChild(int argc, char** argv) {
+    const std::string kind = argv[2];
+    int childArgc = 1;
+    if (kind == "program" && argc == 3) return RunProgramChild(childArgc, argv);
+    if (kind == "bare" && argc == 3) return RunBareChild(childArgc, argv);
+    if (kind == "editor" && argc == 5) {
+        const std::string button = argv[3];
+        const SetupChoice choice = button == "mms"    ? SetupChoice::Mms
+                                   : button == "smtp" ? SetupChoice::Smtp
+                                                      : SetupChoice::Camera;
+        return RunEditorChild(childArgc, argv, choice, std::atoi(argv[4]));
+    }
+    if (kind == "bare-editor" && argc == 8) {
+        const ControlCounts counts{std::atoi(argv[3]), std::atoi(argv[4]), std::atoi(argv[5]),
+                                   std::atoi(argv[6]), std::atoi(argv[7])};
+        return RunBareEditorChild(childArgc, argv, counts);
+    }
+    return 2;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc == 3 && std::strcmp(argv[1], "--child") == 0) {
-        int childArgc = 1;
-        if (std::strcmp(argv[2], "program") == 0) return RunProgram(childArgc, argv);
-        if (std::strcmp(argv[2], "bare") == 0) return RunBareDialog(childArgc, argv);
-        return 2;
-    }
+    if (argc >= 3 && std::strcmp(argv[1], "--child") == 0) return RunChild(argc, argv);
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 21;
     char self[4096];
     const ssize_t length = readlink("/proc/self/exe", self, sizeof self - 1);

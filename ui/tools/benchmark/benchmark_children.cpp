@@ -1,0 +1,242 @@
+#include "ui/tools/benchmark/benchmark_children.hpp"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <cstdio>
+
+#include "app/dialog_runner.hpp"
+#include "catalogue/language_catalogue.hpp"
+#include "catalogue/model_catalogue.hpp"
+#include "common/dialog/dialog_model.hpp"
+#include "ui/dialog/dialog_widget.hpp"
+#include "ui/program_icon.hpp"
+#include "ui/shell/desktop_program.hpp"
+#include "ui/templates/dialog_templates.hpp"
+#include "ui/tools/benchmark/first_paint.hpp"
+
+namespace {
+
+using quorvel::ControlKind;
+using quorvel::DialogModel;
+using quorvel::SetupChoice;
+
+void Report(const char* what) {
+    std::printf("%s %lld\n", what, MonotonicNanoseconds());
+    std::fflush(stdout);
+}
+
+ControlCounts CountControls(const DialogModel& model) {
+    ControlCounts counts;
+    for (const quorvel::Control& control : model.controls()) {
+        switch (control.kind) {
+            case ControlKind::Static:
+                ++counts.statics;
+                break;
+            case ControlKind::Edit:
+                ++counts.edits;
+                break;
+            case ControlKind::DropDown:
+                ++counts.lists;
+                break;
+            case ControlKind::Button:
+                ++counts.buttons;
+                break;
+            case ControlKind::GroupBox:
+                ++counts.groups;
+                break;
+        }
+    }
+    return counts;
+}
+
+void StartApplication(QApplication& /*application*/) {
+    QApplication::setApplicationName(QStringLiteral("Quorvel Setup"));
+    QApplication::setWindowIcon(ProgramIcon());
+}
+
+// The program's own runner, which closes the first window once painted.
+class MainWindowRunner : public quorvel::DialogRunner {
+  public:
+    void RunModal(DialogModel& model, int templateNumber) override {
+        DialogWidget dialog(model, quorvel::TemplateFor(templateNumber));
+        FirstPaintWatcher watcher(dialog, [&dialog] {
+            Report("shown");
+            dialog.reject();
+        });
+        dialog.exec();
+        if (model.IsRunning()) model.UserCancels();
+    }
+};
+
+int ButtonOf(SetupChoice choice) {
+    switch (choice) {
+        case SetupChoice::Camera:
+            return quorvel::kCameraSetupButton;
+        case SetupChoice::Mms:
+            return quorvel::kMmsSetupButton;
+        case SetupChoice::Smtp:
+            return quorvel::kSmtpSetupButton;
+    }
+    return quorvel::kCameraSetupButton;
+}
+
+// Main window: choose the model, press the button. Editor: report its first paint. Any later
+// window (the main window again) closes at once, which ends the program.
+class EditorOpeningRunner : public quorvel::DialogRunner {
+  public:
+    EditorOpeningRunner(SetupChoice choice, int modelIndex)
+        : choice_(choice), modelIndex_(modelIndex) {}
+
+    void RunModal(DialogModel& model, int templateNumber) override {
+        ++windows_;
+        if (windows_ > 2) {
+            model.UserCancels();
+            return;
+        }
+        DialogWidget dialog(model, quorvel::TemplateFor(templateNumber));
+        FirstPaintWatcher watcher(dialog, [&] {
+            if (windows_ == 1) {
+                model.UserChooses(quorvel::kModelList, modelIndex_ - 1);
+                dialog.Render();
+                auto* button = qobject_cast<QAbstractButton*>(dialog.ControlWidget(ButtonOf(choice_)));
+                Report("pressed");
+                if (button != nullptr) button->click();
+                return;
+            }
+            const ControlCounts c = CountControls(model);
+            std::printf("controls %d %d %d %d %d\n", c.statics, c.edits, c.lists, c.buttons,
+                        c.groups);
+            Report("shown");
+            dialog.reject();
+        });
+        dialog.exec();
+        if (model.IsRunning()) model.UserCancels();
+    }
+
+  private:
+    SetupChoice choice_;
+    int modelIndex_;
+    int windows_ = 0;
+};
+
+QString Q(std::u16string_view text) {
+    return QString(reinterpret_cast<const QChar*>(text.data()),
+                   static_cast<qsizetype>(text.size()));
+}
+
+void Place(QDialog& dialog, QWidget* widget, int x, int y, int w, int h) {
+    widget->setParent(&dialog);
+    widget->setGeometry(x, y, w, h);
+}
+
+// The main window's controls as plain Qt widgets: no model, no template, no colours.
+void BuildBareMainWindow(QDialog& dialog) {
+    dialog.setWindowTitle(QStringLiteral("Quorvel"));
+    dialog.setFixedSize(441, 205);
+    Place(dialog, new QGroupBox, 12, 8, 417, 68);
+    Place(dialog, new QLabel(QStringLiteral("Select Language")), 25, 21, 122, 21);
+    auto* languages = new QComboBox;
+    for (std::u16string_view entry : quorvel::LanguageListEntries(false)) {
+        languages->addItem(Q(entry));
+    }
+    languages->setCurrentIndex(1);
+    Place(dialog, languages, 154, 21, 262, 21);
+    Place(dialog, new QLabel(QStringLiteral("Camera Model")), 25, 47, 122, 21);
+    auto* models = new QComboBox;
+    for (std::u16string_view entry : quorvel::ModelListEntries()) models->addItem(Q(entry));
+    Place(dialog, models, 154, 47, 262, 21);
+    Place(dialog, new QGroupBox, 12, 81, 417, 42);
+    Place(dialog, new QPushButton(QStringLiteral("Camera Setup")), 23, 91, 126, 23);
+    Place(dialog, new QPushButton(QStringLiteral("MMS Setup")), 158, 91, 126, 23);
+    Place(dialog, new QPushButton(QStringLiteral("Smtp Setup")), 292, 91, 126, 23);
+    Place(dialog, new QPushButton(QStringLiteral("Click here to get the latest updates")), 12, 133,
+          417, 24);
+    auto* version = new QLabel(QStringLiteral("Version:1.3.105"));
+    version->setAlignment(Qt::AlignCenter);
+    Place(dialog, version, 117, 169, 206, 21);
+    Place(dialog, new QPushButton(QStringLiteral("About Setup...")), 327, 167, 102, 24);
+}
+
+// The given controls in rows of four, each list with a dozen entries.
+void BuildBareEditor(QDialog& dialog, const ControlCounts& counts) {
+    constexpr int kColumns = 4;
+    constexpr int kCellWidth = 150;
+    constexpr int kCellHeight = 26;
+    int cell = 0;
+    const auto next = [&](QWidget* widget) {
+        Place(dialog, widget, 8 + (cell % kColumns) * kCellWidth, 8 + (cell / kColumns) * kCellHeight,
+              kCellWidth - 8, kCellHeight - 4);
+        ++cell;
+    };
+    for (int i = 0; i < counts.statics; ++i) next(new QLabel(QStringLiteral("Label %1").arg(i)));
+    for (int i = 0; i < counts.edits; ++i) next(new QLineEdit(QStringLiteral("%1").arg(i)));
+    for (int i = 0; i < counts.lists; ++i) {
+        auto* list = new QComboBox;
+        for (int item = 0; item < 12; ++item) list->addItem(QStringLiteral("Entry %1").arg(item));
+        next(list);
+    }
+    for (int i = 0; i < counts.buttons; ++i) {
+        next(new QPushButton(QStringLiteral("Button %1").arg(i)));
+    }
+    for (int i = 0; i < counts.groups; ++i) next(new QGroupBox(QStringLiteral("Group %1").arg(i)));
+    const int rows = (cell + kColumns - 1) / kColumns;
+    dialog.setWindowTitle(QStringLiteral("Quorvel"));
+    dialog.setFixedSize(16 + kColumns * kCellWidth, 16 + rows * kCellHeight);
+}
+
+}  // namespace
+
+int RunProgramChild(int argc, char** argv) {
+    QApplication application(argc, argv);
+    StartApplication(application);
+    MainWindowRunner runner;
+    quorvel::RunDesktopProgram(runner);
+    return 0;
+}
+
+int RunEditorChild(int argc, char** argv, SetupChoice choice, int modelIndex) {
+    QApplication application(argc, argv);
+    StartApplication(application);
+    EditorOpeningRunner runner(choice, modelIndex);
+    quorvel::RunDesktopProgram(runner);
+    return 0;
+}
+
+int RunBareChild(int argc, char** argv) {
+    QApplication application(argc, argv);
+    QDialog dialog;
+    BuildBareMainWindow(dialog);
+    FirstPaintWatcher watcher(dialog, [&dialog] {
+        Report("shown");
+        dialog.reject();
+    });
+    dialog.exec();
+    return 0;
+}
+
+int RunBareEditorChild(int argc, char** argv, const ControlCounts& counts) {
+    QApplication application(argc, argv);
+    {
+        QDialog main;
+        BuildBareMainWindow(main);
+        FirstPaintWatcher watcher(main, [&main] {
+            Report("pressed");
+            main.accept();
+        });
+        main.exec();
+    }
+    QDialog editor;
+    BuildBareEditor(editor, counts);
+    FirstPaintWatcher watcher(editor, [&editor] {
+        Report("shown");
+        editor.reject();
+    });
+    editor.exec();
+    return 0;
+}
