@@ -186,6 +186,17 @@ TEST_F(GenerateMmsFileTest, RefusalsShowTheirMessageAndWriteNothing) {
              s.phone1 = std::u16string(33, u'1');
          },
          DigitLimitMessage(32, true)},
+        // Recipients the editor keeps only while an earlier one unlocks them.
+        {"phone3 without phone2", false, MmsVariant::Kb,
+         [](MmsSettings& s) { s.phone3 = u"me@example.net"; },
+         u"phone3 \"me@example.net\" is set without phone2 of 5 or more characters"},
+        {"phone2 without phone1 or email", true, MmsVariant::Generic,
+         [](MmsSettings& s) {
+             s.phone1 = u"1234";
+             s.email.clear();
+             s.phone2 = u"13912345678";
+         },
+         u"phone2“13912345678”已设置，但 phone1 或 email 不足 5 个字符"},
         {"auto mode, country outside the list", false, MmsVariant::Kb,
          [](MmsSettings& s) {
              s.mode = MmsMode::Auto;
