@@ -24,6 +24,8 @@ std::string Hex8(std::uint8_t value);
 
 // Records of 60 bytes that do not end in CR LF, as problems ("record 3 (bytes 180..239) ...").
 void CheckLineEnds(std::span<const std::uint8_t> bytes, FileInspection& result);
+// That problem of one record of the file.
+std::string LineEndProblem(std::span<const std::uint8_t> bytes, std::size_t record);
 
 // The settings as a settings file names them. Fields that do not apply with the other
 // settings are left out, except the preset texts of Auto mode, which are marked.

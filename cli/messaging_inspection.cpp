@@ -3,8 +3,7 @@
 #include "catalogue/model_catalogue.hpp"
 #include "cli/inspection_parts.hpp"
 #include "cli/model_text.hpp"
-#include "common/crc16.hpp"
-#include "messaging/record_file_reader.hpp"
+#include "common/utf.hpp"
 #include "mms/mms_fields.hpp"
 #include "mms/mms_file.hpp"
 #include "mms/mms_file_reader.hpp"
@@ -17,49 +16,62 @@ namespace quorvel::cli {
 namespace {
 
 // Why the model would not write these records; nothing when it writes exactly them.
-using Misfit = std::optional<std::string>;
+using MisfitReason = std::optional<std::string>;
 
-// Length, line ends and the zeros of the check record; the check value is left to the kind.
-bool CheckContainer(std::span<const std::uint8_t> bytes, std::u16string_view name,
-                    FileInspection& result) {
-    if (bytes.size() != kScrambledFileSize) {
+void AddContainerProblems(std::span<const std::uint8_t> bytes, std::u16string_view name,
+                          const RecordFileReading& container, FileInspection& result) {
+    if (container.problem == RecordFileProblem::WrongLength) {
         result.problems.push_back("wrong length: " + std::to_string(bytes.size()) + " bytes; a " +
-                                  std::string(name.begin(), name.end()) +
-                                  " holds exactly 720 (12 records of 60)");
-        return false;
+                                  ToUtf8(name) + " holds exactly 720 (12 records of 60)");
+        return;
     }
-    CheckLineEnds(bytes, result);
-    const auto check = bytes.subspan(kScrambledRecordsSize, kRecordCrcLow);
-    if (std::any_of(check.begin(), check.end(), [](std::uint8_t b) { return b != 0; })) {
+    for (std::size_t record : container.recordsWithoutLineEnd) {
+        result.problems.push_back(LineEndProblem(bytes, record));
+    }
+    if (container.checkRecordNotBlank) {
         result.problems.push_back(
             "the check record (bytes 660..719) holds more than its check "
             "value: bytes 660..715 are not all zero");
     }
-    if (!result.Sound()) return false;
-    RecordBlock checkRecord{};
-    std::copy_n(bytes.begin() + kScrambledRecordsSize, kRecordSize, checkRecord.begin());
-    result.storedCheck = StoredRecordCrc(checkRecord);
-    result.computedCrc = Crc16(bytes.first(kScrambledRecordsSize));
-    result.carriedAddend = CarriedAddend(bytes);
-    return true;
 }
 
-void CheckAddend(std::uint16_t expected, const std::string& option, FileInspection& result) {
-    result.expectedAddend = expected;
-    if (*result.carriedAddend == expected) return;
-    std::string text = "check value mismatch: the check record stores " +
-                       Hex16(*result.storedCheck) + " but records 0..10 give the CRC " +
-                       Hex16(*result.computedCrc);
-    if (expected == 0) {
-        text += ", which a file with Domestic phone numbers stores unchanged";
-    } else {
-        text += " plus the addend " + Hex16(expected) + " = " +
-                Hex16(static_cast<std::uint16_t>(*result.computedCrc + expected)) +
-                "; the file carries the addend " + Hex16(*result.carriedAddend) +
-                " (damaged, or written for cameras that expect " + option + " " +
-                Hex16(*result.carriedAddend) + ")";
+std::string CheckValueProblem(const MessagingFileVerdict& verdict, const std::string& option) {
+    const RecordFileReading& c = verdict.container;
+    std::string text = "check value mismatch: the check record stores " + Hex16(c.storedCheck) +
+                       " but records 0..10 give the CRC " + Hex16(c.computedCrc);
+    if (verdict.expectedAddend == 0) {
+        return text + ", which a file with Domestic phone numbers stores unchanged";
     }
-    result.problems.push_back(text);
+    return text + " plus the addend " + Hex16(verdict.expectedAddend) + " = " +
+           Hex16(static_cast<std::uint16_t>(c.computedCrc + verdict.expectedAddend)) +
+           "; the file carries the addend " + Hex16(c.carriedAddend) +
+           " (damaged, or written for cameras that expect " + option + " " +
+           Hex16(c.carriedAddend) + ")";
+}
+
+// The steps that do not depend on the model: the container, the check value and the settings
+// record. False when one of them fails; its problem is added.
+bool SoundForAnyModel(const MessagingFileVerdict& verdict, std::span<const std::uint8_t> bytes,
+                      std::u16string_view name, const std::string& option, const char* kindName,
+                      FileInspection& result) {
+    if (verdict.problem == MessagingReadProblem::Container) {
+        AddContainerProblems(bytes, name, verdict.container, result);
+        return false;
+    }
+    result.storedCheck = verdict.container.storedCheck;
+    result.computedCrc = verdict.container.computedCrc;
+    result.carriedAddend = verdict.container.carriedAddend;
+    result.expectedAddend = verdict.expectedAddend;
+    if (verdict.problem == MessagingReadProblem::CheckValue) {
+        result.problems.push_back(CheckValueProblem(verdict, option));
+        return false;
+    }
+    if (verdict.problem == MessagingReadProblem::ForeignValues) {
+        result.problems.push_back(std::string("the settings record holds values no ") + kindName +
+                                  " editor writes");
+        return false;
+    }
+    return true;
 }
 
 std::string DifferenceText(const RecordDifference& d) {
@@ -67,30 +79,30 @@ std::string DifferenceText(const RecordDifference& d) {
            Hex8(d.found) + " (unscrambled) where it writes " + Hex8(d.written);
 }
 
-Misfit MmsMisfitText(const MmsFit& fit) {
-    switch (fit.misfit) {
-        case MmsMisfit::None:
+MisfitReason MisfitText(const MessagingFileVerdict& verdict) {
+    switch (verdict.problem) {
+        case MessagingReadProblem::None:
+            return std::nullopt;
+        case MessagingReadProblem::OutOfRule:
+            return ToUtf8(ValueRuleBreakText(*verdict.ruleBreak, false));
+        case MessagingReadProblem::OtherModel:
             break;
-        case MmsMisfit::NoSuchCarrier:
-            return "its carrier database has no such country or operator";
-        case MmsMisfit::NoSuchSendEntry:
-            return "its MMS Send list has no such entry";
-        case MmsMisfit::Records:
-            return DifferenceText(fit.difference);
+        case MessagingReadProblem::Container:
+        case MessagingReadProblem::CheckValue:
+        case MessagingReadProblem::ForeignValues:
+            return "its settings record differs";
     }
-    return std::nullopt;
-}
-
-Misfit SmtpMisfitText(const SmtpFit& fit) {
-    switch (fit.misfit) {
-        case SmtpMisfit::None:
-            break;
-        case SmtpMisfit::NoSuchCarrier:
+    switch (verdict.fit.misfit) {
+        case quorvel::Misfit::NoSuchCarrier:
             return "its carrier database has no such country or operator";
-        case SmtpMisfit::Unstorable:
+        case quorvel::Misfit::NoSuchSendEntry:
+            return "its MMS Send list has no such entry";
+        case quorvel::Misfit::Unstorable:
             return "a text does not convert back";
-        case SmtpMisfit::Records:
-            return DifferenceText(fit.difference);
+        case quorvel::Misfit::Records:
+            return DifferenceText(verdict.fit.difference);
+        case quorvel::Misfit::None:
+            break;
     }
     return std::nullopt;
 }
@@ -98,11 +110,11 @@ Misfit SmtpMisfitText(const SmtpFit& fit) {
 // Which models fit, the problem when the asked-for model does not, and which model's names
 // and texts the readings use.
 template <typename Readings>
-void Conclude(const std::vector<int>& candidates, const std::function<Misfit(int)>& misfitOf,
+void Conclude(const std::vector<int>& candidates, const std::function<MisfitReason(int)>& misfitOf,
               const Readings& readingsOf, const char* kindName, FileInspection& result) {
-    Misfit firstMisfit;
+    MisfitReason firstMisfit;
     for (int model : candidates) {
-        const Misfit misfit = misfitOf(model);
+        const MisfitReason misfit = misfitOf(model);
         if (!misfit) result.fittingModels.push_back(model);
         if (misfit && !firstMisfit) firstMisfit = ModelText(model) + ": " + *misfit;
     }
@@ -111,7 +123,7 @@ void Conclude(const std::vector<int>& candidates, const std::function<Misfit(int
     if (result.model && !known) {
         result.problems.push_back(ModelText(*result.model) + " has no " + kindName + " settings");
     } else if (known) {
-        if (const Misfit misfit = misfitOf(*result.model)) {
+        if (const MisfitReason misfit = misfitOf(*result.model)) {
             result.problems.push_back("not written by " + ModelText(*result.model) + ": " +
                                       *misfit);
         }
@@ -142,53 +154,33 @@ std::vector<int> ModelsWith(bool (*available)(int)) {
 
 void InspectMms(std::span<const std::uint8_t> bytes, const Addends& addends,
                 FileInspection& result) {
-    if (!CheckContainer(bytes, kMmsFileName, result)) return;
-    const RecordFileReading file = ReadScrambledRecordFile(bytes);
-    const std::optional<DecodedMmsRecords> decoded =
-        file ? DecodeMmsRecords(file.records) : std::nullopt;
-    if (!decoded) {
-        result.problems.push_back("the settings record holds values no MMS editor writes");
-        return;
-    }
-    const bool international = decoded->settings.phoneFormat == PhoneFormat::International;
-    CheckAddend(international ? addends.mms : 0, "--mms-addend", result);
-    if (!result.Sound()) return;
-    result.languageByte = decoded->languageByte;
-    result.tvModeByte = decoded->tvModeByte;
+    const std::vector<int> candidates = ModelsWith(IsMmsAvailable);
+    auto readAs = [&](int model) { return ReadMmsFile(bytes, model, addends.mms); };
+    const auto first = readAs(candidates.front());
+    if (!SoundForAnyModel(first, bytes, kMmsFileName, "--mms-addend", "MMS", result)) return;
+    result.languageByte = first.decoded.languageByte;
+    result.tvModeByte = first.decoded.tvModeByte;
 
-    auto misfitOf = [&](int model) {
-        return MmsMisfitText(MmsRecordsFit(*decoded, file.records, model));
+    auto misfitOf = [&](int model) { return MisfitText(readAs(model)); };
+    auto readingsOf = [&](int model) {
+        return ReadingsOf(MmsFieldsOf(model), first.decoded.settings);
     };
-    auto readingsOf = [&](int model) { return ReadingsOf(MmsFieldsOf(model), decoded->settings); };
-    Conclude(ModelsWith(IsMmsAvailable), misfitOf, readingsOf, "MMS", result);
+    Conclude(candidates, misfitOf, readingsOf, "MMS", result);
 }
 
 void InspectSmtp(std::span<const std::uint8_t> bytes, const Addends& addends,
                  FileInspection& result) {
-    if (!CheckContainer(bytes, kSmtpFileName, result)) return;
-    const RecordFileReading file = ReadScrambledRecordFile(bytes);
-    auto decode = [&](int model) {
-        return file ? DecodeSmtpRecords(file.records, SmtpEditorFor(model)) : std::nullopt;
-    };
     const std::vector<int> candidates = ModelsWith(IsSmtpAvailable);
-    const std::optional<DecodedSmtpRecords> first = decode(candidates.front());
-    if (!first) {
-        result.problems.push_back("the settings record holds values no SMTP editor writes");
-        return;
-    }
-    CheckAddend(addends.smtp, "--smtp-addend", result);
-    if (!result.Sound()) return;
-    result.languageByte = first->languageByte;
-
-    auto misfitOf = [&](int model) -> Misfit {
-        const auto decoded = decode(model);
-        if (!decoded) return "its settings record differs";
-        return SmtpMisfitText(SmtpRecordsFit(*decoded, file.records, SmtpEditorFor(model)));
+    auto readAs = [&](int model) {
+        return ReadSmtpFile(bytes, SmtpEditorFor(model), addends.smtp);
     };
+    const auto first = readAs(candidates.front());
+    if (!SoundForAnyModel(first, bytes, kSmtpFileName, "--smtp-addend", "SMTP", result)) return;
+    result.languageByte = first.decoded.languageByte;
+
+    auto misfitOf = [&](int model) { return MisfitText(readAs(model)); };
     auto readingsOf = [&](int model) {
-        const auto decoded = decode(model);
-        return decoded ? ReadingsOf(SmtpFieldsOf(SmtpEditorFor(model)), decoded->settings)
-                       : std::vector<SettingReading>{};
+        return ReadingsOf(SmtpFieldsOf(SmtpEditorFor(model)), readAs(model).decoded.settings);
     };
     Conclude(candidates, misfitOf, readingsOf, "SMTP", result);
 }

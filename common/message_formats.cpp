@@ -119,21 +119,6 @@ std::u16string ReadDoneMessage(std::u16string_view path, bool chinese) {
     return text;
 }
 
-std::u16string OtherAddendNote(std::optional<std::uint16_t> carriedAddend, std::uint16_t configured,
-                               std::u16string_view configurationValue, bool chinese) {
-    if (!carriedAddend) return {};
-    const std::uint16_t carried = *carriedAddend;
-    const std::u16string setting = std::u16string(configurationValue) + u"=" + HexText(carried);
-    if (chinese) {
-        return u"\n该文件的校验值使用加数 " + HexText(carried) + u"，而不是程序设置的 " +
-               HexText(configured) + u"。如果相机接受该文件，请在程序配置中设置 " + setting + u"。";
-    }
-    return u"\nThe file's check value carries the addend " + HexText(carried) +
-           u", not the configured " + HexText(configured) +
-           u". If your camera accepts this file, set " + setting +
-           u" in the program configuration.";
-}
-
 std::u16string RangeMessage(int min, int max, bool chinese) {
     return FillNumbers(
         chinese ? u"请输入一个介于%d和%d之间的值!" : u"Please enter an integer between %d and %d!",
@@ -231,6 +216,77 @@ std::u16string UnstorableTextMessage(std::u16string_view fieldName, char16_t cha
                     : u" contains a character that cannot be stored in the camera file: ";
     text += shown;
     return text;
+}
+
+// Read of a messaging file: another addend, or a value its editor does not make.
+
+std::u16string OtherAddendRefusedMessage(std::u16string_view path, std::uint16_t carried,
+                                         std::uint16_t configured,
+                                         std::u16string_view configurationValue, bool chinese) {
+    const std::u16string setting = std::u16string(configurationValue) + u"=" + HexText(carried);
+    std::u16string text = chinese ? u"未读取任何设置：" : u"Nothing was read from ";
+    text += path;
+    if (chinese) {
+        return text + u"：文件已损坏，或其校验值使用加数 " + HexText(carried) +
+               u" 生成，而不是程序设置的 " + HexText(configured) +
+               u"。如果该文件由其他程序生成且相机接受它，请在程序配置中设置 " + setting +
+               u"，然后重新读取。";
+    }
+    return text + u": the file is damaged, or its check value was made with the addend " +
+           HexText(carried) + u" instead of the configured " + HexText(configured) +
+           u". If another program wrote it and your camera accepts it, set " + setting +
+           u" in the program configuration and read the file again.";
+}
+
+std::u16string ValueRuleBreakText(const ValueRuleBreak& b, bool chinese) {
+    using Rule = ValueRuleBreak::Rule;
+    std::u16string text = AsciiText(b.field);
+    const bool quoted = b.text && !b.secret;
+    if (quoted) {
+        text += chinese ? u"“" : u" \"";
+        text += b.value;
+        text += chinese ? u"”" : u"\"";
+    } else if (!b.secret) {
+        text += u" " + b.value;
+    }
+    // Chinese needs no blank after a closing quotation mark.
+    const std::u16string then = text + (chinese && quoted ? u"" : u" ");
+    const std::u16string range = DecimalText(b.min) + u".." + DecimalText(b.max);
+    switch (b.rule) {
+        case Rule::OutsideRange:
+            return then + (chinese ? u"超出 " + range + u" 的范围" : u"is outside " + range);
+        case Rule::NoSuchOption:
+            return then + (chinese ? u"不在其列表中（" + range + u"）"
+                                   : u"is no entry of its list (" + range + u")");
+        case Rule::TooLong:
+            return then + FillNumbers(chinese ? u"有 %d 个字符，超过 %d 个"
+                                              : u"has %d characters, more than %d",
+                                      {static_cast<int>(b.value.size()), b.max});
+        case Rule::Locked: {
+            std::u16string fields;
+            for (const std::string& field : b.unlockedBy) {
+                if (!fields.empty()) fields += chinese ? u" 或 " : u" or ";
+                fields += AsciiText(field);
+            }
+            return then + (chinese
+                               ? u"已设置，但 " + fields + FillNumbers(u" 不足 %d 个字符", {b.min})
+                               : u"is set without " + fields +
+                                     FillNumbers(u" of %d or more characters", {b.min}));
+        }
+        case Rule::Refused:
+            break;
+    }
+    return text + (chinese ? u"：生成时被拒绝（“" : u": Generate refuses it (\"") +
+           std::u16string(MessageText(b.refusal, chinese)) + (chinese ? u"”）" : u"\")");
+}
+
+std::u16string RuleBreakRefusedMessage(std::u16string_view path, const ValueRuleBreak& ruleBreak,
+                                       bool chinese) {
+    std::u16string text = chinese ? u"未读取任何设置：" : u"Nothing was read from ";
+    text += path;
+    text += chinese ? u"：该文件由其他程序或为其他相机型号生成："
+                    : u": the file was written by another program or for another camera model: ";
+    return text + ValueRuleBreakText(ruleBreak, chinese);
 }
 
 }  // namespace quorvel

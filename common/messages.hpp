@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "common/clock.hpp"
 
@@ -104,10 +105,41 @@ std::u16string ReadRefusedMessage(std::u16string_view path, ReadRefusal refusal,
 // The editor shows the settings read from the file at path.
 std::u16string ReadDoneMessage(std::u16string_view path, bool chinese);
 
-// Added to ReadDoneMessage when a messaging file's check value fits another addend than the
-// configured one: names both and the configuration value (MmsCheckAddend, SmtpCheckAddend).
-// Empty without a carried addend.
-std::u16string OtherAddendNote(std::optional<std::uint16_t> carried, std::uint16_t configured,
-                               std::u16string_view configurationValue, bool chinese);
+// Read took nothing from the messaging file at path: its check value carries another addend
+// than the configured one. Damage looks the same, so both are named, and how to read a file of
+// another program that the camera accepts: set the configuration value (MmsCheckAddend,
+// SmtpCheckAddend) to the carried addend and read again.
+std::u16string OtherAddendRefusedMessage(std::u16string_view path, std::uint16_t carried,
+                                         std::uint16_t configured,
+                                         std::u16string_view configurationValue, bool chinese);
+
+// A value of a file read back that the model's editor never lets a user make, named as a
+// settings file names its field.
+struct ValueRuleBreak {
+    enum class Rule {
+        OutsideRange,  // a number outside min..max
+        NoSuchOption,  // a list position outside 0..max
+        TooLong,       // a text of more than max characters
+        Locked,        // a text set while none of unlockedBy has min characters to unlock it
+        Refused,       // Generate refuses it with the message refusal
+    };
+    std::string field;
+    Rule rule = Rule::Refused;
+    std::u16string value;  // as the file holds it; a number in decimal
+    bool text = false;     // a text: shown in quotes
+    bool secret = false;   // a password: the value is not shown
+    int min = 0;
+    int max = 0;
+    std::vector<std::string> unlockedBy;
+    Message refusal = Message::ChoiceOutsideList;
+};
+
+// The value and the rule it breaks: "phone3 "12345" is set without phone2 of 5 or more
+// characters".
+std::u16string ValueRuleBreakText(const ValueRuleBreak& ruleBreak, bool chinese);
+
+// Read took nothing from the file at path: it holds a value the model's editor does not make.
+std::u16string RuleBreakRefusedMessage(std::u16string_view path, const ValueRuleBreak& ruleBreak,
+                                       bool chinese);
 
 }  // namespace quorvel

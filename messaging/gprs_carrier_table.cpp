@@ -7,6 +7,8 @@
 //   mbpi       mbpi-20230416-serviceproviders.xml
 // Each comment names the file, the entry (carrier name or provider) and its mcc-mnc. Texts are
 // copied exactly as published; gateways keep their leading zeros.
+// Where a file publishes both an internet and a WAP access point for an operator, the internet
+// one is taken: a WAP gateway may not carry SMTP.
 // A field the entry leaves empty stays empty. An operator that no file has in its country, or a
 // brand whose own entry publishes nothing of the kind, has an empty preset ("none"): Auto mode
 // then refuses it rather than send another operator's settings.
@@ -97,17 +99,17 @@ constexpr GprsCarrierRow kGprsCarriers[] = {
     {14, u"Orange", {"internet", "internet", "internet"}},  // apns-2013 "Orange PL" 260-03
 
     // 15 Netherlands
-    {15, u"T-Mobile", {"smartsites.t-mobile", "*", "*"}},  // apns-2013 "T-Mobile NL" 204-16 (apn smartsites.t-mobile)
+    {15, u"T-Mobile", {"internet", "", ""}},  // apns-2013 "T-Mobile NL" 204-16 (apn internet): the internet row, not the smartsites.t-mobile WAP row
     {15, u"Vodafone", {"live.vodafone.com", "vodafone", "vodafone"}},  // apns-2013 "Vodafone NL" 204-04
 
     // 16 Italy
-    {16, u"TIM", {"wap.tim.it", "WAPTIM", "WAPTIM"}},  // apns-2013 "TIM IT WAP" 222-01
+    {16, u"TIM", {"ibox.tim.it", "", ""}},  // apns-2013 "TIM IT" 222-01: the internet row, not "TIM IT WAP"
     {16, u"Vodafone", {"mobile.vodafone.it", "", ""}},  // apns-2013 "Vodafone IT" 222-10
     {16, u"WIND", {"internet.wind", "", ""}},  // apns-2013 "Wind IT WEB" 222-88
     {16, u"TRE", {"tre.it", "", ""}},  // apns-2013 "3" 222-99
 
     // 17 Ireland
-    {17, u"Meteor", {"wap.mymeteor.ie", "my", "meteor"}},  // apns-2013 "Eircom/Meteor" 272-03
+    {17, u"Meteor", {"data.mymeteor.ie", "", ""}},  // apns-2013 "Meteor Data" 272-03: the internet row, not the "Eircom/Meteor" WAP row
     {17, u"Vodafone", {"isp.vodafone.ie", "vodafone", "vodafone"}},  // apns-2013 "Vodafone IE-ISP" 272-01
 
     // 18 Hungary

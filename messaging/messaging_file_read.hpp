@@ -1,7 +1,6 @@
 #pragma once
 // Read of setup.dat or smtp.dat into an editor: the file's bytes, its reading, the values
-// shown, and one message that says what was read, naming the addend the file carries where
-// it is not the configured one.
+// shown, and one message that says what was read or why nothing was.
 
 #include <string>
 #include <string_view>
@@ -9,25 +8,25 @@
 #include "common/editor_file_read.hpp"
 #include "common/message_sink.hpp"
 #include "common/messages.hpp"
+#include "messaging/messaging_file_reading.hpp"
 
 namespace quorvel {
 
-// read(bytes) gives a reading with Refusal(), decoded.settings, OtherAddend() and
-// expectedAddend; show(settings) puts the settings into the editor.
+// read(bytes) gives a MessagingFileReading; show(settings) puts the settings into the editor.
+// Only a file read without any problem changes the editor. addendSetting names the
+// configuration value of the addend (MmsCheckAddend, SmtpCheckAddend).
 template <typename Read, typename Show>
 void ReadMessagingFile(FileWriter& files, MessageSink& messages, const std::u16string& path,
                        std::u16string_view addendSetting, bool chinese, Read read, Show show) {
     const auto bytes = ReadEditorFile(files, messages, path, chinese);
     if (!bytes) return;
     const auto reading = read(*bytes);
-    if (const auto refusal = reading.Refusal()) {
-        ShowMessage(messages, ReadRefusedMessage(path, *refusal, u"", chinese));
+    if (const auto refusal = ReadRefusalText(reading, path, addendSetting, chinese)) {
+        ShowMessage(messages, *refusal);
         return;
     }
     show(reading.decoded.settings);
-    ShowMessage(messages, ReadDoneMessage(path, chinese) + OtherAddendNote(reading.OtherAddend(),
-                                                                           reading.expectedAddend,
-                                                                           addendSetting, chinese));
+    ShowMessage(messages, ReadDoneMessage(path, chinese));
 }
 
 }  // namespace quorvel

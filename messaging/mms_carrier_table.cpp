@@ -100,7 +100,7 @@ constexpr MmsCarrierRow kMmsCarriers[] = {
     {14, u"ERA", {"http://mms.era.pl/servlets/mms", "eramms", "213.158.194.226", "8080", "eramms", "eramms"}},  // apns-2013 "Era MMS" 260-02
     {14, u"Orange", {"http://mms.orange.pl", "mms", "192.168.006.104", "8080", "mms", "mms"}},  // apns-2013 "Orange PL MMS" 260-03
     {14, u"Plus", {"http://mms.plusgsm.pl:8002", "mms.plusgsm.pl", "212.2.96.16", "8080", "", ""}},  // apns-2013 "Plus MMS" 260-01
-    {14, u"Heyah", {"http://mms.heyah.pl/servlets/mms", "heyahmms", "213.158.194.57", "8080", "", ""}},  // apns-2016 "Heyah MMS" 260-02 without account: the rows with the heyah account publish a malformed mmsc "http:/mms.heyah.pl/..."
+    {14, u"Heyah", {"http://mms.heyah.pl/servlets/mms", "heyahmms", "213.158.194.57", "8080", "heyah", "heyah"}},  // apns-2016 "Heyah MMS" 260-02, the row with a well-formed mmsc (the others publish "http:/mms.heyah.pl/..."), with the heyah/heyah account that apns-2013, apns-2016 and mbpi all publish
     {14, u"Play", {"http://10.10.28.164/mms/wapenc", "mms", "10.10.25.5", "8080", "", ""}},  // apns-2013 "Play MMS" 260-06
 
     // 15 Netherlands

@@ -6,23 +6,40 @@
 
 namespace quorvel {
 
+namespace {
+
+constexpr std::size_t kRecordsInFile = kPlainRecordCount + 1;
+
+RecordBlock RecordAt(std::span<const std::uint8_t> file, std::size_t index) {
+    RecordBlock record{};
+    std::copy_n(file.begin() + static_cast<std::ptrdiff_t>(index * kRecordSize), kRecordSize,
+                record.begin());
+    return record;
+}
+
+}  // namespace
+
 RecordFileReading ReadScrambledRecordFile(std::span<const std::uint8_t> file) {
     RecordFileReading r;
     if (file.size() != kScrambledFileSize) {
         r.problem = RecordFileProblem::WrongLength;
         return r;
     }
-    const std::optional<PlainRecords> plain = UnscrambleFile(file);
-    if (!plain) {
+    for (std::size_t i = 0; i < kRecordsInFile; ++i) {
+        if (!HasLineEnd(RecordAt(file, i))) r.recordsWithoutLineEnd.push_back(i);
+    }
+    const auto check = file.subspan(kScrambledRecordsSize, kRecordCrcLow);
+    r.checkRecordNotBlank =
+        std::any_of(check.begin(), check.end(), [](std::uint8_t b) { return b != 0; });
+    if (!r.recordsWithoutLineEnd.empty()) {
         r.problem = RecordFileProblem::NoLineEnd;
         return r;
     }
-    const auto check = file.subspan(kScrambledRecordsSize, kRecordCrcLow);
-    if (std::any_of(check.begin(), check.end(), [](std::uint8_t b) { return b != 0; })) {
+    if (r.checkRecordNotBlank) {
         r.problem = RecordFileProblem::CheckRecordNotBlank;
         return r;
     }
-    r.records = *plain;
+    r.records = *UnscrambleFile(file);
     r.computedCrc = Crc16(file.first(kScrambledRecordsSize));
     r.carriedAddend = *CarriedAddend(file);
     r.storedCheck = static_cast<std::uint16_t>(r.computedCrc + r.carriedAddend);

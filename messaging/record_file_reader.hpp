@@ -1,11 +1,12 @@
 #pragma once
 // Reading setup.dat or smtp.dat back: the container checks and the unscrambled records. The
-// check value is only taken apart here; whether its addend fits is the file kind's question.
+// check value is only taken apart here; which addend it must carry is the file kind's question.
 
 #include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <vector>
 
 #include "common/messages.hpp"
 #include "messaging/scrambled_record_file.hpp"
@@ -20,7 +21,11 @@ enum class RecordFileProblem {
 };
 
 struct RecordFileReading {
-    RecordFileProblem problem = RecordFileProblem::None;
+    RecordFileProblem problem = RecordFileProblem::None;  // the first of the list above
+    // Of a file of the right length, for a message that names them all:
+    std::vector<std::size_t> recordsWithoutLineEnd;  // 0..11
+    bool checkRecordNotBlank = false;
+    // Of a sound container:
     PlainRecords records{};  // unscrambled
     std::uint16_t storedCheck = 0;
     std::uint16_t computedCrc = 0;    // of the eleven records as stored

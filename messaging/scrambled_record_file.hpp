@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <optional>
 #include <span>
-#include <string>
 #include <string_view>
+#include <vector>
 
 #include "common/file_writer.hpp"
 #include "common/record.hpp"
@@ -19,7 +19,6 @@ inline constexpr std::size_t kPlainRecordCount = 11;
 inline constexpr std::size_t kScrambledBytesPerRecord = 50;
 inline constexpr std::size_t kScrambledRecordsSize = kPlainRecordCount * kRecordSize;   // 660
 inline constexpr std::size_t kScrambledFileSize = kScrambledRecordsSize + kRecordSize;  // 720
-inline constexpr std::u16string_view kWorkFileName = u"mms.dat";
 
 using PlainRecords = std::array<RecordBlock, kPlainRecordCount>;
 
@@ -29,10 +28,15 @@ void ScrambleRecord(RecordBlock& record);
 // Zero bytes with the check value at 56 (low) and 57 (high), CR LF at the end.
 RecordBlock BuildCheckRecord(std::uint16_t checkValue);
 
-// The plain records go to the work file mms.dat in the folder, are read back record by
-// record, scrambled and written as the final file with its check record. The final file
-// replaces an old one only when complete; the work file is removed after every outcome.
-// Returns the first failure.
+// The 720 bytes of the file: the records scrambled, then the check record with the CRC of the
+// eleven stored records, plus the addend when addAddend is set (a carry out of 16 bits is
+// dropped).
+std::vector<std::uint8_t> BuildScrambledFile(const PlainRecords& plain, bool addAddend,
+                                             std::uint16_t addend);
+
+// Writes that file as finalName into the folder through the writer's safe replacement, whose
+// temporary file has a name of its own: no other name in the folder is taken or removed. An
+// error names the final file.
 FileResult WriteScrambledRecordFile(FileWriter& files, std::u16string_view folder,
                                     std::u16string_view finalName, const PlainRecords& plain,
                                     bool addAddend, std::uint16_t addend);

@@ -6,6 +6,7 @@
 #include "common/messages.hpp"
 #include "common/output_path.hpp"
 #include "messaging/scrambled_record_file.hpp"
+#include "mms/mms_file_rules.hpp"
 #include "mms/mms_preset_step.hpp"
 #include "mms/mms_records.hpp"
 #include "mms/mms_send_rules.hpp"
@@ -22,6 +23,11 @@ GenerateOutcome GenerateMmsFile(const EditorContext& ctx, const MmsSettings& set
     // The editor already refuses a longer phone1 while it reads its fields.
     if (auto refusal = PhoneDigitRefusal(settings, model, chinese)) {
         return RefusedOutcome(std::move(*refusal));
+    }
+    // The editor never keeps phone2 or phone3 without the recipient that unlocks it; a
+    // settings file of the command line is held to the same.
+    if (const auto locked = LockedMmsRecipient(settings)) {
+        return RefusedOutcome(ValueRuleBreakText(*locked, chinese));
     }
     if (const auto failure = ValidateMmsSettings(settings, variant, model)) return refuse(*failure);
     const std::optional<MmsSettings> forFile = ApplyMmsPreset(settings);

@@ -113,6 +113,11 @@ MmsRecordsResult BuildMmsRecords(const MmsSettings& settings, MmsVariant variant
     return result;
 }
 
+bool StoresInternationalFormat(const RecordBlock& settingsRecord) {
+    return settingsRecord[kPhoneFormatByte] ==
+           static_cast<std::uint8_t>(PhoneFormat::International);
+}
+
 std::optional<DecodedMmsRecords> DecodeMmsRecords(const PlainRecords& records) {
     const RecordBlock& r = records[0];
     const bool automatic = r[kAutoModeByte] == 1;

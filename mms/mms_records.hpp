@@ -52,6 +52,10 @@ struct DecodedMmsRecords {
     std::uint8_t tvModeByte = 0;
 };
 
+// Whether the plain settings record stores the International phone-number format, which
+// decides the check value's addend. Read on its own, before the record is decoded.
+bool StoresInternationalFormat(const RecordBlock& settingsRecord);
+
 // Back from plain records to settings, for the tests and the file inspector. Nothing when
 // the settings record holds a value no generation writes.
 std::optional<DecodedMmsRecords> DecodeMmsRecords(const PlainRecords& records);

@@ -2,59 +2,45 @@
 
 #include "smtp/smtp_carrier_preset.hpp"
 #include "smtp/smtp_fields.hpp"
+#include "smtp/smtp_file_rules.hpp"
 
 namespace quorvel {
 
-SmtpFit SmtpRecordsFit(const DecodedSmtpRecords& decoded, const PlainRecords& file,
-                       SmtpEditorClass editor) {
-    SmtpSettings forFile = WithoutUnusedFields(SmtpFieldsOf(editor), decoded.settings);
-    if (!ApplyCarrierPreset(forFile)) return {SmtpMisfit::NoSuchCarrier};
-    const SmtpRecordsResult built = BuildSmtpRecords(forFile, editor, decoded.languageByte);
-    if (built.unstorable) return {SmtpMisfit::Unstorable};
-    if (const auto difference = FirstRecordDifference(built.records, file)) {
-        return {SmtpMisfit::Records, *difference};
-    }
-    return {};
-}
+namespace {
 
-std::optional<std::uint16_t> SmtpFileReading::OtherAddend() const {
-    if (problem != SmtpReadProblem::None || container.carriedAddend == expectedAddend) {
-        return std::nullopt;
-    }
-    return container.carriedAddend;
-}
+// What smtp.dat adds to the steps every messaging file is read by.
+struct SmtpFileKind {
+    SmtpEditorClass editor;
+    std::uint16_t configuredAddend;
 
-std::optional<ReadRefusal> SmtpFileReading::Refusal() const {
-    switch (problem) {
-        case SmtpReadProblem::None:
-            return std::nullopt;
-        case SmtpReadProblem::Container:
-            return RefusalOf(container.problem);
-        case SmtpReadProblem::ForeignValues:
-        case SmtpReadProblem::OtherModel:
-            break;
-    }
-    return ReadRefusal::ForeignFile;
-}
+    std::uint16_t ExpectedAddend(const PlainRecords&) const { return configuredAddend; }
 
-SmtpFileReading ReadSmtpFile(std::span<const std::uint8_t> file, SmtpEditorClass editor,
-                             std::uint16_t configuredAddend) {
-    SmtpFileReading r;
-    r.expectedAddend = configuredAddend;
-    r.container = ReadScrambledRecordFile(file);
-    if (!r.container) {
-        r.problem = SmtpReadProblem::Container;
-        return r;
+    std::optional<DecodedSmtpRecords> Decode(const PlainRecords& records) const {
+        return DecodeSmtpRecords(records, editor);
     }
-    const auto decoded = DecodeSmtpRecords(r.container.records, editor);
-    if (!decoded || !WithinDescriptions(SmtpFieldsOf(editor), decoded->settings)) {
-        r.problem = SmtpReadProblem::ForeignValues;
-        return r;
+
+    RecordsFit Fit(const DecodedSmtpRecords& decoded, const PlainRecords& file) const {
+        SmtpSettings forFile = WithoutUnusedFields(SmtpFieldsOf(editor), decoded.settings);
+        if (!ApplyCarrierPreset(forFile)) return {Misfit::NoSuchCarrier};
+        const SmtpRecordsResult built = BuildSmtpRecords(forFile, editor, decoded.languageByte);
+        if (built.unstorable) return {Misfit::Unstorable};
+        if (const auto difference = FirstRecordDifference(built.records, file)) {
+            return {Misfit::Records, *difference};
+        }
+        return {};
     }
-    r.decoded = *decoded;
-    r.fit = SmtpRecordsFit(r.decoded, r.container.records, editor);
-    if (r.fit.misfit != SmtpMisfit::None) r.problem = SmtpReadProblem::OtherModel;
-    return r;
+
+    std::optional<ValueRuleBreak> RuleBreak(const DecodedSmtpRecords& decoded) const {
+        return SmtpRuleBreak(decoded.settings, editor);
+    }
+};
+
+}  // namespace
+
+MessagingFileReading<DecodedSmtpRecords> ReadSmtpFile(std::span<const std::uint8_t> file,
+                                                      SmtpEditorClass editor,
+                                                      std::uint16_t configuredAddend) {
+    return ReadMessagingFileBytes(file, SmtpFileKind{editor, configuredAddend});
 }
 
 }  // namespace quorvel

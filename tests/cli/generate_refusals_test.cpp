@@ -109,6 +109,10 @@ const Refusal kRefusals[] = {
      "model = 3\nlanguage = \"Chinese\"\nsystem-language = 2052\n[smtp]\n" + kSmtpValid +
          "countryPosition = 6\noperatorPosition = 3\n",
      1, "[smtp] 没有该运营商的GPRS APN。请选择手动并输入这些设置"},
+    // The MMS editor never keeps phone2 without phone1 or an e-mail address that unlocks it.
+    {"phone2 without the recipient that unlocks it",
+     "model = 2\n[mms]\nsendPosition = \"SMS\"\nphone2 = \"13912345678\"\n", 1,
+     "[mms] phone2 \"13912345678\" is set without phone1 or email of 5 or more characters"},
     {"one refused section stops every file",
      "model = 8\n[menu]\ncameraMode = 1\n[smtp]\n" + kSmtpValid + "phoneNumber = \"123\"\n", 1,
      "[smtp] Phone No. Error"},

@@ -96,12 +96,12 @@ TEST(DiskFileWriter, AFailureAtAnyStepLeavesThePreviousFileIntactAndNoTemporaryF
 
 TEST(DiskFileWriter, InjectedDeleteAndReadFailuresAreReported) {
     TempFolder folder;
-    WriteBytes(folder.path() / "mms.dat", kGood);
+    WriteBytes(folder.path() / "smtp.dat", kGood);
     FaultInjectingFileWriter files;
-    const std::u16string path = OutputPath(folder.text(), u"mms.dat");
+    const std::u16string path = OutputPath(folder.text(), u"smtp.dat");
     files.FailAt(FileStep::Delete);
     EXPECT_FALSE(files.RemoveFile(path));
-    EXPECT_EQ(folder.FileNames(), std::vector<std::string>{"mms.dat"});
+    EXPECT_EQ(folder.FileNames(), std::vector<std::string>{"smtp.dat"});
     files.FailAt(FileStep::Read);
     EXPECT_FALSE(files.ReadFile(path));
     files.Heal();
@@ -112,7 +112,7 @@ TEST(DiskFileWriter, AFaultCanBeLimitedToOneFileName) {
     TempFolder folder;
     FaultInjectingFileWriter files;
     files.FailAt(FileStep::Rename, u"smtp.dat");
-    EXPECT_TRUE(files.WriteFile(OutputPath(folder.text(), u"mms.dat"), kGood));
+    EXPECT_TRUE(files.WriteFile(OutputPath(folder.text(), u"setup.dat"), kGood));
     EXPECT_FALSE(files.WriteFile(OutputPath(folder.text(), u"smtp.dat"), kGood));
 }
 

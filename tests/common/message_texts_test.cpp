@@ -122,5 +122,71 @@ TEST(MessageFormats, AddendMessagesNameTheValueTheStoreAndTheDefault) {
               u"0x00FF, but they must differ; the built-in values 0x3A5C and 0x5C3A are used.");
 }
 
+// Read of a messaging file refused: damage and another program's addend look the same.
+TEST(MessageFormats, AnotherAddendIsNamedWithHowToReadTheFile) {
+    EXPECT_EQ(
+        OtherAddendRefusedMessage(u"/card/smtp.dat", 0xF03A, 0x5C3A, u"SmtpCheckAddend", false),
+        u"Nothing was read from /card/smtp.dat: the file is damaged, or its check value was "
+        u"made with the addend 0xF03A instead of the configured 0x5C3A. If another program "
+        u"wrote it and your camera accepts it, set SmtpCheckAddend=0xF03A in the program "
+        u"configuration and read the file again.");
+    EXPECT_EQ(OtherAddendRefusedMessage(u"卡/setup.dat", 0x0000, 0x3A5C, u"MmsCheckAddend", true),
+              u"未读取任何设置：卡/setup.dat：文件已损坏，或其校验值使用加数 0x0000 生成，而不是"
+              u"程序设置的 0x3A5C。如果该文件由其他程序生成且相机接受它，请在程序配置中设置 "
+              u"MmsCheckAddend=0x0000，然后重新读取。");
+}
+
+// A value no editor makes, named with the rule it breaks; a password is never shown.
+TEST(MessageFormats, ValueRuleBreaksNameTheFieldAndTheValue) {
+    using Rule = ValueRuleBreak::Rule;
+    struct Case {
+        ValueRuleBreak ruleBreak;
+        std::u16string_view english;
+        std::u16string_view chinese;
+    };
+    const Case cases[] = {
+        {{.field = "maxImagesPerDay", .rule = Rule::OutsideRange, .value = u"253", .max = 99},
+         u"maxImagesPerDay 253 is outside 0..99",
+         u"maxImagesPerDay 253 超出 0..99 的范围"},
+        {{.field = "smtpStatus", .rule = Rule::NoSuchOption, .value = u"3", .max = 2},
+         u"smtpStatus 3 is no entry of its list (0..2)",
+         u"smtpStatus 3 不在其列表中（0..2）"},
+        {{.field = "email", .rule = Rule::TooLong, .value = u"abcdef", .text = true, .max = 5},
+         u"email \"abcdef\" has 6 characters, more than 5",
+         u"email“abcdef”有 6 个字符，超过 5 个"},
+        {{.field = "phone2",
+          .rule = Rule::Locked,
+          .value = u"12345",
+          .text = true,
+          .min = 5,
+          .unlockedBy = {"phone1", "email"}},
+         u"phone2 \"12345\" is set without phone1 or email of 5 or more characters",
+         u"phone2“12345”已设置，但 phone1 或 email 不足 5 个字符"},
+        {{.field = "email",
+          .rule = Rule::Refused,
+          .value = u"cam.org",
+          .text = true,
+          .refusal = Message::EmailErrorAt},
+         u"email \"cam.org\": Generate refuses it (\"Email Error(@)\")",
+         u"email“cam.org”：生成时被拒绝（“Email 错误(@)”）"},
+        {{.field = "senderPassword",
+          .rule = Rule::Refused,
+          .value = u"p",
+          .text = true,
+          .secret = true,
+          .refusal = Message::SenderEmailPassword},
+         u"senderPassword: Generate refuses it (\"Sender Email Password\")",
+         u"senderPassword：生成时被拒绝（“请输入发送者邮箱密码”）"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ValueRuleBreakText(c.ruleBreak, false), c.english);
+        EXPECT_EQ(ValueRuleBreakText(c.ruleBreak, true), c.chinese);
+    }
+    EXPECT_EQ(RuleBreakRefusedMessage(u"/card/setup.dat", cases[3].ruleBreak, false),
+              u"Nothing was read from /card/setup.dat: the file was written by another program or "
+              u"for another camera model: phone2 \"12345\" is set without phone1 or email of 5 or "
+              u"more characters");
+}
+
 }  // namespace
 }  // namespace quorvel

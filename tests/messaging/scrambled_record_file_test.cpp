@@ -6,6 +6,7 @@
 #include <numeric>
 
 #include "common/crc16.hpp"
+#include "common/output_path.hpp"
 #include "support/fakes.hpp"
 
 namespace quorvel {
@@ -79,7 +80,9 @@ TEST(BuildCheckRecord, HoldsTheValueLowByteFirstAndNothingElse) {
 class ScrambledFileTest : public ::testing::Test {
   protected:
     std::filesystem::path FinalFile() const { return folder.path() / "setup.dat"; }
-    std::filesystem::path WorkFile() const { return folder.path() / "mms.dat"; }
+    // A file of the user's under the name the camera makers' own program used for its work
+    // file: not ours to touch.
+    std::filesystem::path UsersMmsDat() const { return folder.path() / "mms.dat"; }
 
     FileResult Write(bool addAddend, std::uint16_t addend = 0) {
         return WriteScrambledRecordFile(files, folder.text(), u"setup.dat", SampleRecords(),
@@ -113,7 +116,6 @@ TEST_F(ScrambledFileTest, FinalFileHoldsScrambledRecordsThenThePlainCheckRecord)
     EXPECT_EQ(file[717], crc >> 8);
     EXPECT_EQ(file[718], 0x0D);
     EXPECT_EQ(file[719], 0x0A);
-    EXPECT_FALSE(std::filesystem::exists(WorkFile()));
     EXPECT_EQ(folder.FileNames(), std::vector<std::string>{"setup.dat"});
 }
 
@@ -156,24 +158,36 @@ TEST_F(ScrambledFileTest, LongerExistingFileBecomesExactly720Bytes) {
     EXPECT_EQ(std::filesystem::file_size(FinalFile()), kScrambledFileSize);
 }
 
-TEST_F(ScrambledFileTest, ExistingWorkFileIsReplacedAndRemoved) {
-    WriteBytes(WorkFile(), std::vector<std::uint8_t>(2000, 0x77));
-    ASSERT_TRUE(Write(false));
-    EXPECT_FALSE(std::filesystem::exists(WorkFile()));
-    EXPECT_EQ(UnscrambleFile(ReadBytes(FinalFile())), SampleRecords());
+TEST_F(ScrambledFileTest, TheFinalFileIsWrittenStraightThroughTheSafeWriter) {
+    ASSERT_TRUE(Write(true, 0x3A5C));
+    // No work file is written, read back or removed: the safe writer's own temporary file is
+    // the only other name it uses.
+    EXPECT_EQ(files.stepsReached,
+              (std::vector<FileStep>{FileStep::Create, FileStep::Write, FileStep::Flush,
+                                     FileStep::Rename, FileStep::FlushFolder}));
+    EXPECT_EQ(ReadBytes(FinalFile()), BuildScrambledFile(SampleRecords(), true, 0x3A5C));
 }
 
-TEST_F(ScrambledFileTest, AStaleWorkFileLeftReadOnlyIsReplacedAndRemoved) {
-    WriteBytes(WorkFile(), std::vector<std::uint8_t>(60, 0x77));
-    std::filesystem::permissions(WorkFile(), std::filesystem::perms::owner_read);
-    ASSERT_TRUE(Write(false));
-    EXPECT_EQ(folder.FileNames(), std::vector<std::string>{"setup.dat"});
-    EXPECT_EQ(UnscrambleFile(ReadBytes(FinalFile())), SampleRecords());
+TEST_F(ScrambledFileTest, AnMmsDatOfTheUserIsLeftAsItIs) {
+    const std::vector<std::uint8_t> users(2000, 0x77);
+    for (const bool readOnly : {false, true}) {
+        SCOPED_TRACE(readOnly ? "read-only" : "writable");
+        WriteBytes(UsersMmsDat(), users);
+        if (readOnly) {
+            std::filesystem::permissions(UsersMmsDat(), std::filesystem::perms::owner_read);
+        }
+        ASSERT_TRUE(Write(false));
+        EXPECT_EQ(ReadBytes(UsersMmsDat()), users);
+        EXPECT_EQ(folder.FileNames(), (std::vector<std::string>{"mms.dat", "setup.dat"}));
+        EXPECT_EQ(UnscrambleFile(ReadBytes(FinalFile())), SampleRecords());
+        std::filesystem::permissions(UsersMmsDat(), std::filesystem::perms::owner_all);
+        std::filesystem::remove(UsersMmsDat());
+    }
 }
 
-TEST_F(ScrambledFileTest, AWorkFileNameTakenByALinkNeverWritesThroughIt) {
+TEST_F(ScrambledFileTest, ALinkNamedMmsDatIsNeitherFollowedNorRemoved) {
 #if defined(_WIN32)
-    GTEST_SKIP() << "POSIX symbolic links and permission bits; Windows runs have neither";
+    GTEST_SKIP() << "POSIX symbolic links; Windows runs have none";
 #endif
     // One link to a file of someone else, one to a name where nothing is yet.
     TempFolder victim;
@@ -181,61 +195,39 @@ TEST_F(ScrambledFileTest, AWorkFileNameTakenByALinkNeverWritesThroughIt) {
     WriteBytes(victim.path() / "precious", precious);
     for (const std::string to : {"precious", "not-yet"}) {
         SCOPED_TRACE(to);
-        std::filesystem::create_symlink(victim.path() / to, WorkFile());
+        std::filesystem::create_symlink(victim.path() / to, UsersMmsDat());
         ASSERT_TRUE(Write(false));
         EXPECT_EQ(ReadBytes(victim.path() / "precious"), precious);
         EXPECT_EQ(victim.FileNames(), std::vector<std::string>{"precious"});
-        EXPECT_EQ(folder.FileNames(), std::vector<std::string>{"setup.dat"});
+        EXPECT_TRUE(std::filesystem::is_symlink(UsersMmsDat()));
         EXPECT_EQ(UnscrambleFile(ReadBytes(FinalFile())), SampleRecords());
+        std::filesystem::remove(UsersMmsDat());
     }
 }
 
-TEST_F(ScrambledFileTest, FailureAtEveryStepLeavesNoWorkFileAndTheGoodFinalFile) {
+TEST_F(ScrambledFileTest, AFailureNamesTheFinalFileAndLeavesTheFolderAsItWas) {
     ASSERT_TRUE(Write(false));
     const std::vector<std::uint8_t> good = ReadBytes(FinalFile());
+    const std::vector<std::uint8_t> users(60, 0x11);
+    WriteBytes(UsersMmsDat(), users);
 
-    struct Case {
-        FileStep step;
-        std::u16string onlyFor;
-        std::string failingFile;
-    };
-    const Case cases[] = {
-        {FileStep::Create, u"mms.dat", "mms.dat"},
-        {FileStep::Write, u"mms.dat", "mms.dat"},
-        {FileStep::Flush, u"mms.dat", "mms.dat"},
-        {FileStep::Rename, u"mms.dat", "mms.dat"},
-        {FileStep::Read, u"mms.dat", "mms.dat"},
-        {FileStep::Create, u"setup.dat", "setup.dat"},
-        {FileStep::Write, u"setup.dat", "setup.dat"},
-        {FileStep::Flush, u"setup.dat", "setup.dat"},
-        {FileStep::Rename, u"setup.dat", "setup.dat"},
-    };
     // A failing flush of the folder comes after setup.dat was replaced, so it is not in here.
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.failingFile + " step " + std::to_string(static_cast<int>(c.step)));
-        // A stale work file from an earlier run must go too.
-        WriteBytes(WorkFile(), std::vector<std::uint8_t>(60, 0x11));
-        files.FailAt(c.step, c.onlyFor);
+    for (const FileStep step :
+         {FileStep::Create, FileStep::Write, FileStep::Flush, FileStep::Rename}) {
+        SCOPED_TRACE("step " + std::to_string(static_cast<int>(step)));
+        files.FailAt(step);
         PlainRecords other = SampleRecords();
         other[3][0] ^= 0xFF;
         const FileResult result =
             WriteScrambledRecordFile(files, folder.text(), u"setup.dat", other, true, 0x4321);
         files.Heal();
         EXPECT_FALSE(result);
-        EXPECT_EQ(std::filesystem::path(result.error.path).filename().string(), c.failingFile);
+        EXPECT_EQ(result.error.path, OutputPath(folder.text(), u"setup.dat"));
         EXPECT_EQ(result.error.reason, files.reason);
-        EXPECT_EQ(folder.FileNames(), std::vector<std::string>{"setup.dat"});
+        EXPECT_EQ(folder.FileNames(), (std::vector<std::string>{"mms.dat", "setup.dat"}));
         EXPECT_EQ(ReadBytes(FinalFile()), good);
+        EXPECT_EQ(ReadBytes(UsersMmsDat()), users);
     }
-}
-
-TEST_F(ScrambledFileTest, FailingRemovalOfTheWorkFileIsReported) {
-    files.FailAt(FileStep::Delete, u"mms.dat");
-    const FileResult result = Write(false);
-    EXPECT_FALSE(result);
-    EXPECT_EQ(std::filesystem::path(result.error.path).filename(), "mms.dat");
-    // The final file itself is complete.
-    EXPECT_EQ(std::filesystem::file_size(FinalFile()), kScrambledFileSize);
 }
 
 TEST(CarriedAddend, NothingForAFileOfAnotherLength) {

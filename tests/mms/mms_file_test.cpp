@@ -4,6 +4,7 @@
 
 #include "common/labels.hpp"
 #include "common/messages.hpp"
+#include "common/output_path.hpp"
 #include "messaging/carrier_database.hpp"
 #include "messaging/scrambled_record_file.hpp"
 #include "mms/mms_records.hpp"
@@ -185,6 +186,17 @@ TEST_F(GenerateMmsFileTest, RefusalsShowTheirMessageAndWriteNothing) {
              s.phone1 = std::u16string(33, u'1');
          },
          DigitLimitMessage(32, true)},
+        // Recipients the editor keeps only while an earlier one unlocks them.
+        {"phone3 without phone2", false, MmsVariant::Kb,
+         [](MmsSettings& s) { s.phone3 = u"me@example.net"; },
+         u"phone3 \"me@example.net\" is set without phone2 of 5 or more characters"},
+        {"phone2 without phone1 or email", true, MmsVariant::Generic,
+         [](MmsSettings& s) {
+             s.phone1 = u"1234";
+             s.email.clear();
+             s.phone2 = u"13912345678";
+         },
+         u"phone2“13912345678”已设置，但 phone1 或 email 不足 5 个字符"},
         {"auto mode, country outside the list", false, MmsVariant::Kb,
          [](MmsSettings& s) {
              s.mode = MmsMode::Auto;
@@ -223,6 +235,24 @@ TEST_F(GenerateMmsFileTest, FileFailureIsReportedAndTheGoodFileSurvives) {
               std::vector{FileErrorMessage(path, u"Injected failure", false)});
     EXPECT_EQ(File(), good);
     EXPECT_EQ(folder.FileNames(), std::vector<std::string>{"setup.dat"});
+}
+
+// mms.dat was the work file's name in the camera makers' own program; here it is the user's.
+TEST_F(GenerateMmsFileTest, AnMmsDatOfTheUserSurvivesAndAFailedWriteNamesSetupDat) {
+    const std::vector<std::uint8_t> users = {'k', 'e', 'e', 'p'};
+    WriteBytes(folder.path() / "mms.dat", users);
+    ASSERT_EQ(Generate(Settings()), GenerateOutcome::Result::Written);
+    EXPECT_EQ(ReadBytes(folder.path() / "mms.dat"), users);
+    EXPECT_EQ(folder.FileNames(), (std::vector<std::string>{"mms.dat", "setup.dat"}));
+
+    env.messages.Clear();
+    MmsSettings s = Settings();
+    s.outputFolder = folder.text() + kPathSeparator + u"missing";
+    EXPECT_EQ(Generate(s), GenerateOutcome::Result::FileFailed);
+    ASSERT_EQ(env.messages.shown.size(), 1u);
+    const std::u16string named =
+        FileErrorMessage(OutputPath(s.outputFolder, u"setup.dat"), u"", false);
+    EXPECT_EQ(env.messages.Last().substr(0, named.size()), named);
 }
 
 TEST_F(GenerateMmsFileTest, LongerExistingFileIsReplacedByExactly720Bytes) {

@@ -9,6 +9,7 @@
 #include "mms/mms_editor.hpp"
 #include "mms/mms_editor_factory.hpp"
 #include "mms/mms_file_reader.hpp"
+#include "mms/mms_records.hpp"
 #include "support/control_snapshot.hpp"
 #include "support/fakes.hpp"
 
@@ -82,6 +83,27 @@ class MmsReadTest : public ::testing::Test {
         editor->UserPressesEnter();
         return File();
     }
+    // Manual mode settings that every MMS model's editor writes as they are.
+    static MmsSettings Sound() {
+        MmsSettings s;
+        s.mode = MmsMode::Manual;
+        s.url = u"http://mms.example/x";
+        s.apn = u"mmsapn";
+        s.gateway = u"10.1.2.3";
+        s.port = u"8080";
+        s.phone1 = u"13912345678";
+        s.email = u"cam@example.org";
+        return s;
+    }
+    // The file of the settings as the model's editor would write them, however they break its
+    // rules: sound container, the right check value.
+    std::vector<std::uint8_t> FileOf(const MmsSettings& s, int model) const {
+        const MmsRecordsResult built =
+            BuildMmsRecords(s, MmsVariantOf(MmsEditorFor(model)), model, 2, 0);
+        EXPECT_EQ(built.status, MmsRecordsStatus::Ok);
+        const bool international = s.phoneFormat == PhoneFormat::International;
+        return BuildScrambledFile(built.records, international, env.settings.mmsAddend);
+    }
     bool LastSays(std::u16string_view part) {
         return env.messages.Last().find(part) != std::u16string::npos;
     }
@@ -115,7 +137,7 @@ TEST_F(MmsReadTest, TheCoreReaderGivesBackTheSettingsOfEachVariant) {
         SCOPED_TRACE(c.name);
         const std::vector<std::uint8_t> written = Written(c);
         const MmsSettings typed = Values();
-        const MmsFileReading read = ReadMmsFile(written, c.model, env.settings.mmsAddend);
+        const auto read = ReadMmsFile(written, c.model, env.settings.mmsAddend);
         ASSERT_TRUE(read) << static_cast<int>(read.problem);
         const MmsSettings& s = read.decoded.settings;
         EXPECT_EQ(s.sendPosition, editor->control(1042).selection);
@@ -133,25 +155,179 @@ TEST_F(MmsReadTest, TheCoreReaderGivesBackTheSettingsOfEachVariant) {
             EXPECT_EQ(s.countrySlot, 2);
             EXPECT_EQ(s.operatorIndex, 2);
         }
-        EXPECT_FALSE(read.OtherAddend());
     }
 }
 
-// International numbers with the check value of another addend: read, and the message says
-// which addend the file carries and where to set it.
-TEST_F(MmsReadTest, AnotherAddendIsReadAndNamed) {
+// International numbers with the check value of another addend: damage looks the same, so
+// nothing is read; the message names the addend the file carries and where to set it, and
+// with that addend configured the file reads.
+TEST_F(MmsReadTest, AnotherAddendIsRefusedAndNamed) {
     const std::vector<std::uint8_t> written = Written(kCases[0]);
     env.settings.mmsAddend = 0x1111;
-    const MmsFileReading read = ReadMmsFile(written, 8, env.settings.mmsAddend);
-    ASSERT_TRUE(read);
-    ASSERT_TRUE(read.OtherAddend());
-    EXPECT_EQ(*read.OtherAddend(), 0x3A5C);
+    const auto read = ReadMmsFile(written, 8, env.settings.mmsAddend);
+    EXPECT_EQ(read.problem, MessagingReadProblem::CheckValue);
+    EXPECT_EQ(read.container.carriedAddend, 0x3A5C);
 
+    Open(8);
+    const auto before = Snapshot(*editor);
+    ASSERT_TRUE(editor->UserClicks(kIdRead));
+    EXPECT_TRUE(Snapshot(*editor) == before);
+    ASSERT_EQ(env.messages.shown.size(), 1u);
+    for (const std::u16string_view part :
+         {u"setup.dat", u"damaged", u"0x3A5C", u"0x1111", u"MmsCheckAddend=0x3A5C", u"again"}) {
+        EXPECT_TRUE(LastSays(part)) << ToUtf8(part) << ": " << ToUtf8(env.messages.Last());
+    }
+
+    env.settings.mmsAddend = 0x3A5C;
     Open(8);
     ASSERT_TRUE(editor->UserClicks(kIdRead));
     EXPECT_EQ(editor->control(1045).selection, 2);
-    EXPECT_TRUE(LastSays(u"0x3A5C")) << ToUtf8(env.messages.Last());
-    EXPECT_TRUE(LastSays(u"MmsCheckAddend=0x3A5C"));
+    EXPECT_TRUE(LastSays(u"The settings were read")) << ToUtf8(env.messages.Last());
+}
+
+// Any one byte changed anywhere is damage: it changes the check value or the container, and
+// nothing of the file is read or called another model's or another program's.
+TEST_F(MmsReadTest, EveryChangedByteIsRefusedAsDamage) {
+    struct Sample {
+        const char* name;
+        int model;
+        std::vector<std::uint8_t> bytes;
+    };
+    const Sample samples[] = {
+        {"International, KB variant", 8, Written(kCases[0])},
+        {"Domestic, generic variant", 1, Written(kCases[1])},
+    };
+    for (const Sample& sample : samples) {
+        SCOPED_TRACE(sample.name);
+        ASSERT_TRUE(ReadMmsFile(sample.bytes, sample.model, env.settings.mmsAddend));
+        Open(sample.model);
+        const auto before = Snapshot(*editor);
+        std::vector<std::string> notDamage;
+        for (std::size_t at = 0; at < sample.bytes.size(); ++at) {
+            for (const std::uint8_t flip : {0x01, 0x10, 0x80, 0xFF}) {
+                std::vector<std::uint8_t> bytes = sample.bytes;
+                bytes[at] ^= flip;
+                const auto read = ReadMmsFile(bytes, sample.model, env.settings.mmsAddend);
+                if (read.problem != MessagingReadProblem::Container &&
+                    read.problem != MessagingReadProblem::CheckValue) {
+                    notDamage.push_back(std::to_string(at) + "^" + std::to_string(flip));
+                }
+            }
+            // The editor: nothing changes, and the message says damaged.
+            std::vector<std::uint8_t> bytes = sample.bytes;
+            bytes[at] ^= 0xFF;
+            WriteBytes(folder.path() / "setup.dat", bytes);
+            env.messages.Clear();
+            ASSERT_TRUE(editor->UserClicks(kIdRead));
+            if (!(Snapshot(*editor) == before) || env.messages.shown.size() != 1 ||
+                !LastSays(u"damaged")) {
+                notDamage.push_back("Read of " + std::to_string(at) + ": " +
+                                    ToUtf8(env.messages.Last()));
+            }
+        }
+        EXPECT_TRUE(notDamage.empty())
+            << notDamage.size() << " not damage, first " << notDamage.front();
+    }
+}
+
+// Files of another program: sound containers, the editor's own records for their settings,
+// but values the editor never lets a user make. Nothing is read; the message names the value.
+TEST_F(MmsReadTest, ValuesTheEditorNeverMakesAreRefusedByName) {
+    struct Foreign {
+        const char* name;
+        int model;
+        void (*change)(MmsSettings&);
+        std::string field;
+        std::u16string named;
+    };
+    const Foreign cases[] = {
+        {"phone1 beyond the KB variant's 12 digits", 8,
+         [](MmsSettings& s) { s.phone1 = u"0170123456789"; }, "phone1",
+         u"phone1 \"0170123456789\" has 13 characters, more than 12"},
+        {"phone1 beyond 32 international digits", 1,
+         [](MmsSettings& s) {
+             s.phoneFormat = PhoneFormat::International;
+             s.phone1 = u"+" + std::u16string(32, u'1');
+         },
+         "phone1", u"has 33 characters, more than 32"},
+        {"phone2 without phone1 or email", 2,
+         [](MmsSettings& s) {
+             s.sendPosition = 2;  // SMS only: phone1 may stay empty
+             s.phone1.clear();
+             s.email.clear();
+             s.phone2 = u"13912345678";
+         },
+         "phone2",
+         u"phone2 \"13912345678\" is set without phone1 or email of 5 or more characters"},
+        {"phone3 without phone2", 8, [](MmsSettings& s) { s.phone3 = u"me@example.net"; }, "phone3",
+         u"phone3 \"me@example.net\" is set without phone2 of 5 or more characters"},
+        {"email longer than its field", 8,
+         [](MmsSettings& s) { s.email = u"a.very.long.address.of.a.camera@example.org"; }, "email",
+         u"has 43 characters, more than 40"},
+        {"email without at sign", 1, [](MmsSettings& s) { s.email = u"camera.example.org"; },
+         "email", u"email \"camera.example.org\": Generate refuses it (\"Email Error(@)\")"},
+        {"remote control without phone1", 8,
+         [](MmsSettings& s) {
+             s.phone1.clear();
+             s.smsRemoteHour = 7;
+         },
+         "phone1", u"phone1 \"\": Generate refuses it (\"Phone No. Error(01)\")"},
+        {"Manual mode without MMS centre", 1, [](MmsSettings& s) { s.url.clear(); }, "url",
+         u"(\"URL Error(0)\")"},
+    };
+    for (const Foreign& c : cases) {
+        SCOPED_TRACE(c.name);
+        MmsSettings s = Sound();
+        c.change(s);
+        const std::vector<std::uint8_t> bytes = FileOf(s, c.model);
+        const auto read = ReadMmsFile(bytes, c.model, env.settings.mmsAddend);
+        ASSERT_EQ(read.problem, MessagingReadProblem::OutOfRule);
+        EXPECT_EQ(read.ruleBreak->field, c.field);
+
+        Open(c.model);
+        WriteBytes(folder.path() / "setup.dat", bytes);
+        const auto before = Snapshot(*editor);
+        ASSERT_TRUE(editor->UserClicks(kIdRead));
+        EXPECT_TRUE(Snapshot(*editor) == before);
+        ASSERT_EQ(env.messages.shown.size(), 1u);
+        EXPECT_TRUE(LastSays(u"written by another program")) << ToUtf8(env.messages.Last());
+        EXPECT_TRUE(LastSays(c.named)) << ToUtf8(env.messages.Last());
+    }
+}
+
+// What the editor itself writes although a field holds it locked is no foreign value.
+TEST_F(MmsReadTest, ValuesKeptInLockedFieldsAreSound) {
+    struct Kept {
+        const char* name;
+        int model;
+        void (*change)(MmsSettings&);
+    };
+    const Kept cases[] = {
+        // Manual mode, then SMS only: the connection texts and the e-mail stay, locked.
+        {"Manual mode, SMS only, connection texts and email kept", 2,
+         [](MmsSettings& s) { s.sendPosition = 2; }},
+        // phone2 unlocked by "a@b.cd", then the at sign removed: nothing locks it again.
+        {"phone2 unlocked by an email that lost its at sign, SMS only", 2,
+         [](MmsSettings& s) {
+             s.sendPosition = 2;
+             s.phone1.clear();
+             s.email = u"ab.cde";
+             s.phone2 = u"13512345678";
+         }},
+        // A short email typed before a long phone1: phone1 unlocked phone2 afterwards.
+        {"phone2 unlocked by phone1 after a short email", 8,
+         [](MmsSettings& s) {
+             s.email = u"a@b.";
+             s.phone2 = u"13512345678";
+         }},
+    };
+    for (const Kept& c : cases) {
+        SCOPED_TRACE(c.name);
+        MmsSettings s = Sound();
+        c.change(s);
+        const auto read = ReadMmsFile(FileOf(s, c.model), c.model, env.settings.mmsAddend);
+        EXPECT_TRUE(read) << static_cast<int>(read.problem);
+    }
 }
 
 TEST_F(MmsReadTest, NothingChangesWhenTheFileCannotBeRead) {

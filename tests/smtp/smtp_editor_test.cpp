@@ -424,7 +424,7 @@ TEST_F(SmtpEditorTest, GenerateIntoAFolderThatCannotBeWritten) {
     TypeValidAccount(*editor);
     ASSERT_TRUE(editor->UserClicks(1112));
     ASSERT_EQ(env.messages.shown.size(), 1u);
-    const std::u16string named = FileErrorMessage(OutputPath(missing, u"mms.dat"), u"", false);
+    const std::u16string named = FileErrorMessage(OutputPath(missing, u"smtp.dat"), u"", false);
     EXPECT_EQ(env.messages.Last().substr(0, named.size()), named);
     EXPECT_TRUE(editor->IsRunning());
 }
@@ -440,7 +440,6 @@ TEST_F(SmtpEditorTest, AnEmptyOrRelativeTypedFolderIsRefused) {
         EXPECT_TRUE(editor->IsRunning());
         EXPECT_FALSE(std::filesystem::exists("card"));
         EXPECT_FALSE(std::filesystem::exists("smtp.dat"));
-        EXPECT_FALSE(std::filesystem::exists("mms.dat"));
     }
 }
 

@@ -20,6 +20,7 @@ namespace {
 using testing::FakeEditorEnvironment;
 using testing::ReadBytes;
 using testing::TempFolder;
+using testing::WriteBytes;
 
 constexpr auto KA = SmtpEditorClass::CQuorvelKASmtp;
 constexpr auto KB = SmtpEditorClass::CQuorvelKBSmtp;
@@ -83,7 +84,7 @@ TEST_F(SmtpFileTest, ManualSettingsComeBackFromTheFile) {
         ASSERT_TRUE(Generate(s, editorClass));
         EXPECT_EQ(env.messages.Texts(),
                   std::vector<std::u16string>{u"SMTP configuration file has been generated"});
-        EXPECT_EQ(folder.FileNames(), std::vector<std::string>{"smtp.dat"});  // mms.dat is gone
+        EXPECT_EQ(folder.FileNames(), std::vector<std::string>{"smtp.dat"});
         EXPECT_EQ(env.messages.shown.back().detail, (folder.path() / "smtp.dat").u16string());
         const DecodedSmtpRecords decoded = ReadBack(editorClass);
         EXPECT_EQ(decoded.settings, WithoutFolder(s));
@@ -156,7 +157,16 @@ TEST_F(SmtpFileTest, FileFailureIsReportedNotCelebrated) {
     const std::u16string path = OutputPath(folder.text(), u"smtp.dat");
     EXPECT_EQ(env.messages.Texts(),
               std::vector<std::u16string>{FileErrorMessage(path, u"Injected failure", false)});
-    EXPECT_TRUE(folder.FileNames().empty());  // no smtp.dat, and the work file is gone too
+    EXPECT_TRUE(folder.FileNames().empty());  // no smtp.dat, and no temporary file
+}
+
+// mms.dat was the work file's name in the camera makers' own program; here it is the user's.
+TEST_F(SmtpFileTest, AnMmsDatOfTheUserSurvives) {
+    const std::vector<std::uint8_t> users = {'k', 'e', 'e', 'p'};
+    WriteBytes(folder.path() / "mms.dat", users);
+    ASSERT_TRUE(Generate(Manual(), KB));
+    EXPECT_EQ(ReadBytes(folder.path() / "mms.dat"), users);
+    EXPECT_EQ(folder.FileNames(), (std::vector<std::string>{"mms.dat", "smtp.dat"}));
 }
 
 TEST_F(SmtpFileTest, FolderThatDoesNotExist) {
@@ -165,7 +175,7 @@ TEST_F(SmtpFileTest, FolderThatDoesNotExist) {
     EXPECT_FALSE(Generate(s, KA));
     ASSERT_EQ(env.messages.shown.size(), 1u);
     const std::u16string named =
-        FileErrorMessage(OutputPath(s.outputFolder, u"mms.dat"), u"", false);
+        FileErrorMessage(OutputPath(s.outputFolder, u"smtp.dat"), u"", false);
     EXPECT_EQ(env.messages.Last().substr(0, named.size()), named);
 }
 

@@ -77,6 +77,19 @@ class SmtpReadTest : public ::testing::Test {
         EXPECT_TRUE(editor->UserClicks(1112));
         return File();
     }
+    // Manual mode settings that both classes write as they are.
+    static SmtpSettings Sound() {
+        SmtpSettings s;
+        s.mode = kSmtpModeManual;
+        s.outputFolder.clear();
+        s.apn = u"internet";
+        s.smtpServer = u"mail.example.net";
+        s.smtpPort = u"25";
+        s.senderEmail = u"trail@example.net";
+        s.senderPassword = u"secret";
+        s.recipientEmail = u"owner@example.com";
+        return s;
+    }
     bool LastSays(std::u16string_view part) {
         return env.messages.Last().find(part) != std::u16string::npos;
     }
@@ -108,7 +121,7 @@ TEST_F(SmtpReadTest, TheCoreReaderGivesBackTheSettingsOfEachClass) {
         SCOPED_TRACE(c.name);
         const std::vector<std::uint8_t> written = Written(c);
         const SmtpSettings typed = editor->settings();
-        const SmtpFileReading read = ReadSmtpFile(written, c.editorClass, env.settings.smtpAddend);
+        const auto read = ReadSmtpFile(written, c.editorClass, env.settings.smtpAddend);
         ASSERT_TRUE(read) << static_cast<int>(read.problem);
         const SmtpSettings& s = read.decoded.settings;
         EXPECT_EQ(s.mode, typed.mode);
@@ -125,18 +138,128 @@ TEST_F(SmtpReadTest, TheCoreReaderGivesBackTheSettingsOfEachClass) {
         } else {
             EXPECT_EQ(s.countryPosition, 3);
         }
-        EXPECT_FALSE(read.OtherAddend());
     }
 }
 
-TEST_F(SmtpReadTest, AnotherAddendIsReadAndNamed) {
-    const std::vector<std::uint8_t> written = Written(kCases[0]);
+// Another addend looks like damage: nothing is read, and the message names both and how to
+// read the file of another program that the camera accepts.
+TEST_F(SmtpReadTest, AnotherAddendIsRefusedAndNamed) {
+    Written(kCases[0]);
     env.settings.smtpAddend = 0x0102;
+    Open(KA);
+    const auto before = Snapshot(*editor);
+    ASSERT_TRUE(editor->UserClicks(kIdRead));
+    EXPECT_TRUE(Snapshot(*editor) == before);
+    for (const std::u16string_view part :
+         {u"smtp.dat", u"damaged", u"SmtpCheckAddend=0x5C3A", u"0x0102", u"again"}) {
+        EXPECT_TRUE(LastSays(part)) << ToUtf8(part) << ": " << ToUtf8(env.messages.Last());
+    }
+
+    env.settings.smtpAddend = 0x5C3A;
     Open(KA);
     ASSERT_TRUE(editor->UserClicks(kIdRead));
     EXPECT_EQ(editor->control(1088).selection, 3);
-    EXPECT_TRUE(LastSays(u"SmtpCheckAddend=0x5C3A")) << ToUtf8(env.messages.Last());
-    EXPECT_TRUE(LastSays(u"0x0102"));
+    EXPECT_TRUE(LastSays(u"The settings were read")) << ToUtf8(env.messages.Last());
+}
+
+// Any one byte changed anywhere is damage, the padding of a text record as much as its text:
+// nothing is read, and nothing is called another model's or another program's.
+TEST_F(SmtpReadTest, EveryChangedByteIsRefusedAsDamage) {
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<std::uint8_t> written = Written(c);
+        ASSERT_TRUE(ReadSmtpFile(written, c.editorClass, env.settings.smtpAddend));
+        Open(c.editorClass);
+        const auto before = Snapshot(*editor);
+        std::vector<std::string> notDamage;
+        for (std::size_t at = 0; at < written.size(); ++at) {
+            for (const std::uint8_t flip : {0x01, 0x10, 0x80, 0xFF}) {
+                std::vector<std::uint8_t> bytes = written;
+                bytes[at] ^= flip;
+                const auto read = ReadSmtpFile(bytes, c.editorClass, env.settings.smtpAddend);
+                if (read.problem != MessagingReadProblem::Container &&
+                    read.problem != MessagingReadProblem::CheckValue) {
+                    notDamage.push_back(std::to_string(at) + "^" + std::to_string(flip));
+                }
+            }
+            std::vector<std::uint8_t> bytes = written;
+            bytes[at] ^= 0xFF;
+            WriteBytes(folder.path() / "smtp.dat", bytes);
+            env.messages.Clear();
+            ASSERT_TRUE(editor->UserClicks(kIdRead));
+            if (!(Snapshot(*editor) == before) || env.messages.shown.size() != 1 ||
+                !LastSays(u"damaged")) {
+                notDamage.push_back("Read of " + std::to_string(at) + ": " +
+                                    ToUtf8(env.messages.Last()));
+            }
+        }
+        EXPECT_TRUE(notDamage.empty())
+            << notDamage.size() << " not damage, first " << notDamage.front();
+    }
+}
+
+// Files of another program: sound containers, the class's own records for their settings,
+// but values its editor never lets a user make. Nothing is read; the message names the value.
+TEST_F(SmtpReadTest, ValuesTheEditorNeverMakesAreRefusedByName) {
+    struct Foreign {
+        const char* name;
+        SmtpEditorClass editorClass;
+        void (*change)(SmtpSettings&);
+        std::string field;
+        std::u16string named;
+    };
+    const Foreign cases[] = {
+        {"a daily limit of 253", KA, [](SmtpSettings& s) { s.maxImagesPerDay = 253; },
+         "maxImagesPerDay", u"maxImagesPerDay 253 is outside 0..99"},
+        {"an hour beyond the list", KA, [](SmtpSettings& s) { s.smsRemoteControl = 30; },
+         "smsRemoteControl", u"smsRemoteControl 30 is no entry of its list (0..25)"},
+        {"a status beyond the list", KB, [](SmtpSettings& s) { s.smtpStatus = 3; }, "smtpStatus",
+         u"smtpStatus 3 is no entry of its list (0..2)"},
+        {"a server longer than its field", KA,
+         [](SmtpSettings& s) { s.smtpServer = u"smtp.a-rather-long-mail-server-name.example"; },
+         "smtpServer", u"has 43 characters, more than 40"},
+        {"a KA sender address longer than 32", KA,
+         [](SmtpSettings& s) { s.senderEmail = u"trail.camera.north@forest.example"; },
+         "senderEmail", u"has 33 characters, more than 32"},
+        {"a sender without at sign", KB, [](SmtpSettings& s) { s.senderEmail = u"camera.example"; },
+         "senderEmail",
+         u"senderEmail \"camera.example\": Generate refuses it (\"Email Error(@)\")"},
+        {"a recipient without full stop", KB,
+         [](SmtpSettings& s) { s.recipientEmail = u"me@home"; }, "recipientEmail",
+         u"(\"Email Error(.)\")"},
+        {"a short sender password, not shown", KA, [](SmtpSettings& s) { s.senderPassword = u"p"; },
+         "senderPassword", u"senderPassword: Generate refuses it (\"Sender Email Password\")"},
+        {"a KB phone of three characters", KB, [](SmtpSettings& s) { s.phoneNumber = u"123"; },
+         "phoneNumber", u"phoneNumber \"123\": Generate refuses it (\"Phone No. Error\")"},
+    };
+    for (const Foreign& c : cases) {
+        SCOPED_TRACE(c.name);
+        SmtpSettings s = Sound();
+        c.change(s);
+        const SmtpRecordsResult built = BuildSmtpRecords(s, c.editorClass, 2);
+        ASSERT_FALSE(built.unstorable);
+        const std::vector<std::uint8_t> bytes =
+            BuildScrambledFile(built.records, true, env.settings.smtpAddend);
+        const auto read = ReadSmtpFile(bytes, c.editorClass, env.settings.smtpAddend);
+        ASSERT_EQ(read.problem, MessagingReadProblem::OutOfRule);
+        EXPECT_EQ(read.ruleBreak->field, c.field);
+
+        Open(c.editorClass);
+        WriteBytes(folder.path() / "smtp.dat", bytes);
+        const auto before = Snapshot(*editor);
+        ASSERT_TRUE(editor->UserClicks(kIdRead));
+        EXPECT_TRUE(Snapshot(*editor) == before);
+        ASSERT_EQ(env.messages.shown.size(), 1u);
+        EXPECT_TRUE(LastSays(u"written by another program")) << ToUtf8(env.messages.Last());
+        EXPECT_TRUE(LastSays(c.named)) << ToUtf8(env.messages.Last());
+        EXPECT_FALSE(LastSays(u"secret"));
+    }
+    // KA has no check of a short phone number while the remote control is off.
+    SmtpSettings s = Sound();
+    s.phoneNumber = u"123";
+    const SmtpRecordsResult built = BuildSmtpRecords(s, KA, 2);
+    EXPECT_TRUE(ReadSmtpFile(BuildScrambledFile(built.records, true, env.settings.smtpAddend), KA,
+                             env.settings.smtpAddend));
 }
 
 TEST_F(SmtpReadTest, NothingChangesWhenTheFileCannotBeRead) {

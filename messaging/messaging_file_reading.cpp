@@ -1,0 +1,31 @@
+#include "messaging/messaging_file_reading.hpp"
+
+namespace quorvel {
+
+std::optional<std::u16string> ReadRefusalText(const MessagingFileVerdict& verdict,
+                                              std::u16string_view path,
+                                              std::u16string_view configurationValue,
+                                              bool chinese) {
+    auto refused = [&](ReadRefusal refusal) {
+        return ReadRefusedMessage(path, refusal, u"", chinese);
+    };
+    switch (verdict.problem) {
+        case MessagingReadProblem::None:
+            return std::nullopt;
+        case MessagingReadProblem::Container:
+            return refused(RefusalOf(verdict.container.problem));
+        case MessagingReadProblem::CheckValue:
+            // Without an addend (MMS with Domestic numbers) nothing but damage explains it.
+            if (verdict.expectedAddend == 0) return refused(ReadRefusal::CheckMismatch);
+            return OtherAddendRefusedMessage(path, verdict.container.carriedAddend,
+                                             verdict.expectedAddend, configurationValue, chinese);
+        case MessagingReadProblem::OutOfRule:
+            return RuleBreakRefusedMessage(path, *verdict.ruleBreak, chinese);
+        case MessagingReadProblem::ForeignValues:
+        case MessagingReadProblem::OtherModel:
+            break;
+    }
+    return refused(ReadRefusal::ForeignFile);
+}
+
+}  // namespace quorvel
