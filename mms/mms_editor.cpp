@@ -371,8 +371,8 @@ void MmsEditor::OnGenerate() {
     });
 }
 
-// The send entry decides the layout, as a mode change lays the fields out for it. A file with
-// International numbers gives the notice that choosing International gives.
+// The send entry decides the layout, as a mode change lays the fields out for it. The phone
+// format is chosen as the user chooses it, so International numbers give their notice.
 void MmsEditor::OnRead() {
     Read(
         settings_, kFields, kMmsFile,
@@ -383,12 +383,7 @@ void MmsEditor::OnRead() {
             SetSelection(kMmsSendList, file.sendPosition);
             LayOutForMode();
             UserChooses(kMmsConnectionList, static_cast<int>(file.connectionType));
-            if (file.phoneFormat == PhoneFormat::International) {
-                UserChooses(kMmsPhoneFormatList, static_cast<int>(PhoneFormat::International));
-            } else {
-                SetSelection(kMmsPhoneFormatList, static_cast<int>(PhoneFormat::Domestic));
-                settings_.phoneFormat = PhoneFormat::Domestic;
-            }
+            UserChooses(kMmsPhoneFormatList, static_cast<int>(file.phoneFormat));
         });
 }
 
