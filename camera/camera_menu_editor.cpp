@@ -303,7 +303,9 @@ void CameraMenuEditor::RefreshClock() {
 }
 
 void CameraMenuEditor::SelectFolder() {
-    settings_.outputFolder = PickOutputFolder(ctx_.folders, settings_.outputFolder);
+    const auto chosen = PickOutputFolder(ctx_.folders, settings_.outputFolder);
+    if (!chosen) return;  // cancelled: the folder and every field stay as they are
+    settings_.outputFolder = *chosen;
     ShowValues();
 }
 

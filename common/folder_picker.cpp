@@ -1,13 +1,12 @@
 #include "common/folder_picker.hpp"
 
-#include "common/output_path.hpp"
-
 namespace quorvel {
 
-std::u16string PickOutputFolder(FolderPicker& picker, const std::u16string& currentFolder) {
+std::optional<std::u16string> PickOutputFolder(FolderPicker& picker,
+                                               const std::u16string& currentFolder) {
     auto chosen = picker.PickFolder(currentFolder);
-    if (!chosen || chosen->empty()) return DefaultOutputFolder();
-    return *chosen;
+    if (!chosen || chosen->empty()) return std::nullopt;
+    return chosen;
 }
 
 }  // namespace quorvel

@@ -13,8 +13,10 @@ class FolderPicker {
     virtual std::optional<std::u16string> PickFolder(const std::u16string& startFolder) = 0;
 };
 
-// Lets the user choose; a cancelled choice gives the default output folder, even when
-// another folder had been chosen before. The path is used unchanged.
-std::u16string PickOutputFolder(FolderPicker& picker, const std::u16string& currentFolder);
+// Lets the user choose, starting at the current folder. Nothing when the choice was cancelled
+// or gave no folder: the caller keeps the folder it has, so a later Generate writes where it
+// wrote before. A chosen path is used unchanged.
+std::optional<std::u16string> PickOutputFolder(FolderPicker& picker,
+                                               const std::u16string& currentFolder);
 
 }  // namespace quorvel

@@ -1,26 +1,17 @@
 #include "mms/mms_editor.hpp"
 
 #include <array>
-#include <optional>
 #include <string>
 #include <utility>
-#include <vector>
 
-#include "common/editor_file_read.hpp"
-#include "common/folder_picker.hpp"
-#include "common/generate_outcome.hpp"
 #include "common/labels.hpp"
 #include "common/message_sink.hpp"
 #include "common/messages.hpp"
 #include "common/options.hpp"
-#include "common/output_path.hpp"
-#include "common/utf.hpp"
 #include "messaging/carrier_database.hpp"
 #include "messaging/country_list.hpp"
-#include "messaging/messaging_file_read.hpp"
 #include "mms/mms_file.hpp"
 #include "mms/mms_file_reader.hpp"
-#include "mms/mms_preset_step.hpp"
 #include "mms/mms_send_rules.hpp"
 
 namespace quorvel {
@@ -67,70 +58,91 @@ constexpr std::array<int, 8> kManualEditable = {kMmsUrlEdit,    kMmsApnEdit,    
                                                 kMmsPhone1Edit, kMmsEmailEdit};
 constexpr std::array<int, 1> kSmsOnlyEditable = {kMmsPhone1Edit};
 
-template <typename Texts>
-std::vector<std::u16string> Items(const Texts& texts) {
-    return std::vector<std::u16string>(texts.begin(), texts.end());
-}
+// Typed in Manual mode; Auto mode writes the carrier preset.
+constexpr EditedText<MmsSettings> kConnectionTexts[] = {
+    {kMmsUrlEdit, &MmsSettings::url},         {kMmsApnEdit, &MmsSettings::apn},
+    {kMmsGatewayEdit, &MmsSettings::gateway}, {kMmsPortEdit, &MmsSettings::port},
+    {kMmsAccountEdit, &MmsSettings::account}, {kMmsPasswordEdit, &MmsSettings::password},
+};
+// In the order in which they unlock one another.
+constexpr EditedText<MmsSettings> kRecipientTexts[] = {
+    {kMmsPhone1Edit, &MmsSettings::phone1},
+    {kMmsEmailEdit, &MmsSettings::email},
+    {kMmsPhone2Edit, &MmsSettings::phone2},
+    {kMmsPhone3Edit, &MmsSettings::phone3},
+};
+
+constexpr MessagingFields<MmsSettings, MmsMode> kFields{
+    .mode = &MmsSettings::mode,
+    .picturesPerDay = &MmsSettings::picturesPerDay,
+    .country = &MmsSettings::countrySlot,
+    .operatorIndex = &MmsSettings::operatorIndex,
+    .smsRemoteHour = &MmsSettings::smsRemoteHour,
+    .outputFolder = &MmsSettings::outputFolder,
+    .connectionTexts = kConnectionTexts,
+    .emptiedTexts = kRecipientTexts,
+    .keptTexts = {},
+};
+
+constexpr PresetField<MmsPreset> kPresetFields[] = {
+    {kMmsUrlEdit, &MmsPreset::url},         {kMmsApnEdit, &MmsPreset::apn},
+    {kMmsGatewayEdit, &MmsPreset::gateway}, {kMmsPortEdit, &MmsPreset::port},
+    {kMmsAccountEdit, &MmsPreset::account}, {kMmsPasswordEdit, &MmsPreset::password},
+};
+
+constexpr MessagingFileKind kMmsFile{kMmsFileName, u"MmsCheckAddend"};
 
 }  // namespace
 
 MmsEditor::MmsEditor(const EditorContext& ctx, MmsEditorClass editorClass)
-    : DialogModel(ctx.messages, ctx.app.UsesChineseMessages()),
-      ctx_(ctx),
+    : MessagingEditor(
+          ctx,
+          MessagingControls{.modeList = kMmsModeList,
+                            .countryList = kMmsCountryList,
+                            .operatorList = kMmsOperatorList,
+                            .smsRemoteList = MmsEditorVariantOf(editorClass).smsRemoteList,
+                            .picturesEdit = kMmsPicturesEdit,
+                            .folderEdit = kMmsFolderEdit},
+          CarrierLists{CountryListKind::Mms, MmsOperatorNames, true}),
       variant_(MmsEditorVariantOf(editorClass)),
       model_(ctx.app.modelIndex()) {
-    SetTitle(std::u16string(EditorTitle(model_)));
     AddControls();
     AddBindings();
     SetDefaultButton(kIdOk);
-
-    const int language = ctx_.app.languageIndex();
-    SetItems(kMmsModeList, Items(OptionTexts(OptionTable::AutoManualMms, language)),
-             static_cast<int>(MmsMode::Auto));
-    SetItems(kMmsSendList, Items(OptionTexts(MmsSendOptions(variant_.variant, model_), language)),
+    SetItems(kMmsSendList,
+             ListItems(OptionTexts(MmsSendOptions(variant_.variant, model_), language())),
              settings_.sendPosition);
-    FillAutoLists();
-    SetItems(variant_.smsRemoteList, SmsRemoteHourTexts(language), kSmsRemoteHourOff);
-    SetItems(kMmsPhoneFormatList, Items(OptionTexts(OptionTable::DomesticInternational, language)),
+    SetItems(kMmsPhoneFormatList,
+             ListItems(OptionTexts(OptionTable::DomesticInternational, language())),
              static_cast<int>(PhoneFormat::Domestic));
-    ApplyLayout(Layout::Auto);
-    ShowValues();
-    ShowPresetPlaceholders();
+    Open(OptionTable::AutoManualMms);
     NameFields();
 }
 
 void MmsEditor::AddControls() {
-    const int language = ctx_.app.languageIndex();
-    auto caption = [&](int id, Label key, ControlKind kind) {
-        AddControl(
-            Control{.id = id, .kind = kind, .text = std::u16string(LabelText(key, language))});
-    };
-    auto list = [&](int id) { AddControl(Control{.id = id, .kind = ControlKind::DropDown}); };
     auto edit = [&](int id, int limit) {
         AddControl(Control{.id = id, .kind = ControlKind::Edit, .textLimit = limit});
     };
 
-    caption(kMmsGroup, Label::Mms, ControlKind::GroupBox);
-    for (const LabelControl& label : kLabels) {
-        caption(label.id, label.label, ControlKind::Static);
-    }
-    caption(variant_.smsRemoteLabel, Label::SmsRemoteControl, ControlKind::Static);
+    AddCaption(kMmsGroup, Label::Mms, ControlKind::GroupBox);
+    for (const LabelControl& label : kLabels) AddCaption(label.id, label.label);
+    AddCaption(variant_.smsRemoteLabel, Label::SmsRemoteControl);
 
-    list(kMmsModeList);
-    list(kMmsSendList);
+    AddList(kMmsModeList);
+    AddList(kMmsSendList);
     AddControl(Control{
         .id = kMmsPicturesEdit, .kind = ControlKind::Edit, .digitsOnly = true, .centred = true});
-    list(kMmsCountryList);
-    list(kMmsOperatorList);
-    list(variant_.smsRemoteList);
-    list(kMmsConnectionList);
+    AddList(kMmsCountryList);
+    AddList(kMmsOperatorList);
+    AddList(variant_.smsRemoteList);
+    AddList(kMmsConnectionList);
     edit(kMmsUrlEdit, kMmsUrlLimit);
     edit(kMmsApnEdit, kMmsApnLimit);
     edit(kMmsGatewayEdit, kMmsGatewayLimit);
     edit(kMmsPortEdit, kMmsPortLimit);
     // phone1 takes any length; the digit limit is a check of the read.
     edit(kMmsPhone1Edit, 0);
-    list(kMmsPhoneFormatList);
+    AddList(kMmsPhoneFormatList);
     edit(kMmsEmailEdit, kMmsEmailLimit);
     edit(kMmsAccountEdit, kMmsAccountLimit);
     AddControl(Control{.id = kMmsPasswordEdit,
@@ -143,10 +155,10 @@ void MmsEditor::AddControls() {
     // stop every later read of the fields.
     AddControl(Control{.id = kMmsFolderEdit, .kind = ControlKind::Edit, .readOnly = true});
 
-    caption(kMmsSelectButton, Label::Select, ControlKind::Button);
-    caption(kIdRead, Label::Read, ControlKind::Button);
-    caption(kIdOk, Label::Generate, ControlKind::Button);
-    caption(kIdCancel, Label::Exit, ControlKind::Button);
+    AddCaption(kMmsSelectButton, Label::Select, ControlKind::Button);
+    AddCaption(kIdRead, Label::Read, ControlKind::Button);
+    AddCaption(kIdOk, Label::Generate, ControlKind::Button);
+    AddCaption(kIdCancel, Label::Exit, ControlKind::Button);
 }
 
 void MmsEditor::AddBindings() {
@@ -184,22 +196,15 @@ void MmsEditor::ApplyLayout(Layout layout) {
     }
 }
 
-void MmsEditor::FillAutoLists() {
-    SetItems(kMmsCountryList, Items(CountryNames(ctx_.app.languageIndex(), CountryListKind::Mms)),
-             0);
-    SetItems(kMmsOperatorList, MmsOperatorNames(0, ctx_.app.UsesChineseMessages()), 0);
-    SetItems(kMmsConnectionList, {u"APN"}, static_cast<int>(ConnectionType::Apn));
-}
-
-void MmsEditor::FillManualLists() {
-    const std::u16string other(LabelText(Label::Other, ctx_.app.languageIndex()));
-    SetItems(kMmsCountryList, {other}, 0);
-    SetItems(kMmsOperatorList, {other}, 0);
-    SetItems(kMmsConnectionList, {u"APN", u"CSD"}, static_cast<int>(ConnectionType::Apn));
-}
-
-bool MmsEditor::InManualMode() const {
-    return Selection(kMmsModeList) == static_cast<int>(MmsMode::Manual);
+void MmsEditor::LayOutForMode() {
+    if (InManualMode()) {
+        SetItems(kMmsConnectionList, {u"APN", u"CSD"}, static_cast<int>(ConnectionType::Apn));
+        ApplyLayout(Layout::Manual);
+    } else {
+        SetItems(kMmsConnectionList, {u"APN"}, static_cast<int>(ConnectionType::Apn));
+        ApplyLayout(Layout::Auto);
+    }
+    if (SendsSmsOnly()) ApplyLayout(Layout::SmsOnly);
 }
 
 bool MmsEditor::SendsSmsOnly() const {
@@ -226,7 +231,7 @@ void MmsEditor::OnTextChanged(int id) {
             OnPhone2Changed();
             break;
         case kMmsPicturesEdit:
-            OnPicturesChanged();
+            PicturesChanged(settings_.picturesPerDay, kPicturesPerDayMax);
             break;
         case kMmsUrlEdit:
         case kMmsApnEdit:
@@ -244,11 +249,12 @@ void MmsEditor::OnTextChanged(int id) {
 
 void MmsEditor::OnSelectionChanged(int id) {
     if (id == kMmsModeList) {
-        OnModeChanged();
+        ChangeMode(settings_, kFields);
     } else if (id == kMmsSendList) {
         OnSendChanged();
     } else if (id == kMmsCountryList) {
-        OnCountryChanged();
+        RefillOperators();
+        ShowValues();
     } else if (id == kMmsPhoneFormatList) {
         OnPhoneFormatChanged();
     } else if (id == kMmsOperatorList || id == variant_.smsRemoteList) {
@@ -258,25 +264,12 @@ void MmsEditor::OnSelectionChanged(int id) {
 }
 
 void MmsEditor::ShowPresetPlaceholders() {
-    MmsSettings chosen = settings_;
-    chosen.mode = InManualMode() ? MmsMode::Manual : MmsMode::Auto;
-    chosen.countrySlot = Selection(kMmsCountryList);
-    chosen.operatorIndex = Selection(kMmsOperatorList);
-    const std::optional<MmsSettings> preset =
-        chosen.mode == MmsMode::Auto ? ApplyMmsPreset(chosen) : std::nullopt;
-    const std::pair<int, std::u16string MmsSettings::*> fields[] = {
-        {kMmsUrlEdit, &MmsSettings::url},         {kMmsApnEdit, &MmsSettings::apn},
-        {kMmsGatewayEdit, &MmsSettings::gateway}, {kMmsPortEdit, &MmsSettings::port},
-        {kMmsAccountEdit, &MmsSettings::account}, {kMmsPasswordEdit, &MmsSettings::password},
-    };
-    for (const auto& [id, field] : fields) {
-        SetPlaceholder(id, preset ? (*preset).*field : std::u16string());
-    }
+    ShowPreset<MmsPreset>(LookupMmsPreset, kPresetFields);
 }
 
 void MmsEditor::NameFields() {
     // clang-format off
-    const std::pair<int, int> named[] = {
+    constexpr std::pair<int, int> kNamed[] = {
         {kMmsModeList,        kMmsModeLabel},
         {kMmsSendList,        kMmsStatusLabel},
         {kMmsPicturesEdit,    kMmsPicturesLabel},
@@ -294,11 +287,11 @@ void MmsEditor::NameFields() {
         {kMmsPhone2Edit,      kMmsPhone2Label},
         {kMmsPhone3Edit,      kMmsPhone3Label},
         {kMmsFolderEdit,      kMmsSelectButton},
+        {kMmsConnectionList,  kMmsConnectionList},
     };
     // clang-format on
-    for (const auto& [field, label] : named) NameBy(field, {label});
+    NameByCaptions(kNamed);
     NameBy(variant_.smsRemoteList, {variant_.smsRemoteLabel});
-    NameBy(kMmsConnectionList, {kMmsConnectionList});
 }
 
 void MmsEditor::OnClicked(int id) {
@@ -310,24 +303,6 @@ void MmsEditor::OnOk() {
     OnGenerate();
 }
 
-void MmsEditor::OnModeChanged() {
-    for (std::u16string* text :
-         {&settings_.url, &settings_.apn, &settings_.gateway, &settings_.port, &settings_.account,
-          &settings_.password, &settings_.email, &settings_.phone1, &settings_.phone2,
-          &settings_.phone3}) {
-        text->clear();
-    }
-    if (InManualMode()) {
-        FillManualLists();
-        ApplyLayout(Layout::Manual);
-    } else {
-        FillAutoLists();
-        ApplyLayout(Layout::Auto);
-    }
-    if (SendsSmsOnly()) ApplyLayout(Layout::SmsOnly);
-    ShowValues();
-}
-
 void MmsEditor::OnSendChanged() {
     if (SendsSmsOnly()) {
         ApplyLayout(Layout::SmsOnly);
@@ -337,14 +312,6 @@ void MmsEditor::OnSendChanged() {
     // Auto mode keeps the layout it has, even the SMS-only one, until the mode changes.
     if (InManualMode()) ApplyLayout(Layout::Manual);
     ReadControls();
-}
-
-void MmsEditor::OnCountryChanged() {
-    if (!InManualMode()) {
-        SetItems(kMmsOperatorList,
-                 MmsOperatorNames(Selection(kMmsCountryList), ctx_.app.UsesChineseMessages()), 0);
-    }
-    ShowValues();
 }
 
 void MmsEditor::OnPhone1Changed() {
@@ -382,14 +349,6 @@ void MmsEditor::OnPhone2Changed() {
     ShowValues();
 }
 
-void MmsEditor::OnPicturesChanged() {
-    ReadControls();
-    if (settings_.picturesPerDay > kPicturesPerDayMax) {
-        settings_.picturesPerDay = 0;
-        ShowValues();
-    }
-}
-
 void MmsEditor::OnPhoneFormatChanged() {
     if (Selection(kMmsPhoneFormatList) == static_cast<int>(PhoneFormat::International)) {
         settings_.phoneFormat = PhoneFormat::International;
@@ -400,70 +359,32 @@ void MmsEditor::OnPhoneFormatChanged() {
 }
 
 void MmsEditor::OnSelect() {
-    settings_.outputFolder = PickOutputFolder(ctx_.folders, settings_.outputFolder);
-    ShowValues();
+    if (SelectFolder(settings_.outputFolder)) ShowValues();
 }
 
 void MmsEditor::OnGenerate() {
-    settings_.mode = static_cast<MmsMode>(Selection(kMmsModeList));
     settings_.sendPosition = Selection(kMmsSendList);
-    settings_.countrySlot = Selection(kMmsCountryList);
-    settings_.operatorIndex = Selection(kMmsOperatorList);
     settings_.connectionType = static_cast<ConnectionType>(Selection(kMmsConnectionList));
-    settings_.smsRemoteHour = Selection(variant_.smsRemoteList);
-    // A typed folder that is empty or relative would land wherever the program runs.
-    if (const auto refusal = TypedFolderRefusal(settings_.outputFolder, chineseMessages())) {
-        ShowMessage(messages(), *refusal);
-        return;
-    }
-    ShowOutcome(messages(),
-                GenerateMmsFile(ctx_, settings_, variant_.variant, model_, settings_.outputFolder));
+    Generate(settings_, kFields, [this] {
+        return GenerateMmsFile(context(), settings_, variant_.variant, model_,
+                               settings_.outputFolder);
+    });
 }
 
-}  // namespace quorvel
-
-namespace quorvel {
-
-// The folder's setup.dat, shown as if the user had chosen and typed its values, in the order
-// the rules expect: the mode first (it empties the texts), the phone format before phone 1
-// (it decides the digit limit), the recipients in their unlocking order.
+// The send entry decides the layout, as a mode change lays the fields out for it. The phone
+// format is chosen as the user chooses it, so International numbers give their notice.
 void MmsEditor::OnRead() {
-    ReadMessagingFile(
-        ctx_.files, messages(), OutputPath(settings_.outputFolder, kMmsFileName), u"MmsCheckAddend",
-        chineseMessages(),
-        [this](const auto& bytes) { return ReadMmsFile(bytes, model_, ctx_.settings.mmsAddend); },
-        [this](const MmsSettings& read) { ShowRead(read); });
-}
-
-void MmsEditor::ShowRead(const MmsSettings& read) {
-    const bool manual = read.mode == MmsMode::Manual;
-    UserChooses(kMmsModeList, static_cast<int>(read.mode));
-    UserChooses(kMmsSendList, read.sendPosition);
-    if (!manual) {
-        UserChooses(kMmsCountryList, read.countrySlot);
-        UserChooses(kMmsOperatorList, read.operatorIndex);
-    }
-    UserChooses(kMmsConnectionList, static_cast<int>(read.connectionType));
-    UserChooses(variant_.smsRemoteList, read.smsRemoteHour);
-    // Without the notice a chosen International format shows: the file already has it.
-    SetSelection(kMmsPhoneFormatList, static_cast<int>(read.phoneFormat));
-    settings_.phoneFormat = read.phoneFormat;
-
-    UserTypes(kMmsPicturesEdit, FromUtf8(std::to_string(read.picturesPerDay)));
-    if (manual) {
-        // Auto mode's texts come from the carrier preset, not from the fields.
-        UserTypes(kMmsUrlEdit, read.url);
-        UserTypes(kMmsApnEdit, read.apn);
-        UserTypes(kMmsGatewayEdit, read.gateway);
-        UserTypes(kMmsPortEdit, read.port);
-        UserTypes(kMmsAccountEdit, read.account);
-        UserTypes(kMmsPasswordEdit, read.password);
-    }
-    for (const auto& [id, text] :
-         {std::pair{kMmsPhone1Edit, &read.phone1}, std::pair{kMmsEmailEdit, &read.email},
-          std::pair{kMmsPhone2Edit, &read.phone2}, std::pair{kMmsPhone3Edit, &read.phone3}}) {
-        if (!text->empty()) UserTypes(id, *text);
-    }
+    Read(
+        settings_, kFields, kMmsFile,
+        [this](const auto& bytes) {
+            return ReadMmsFile(bytes, model_, context().settings.mmsAddend);
+        },
+        [this](const MmsSettings& file) {
+            SetSelection(kMmsSendList, file.sendPosition);
+            LayOutForMode();
+            UserChooses(kMmsConnectionList, static_cast<int>(file.connectionType));
+            UserChooses(kMmsPhoneFormatList, static_cast<int>(file.phoneFormat));
+        });
 }
 
 }  // namespace quorvel

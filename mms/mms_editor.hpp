@@ -3,13 +3,13 @@
 // and unlock the fields, and Generate.
 
 #include "catalogue/editor_context.hpp"
-#include "common/dialog/dialog_model.hpp"
+#include "messaging/messaging_editor.hpp"
 #include "mms/mms_editor_variant.hpp"
 #include "mms/mms_settings.hpp"
 
 namespace quorvel {
 
-class MmsEditor : public DialogModel {
+class MmsEditor : public MessagingEditor {
   public:
     MmsEditor(const EditorContext& ctx, MmsEditorClass editorClass);
 
@@ -22,6 +22,9 @@ class MmsEditor : public DialogModel {
     void OnClicked(int id) override;
     // Generate is the default button with id 1: it generates and the editor stays open.
     void OnOk() override;
+    // The connection-type list and the layout of the mode, or the SMS-only layout.
+    void LayOutForMode() override;
+    void ShowPresetPlaceholders() override;
 
   private:
     enum class Layout { Auto, Manual, SmsOnly };
@@ -29,30 +32,20 @@ class MmsEditor : public DialogModel {
     void AddControls();
     void AddBindings();
     void ApplyLayout(Layout layout);
-    void FillAutoLists();
-    // Auto mode: the chosen preset's connection values, shown in the locked fields.
-    void ShowPresetPlaceholders();
     // Ties each field to the captions that name it.
     void NameFields();
-    void FillManualLists();
-    bool InManualMode() const;
     bool SendsSmsOnly() const;
     void EmptyRecipients(bool phone2Too);
 
-    void OnModeChanged();
     void OnSendChanged();
-    void OnCountryChanged();
     void OnPhone1Changed();
     void OnEmailChanged();
     void OnPhone2Changed();
-    void OnPicturesChanged();
     void OnPhoneFormatChanged();
     void OnSelect();
     void OnGenerate();
     void OnRead();
-    void ShowRead(const MmsSettings& read);
 
-    EditorContext ctx_;
     const MmsEditorVariant& variant_;
     int model_;
     MmsSettings settings_;

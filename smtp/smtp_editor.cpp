@@ -2,22 +2,11 @@
 
 #include <string>
 #include <utility>
-#include <vector>
 
-#include "catalogue/model_catalogue.hpp"
-#include "common/editor_file_read.hpp"
-#include "common/folder_picker.hpp"
-#include "common/generate_outcome.hpp"
 #include "common/labels.hpp"
-#include "common/message_sink.hpp"
-#include "common/messages.hpp"
 #include "common/options.hpp"
-#include "common/output_path.hpp"
-#include "common/utf.hpp"
 #include "messaging/carrier_database.hpp"
 #include "messaging/country_list.hpp"
-#include "messaging/messaging_file_read.hpp"
-#include "smtp/smtp_carrier_preset.hpp"
 #include "smtp/smtp_file.hpp"
 #include "smtp/smtp_file_reader.hpp"
 
@@ -27,96 +16,114 @@ namespace {
 constexpr int kPlainFrames[] = {kSmtpModeFrame, kSmtpPicturesFrame, kSmtpCarrierFrame,
                                 kSmtpSmsRemoteFrame};
 
-template <typename Texts>
-std::vector<std::u16string> Items(const Texts& texts) {
-    return std::vector<std::u16string>(texts.begin(), texts.end());
-}
+// Typed in Manual mode; Auto mode writes the carrier preset.
+constexpr EditedText<SmtpSettings> kGprsTexts[] = {
+    {kSmtpApnEdit, &SmtpSettings::apn},
+    {kSmtpGprsAccountEdit, &SmtpSettings::gprsAccount},
+    {kSmtpGprsPasswordEdit, &SmtpSettings::gprsPassword},
+};
+constexpr EditedText<SmtpSettings> kAccountTexts[] = {
+    {kSmtpServerEdit, &SmtpSettings::smtpServer},
+    {kSmtpPortEdit, &SmtpSettings::smtpPort},
+    {kSmtpSenderEmailEdit, &SmtpSettings::senderEmail},
+    {kSmtpSenderPasswordEdit, &SmtpSettings::senderPassword},
+    {kSmtpRecipientEdit, &SmtpSettings::recipientEmail},
+};
+
+constexpr PresetField<GprsPreset> kPresetFields[] = {
+    {kSmtpApnEdit, &GprsPreset::apn},
+    {kSmtpGprsAccountEdit, &GprsPreset::account},
+    {kSmtpGprsPasswordEdit, &GprsPreset::password},
+};
+
+constexpr MessagingFileKind kSmtpFile{kSmtpFileName, u"SmtpCheckAddend"};
 
 }  // namespace
 
 SmtpEditor::SmtpEditor(const EditorContext& ctx, SmtpEditorClass editorClass)
-    : DialogModel(ctx.messages, ctx.app.UsesChineseMessages()),
-      ctx_(ctx),
-      variant_(SmtpEditorVariantOf(editorClass)) {
-    SetTitle(std::u16string(EditorTitle(ctx_.app.modelIndex())));
+    : MessagingEditor(
+          ctx,
+          MessagingControls{.modeList = kSmtpModeList,
+                            .countryList = kSmtpCountryList,
+                            .operatorList = kSmtpOperatorList,
+                            .smsRemoteList = SmtpEditorVariantOf(editorClass).smsRemoteList,
+                            .picturesEdit = kSmtpDailyLimitEdit,
+                            .folderEdit = kSmtpFolderEdit},
+          CarrierLists{CountryListKind::Smtp, GprsOperatorNames, false}),
+      variant_(SmtpEditorVariantOf(editorClass)),
+      phoneText_{{variant_.phoneEdit, &SmtpSettings::phoneNumber}},
+      fields_{.mode = &SmtpSettings::mode,
+              .picturesPerDay = &SmtpSettings::maxImagesPerDay,
+              .country = &SmtpSettings::countryPosition,
+              .operatorIndex = &SmtpSettings::operatorPosition,
+              .smsRemoteHour = &SmtpSettings::smsRemoteControl,
+              .outputFolder = &SmtpSettings::outputFolder,
+              .connectionTexts = kGprsTexts,
+              .emptiedTexts = kAccountTexts,
+              .keptTexts = phoneText_} {
     AddControls();
     AddBindings();
-
-    const int language = ctx_.app.languageIndex();
-    SetGprsEditsReadOnly(true);
-    SetItems(kSmtpModeList, Items(OptionTexts(OptionTable::AutoManualSmtp, language)),
-             kSmtpModeAuto);
     if (variant_.statusList != 0) {
-        SetItems(variant_.statusList, Items(OptionTexts(OptionTable::OffVgaSms, language)),
+        SetItems(variant_.statusList, ListItems(OptionTexts(OptionTable::OffVgaSms, language())),
                  kSmtpStatusVga);
     }
-    // The Chinese names of the Chinese operators are shown only here, never after a change.
-    FillAutoLists(ctx_.app.UsesChineseMessages());
-    SetItems(variant_.smsRemoteList, SmsRemoteHourTexts(language), kSmsRemoteHourOff);
-    ShowValues();
-    ShowPresetPlaceholders();
+    Open(OptionTable::AutoManualSmtp);
     NameFields();
 }
 
 void SmtpEditor::AddControls() {
-    const int language = ctx_.app.languageIndex();
-    auto label = [&](int id, Label key, ControlKind kind = ControlKind::Static) {
-        AddControl(
-            Control{.id = id, .kind = kind, .text = std::u16string(LabelText(key, language))});
-    };
-    auto list = [&](int id) { AddControl(Control{.id = id, .kind = ControlKind::DropDown}); };
     auto edit = [&](int id, bool masked = false) {
         AddControl(Control{.id = id, .kind = ControlKind::Edit, .masked = masked});
     };
 
-    label(kSmtpModeLabel, Label::SmtpMode);
-    list(kSmtpModeList);
-    label(kSmtpPicturesLabel, Label::PicturesPerDay);
+    AddCaption(kSmtpModeLabel, Label::SmtpMode);
+    AddList(kSmtpModeList);
+    AddCaption(kSmtpPicturesLabel, Label::PicturesPerDay);
     AddControl(Control{.id = kSmtpDailyLimitEdit, .kind = ControlKind::Edit, .digitsOnly = true});
-    label(kSmtpUnlimitedNote, Label::NoteUnlimited);
-    label(kSmtpCountryLabel, Label::Country);
-    list(kSmtpCountryList);
-    label(kSmtpOperatorLabel, Label::Operator);
-    list(kSmtpOperatorList);
+    AddCaption(kSmtpUnlimitedNote, Label::NoteUnlimited);
+    AddCaption(kSmtpCountryLabel, Label::Country);
+    AddList(kSmtpCountryList);
+    AddCaption(kSmtpOperatorLabel, Label::Operator);
+    AddList(kSmtpOperatorList);
     if (variant_.statusLabel != 0) {
-        label(variant_.statusLabel, Label::SmtpStatus);
-        list(variant_.statusList);
+        AddCaption(variant_.statusLabel, Label::SmtpStatus);
+        AddList(variant_.statusList);
     }
-    label(variant_.smsRemoteLabel, Label::SmsRemoteControl);
-    list(variant_.smsRemoteList);
-    label(kSmtpHourUnit, Label::H);
+    AddCaption(variant_.smsRemoteLabel, Label::SmsRemoteControl);
+    AddList(variant_.smsRemoteList);
+    AddCaption(kSmtpHourUnit, Label::H);
 
-    label(variant_.gprsGroup, Label::GprsSetting, ControlKind::GroupBox);
-    label(kSmtpApnLabel, Label::Apn);
+    AddCaption(variant_.gprsGroup, Label::GprsSetting, ControlKind::GroupBox);
+    AddCaption(kSmtpApnLabel, Label::Apn);
     edit(kSmtpApnEdit);
-    label(kSmtpGprsAccountLabel, Label::Account);
+    AddCaption(kSmtpGprsAccountLabel, Label::Account);
     edit(kSmtpGprsAccountEdit);
-    label(kSmtpGprsPasswordLabel, Label::PasswordAccount);
+    AddCaption(kSmtpGprsPasswordLabel, Label::PasswordAccount);
     edit(kSmtpGprsPasswordEdit, true);  // a secret on screen is never shown in clear
 
-    label(kSmtpSenderGroup, Label::Sender, ControlKind::GroupBox);
-    label(kSmtpServerLabel, Label::SmtpServer);
+    AddCaption(kSmtpSenderGroup, Label::Sender, ControlKind::GroupBox);
+    AddCaption(kSmtpServerLabel, Label::SmtpServer);
     edit(kSmtpServerEdit);
-    label(kSmtpPortLabel, Label::PortSmtp);
+    AddCaption(kSmtpPortLabel, Label::PortSmtp);
     edit(kSmtpPortEdit);
-    label(kSmtpSenderEmailLabel, Label::SenderEmail);
+    AddCaption(kSmtpSenderEmailLabel, Label::SenderEmail);
     edit(kSmtpSenderEmailEdit);
-    label(kSmtpSenderPasswordLabel, Label::PasswordSender);
+    AddCaption(kSmtpSenderPasswordLabel, Label::PasswordSender);
     edit(kSmtpSenderPasswordEdit, true);
 
-    label(kSmtpRecipientsGroup, Label::Recipients, ControlKind::GroupBox);
-    label(kSmtpRecipientLabel, Label::Email01);
+    AddCaption(kSmtpRecipientsGroup, Label::Recipients, ControlKind::GroupBox);
+    AddCaption(kSmtpRecipientLabel, Label::Email01);
     edit(kSmtpRecipientEdit);
 
-    label(variant_.smsGroup, Label::Sms, ControlKind::GroupBox);
-    label(variant_.phoneLabel, Label::PhoneNo);
+    AddCaption(variant_.smsGroup, Label::Sms, ControlKind::GroupBox);
+    AddCaption(variant_.phoneLabel, Label::PhoneNo);
     edit(variant_.phoneEdit);
 
-    label(kSmtpSelectButton, Label::Select, ControlKind::Button);
+    AddCaption(kSmtpSelectButton, Label::Select, ControlKind::Button);
     edit(kSmtpFolderEdit);
-    label(kIdRead, Label::Read, ControlKind::Button);
-    label(kSmtpGenerateButton, Label::Generate, ControlKind::Button);
-    label(kIdCancel, Label::Exit, ControlKind::Button);
+    AddCaption(kIdRead, Label::Read, ControlKind::Button);
+    AddCaption(kSmtpGenerateButton, Label::Generate, ControlKind::Button);
+    AddCaption(kIdCancel, Label::Exit, ControlKind::Button);
 
     for (int id : kPlainFrames) AddControl(Control{.id = id, .kind = ControlKind::GroupBox});
 }
@@ -137,61 +144,37 @@ void SmtpEditor::AddBindings() {
     BindText(variant_.phoneEdit, values_.phoneNumber, kSmtpPhoneLimit);
 }
 
-void SmtpEditor::FillAutoLists(bool chineseOperatorNames) {
-    SetItems(kSmtpCountryList, Items(CountryNames(ctx_.app.languageIndex(), CountryListKind::Smtp)),
-             0);
-    SetItems(kSmtpOperatorList, Items(GprsOperatorNames(0, chineseOperatorNames)), 0);
-}
-
-void SmtpEditor::FillManualLists() {
-    const std::u16string other(LabelText(Label::Other, ctx_.app.languageIndex()));
-    SetItems(kSmtpCountryList, {other}, 0);
-    SetItems(kSmtpOperatorList, {other}, 0);
-}
-
-void SmtpEditor::SetGprsEditsReadOnly(bool readOnly) {
-    SetReadOnly(kSmtpApnEdit, readOnly);
-    SetReadOnly(kSmtpGprsAccountEdit, readOnly);
-    SetReadOnly(kSmtpGprsPasswordEdit, readOnly);
-}
-
-bool SmtpEditor::InAutoMode() const {
-    return Selection(kSmtpModeList) == kSmtpModeAuto;
+void SmtpEditor::LayOutForMode() {
+    const bool locked = !InManualMode();
+    for (const EditedText<SmtpSettings>& text : kGprsTexts) SetReadOnly(text.edit, locked);
 }
 
 void SmtpEditor::OnTextChanged(int id) {
     if (id == kSmtpDailyLimitEdit) {
-        OnDailyLimitChanged();
+        PicturesChanged(values_.maxImagesPerDay, kMaxImagesPerDayLimit);
     } else {
         ReadControls();
     }
 }
 
+// Either mode change empties the server, account and GPRS texts; the phone number and the
+// folder stay.
 void SmtpEditor::OnSelectionChanged(int id) {
-    if (id == kSmtpModeList) OnModeChanged();
-    if (id == kSmtpCountryList) OnCountryChanged();
+    if (id == kSmtpModeList) {
+        ReadControls();
+        ChangeMode(values_, fields_);
+    }
+    if (id == kSmtpCountryList) RefillOperators();
     ShowPresetPlaceholders();
 }
 
 void SmtpEditor::ShowPresetPlaceholders() {
-    SmtpSettings chosen = values_;
-    chosen.mode = Selection(kSmtpModeList);
-    chosen.countryPosition = Selection(kSmtpCountryList);
-    chosen.operatorPosition = Selection(kSmtpOperatorList);
-    const bool known = InAutoMode() && ApplyCarrierPreset(chosen);
-    const std::pair<int, std::u16string SmtpSettings::*> fields[] = {
-        {kSmtpApnEdit, &SmtpSettings::apn},
-        {kSmtpGprsAccountEdit, &SmtpSettings::gprsAccount},
-        {kSmtpGprsPasswordEdit, &SmtpSettings::gprsPassword},
-    };
-    for (const auto& [id, field] : fields) {
-        SetPlaceholder(id, known ? chosen.*field : std::u16string());
-    }
+    ShowPreset<GprsPreset>(LookupGprsPreset, kPresetFields);
 }
 
 void SmtpEditor::NameFields() {
     // clang-format off
-    const std::pair<int, int> named[] = {
+    constexpr std::pair<int, int> kNamed[] = {
         {kSmtpModeList,           kSmtpModeLabel},
         {kSmtpDailyLimitEdit,     kSmtpPicturesLabel},
         {kSmtpCountryList,        kSmtpCountryLabel},
@@ -207,7 +190,7 @@ void SmtpEditor::NameFields() {
         {kSmtpFolderEdit,         kSmtpSelectButton},
     };
     // clang-format on
-    for (const auto& [field, label] : named) NameBy(field, {label});
+    NameByCaptions(kNamed);
     NameBy(variant_.smsRemoteList, {variant_.smsRemoteLabel});
     NameBy(variant_.phoneEdit, {variant_.smsGroup, variant_.phoneLabel});
     if (variant_.statusList != 0) NameBy(variant_.statusList, {variant_.statusLabel});
@@ -221,104 +204,28 @@ void SmtpEditor::OnListDismissed(int id) {
 }
 
 void SmtpEditor::OnClicked(int id) {
-    if (id == kSmtpSelectButton) OnSelectFolder();
+    if (id == kSmtpSelectButton) SelectFolder(values_.outputFolder);
     if (id == kSmtpGenerateButton) OnGenerate();
     if (id == kIdRead) OnRead();
 }
 
-// Either direction empties the server, account and GPRS texts; the phone number and the
-// folder stay.
-void SmtpEditor::OnModeChanged() {
-    ReadControls();
-    for (std::u16string* text : {&values_.recipientEmail, &values_.senderEmail,
-                                 &values_.senderPassword, &values_.smtpServer, &values_.smtpPort,
-                                 &values_.gprsPassword, &values_.gprsAccount, &values_.apn}) {
-        text->clear();
-    }
-    if (InAutoMode()) {
-        SetGprsEditsReadOnly(true);
-        FillAutoLists(false);
-    } else {
-        SetGprsEditsReadOnly(false);
-        FillManualLists();
-    }
-    ShowValues();
-}
-
-void SmtpEditor::OnCountryChanged() {
-    if (!InAutoMode()) return;
-    SetItems(kSmtpOperatorList, Items(GprsOperatorNames(Selection(kSmtpCountryList), false)), 0);
-}
-
-// 100 and more: the framework's range message first, then 0.
-void SmtpEditor::OnDailyLimitChanged() {
-    ReadControls();
-    if (values_.maxImagesPerDay > kMaxImagesPerDayLimit) {
-        values_.maxImagesPerDay = 0;
-        ShowValues();
-    }
-}
-
-void SmtpEditor::OnSelectFolder() {
-    values_.outputFolder = PickOutputFolder(ctx_.folders, values_.outputFolder);
-    SetText(kSmtpFolderEdit, values_.outputFolder);
-}
-
 // The lists are read here; the texts are the values as the last read left them.
 void SmtpEditor::OnGenerate() {
-    values_.mode = Selection(kSmtpModeList);
-    values_.countryPosition = Selection(kSmtpCountryList);
-    values_.operatorPosition = Selection(kSmtpOperatorList);
-    values_.smsRemoteControl = Selection(variant_.smsRemoteList);
     if (variant_.statusList != 0) values_.smtpStatus = Selection(variant_.statusList);
-    // A typed folder that is empty or relative would land wherever the program runs.
-    if (const auto refusal = TypedFolderRefusal(values_.outputFolder, chineseMessages())) {
-        ShowMessage(messages(), *refusal);
-        return;
-    }
-    ShowOutcome(messages(),
-                GenerateSmtpFile(ctx_, values_, variant_.editorClass, values_.outputFolder));
+    Generate(values_, fields_, [this] {
+        return GenerateSmtpFile(context(), values_, variant_.editorClass, values_.outputFolder);
+    });
 }
 
-}  // namespace quorvel
-
-namespace quorvel {
-
-// The folder's smtp.dat, shown as if the user had chosen and typed its values: the mode
-// first (it empties the texts), then the lists, then the texts in the window's order.
 void SmtpEditor::OnRead() {
-    ReadMessagingFile(
-        ctx_.files, messages(), OutputPath(values_.outputFolder, kSmtpFileName), u"SmtpCheckAddend",
-        chineseMessages(),
+    Read(
+        values_, fields_, kSmtpFile,
         [this](const auto& bytes) {
-            return ReadSmtpFile(bytes, variant_.editorClass, ctx_.settings.smtpAddend);
+            return ReadSmtpFile(bytes, variant_.editorClass, context().settings.smtpAddend);
         },
-        [this](const SmtpSettings& read) { ShowRead(read); });
-}
-
-void SmtpEditor::ShowRead(const SmtpSettings& read) {
-    const bool manual = read.mode == kSmtpModeManual;
-    UserChooses(kSmtpModeList, read.mode);
-    if (!manual) {
-        UserChooses(kSmtpCountryList, read.countryPosition);
-        UserChooses(kSmtpOperatorList, read.operatorPosition);
-    }
-    if (variant_.statusList != 0) UserChooses(variant_.statusList, read.smtpStatus);
-    UserChooses(variant_.smsRemoteList, read.smsRemoteControl);
-
-    UserTypes(kSmtpDailyLimitEdit, FromUtf8(std::to_string(read.maxImagesPerDay)));
-    if (manual) {
-        // Auto mode's GPRS texts come from the carrier preset, not from the fields.
-        UserTypes(kSmtpApnEdit, read.apn);
-        UserTypes(kSmtpGprsAccountEdit, read.gprsAccount);
-        UserTypes(kSmtpGprsPasswordEdit, read.gprsPassword);
-    }
-    UserTypes(kSmtpServerEdit, read.smtpServer);
-    UserTypes(kSmtpPortEdit, read.smtpPort);
-    UserTypes(kSmtpSenderEmailEdit, read.senderEmail);
-    UserTypes(kSmtpSenderPasswordEdit, read.senderPassword);
-    UserTypes(kSmtpRecipientEdit, read.recipientEmail);
-    UserTypes(variant_.phoneEdit, read.phoneNumber);
+        [this](const SmtpSettings& file) {
+            if (variant_.statusList != 0) UserChooses(variant_.statusList, file.smtpStatus);
+        });
 }
 
 }  // namespace quorvel

@@ -3,13 +3,13 @@
 // in SmtpEditorVariant.
 
 #include "catalogue/editor_context.hpp"
-#include "common/dialog/dialog_model.hpp"
+#include "messaging/messaging_editor.hpp"
 #include "smtp/smtp_editor_variant.hpp"
 #include "smtp/smtp_settings.hpp"
 
 namespace quorvel {
 
-class SmtpEditor : public DialogModel {
+class SmtpEditor : public MessagingEditor {
   public:
     SmtpEditor(const EditorContext& ctx, SmtpEditorClass editorClass);
 
@@ -22,30 +22,27 @@ class SmtpEditor : public DialogModel {
     void OnSelectionChanged(int id) override;
     void OnClicked(int id) override;
     void OnListDismissed(int id) override;
+    // Enter outside a button: neither template has a default button, and ending the editor
+    // here would end the program with everything typed unwritten. Nothing happens.
+    void OnOk() override {}
+    // The GPRS edits are locked in Auto mode.
+    void LayOutForMode() override;
+    void ShowPresetPlaceholders() override;
 
   private:
     void AddControls();
     void AddBindings();
-    void FillAutoLists(bool chineseOperatorNames);
-    void FillManualLists();
-    void SetGprsEditsReadOnly(bool readOnly);
-    bool InAutoMode() const;
-    // Auto mode: the chosen preset's GPRS values, shown in the locked fields.
-    void ShowPresetPlaceholders();
     // Ties each field to the captions that name it.
     void NameFields();
 
-    void OnModeChanged();
-    void OnCountryChanged();
-    void OnDailyLimitChanged();
-    void OnSelectFolder();
     void OnGenerate();
     void OnRead();
-    void ShowRead(const SmtpSettings& read);
 
-    EditorContext ctx_;
     const SmtpEditorVariant& variant_;
     SmtpSettings values_;
+    // The phone edit's id is the class's.
+    const EditedText<SmtpSettings> phoneText_[1];
+    const MessagingFields<SmtpSettings, int> fields_;
 };
 
 }  // namespace quorvel

@@ -269,12 +269,23 @@ TEST_F(CameraEditorTest, WhichUserActionsReadTheControls) {
     }
 }
 
-TEST_F(CameraEditorTest, SelectCancelledFallsBackToTheDefaultFolder) {
+// Cancelling the choice changes nothing: the next Generate writes where it wrote before, and
+// KL, which writes to the folder as typed, keeps a typed folder too.
+TEST_F(CameraEditorTest, SelectCancelledKeepsTheFolder) {
     Open(1);
+    ASSERT_TRUE(editor->UserClicks(1057));  // nothing scripted: cancelled
     EXPECT_EQ(Text(1064), folder.text());
-    editor->UserClicks(1057);  // nothing scripted: cancelled
-    EXPECT_EQ(Text(1064), DefaultOutputFolder());
-    EXPECT_EQ(editor->settings().outputFolder, DefaultOutputFolder());
+    EXPECT_EQ(editor->settings().outputFolder, folder.text());
+    editor->UserPressesEnter();
+    EXPECT_TRUE(HasMenuFile());
+
+    Open(14);
+    TempFolder typed;
+    ASSERT_TRUE(editor->UserTypes(1064, typed.text()));
+    ASSERT_TRUE(editor->UserClicks(1057));
+    EXPECT_EQ(Text(1064), typed.text());
+    editor->UserPressesEnter();
+    EXPECT_EQ(typed.FileNames(), std::vector<std::string>{"menu.dat"});
 }
 
 TEST_F(CameraEditorTest, ChoicesWithoutRulesChangeOnlyTheirOwnValue) {

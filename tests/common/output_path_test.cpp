@@ -4,10 +4,8 @@
 
 #include <cstdlib>
 
-#include "common/folder_picker.hpp"
 #include "common/messages.hpp"
 #include "common/utf.hpp"
-#include "support/fakes.hpp"
 
 namespace quorvel {
 namespace {
@@ -53,19 +51,6 @@ TEST(OutputPath, JoinsWithOneSeparatorEvenAfterARootFolder) {
     EXPECT_EQ(OutputPath(u"/media/card", u"menu.dat"), u"/media/card" + sep + u"menu.dat");
     // A root folder already ends in a separator: the doubled one is accepted by the system.
     EXPECT_EQ(OutputPath(u"C:\\", u"smtp.dat"), u"C:\\" + sep + u"smtp.dat");
-}
-
-TEST(PickOutputFolder, ChosenFolderUnchangedCancelFallsBackEvenAfterAnEarlierChoice) {
-    testing::ScriptedFolderPicker picker;
-    picker.answers = {u"/media/card/", std::nullopt, u""};
-    std::u16string folder = DefaultOutputFolder();
-    folder = PickOutputFolder(picker, folder);
-    EXPECT_EQ(folder, u"/media/card/");
-    folder = PickOutputFolder(picker, folder);
-    EXPECT_EQ(folder, DefaultOutputFolder());
-    folder = PickOutputFolder(picker, u"/x");
-    EXPECT_EQ(folder, DefaultOutputFolder());
-    EXPECT_EQ(picker.calls, 3);
 }
 
 TEST(TypedFolderRefusal, OnlyAFullPathIsTaken) {

@@ -547,13 +547,17 @@ TEST_F(MmsEditorTest, ARelativeFolderIsRefused) {
     EXPECT_FALSE(std::filesystem::exists("card"));
 }
 
-TEST_F(MmsEditorTest, SelectCancelledFallsBackToTheDefaultFolder) {
+// Cancelling the choice keeps the folder, and the next Generate writes where it wrote before.
+TEST_F(MmsEditorTest, SelectCancelledKeepsTheFolder) {
     Open(8);
     ChooseFolder();
-    EXPECT_EQ(Text(1012), folder.text());
+    ASSERT_TRUE(E().UserTypes(1006, u"13912345678"));
     ASSERT_TRUE(E().UserClicks(1057));  // nothing scripted: cancelled
-    EXPECT_EQ(Text(1012), DefaultOutputFolder());
-    EXPECT_EQ(Values().outputFolder, DefaultOutputFolder());
+    EXPECT_EQ(env.folders.calls, 2);
+    EXPECT_EQ(Text(1012), folder.text());
+    EXPECT_EQ(Values().outputFolder, folder.text());
+    E().UserPressesEnter();
+    EXPECT_EQ(folder.FileNames(), std::vector<std::string>{"setup.dat"});
 }
 
 TEST_F(MmsEditorTest, LongChosenFolderIsKeptWholeAndDoesNotStopTheReads) {

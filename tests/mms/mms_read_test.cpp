@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 
 #include "common/dialog/control.hpp"
+#include "common/messages.hpp"
+#include "common/output_path.hpp"
 #include "common/utf.hpp"
 #include "mms/mms_editor.hpp"
 #include "mms/mms_editor_factory.hpp"
@@ -107,6 +110,7 @@ class MmsReadTest : public ::testing::Test {
     bool LastSays(std::u16string_view part) {
         return env.messages.Last().find(part) != std::u16string::npos;
     }
+    void ExpectReadBackToTheSameBytes(int model, const Script& script);
 
     testing::FakeEditorEnvironment env;
     TempFolder folder;
@@ -364,6 +368,119 @@ TEST_F(MmsReadTest, NothingChangesWhenTheFileCannotBeRead) {
         EXPECT_TRUE(LastSays(u"setup.dat"));
         EXPECT_TRUE(LastSays(d.reason)) << ToUtf8(env.messages.Last());
     }
+}
+
+// A file the editor wrote, read into a fresh editor that shows another send entry, written
+// again: the same bytes and the same values. The read-back file is removed first, so a refused
+// Generate cannot pass for a good one.
+void MmsReadTest::ExpectReadBackToTheSameBytes(int model, const Script& script) {
+    const std::u16string generated(MessageText(Message::MmsGenerated, false));
+    std::filesystem::remove(folder.path() / "setup.dat");
+    const std::vector<std::uint8_t> written = Written(Case{"", model, script});
+    ASSERT_EQ(env.messages.Last(), generated);
+    const MmsSettings typed = Values();
+
+    Open(model);
+    const int last = static_cast<int>(editor->control(1042).items.size()) - 1;
+    ASSERT_TRUE(editor->UserChooses(1042, last));  // SMS: the layout Read must not keep
+    ASSERT_TRUE(editor->UserClicks(kIdRead));
+    ASSERT_TRUE(LastSays(u"setup.dat")) << ToUtf8(env.messages.Last());
+    std::filesystem::remove(folder.path() / "setup.dat");
+    env.messages.Clear();
+    editor->UserPressesEnter();
+    EXPECT_EQ(env.messages.Texts(), std::vector<std::u16string>{generated});
+    EXPECT_EQ(File(), written);
+    EXPECT_TRUE(Values() == typed);
+}
+
+// Both variants, both modes, every send entry. The texts are typed while the layout takes them
+// and the send entry is chosen last, so an SMS-only entry locks the connection texts and the
+// e-mail with their values in them, and Generate writes those values.
+TEST_F(MmsReadTest, EveryFileTheEditorWritesIsReadBackToTheSameBytes) {
+    struct Model {
+        int model;
+        int hourList;
+    };
+    // SMS is an SMS-only entry for models 2 and 1, an ordinary one for 8 and 9.
+    const Model models[] = {{2, 1061}, {8, 1061}, {1, 1134}, {9, 1134}};
+    for (const Model& m : models) {
+        for (const bool manual : {false, true}) {
+            const int entries = m.model == 1 || m.model == 9 ? 4 : 3;
+            for (int send = 0; send < entries; ++send) {
+                SCOPED_TRACE(::testing::Message()
+                             << "model " << m.model << (manual ? ", Manual" : ", Auto")
+                             << ", send entry " << send);
+                ExpectReadBackToTheSameBytes(m.model, [&](DialogModel& e) {
+                    if (manual) {
+                        ASSERT_TRUE(e.UserChooses(1041, 1));
+                        ASSERT_TRUE(e.UserChooses(1056, 1));
+                        Type(e, 1002, u"http://mms.example/x");
+                        Type(e, 1003, u"mmsapn");
+                        Type(e, 1004, u"10.1.2.3");
+                        Type(e, 1005, u"8080");
+                        Type(e, 1008, u"user7");
+                        Type(e, 1009, u"pa55");
+                    } else {
+                        ASSERT_TRUE(e.UserChooses(1045, 2));  // Deutschland
+                        ASSERT_TRUE(e.UserChooses(1046, 2));
+                    }
+                    ASSERT_TRUE(e.UserChooses(m.hourList, 7));
+                    Type(e, 1074, u"7");
+                    Type(e, 1006, u"13912345678");
+                    Type(e, 1007, u"cam@example.org");
+                    Type(e, 1010, u"13587654321");
+                    Type(e, 1011, u"13500000000");
+                    ASSERT_TRUE(e.UserChooses(1042, send));
+                });
+            }
+        }
+    }
+}
+
+// Phone 2 was unlocked by an e-mail that has since lost its "@" (which locks nothing), and SMS
+// only then locked the e-mail: no order of typing lets these values in again.
+TEST_F(MmsReadTest, ValuesNoOrderOfTypingLetsInAreReadBack) {
+    ExpectReadBackToTheSameBytes(2, [](DialogModel& e) {
+        Type(e, 1007, u"a@b.cd");
+        Type(e, 1010, u"13587654321");
+        Type(e, 1007, u"abcdef");
+        ASSERT_TRUE(e.UserChooses(1042, 2));  // SMS only
+    });
+}
+
+// Read that sets International gives the notice that choosing it gives; the folder, which the
+// file does not hold, stays the chosen one.
+TEST_F(MmsReadTest, InternationalNumbersReadGiveTheirNoticeAndTheFolderStays) {
+    const std::u16string notice(MessageText(Message::PhoneNotDisplayed, false));
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.name);
+        Written(c);
+        const bool international = Values().phoneFormat == PhoneFormat::International;
+        Open(c.model);
+        ASSERT_TRUE(editor->UserClicks(kIdRead));
+        // The notice when the format is chosen, as for the user; then what was read.
+        ASSERT_EQ(env.messages.shown.size(), international ? 2u : 1u);
+        if (international) {
+            EXPECT_EQ(env.messages.shown[0].text, notice);
+        }
+        EXPECT_TRUE(LastSays(u"setup.dat")) << ToUtf8(env.messages.Last());
+        EXPECT_EQ(editor->control(1060).selection, international ? 1 : 0);
+        EXPECT_EQ(editor->control(1012).text, folder.text());
+        EXPECT_EQ(Values().outputFolder, folder.text());
+    }
+}
+
+// The folder can only come from Select here, but a relative one is refused as Generate
+// refuses it, before anything is read.
+TEST_F(MmsReadTest, ARelativeFolderIsRefusedAsGenerateRefusesIt) {
+    Open(8);
+    env.folders.answers.push_back(u"card");
+    ASSERT_TRUE(editor->UserClicks(1057));
+    const auto before = Snapshot(*editor);
+    ASSERT_TRUE(editor->UserClicks(kIdRead));
+    EXPECT_EQ(env.messages.Texts(),
+              std::vector<std::u16string>{*TypedFolderRefusal(u"card", false)});
+    EXPECT_TRUE(Snapshot(*editor) == before);
 }
 
 }  // namespace

@@ -443,26 +443,39 @@ TEST_F(SmtpEditorTest, AnEmptyOrRelativeTypedFolderIsRefused) {
     }
 }
 
-TEST_F(SmtpEditorTest, SelectCancelledFallsBackToTheDefaultFolder) {
+// Cancelling the choice keeps the folder, and the next Generate writes where it wrote before.
+TEST_F(SmtpEditorTest, SelectCancelledKeepsTheFolder) {
     const auto editor = Open(KA);
     SelectFolder(*editor, folder.text());
-    EXPECT_EQ(editor->control(1017).text, folder.text());
+    TypeValidAccount(*editor);
     ASSERT_TRUE(editor->UserClicks(1111));  // nothing scripted: cancelled
-    EXPECT_EQ(editor->control(1017).text, DefaultOutputFolder());
+    EXPECT_EQ(env.folders.calls, 2);
+    EXPECT_EQ(editor->control(1017).text, folder.text());
+    EXPECT_EQ(editor->settings().outputFolder, folder.text());
+    ASSERT_TRUE(editor->UserClicks(1112));
+    EXPECT_EQ(folder.FileNames(), std::vector<std::string>{"smtp.dat"});
 }
 
-TEST_F(SmtpEditorTest, EnterEndsTheEditorOnlyAfterASuccessfulRead) {
-    const auto editor = Open(KB);
-    ASSERT_TRUE(editor->UserTypes(1002, u""));
-    env.messages.Clear();
-    editor->UserPressesEnter();
-    EXPECT_TRUE(editor->IsRunning());
-    EXPECT_EQ(env.messages.Texts(), Texts{u"请输入一个整数。"});
+// Neither class has a default button: Enter in a field must not end the editor (and with it
+// the program) and lose what was typed. Exit and Escape still end it.
+TEST_F(SmtpEditorTest, EnterInAFieldKeepsTheEditorOpenAndWritesNothing) {
+    for (const SmtpEditorClass editorClass : {KA, KB}) {
+        const auto editor = Open(editorClass);
+        SelectFolder(*editor, folder.text());
+        TypeValidAccount(*editor);
+        editor->UserPressesEnter();
+        EXPECT_TRUE(editor->IsRunning());
+        EXPECT_TRUE(env.messages.shown.empty());
+        EXPECT_TRUE(folder.FileNames().empty());
+        EXPECT_EQ(editor->settings().smtpServer, u"smtp.example.com");
 
-    ASSERT_TRUE(editor->UserTypes(1002, u"3"));
-    editor->UserPressesEnter();
-    EXPECT_EQ(editor->end(), DialogEnd::Ok);
-    EXPECT_TRUE(folder.FileNames().empty());  // Enter never generates
+        ASSERT_TRUE(editor->UserClicks(1112));
+        EXPECT_EQ(env.messages.Texts(), Texts{u"SMTP configuration file has been generated"});
+        editor->UserCancels();
+        EXPECT_EQ(editor->end(), DialogEnd::Exit);
+        std::filesystem::remove(folder.path() / "smtp.dat");
+        env.messages.Clear();
+    }
 }
 
 TEST_F(SmtpEditorTest, ExitAndEscapeEndAsExit) {

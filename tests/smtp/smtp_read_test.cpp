@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "common/dialog/control.hpp"
+#include "common/output_path.hpp"
 #include "common/utf.hpp"
 #include "smtp/smtp_editor.hpp"
 #include "smtp/smtp_file_reader.hpp"
@@ -293,6 +294,29 @@ TEST_F(SmtpReadTest, NothingChangesWhenTheFileCannotBeRead) {
         ASSERT_EQ(env.messages.shown.size(), 1u);
         EXPECT_TRUE(LastSays(u"smtp.dat"));
         EXPECT_TRUE(LastSays(d.reason)) << ToUtf8(env.messages.Last());
+    }
+}
+
+// Read takes the typed folder as Generate does: an empty or relative one is refused with
+// Generate's message, rather than read as the root's or the working folder's smtp.dat.
+TEST_F(SmtpReadTest, AnEmptyOrRelativeTypedFolderIsRefusedAsGenerateRefusesIt) {
+    for (const std::u16string typed : {u"", u"card", u"./card"}) {
+        SCOPED_TRACE(ToUtf8(typed));
+        for (const SmtpEditorClass editorClass : {KA, KB}) {
+            Open(editorClass);
+            Type(*editor, 1006, u"typed.example");
+            ASSERT_TRUE(editor->UserTypes(1017, typed));
+            const auto before = Snapshot(*editor);
+            env.messages.Clear();
+            ASSERT_TRUE(editor->UserClicks(kIdRead));
+            EXPECT_EQ(env.messages.Texts(),
+                      std::vector<std::u16string>{*TypedFolderRefusal(typed, false)});
+            EXPECT_TRUE(Snapshot(*editor) == before);
+            env.messages.Clear();
+            ASSERT_TRUE(editor->UserClicks(1112));
+            EXPECT_EQ(env.messages.Texts(),
+                      std::vector<std::u16string>{*TypedFolderRefusal(typed, false)});
+        }
     }
 }
 

@@ -1,0 +1,91 @@
+#include "messaging/messaging_editor.hpp"
+
+#include "catalogue/model_catalogue.hpp"
+#include "common/folder_picker.hpp"
+#include "common/message_sink.hpp"
+#include "messaging/sms_remote_hours.hpp"
+
+namespace quorvel {
+
+MessagingEditor::MessagingEditor(const EditorContext& ctx, MessagingControls controls,
+                                 CarrierLists carriers)
+    : DialogModel(ctx.messages, ctx.app.UsesChineseMessages()),
+      ctx_(ctx),
+      controls_(controls),
+      carriers_(carriers) {
+    SetTitle(std::u16string(EditorTitle(ctx_.app.modelIndex())));
+}
+
+bool MessagingEditor::InManualMode() const {
+    return Selection(controls_.modeList) == kManualModeEntry;
+}
+
+void MessagingEditor::AddCaption(int id, Label label, ControlKind kind) {
+    AddControl(
+        Control{.id = id, .kind = kind, .text = std::u16string(LabelText(label, language()))});
+}
+
+void MessagingEditor::AddList(int id) {
+    AddControl(Control{.id = id, .kind = ControlKind::DropDown});
+}
+
+void MessagingEditor::NameByCaptions(std::span<const std::pair<int, int>> named) {
+    for (const auto& [field, caption] : named) NameBy(field, {caption});
+}
+
+void MessagingEditor::Open(OptionTable modeTexts) {
+    SetItems(controls_.modeList, ListItems(OptionTexts(modeTexts, language())), kAutoModeEntry);
+    FillAutoLists(ChineseOperatorNames(true));
+    SetItems(controls_.smsRemoteList, SmsRemoteHourTexts(language()), kSmsRemoteHourOff);
+    LayOutForMode();
+    ShowValues();
+    ShowPresetPlaceholders();
+}
+
+bool MessagingEditor::ChineseOperatorNames(bool opening) const {
+    return ctx_.app.UsesChineseMessages() && (opening || carriers_.chineseNamesAfterOpening);
+}
+
+void MessagingEditor::FillAutoLists(bool chineseNames) {
+    SetItems(controls_.countryList, ListItems(CountryNames(language(), carriers_.countries)), 0);
+    SetItems(controls_.operatorList, carriers_.operatorNames(0, chineseNames), 0);
+}
+
+void MessagingEditor::FillManualLists() {
+    const std::u16string other(LabelText(Label::Other, language()));
+    SetItems(controls_.countryList, {other}, 0);
+    SetItems(controls_.operatorList, {other}, 0);
+}
+
+void MessagingEditor::RefillOperators() {
+    if (InManualMode()) return;
+    SetItems(controls_.operatorList,
+             carriers_.operatorNames(Selection(controls_.countryList), ChineseOperatorNames(false)),
+             0);
+}
+
+// 100 and more: the range message first, then 0.
+void MessagingEditor::PicturesChanged(int& picturesPerDay, int max) {
+    ReadControls();
+    if (picturesPerDay > max) {
+        picturesPerDay = 0;
+        ShowValues();
+    }
+}
+
+bool MessagingEditor::SelectFolder(std::u16string& folder) {
+    const auto chosen = PickOutputFolder(ctx_.folders, folder);
+    if (!chosen) return false;
+    folder = *chosen;
+    SetText(controls_.folderEdit, folder);
+    return true;
+}
+
+// A typed folder that is empty or relative would land wherever the program runs.
+bool MessagingEditor::RefuseTypedFolder(const std::u16string& folder) {
+    const auto refusal = TypedFolderRefusal(folder, chineseMessages());
+    if (refusal) ShowMessage(messages(), *refusal);
+    return refusal.has_value();
+}
+
+}  // namespace quorvel

@@ -1,0 +1,253 @@
+#pragma once
+// The steps the MMS and SMTP editors take alike, written once: the carrier lists of Auto and
+// Manual mode, the preset shown in the locked fields, the mode change, the pictures-per-day
+// rule, Select, Generate and Read. An editor names its controls by id and its settings by
+// member, so the steps do not depend on what the members are called; the rules that are an
+// editor's own (layouts, recipients, SMTP Status) stay in the editor.
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "catalogue/editor_context.hpp"
+#include "common/dialog/dialog_model.hpp"
+#include "common/generate_outcome.hpp"
+#include "common/labels.hpp"
+#include "common/options.hpp"
+#include "common/output_path.hpp"
+#include "common/utf.hpp"
+#include "messaging/country_list.hpp"
+#include "messaging/messaging_file_read.hpp"
+
+namespace quorvel {
+
+// Both mode lists read "Auto", "Manual".
+inline constexpr int kAutoModeEntry = 0;
+inline constexpr int kManualModeEntry = 1;
+
+// The controls both editors have, by the ids of the editor's template.
+struct MessagingControls {
+    int modeList;
+    int countryList;
+    int operatorList;
+    int smsRemoteList;
+    int picturesEdit;
+    int folderEdit;
+};
+
+// Where the carrier lists come from.
+struct CarrierLists {
+    CountryListKind countries;
+    // The operators at a country position; chineseNames gives China's two their Chinese names.
+    std::vector<std::u16string> (*operatorNames)(int countryPosition, bool chineseNames);
+    // Under the Chinese interface the MMS editors name China's operators in Chinese whenever
+    // they list them, the SMTP editors only when they open.
+    bool chineseNamesAfterOpening;
+};
+
+// The file an editor writes and reads, and the program setting that names its addend.
+struct MessagingFileKind {
+    std::u16string_view fileName;
+    std::u16string_view addendSetting;
+};
+
+// A text field and the settings member it shows.
+template <typename Settings>
+struct EditedText {
+    int edit;
+    std::u16string Settings::*value;
+};
+
+// A field locked in Auto mode, and the preset text it shows as its placeholder there.
+template <typename Preset>
+struct PresetField {
+    int edit;
+    std::string_view Preset::*text;
+};
+
+// The settings members both editors have; Mode is the mode member's own type.
+template <typename Settings, typename Mode>
+struct MessagingFields {
+    Mode Settings::*mode;
+    int Settings::*picturesPerDay;
+    int Settings::*country;
+    int Settings::*operatorIndex;
+    int Settings::*smsRemoteHour;
+    std::u16string Settings::*outputFolder;
+    // Typed in Manual mode only: Auto mode writes the carrier preset in their place.
+    std::span<const EditedText<Settings>> connectionTexts;
+    // The other texts a mode change empties.
+    std::span<const EditedText<Settings>> emptiedTexts;
+    // The texts a mode change keeps.
+    std::span<const EditedText<Settings>> keptTexts;
+};
+
+template <typename Texts>
+std::vector<std::u16string> ListItems(const Texts& texts) {
+    return std::vector<std::u16string>(texts.begin(), texts.end());
+}
+
+class MessagingEditor : public DialogModel {
+  protected:
+    MessagingEditor(const EditorContext& ctx, MessagingControls controls, CarrierLists carriers);
+
+    const EditorContext& context() const { return ctx_; }
+    int language() const { return ctx_.app.languageIndex(); }
+    bool InManualMode() const;
+
+    // ----- what the editor decides itself -----
+    // Locks and unlocks the fields (and fills the lists) that the chosen mode decides.
+    virtual void LayOutForMode() = 0;
+    // The chosen carrier's preset in the locked fields, through ShowPreset.
+    virtual void ShowPresetPlaceholders() = 0;
+
+    // ----- building -----
+    void AddCaption(int id, Label label, ControlKind kind = ControlKind::Static);
+    void AddList(int id);
+    // Ties each field to the caption that names it: {field, caption}.
+    void NameByCaptions(std::span<const std::pair<int, int>> named);
+    // The opening state after the editor's own lists: Auto chosen with the countries and the
+    // first one's operators, SMS remote control Off, the Auto layout, the values and the
+    // preset shown.
+    void Open(OptionTable modeTexts);
+
+    // ----- rules -----
+    // A mode chosen: empties the texts the mode decides, refills the carrier lists for the
+    // mode, lays the fields out and shows the values.
+    template <typename Settings, typename Mode>
+    void ChangeMode(Settings& settings, const MessagingFields<Settings, Mode>& fields);
+    // A country chosen: in Auto mode its operators, the first chosen. Manual lists "Other".
+    void RefillOperators();
+    // In Auto mode the chosen operator's preset as placeholders of the locked fields, which
+    // keep their texts; nothing in Manual mode.
+    template <typename Preset>
+    void ShowPreset(std::optional<Preset> (*lookup)(int country, int operatorIndex),
+                    std::span<const PresetField<Preset>> fields);
+    // Reads the controls; a number above max, after the range message, becomes 0.
+    void PicturesChanged(int& picturesPerDay, int max);
+    // Select: true when a folder was chosen and shown. Cancelled, the folder stays.
+    bool SelectFolder(std::u16string& folder);
+
+    // ----- Generate and Read -----
+    // Takes the shared lists' choices into the settings (the editor takes its own before),
+    // refuses a typed folder that is empty or relative, and shows what write() ended with.
+    template <typename Settings, typename Mode, typename Write>
+    void Generate(Settings& settings, const MessagingFields<Settings, Mode>& fields, Write write);
+    // The folder's file shown as if the user had chosen and typed its values: the mode first
+    // (it empties the texts), the carrier, the hour, the pictures, then chooseLists(read) for
+    // the editor's own lists, then the texts in the window's order. A text the field rules
+    // leave locked (an SMS-only send choice locks the connection texts and the e-mail) takes
+    // its value directly, so Generate writes what the file holds. The folder, which the file
+    // does not hold, stays. A typed folder that Generate refuses is refused here too.
+    template <typename Settings, typename Mode, typename Reader, typename ChooseLists>
+    void Read(Settings& settings, const MessagingFields<Settings, Mode>& fields,
+              MessagingFileKind file, Reader reader, ChooseLists chooseLists);
+
+  private:
+    bool ChineseOperatorNames(bool opening) const;
+    void FillAutoLists(bool chineseNames);
+    void FillManualLists();
+    bool RefuseTypedFolder(const std::u16string& folder);
+    template <typename Settings, typename Mode>
+    void ShowReadChoices(const MessagingFields<Settings, Mode>& fields, const Settings& read);
+    template <typename Settings, typename Mode>
+    void ShowReadTexts(Settings& settings, const MessagingFields<Settings, Mode>& fields,
+                       const Settings& read);
+
+    EditorContext ctx_;
+    MessagingControls controls_;
+    CarrierLists carriers_;
+};
+
+template <typename Settings, typename Mode>
+void MessagingEditor::ChangeMode(Settings& settings,
+                                 const MessagingFields<Settings, Mode>& fields) {
+    for (const auto texts : {fields.connectionTexts, fields.emptiedTexts}) {
+        for (const EditedText<Settings>& text : texts) (settings.*text.value).clear();
+    }
+    if (InManualMode()) {
+        FillManualLists();
+    } else {
+        FillAutoLists(ChineseOperatorNames(false));
+    }
+    LayOutForMode();
+    ShowValues();
+}
+
+template <typename Preset>
+void MessagingEditor::ShowPreset(std::optional<Preset> (*lookup)(int, int),
+                                 std::span<const PresetField<Preset>> fields) {
+    const std::optional<Preset> preset = InManualMode() ? std::nullopt
+                                                        : lookup(Selection(controls_.countryList),
+                                                                 Selection(controls_.operatorList));
+    for (const PresetField<Preset>& field : fields) {
+        SetPlaceholder(field.edit, preset ? FromUtf8((*preset).*field.text) : std::u16string());
+    }
+}
+
+template <typename Settings, typename Mode, typename Write>
+void MessagingEditor::Generate(Settings& settings, const MessagingFields<Settings, Mode>& fields,
+                               Write write) {
+    settings.*fields.mode = static_cast<Mode>(Selection(controls_.modeList));
+    settings.*fields.country = Selection(controls_.countryList);
+    settings.*fields.operatorIndex = Selection(controls_.operatorList);
+    settings.*fields.smsRemoteHour = Selection(controls_.smsRemoteList);
+    if (RefuseTypedFolder(settings.*fields.outputFolder)) return;
+    ShowOutcome(messages(), write());
+}
+
+template <typename Settings, typename Mode, typename Reader, typename ChooseLists>
+void MessagingEditor::Read(Settings& settings, const MessagingFields<Settings, Mode>& fields,
+                           MessagingFileKind file, Reader reader, ChooseLists chooseLists) {
+    const std::u16string folder = settings.*fields.outputFolder;
+    if (RefuseTypedFolder(folder)) return;
+    ReadMessagingFile(ctx_.files, messages(), OutputPath(folder, file.fileName), file.addendSetting,
+                      chineseMessages(), reader, [&](const Settings& read) {
+                          ShowReadChoices(fields, read);
+                          chooseLists(read);
+                          ShowReadTexts(settings, fields, read);
+                      });
+}
+
+template <typename Settings, typename Mode>
+void MessagingEditor::ShowReadChoices(const MessagingFields<Settings, Mode>& fields,
+                                      const Settings& read) {
+    const int mode = static_cast<int>(read.*fields.mode);
+    UserChooses(controls_.modeList, mode);
+    if (mode != kManualModeEntry) {
+        UserChooses(controls_.countryList, read.*fields.country);
+        UserChooses(controls_.operatorList, read.*fields.operatorIndex);
+    }
+    UserChooses(controls_.smsRemoteList, read.*fields.smsRemoteHour);
+    UserTypes(controls_.picturesEdit, FromUtf8(std::to_string(read.*fields.picturesPerDay)));
+}
+
+// Typed in the window's order, so that the field rules lock and unlock as they would for the
+// user; what a locked field did not take is then taken directly. Auto mode's connection texts
+// are the preset's and stay out of the fields.
+template <typename Settings, typename Mode>
+void MessagingEditor::ShowReadTexts(Settings& settings,
+                                    const MessagingFields<Settings, Mode>& fields,
+                                    const Settings& read) {
+    const bool manual = static_cast<int>(read.*fields.mode) == kManualModeEntry;
+    const std::span<const EditedText<Settings>> shown[] = {
+        manual ? fields.connectionTexts : std::span<const EditedText<Settings>>(),
+        fields.emptiedTexts, fields.keptTexts};
+    for (const auto texts : shown) {
+        for (const EditedText<Settings>& text : texts) UserTypes(text.edit, read.*text.value);
+    }
+    bool untaken = false;
+    for (const auto texts : shown) {
+        for (const EditedText<Settings>& text : texts) {
+            if (settings.*text.value == read.*text.value) continue;
+            settings.*text.value = read.*text.value;
+            untaken = true;
+        }
+    }
+    if (untaken) ShowValues();
+}
+
+}  // namespace quorvel
