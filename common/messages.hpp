@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "common/clock.hpp"
 
@@ -109,5 +110,18 @@ std::u16string ReadDoneMessage(std::u16string_view path, bool chinese);
 // Empty without a carried addend.
 std::u16string OtherAddendNote(std::optional<std::uint16_t> carried, std::uint16_t configured,
                                std::u16string_view configurationValue, bool chinese);
+
+// Camera Read took nothing: the file holds a value that the editor does not allow (it cannot
+// hold it, or its rules would change it), named as the editor shows it ("Interval 0 Min").
+std::u16string ForeignValueReadMessage(std::u16string_view path, std::u16string_view value,
+                                       bool chinese);
+
+// Camera Generate wrote nothing: a value the editor does not allow ("Interval 0 Min"), taken
+// in by a read that skipped its rule.
+std::u16string DisallowedValueMessage(std::u16string_view value, bool chinese);
+
+// Added to ReadDoneMessage: the settings shown that the file does not carry, which keep what
+// the editor held ("Date Format"). Empty without any.
+std::u16string NotInFileNote(const std::vector<std::u16string>& names, bool chinese);
 
 }  // namespace quorvel
