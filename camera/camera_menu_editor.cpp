@@ -7,6 +7,7 @@
 #include "camera/factory_settings.hpp"
 #include "camera/menu_record.hpp"
 #include "camera/menu_record_reader.hpp"
+#include "camera/rule_breaks.hpp"
 #include "camera/typed_clock.hpp"
 #include "camera/value_rules.hpp"
 #include "common/clock.hpp"
@@ -16,6 +17,7 @@
 #include "common/message_sink.hpp"
 #include "common/options.hpp"
 #include "common/output_path.hpp"
+#include "common/utf.hpp"
 
 namespace quorvel {
 
@@ -46,6 +48,7 @@ ReadRefusal RefusalOf(MenuReadProblem problem) {
         case MenuReadProblem::FactoryRecord:
             return ReadRefusal::FactoryRecord;
         case MenuReadProblem::ForeignValues:
+        case MenuReadProblem::RuleBroken:
         case MenuReadProblem::None:
             break;
     }
@@ -324,13 +327,12 @@ bool CameraMenuEditor::RefuseFolder(const std::u16string& folder) {
 bool CameraMenuEditor::TakeTypedClock() {
     CapturedClock typed = ctx_.capturedClock;
     ReadTypedClock(control(kIdSetClock).text, settings_.dateFormat, typed);
-    // The year is clamped as the camera takes it, then the day judged in that year.
-    typed.year = ClampCameraYear(typed.year);
+    // The date is judged as typed (2032/02/29 exists); the camera then takes it in its years.
     if (const auto problem = ImpossibleClockValue(typed)) {
         ShowMessage(messages(), ImpossibleClockMessage(*problem, chineseMessages()));
         return false;
     }
-    ctx_.capturedClock = typed;
+    ctx_.capturedClock = ClampCameraDate(typed);
     return true;
 }
 
@@ -349,6 +351,12 @@ void CameraMenuEditor::Generate() {
     // No read: the other classes write the values taken in by the last read.
     const std::u16string folder = CurrentFolder();
     if (RefuseFolder(folder)) return;
+    // A read cut short by another field's check takes values in without their own rule; a
+    // file holding them would not read back.
+    if (const auto broken = FirstRuleBreak(variant_.editor, ctx_.app.modelIndex(), settings_)) {
+        ShowMessage(messages(), DisallowedValueMessage(ShownValue(*broken), chineseMessages()));
+        return;
+    }
     if (variant_.clockFromFields && !TakeTypedClock()) return;
     if (variant_.passwordId != 0) settings_.wirelessPassword = control(variant_.passwordId).text;
     WriteMenu(folder, MenuContent::Settings);
@@ -356,7 +364,8 @@ void CameraMenuEditor::Generate() {
 
 // The settings of the folder's menu.dat, shown as Default shows its values. The clock stays
 // the one the editor captured (a file's clock is the moment it was written), and the file's
-// language and TV mode bytes are not applied to the program.
+// language and TV mode bytes are not applied to the program. Settings the file does not
+// carry keep what the editor shows, and the message names them.
 void CameraMenuEditor::Read() {
     const std::u16string folder = CurrentFolder();
     if (RefuseFolder(folder)) return;
@@ -364,6 +373,11 @@ void CameraMenuEditor::Read() {
     const auto bytes = ReadEditorFile(ctx_.files, messages(), path, chineseMessages());
     if (!bytes) return;
     const MenuReading reading = DecodeMenuRecord(variant_.editor, ctx_.app.modelIndex(), *bytes);
+    if (reading.ruleBreak) {
+        ShowMessage(messages(), ForeignValueReadMessage(path, ShownValue(*reading.ruleBreak),
+                                                        chineseMessages()));
+        return;
+    }
     if (!reading) {
         ShowMessage(messages(),
                     ReadRefusedMessage(path, RefusalOf(reading.problem), u"", chineseMessages()));
@@ -371,7 +385,18 @@ void CameraMenuEditor::Read() {
     }
     const int oldDateFormat = settings_.dateFormat;
     if (variant_.clockFromFields) clockText_ = control(kIdSetClock).text;  // as typed
-    settings_ = reading.settings;
+    CameraSettings read = reading.settings;
+    std::vector<std::u16string> kept;
+    for (CameraField field : reading.unstoredFields) {
+        if (int* value = IntField(read, field)) {
+            *value = *IntField(settings_, field);
+        } else if (std::u16string* text = TextField(read, field)) {
+            *text = *TextField(settings_, field);
+        }
+        const int id = ControlOf(field);
+        if (id != 0 && control(id).visible && !ShownName(id).empty()) kept.push_back(ShownName(id));
+    }
+    settings_ = read;
     settings_.outputFolder = folder;
     ShowChoices();
     for (const SwitchGroup& group : switches_) ApplySwitch(group);
@@ -379,12 +404,52 @@ void CameraMenuEditor::Read() {
     // The clock text follows a date format that the file changed.
     if (settings_.dateFormat != oldDateFormat) ReformatClockText(oldDateFormat);
     ShowValues();
-    ShowMessage(messages(), ReadDoneMessage(path, chineseMessages()));
+    ShowMessage(messages(),
+                ReadDoneMessage(path, chineseMessages()) + NotInFileNote(kept, chineseMessages()));
+}
+
+int CameraMenuEditor::ControlOf(CameraField field, int element) const {
+    for (const ChoiceControl& choice : choices_) {
+        if (choice.field == field && choice.element == element) return choice.id;
+    }
+    for (const NumberControl& number : numbers_) {
+        if (number.field == field) return number.id;
+    }
+    return 0;
+}
+
+// The captions that name a field on screen ("Timer2 Start Hour"), without their colons.
+std::u16string CameraMenuEditor::ShownName(int id) const {
+    std::u16string name;
+    for (const int labelId : control(id).nameIds) {
+        if (!HasControl(labelId)) continue;
+        std::u16string text = control(labelId).text;
+        while (!text.empty() &&
+               (text.back() == u':' || text.back() == u'：' || text.back() == u' ')) {
+            text.pop_back();
+        }
+        if (text.empty()) continue;
+        if (!name.empty()) name += u' ';
+        name += text;
+    }
+    return name;
+}
+
+// A value the editor does not allow, as the screen would name it: "Interval 0 Min".
+std::u16string CameraMenuEditor::ShownValue(const RuleBreak& value) const {
+    const int id = ControlOf(value.field, value.element);
+    std::u16string text = id != 0 ? ShownName(id) : FromUtf8(std::string(FieldName(value.field)));
+    text += u' ';
+    text += FromUtf8(std::to_string(value.value));
+    if (value.kind == RuleBreakKind::ZeroMinutes) {
+        const auto& units = control(kIdIntervalUnit).items;
+        if (units.size() > kIntervalMinutes) text += u' ' + units[kIntervalMinutes];
+    }
+    return text;
 }
 
 void CameraMenuEditor::RestoreDefaults() {
     const std::u16string folder = settings_.outputFolder;  // as held before the read
-    if (RefuseFolder(folder)) return;
     ReadControls();  // a failure is shown, and the reset goes on
     const int dateFormat = settings_.dateFormat;
     settings_ = FactorySettings(variant_.editor, ctx_.app.modelIndex(), settings_,
@@ -395,7 +460,8 @@ void CameraMenuEditor::RestoreDefaults() {
     for (const SwitchGroup& group : switches_) ApplySwitch(group);
     if (variant_.passwordId != 0) SetText(variant_.passwordId, settings_.wirelessPassword);
     ShowValues();
-    WriteMenu(folder, MenuContent::Factory);
+    // A folder that is no full path refuses only the file, as a missing folder does.
+    if (!RefuseFolder(folder)) WriteMenu(folder, MenuContent::Factory);
 }
 
 }  // namespace quorvel

@@ -10,6 +10,7 @@
 #include "camera/camera_editor_variants.hpp"
 #include "camera/camera_settings.hpp"
 #include "camera/menu_file.hpp"
+#include "camera/rule_breaks.hpp"
 #include "catalogue/editor_context.hpp"
 #include "common/dialog/dialog_model.hpp"
 #include "common/messages.hpp"
@@ -47,6 +48,10 @@ class CameraMenuEditor : public DialogModel {
     void ReformatClockText(int fromDateFormat);
     void Generate();
     void Read();
+    // The control of a setting; 0 when the class shows none.
+    int ControlOf(CameraField field, int element = 0) const;
+    std::u16string ShownName(int id) const;
+    std::u16string ShownValue(const RuleBreak& value) const;
     std::u16string CurrentFolder() const;
     void RestoreDefaults();
     void WriteMenu(const std::u16string& folder, MenuContent content);

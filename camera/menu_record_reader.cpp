@@ -5,9 +5,9 @@
 #include "camera/camera_options.hpp"
 #include "camera/menu_layout.hpp"
 #include "camera/menu_record.hpp"
+#include "camera/rule_breaks.hpp"
 #include "camera/value_rules.hpp"
 #include "common/crc16.hpp"
-#include "common/labels.hpp"
 #include "common/record.hpp"
 
 namespace quorvel {
@@ -15,38 +15,30 @@ namespace {
 
 // Bytes 56..59 hold the CRC and CR LF, checked on their own.
 constexpr std::size_t kSettingBytes = 56;
-constexpr int kSerialCodes = 36;
-
-// The codes a setting can hold for the model: its list or its range.
-bool Fits(CameraEditorClass editor, int model, CameraField field, int value) {
-    if (field == CameraField::SerialCharacters) return value >= 0 && value < kSerialCodes;
-    if (const auto range = NumberRangeOf(field)) {
-        return value >= range->min && value <= range->max;
-    }
-    if (const auto list = ChoiceListOf(editor, field)) {
-        return value >= 0 && value < static_cast<int>(ChoiceTexts(*list, model, kEnglish).size());
-    }
-    return false;
-}
 
 // Stores one byte into the reading; a value the class cannot hold is left out, so that
-// encoding the reading again shows the byte as a difference.
-void Take(const MenuByte& b, std::uint8_t byte, CameraEditorClass editor, int model,
-          MenuReading& r) {
+// encoding the reading again shows the byte as a difference. `raw` takes every value as the
+// bytes give it, for judging them.
+void Take(const MenuByte& b, std::uint8_t byte, CameraEditorClass editor, int model, MenuReading& r,
+          CameraSettings& raw) {
     CameraSettings& s = r.settings;
     switch (b.source) {
         case MenuSource::Field:
-            if (Fits(editor, model, b.field, byte)) *IntField(s, b.field, b.element) = byte;
+            *IntField(raw, b.field, b.element) = byte;
+            if (HoldsValue(editor, model, b.field, byte)) *IntField(s, b.field, b.element) = byte;
             break;
         case MenuSource::VideoLength:
-            if (Fits(editor, model, CameraField::VideoLengthSeconds, byte + 1)) {
+            raw.videoLengthSeconds = byte + 1;
+            if (HoldsValue(editor, model, CameraField::VideoLengthSeconds, byte + 1)) {
                 s.videoLengthSeconds = byte + 1;
             }
             break;
         case MenuSource::Interval: {
             const int unit = (byte & 0x80) != 0 ? kIntervalSeconds : kIntervalMinutes;
             const int value = byte & 0x7F;
-            if (Fits(editor, model, CameraField::IntervalValue, value)) {
+            raw.intervalUnit = unit;
+            raw.intervalValue = value;
+            if (HoldsValue(editor, model, CameraField::IntervalValue, value)) {
                 s.intervalUnit = unit;
                 s.intervalValue = value;
             }
@@ -152,7 +144,9 @@ MenuReading DecodeMenuRecord(CameraEditorClass editor, int model,
     r.settings = InitialSettings(model, u"");
     r.settings.wirelessPassword.clear();
     r.unstoredFields = UnstoredFields(editor, layout);
-    for (const MenuByte& b : layout) Take(b, record[b.position], editor, model, r);
+    CameraSettings raw = r.settings;
+    for (const MenuByte& b : layout) Take(b, record[b.position], editor, model, r, raw);
+    r.ruleBreak = FirstRuleBreak(editor, model, raw);
 
     // Whatever the class would write differently (a value it cannot hold, a constant, a byte
     // it leaves 0) marks a file of another model or class.
@@ -161,7 +155,11 @@ MenuReading DecodeMenuRecord(CameraEditorClass editor, int model,
     for (std::size_t i = 0; i < kSettingBytes; ++i) {
         if (record[i] != again[i]) r.differences.push_back({i, record[i], again[i]});
     }
-    if (!r.differences.empty()) r.problem = MenuReadProblem::ForeignValues;
+    if (!r.differences.empty()) {
+        r.problem = MenuReadProblem::ForeignValues;
+    } else if (r.ruleBreak) {
+        r.problem = MenuReadProblem::RuleBroken;
+    }
     return r;
 }
 

@@ -3,10 +3,12 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
 #include "camera/camera_settings.hpp"
+#include "camera/rule_breaks.hpp"
 #include "catalogue/model_catalogue.hpp"
 #include "common/clock.hpp"
 
@@ -19,6 +21,7 @@ enum class MenuReadProblem {
     CrcMismatch,    // bytes 56 and 57 do not hold the CRC of bytes 0..49
     ForeignValues,  // a value outside this model's lists or ranges: another model or class
     FactoryRecord,  // the fixed factory record, which carries no settings
+    RuleBroken,     // every byte fits, but the editor's rules would change a value (ruleBreak)
 };
 
 struct MenuByteDifference {
@@ -37,6 +40,9 @@ struct MenuReading {
     std::uint8_t tvModeByte = 0;
     std::vector<MenuByteDifference> differences;  // ForeignValues: the bytes that do not fit
     std::vector<CameraField> unstoredFields;      // settings of the class the record lacks
+    // The first value as the bytes give it that the class cannot hold or that the editor's
+    // rules would change; with ForeignValues too, when a value shows why.
+    std::optional<RuleBreak> ruleBreak;
     explicit operator bool() const { return problem == MenuReadProblem::None; }
 };
 

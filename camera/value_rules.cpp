@@ -54,6 +54,14 @@ int ClampCameraYear(int year) {
     return std::clamp(year, kFirstCameraYear, kLastCameraYear);
 }
 
+CapturedClock ClampCameraDate(CapturedClock clock) {
+    clock.year = ClampCameraYear(clock.year);
+    if (clock.month >= 1 && clock.month <= 12) {
+        clock.day = std::min(clock.day, DaysInMonth(clock.month, clock.year));
+    }
+    return clock;
+}
+
 bool IsWirelessPassword(std::u16string_view text) {
     return text.size() <= 4 && std::all_of(text.begin(), text.end(), IsDigit);
 }

@@ -6,6 +6,8 @@
 #include <array>
 #include <string_view>
 
+#include "common/clock.hpp"
+
 namespace quorvel {
 
 inline constexpr int kIntervalSeconds = 0;
@@ -42,6 +44,9 @@ int MinuteOrSecondRule(int value, int degrees, int maxDegrees);
 
 // The year the camera can hold: 2010..2031.
 int ClampCameraYear(int year);
+// A real date as the camera takes it: the year clamped, and 29 February of a year clamped to
+// one without it becomes 28 February.
+CapturedClock ClampCameraDate(CapturedClock clock);
 
 // Digits only, at most four.
 bool IsWirelessPassword(std::u16string_view text);

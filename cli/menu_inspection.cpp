@@ -8,6 +8,7 @@
 #include "cli/clock_text.hpp"
 #include "cli/inspection_parts.hpp"
 #include "cli/model_text.hpp"
+#include "cli/rule_break_text.hpp"
 #include "common/crc16.hpp"
 #include "common/record.hpp"
 
@@ -30,7 +31,9 @@ std::vector<std::string> FieldNames(const std::vector<CameraField>& fields) {
     return names;
 }
 
-std::string Differences(const DecodedMenu& decoded) {
+// What keeps the model from writing these bytes: the bytes it writes otherwise, then a
+// value its editor does not allow.
+std::string Mismatch(const DecodedMenu& decoded) {
     std::string text;
     const auto& differences = decoded.reading.differences;
     for (std::size_t i = 0; i < differences.size() && i < kListedDifferences; ++i) {
@@ -41,6 +44,10 @@ std::string Differences(const DecodedMenu& decoded) {
     }
     if (differences.size() > kListedDifferences) {
         text += " and " + std::to_string(differences.size() - kListedDifferences) + " more";
+    }
+    if (const auto& value = decoded.reading.ruleBreak) {
+        if (!text.empty()) text += "; ";
+        text += RuleBreakText(*value);
     }
     return text;
 }
@@ -123,7 +130,7 @@ void InspectMenu(std::span<const std::uint8_t> bytes, FileInspection& result) {
         const DecodedMenu& chosen = all[static_cast<std::size_t>(*result.model - 1)];
         if (!chosen.Fits()) {
             result.problems.push_back("not written by " + ModelText(*result.model) + ": " +
-                                      Differences(chosen));
+                                      Mismatch(chosen));
         }
         ShowDecoded(all, chosen, result);
         return;
@@ -136,7 +143,7 @@ void InspectMenu(std::span<const std::uint8_t> bytes, FileInspection& result) {
         return a.reading.differences.size() < b.reading.differences.size();
     });
     result.problems.push_back("no model writes these bytes; the closest, " +
-                              ModelText(closest->model) + ", differs: " + Differences(*closest));
+                              ModelText(closest->model) + ", differs: " + Mismatch(*closest));
     ShowDecoded(all, *closest, result);
 }
 

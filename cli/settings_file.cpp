@@ -8,12 +8,13 @@
 
 #include "camera/camera_fields.hpp"
 #include "camera/camera_options.hpp"
-#include "camera/value_rules.hpp"
+#include "camera/rule_breaks.hpp"
 #include "catalogue/language_catalogue.hpp"
 #include "catalogue/model_catalogue.hpp"
 #include "cli/clock_text.hpp"
 #include "cli/model_text.hpp"
 #include "cli/option_matching.hpp"
+#include "cli/rule_break_text.hpp"
 #include "common/utf.hpp"
 #include "mms/mms_fields.hpp"
 #include "smtp/smtp_fields.hpp"
@@ -217,31 +218,13 @@ std::string ClassList(const std::vector<CameraEditorClass>& classes) {
 }
 
 // The editors' typing rules hold some numbers within narrower bounds than their ranges; a
-// settings file that breaks them is refused rather than silently corrected.
+// settings file that breaks them is refused rather than silently corrected, by the same
+// judgement that refuses such a menu.dat read back.
 bool CheckMenuRules(Reader& reader, const toml::table& section, const CameraSettings& s,
-                    CameraEditorClass editor) {
-    if (IntervalValueRule(s.intervalValue, s.intervalUnit) != s.intervalValue) {
-        return reader.Fail(section.get("intervalValue"),
-                           "[menu] intervalValue: " + std::to_string(s.intervalValue) +
-                               " is outside 1..60 with the unit \"Min\"");
-    }
-    if (!HasSetting(editor, CameraField::LongitudeDegrees)) return true;
-    const struct {
-        const char* name;
-        Coordinate position;
-        int maxDegrees;
-    } coordinates[] = {
-        {"longitude", {s.longitudeDegrees, s.longitudeMinutes, s.longitudeSeconds}, kMaxLongitude},
-        {"latitude", {s.latitudeDegrees, s.latitudeMinutes, s.latitudeSeconds}, kMaxLatitude},
-    };
-    for (const auto& c : coordinates) {
-        if (DegreesRule(c.position, c.maxDegrees) == c.position) continue;
-        const std::string degrees = std::string(c.name) + "Degrees";
-        return reader.Fail(section.get(degrees), "[menu] " + std::string(c.name) + ": at " +
-                                                     std::to_string(c.maxDegrees) +
-                                                     " degrees the minutes and seconds must be 0");
-    }
-    return true;
+                    CameraEditorClass editor, int model) {
+    const auto broken = FirstRuleBreak(editor, model, s);
+    if (!broken) return true;
+    return reader.Fail(section.get(FieldName(broken->field)), "[menu] " + RuleBreakText(*broken));
 }
 
 std::optional<MenuRequest> ReadMenu(Reader& reader, const toml::table& section, int model,
@@ -266,7 +249,7 @@ std::optional<MenuRequest> ReadMenu(Reader& reader, const toml::table& section, 
     };
     if (!ReadSection(reader, section, "menu", MenuFileFieldsOf(model), menu.settings, used,
                      whyUnknown) ||
-        !CheckMenuRules(reader, section, menu.settings, editor)) {
+        !CheckMenuRules(reader, section, menu.settings, editor, model)) {
         return std::nullopt;
     }
     return menu;

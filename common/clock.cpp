@@ -1,5 +1,6 @@
 #include "common/clock.hpp"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <ctime>
@@ -22,6 +23,9 @@ void CaptureClock(CapturedClock& clock, const ClockSource& source) {
         clock.year = 2011;
     } else {
         clock.year = now.year;
+    }
+    if (clock.month >= 1 && clock.month <= 12) {
+        clock.day = std::min(clock.day, DaysInMonth(clock.month, clock.year));
     }
 }
 
@@ -52,13 +56,13 @@ bool IsLeapYear(int year) {
     return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
 }
 
-int DaysIn(int month, int year) {
+}  // namespace
+
+int DaysInMonth(int month, int year) {
     constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     if (month == 2 && IsLeapYear(year)) return 29;
     return kDays[month - 1];
 }
-
-}  // namespace
 
 std::optional<ClockValueProblem> ImpossibleClockValue(const CapturedClock& c) {
     const auto outside = [](ClockField field, int value, int min,
@@ -67,7 +71,8 @@ std::optional<ClockValueProblem> ImpossibleClockValue(const CapturedClock& c) {
         return ClockValueProblem{field, value, min, max};
     };
     if (auto problem = outside(ClockField::Month, c.month, 1, 12)) return problem;
-    if (auto problem = outside(ClockField::Day, c.day, 1, DaysIn(c.month, c.year))) return problem;
+    if (auto problem = outside(ClockField::Day, c.day, 1, DaysInMonth(c.month, c.year)))
+        return problem;
     if (auto problem = outside(ClockField::Hour, c.hour, 0, 23)) return problem;
     if (auto problem = outside(ClockField::Minute, c.minute, 0, 59)) return problem;
     return outside(ClockField::Second, c.second, 0, 59);

@@ -36,8 +36,12 @@ struct CapturedClock {
 inline constexpr int kFirstCameraYear = 2010;
 inline constexpr int kLastCameraYear = 2031;
 
-// Reads the clock; a year above 2031 becomes 2031, one below 2010 becomes 2011.
+// Reads the clock; a year above 2031 becomes 2031, one below 2010 becomes 2011, and
+// 29 February of such a year becomes 28 February of the year taken, a day that exists.
 void CaptureClock(CapturedClock& clock, const ClockSource& source);
+
+// The days of a month 1..12 in a year, leap years counted.
+int DaysInMonth(int month, int year);
 
 // Date format 0: "2016/03/05 14:07:09", 1: "03/05/2016 14:07:09", 2: "05/03/2016 14:07:09".
 // Any other format gives nothing, and the caller leaves its clock text unchanged.

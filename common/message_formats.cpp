@@ -218,6 +218,7 @@ std::u16string UnstorableTextMessage(std::u16string_view fieldName, char16_t cha
     return text;
 }
 
+<<<<<<< HEAD
 // Read of a messaging file: another addend, or a value its editor does not make.
 
 std::u16string OtherAddendRefusedMessage(std::u16string_view path, std::uint16_t carried,
@@ -287,6 +288,37 @@ std::u16string RuleBreakRefusedMessage(std::u16string_view path, const ValueRule
     text += chinese ? u"：该文件由其他程序或为其他相机型号生成："
                     : u": the file was written by another program or for another camera model: ";
     return text + ValueRuleBreakText(ruleBreak, chinese);
+=======
+std::u16string ForeignValueReadMessage(std::u16string_view path, std::u16string_view value,
+                                       bool chinese) {
+    std::u16string text = chinese ? u"未读取任何设置：" : u"Nothing was read from ";
+    text += path;
+    text += chinese ? u"：该文件不是本编辑器生成的（其中的“"
+                    : u": the file was not written by this editor (it holds \"";
+    text += value;
+    text += chinese ? u"”是本编辑器不允许的值）" : u"\", which the editor does not allow)";
+    return text;
+}
+
+std::u16string DisallowedValueMessage(std::u16string_view value, bool chinese) {
+    std::u16string text = chinese ? u"“" : u"\"";
+    text += value;
+    text += chinese ? u"”是本编辑器不允许的值，未生成文件。"
+                    : u"\" is a value the editor does not allow. No file was written.";
+    return text;
+}
+
+std::u16string NotInFileNote(const std::vector<std::u16string>& names, bool chinese) {
+    if (names.empty()) return {};
+    std::u16string text =
+        chinese ? u"\n文件中没有，保持当前显示：" : u"\nNot in the file, kept as shown: ";
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        if (i > 0) text += chinese ? u"、" : u", ";
+        text += names[i];
+    }
+    text += chinese ? u"。" : u".";
+    return text;
+>>>>>>> i21-camera
 }
 
 }  // namespace quorvel

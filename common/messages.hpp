@@ -142,4 +142,17 @@ std::u16string ValueRuleBreakText(const ValueRuleBreak& ruleBreak, bool chinese)
 std::u16string RuleBreakRefusedMessage(std::u16string_view path, const ValueRuleBreak& ruleBreak,
                                        bool chinese);
 
+// Camera Read took nothing: the file holds a value that the editor does not allow (it cannot
+// hold it, or its rules would change it), named as the editor shows it ("Interval 0 Min").
+std::u16string ForeignValueReadMessage(std::u16string_view path, std::u16string_view value,
+                                       bool chinese);
+
+// Camera Generate wrote nothing: a value the editor does not allow ("Interval 0 Min"), taken
+// in by a read that skipped its rule.
+std::u16string DisallowedValueMessage(std::u16string_view value, bool chinese);
+
+// Added to ReadDoneMessage: the settings shown that the file does not carry, which keep what
+// the editor held ("Date Format"). Empty without any.
+std::u16string NotInFileNote(const std::vector<std::u16string>& names, bool chinese);
+
 }  // namespace quorvel

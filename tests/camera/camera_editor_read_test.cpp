@@ -7,6 +7,7 @@
 #include "camera/camera_options.hpp"
 #include "camera/menu_record.hpp"
 #include "common/crc16.hpp"
+#include "common/output_path.hpp"
 #include "common/utf.hpp"
 #include "support/control_snapshot.hpp"
 
@@ -138,6 +139,116 @@ TEST_F(CameraEditorReadTest, NothingChangesWhenTheFileCannotBeRead) {
         EXPECT_TRUE(LastSays(u"menu.dat"));
         EXPECT_TRUE(LastSays(c.reason)) << ToUtf8(env.messages.Last());
     }
+}
+
+// A file whose values each fit but that the editor's own rules would change was not written
+// by this editor: nothing is taken, and the message names the value as the screen does.
+TEST_F(CameraEditorReadTest, AValueTheRulesWouldChangeIsRefusedAndNamed) {
+    struct Case {
+        int model;
+        void (*change)(CameraSettings&);
+        std::u16string value;
+    };
+    const Case cases[] = {
+        {1, [](CameraSettings& s) { s.intervalValue = 0; }, u"Interval 0 Min"},
+        {8, [](CameraSettings& s) { s.intervalValue = 0; }, u"Interval 0 Min"},
+        {11,
+         [](CameraSettings& s) {
+             s.longitudeDegrees = 180;
+             s.longitudeMinutes = 30;
+         },
+         u"Longitude Min 30"},
+        {12,
+         [](CameraSettings& s) {
+             s.latitudeDegrees = 90;
+             s.latitudeSeconds = 15;
+         },
+         u"Latitude Sec 15"},
+    };
+    const CapturedClock clock{30, 20, 10, 7, 5, 2014};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.model);
+        Open(c.model);
+        CameraSettings s = InitialSettings(c.model, u"");
+        c.change(s);
+        const RecordBlock record =
+            EncodeMenuRecord(CameraEditorFor(c.model), s, clock, env.app.FileLanguageByte(), 0);
+        WriteBytes(folder.path() / "menu.dat", {record.begin(), record.end()});
+        ASSERT_TRUE(editor->UserChooses(1013, 2));
+        const auto before = Snapshot(*editor);
+        const CameraSettings settings = editor->settings();
+
+        ASSERT_TRUE(editor->UserClicks(kIdRead));
+        EXPECT_TRUE(Snapshot(*editor) == before);
+        EXPECT_EQ(editor->settings(), settings);
+        EXPECT_EQ(env.messages.Texts(),
+                  std::vector<std::u16string>{ForeignValueReadMessage(
+                      OutputPath(folder.text(), kMenuFileName), c.value, false)});
+    }
+    // In Chinese the value is named by the Chinese captions.
+    Open(1, 1);
+    CameraSettings s = InitialSettings(1, u"");
+    s.intervalValue = 0;
+    const RecordBlock record = EncodeMenuRecord(CameraEditorClass::CQuorvelCameraMenu, s, clock,
+                                                env.app.FileLanguageByte(), 0);
+    WriteBytes(folder.path() / "menu.dat", {record.begin(), record.end()});
+    ASSERT_TRUE(editor->UserClicks(kIdRead));
+    EXPECT_EQ(env.messages.Last(),
+              ForeignValueReadMessage(OutputPath(folder.text(), kMenuFileName),
+                                      Text(1009) + u" 0 " + editor->control(1029).items[1], true));
+    EXPECT_EQ(Text(1009), u"间隔时间");
+}
+
+// Date Format is no part of menu.dat but in KL: Read keeps what the editor shows (and the
+// clock text in it) and says so.
+TEST_F(CameraEditorReadTest, SettingsTheFileDoesNotCarryKeepWhatTheEditorShows) {
+    const CapturedClock clock{30, 20, 10, 7, 5, 2014};
+    for (int model : {1, 2, 6, 8, 11}) {
+        SCOPED_TRACE(model);
+        Open(model);
+        CameraSettings s = InitialSettings(model, u"");
+        s.cameraMode = 1;
+        const RecordBlock record =
+            EncodeMenuRecord(CameraEditorFor(model), s, clock, env.app.FileLanguageByte(), 0);
+        WriteBytes(folder.path() / "menu.dat", {record.begin(), record.end()});
+        ASSERT_TRUE(editor->UserChooses(1044, 2));  // DDMMYY, and the clock text in it
+        const std::u16string clockText = Text(kIdSetClock);
+        env.messages.Clear();
+
+        ASSERT_TRUE(editor->UserClicks(kIdRead));
+        EXPECT_EQ(Selection(1013), 1);
+        EXPECT_EQ(Selection(1044), 2);
+        EXPECT_EQ(editor->settings().dateFormat, 2);
+        EXPECT_EQ(Text(kIdSetClock), clockText);
+        // KB's hidden PIR DIR REC is not in the file either, but nobody sees it.
+        EXPECT_EQ(env.messages.Texts(),
+                  std::vector<std::u16string>{
+                      ReadDoneMessage(OutputPath(folder.text(), kMenuFileName), false) +
+                      u"\nNot in the file, kept as shown: Date Format."});
+    }
+    // KL stores Date Format: the file's is taken, the clock text follows it, nothing is kept.
+    Open(14);
+    CameraSettings s = InitialSettings(14, u"9947");
+    s.dateFormat = 1;
+    const RecordBlock record = EncodeMenuRecord(CameraEditorClass::CQuorvelKLMenu, s, clock,
+                                                env.app.FileLanguageByte(), 0);
+    WriteBytes(folder.path() / "menu.dat", {record.begin(), record.end()});
+    ASSERT_TRUE(editor->UserChooses(1044, 2));
+    ASSERT_TRUE(editor->UserClicks(kIdRead));
+    EXPECT_EQ(Selection(1044), 1);
+    EXPECT_EQ(Text(kIdSetClock), u"05/07/2014 10:20:30");
+    EXPECT_EQ(env.messages.Last(),
+              ReadDoneMessage(OutputPath(folder.text(), kMenuFileName), false));
+    // The note in Chinese.
+    Open(1, 1);
+    WriteBytes(folder.path() / "menu.dat", [&] {
+        const RecordBlock r = EncodeMenuRecord(CameraEditorClass::CQuorvelCameraMenu,
+                                               InitialSettings(1, u""), clock, 1, 0);
+        return std::vector<std::uint8_t>(r.begin(), r.end());
+    }());
+    ASSERT_TRUE(editor->UserClicks(kIdRead));
+    EXPECT_EQ(env.messages.Last(), ReadDoneMessage(OutputPath(folder.text(), kMenuFileName), true) +
+                                       u"\n文件中没有，保持当前显示：" + Text(1043) + u"。");
 }
 
 TEST_F(CameraEditorReadTest, ChineseMessages) {

@@ -25,7 +25,7 @@ TEST_F(CameraEditorTest, ATypedClockThatDoesNotExistIsRefused) {
         {u"29/02/2015 10:20:30", 2, {ClockField::Day, 29, 1, 28}},
         {u"02/30/2016 10:20:30", 1, {ClockField::Day, 30, 1, 29}},
         {u"2014/05/-3 10:20:30", 0, {ClockField::Day, -3, 1, 31}},
-        // The year is clamped first (2100 becomes 2031), and 2031 has no leap day.
+        // The day is judged in the year as typed: 2100 has no leap day.
         {u"2100/02/29 10:20:30", 0, {ClockField::Day, 29, 1, 28}},
         // A DDMMYY text read as YYMMDD, as after Default left the text unchanged.
         {u"07/05/2014 10:20:30", 0, {ClockField::Day, 2014, 1, 31}},
@@ -56,6 +56,69 @@ TEST_F(CameraEditorTest, ATypedClockThatDoesNotExistIsRefused) {
             EXPECT_EQ(env.capturedClock.day, captured.day);
             EXPECT_EQ(env.capturedClock.hour, captured.hour);
             EXPECT_EQ(env.capturedClock.year, captured.year);
+        }
+    }
+}
+
+// A leap day typed in a year the camera cannot hold is a real date: it is taken, and the
+// camera gets the nearest date of its own years (2031 has no 29 February).
+TEST_F(CameraEditorTest, ATypedLeapDayIsJudgedInTheYearAsTyped) {
+    struct Case {
+        std::u16string text;
+        int dateFormat;
+        std::vector<std::uint8_t> clockBytes;  // bytes 14..19: year - 2010, month, day, time
+    };
+    const Case cases[] = {
+        {u"2032/02/29 10:20:30", 0, {21, 2, 28, 10, 20, 30}},
+        {u"29/02/2032 10:20:30", 2, {21, 2, 28, 10, 20, 30}},
+        {u"02/29/2004 01:02:03", 1, {0, 2, 28, 1, 2, 3}},
+        {u"2028/02/29 10:20:30", 0, {18, 2, 29, 10, 20, 30}},
+    };
+    for (int model : {11, 14}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(model);
+            SCOPED_TRACE(ToUtf8(c.text));
+            Open(model);
+            ASSERT_TRUE(editor->UserChooses(1044, c.dateFormat));
+            ASSERT_TRUE(editor->UserTypes(1030, c.text));
+            ASSERT_TRUE(editor->UserTypes(1064, folder.text()));
+            editor->UserClicks(1);
+            EXPECT_EQ(env.messages.Texts(),
+                      std::vector<std::u16string>{u"Camera menu configuration file is generated"});
+            const auto file = MenuFile();
+            ASSERT_EQ(file.size(), 60u);
+            EXPECT_EQ(std::vector<std::uint8_t>(file.begin() + 14, file.begin() + 20),
+                      c.clockBytes);
+        }
+    }
+}
+
+// On 29 February of a year the camera cannot hold, Get Time shows a date the camera has, and
+// Generate takes it: typed back in KJ and KL, as captured in the other classes.
+TEST_F(CameraEditorTest, GetTimeOnALeapDayOutsideTheCameraYears) {
+    for (const LocalTime now :
+         {LocalTime{2032, 2, 29, 10, 20, 30}, LocalTime{2008, 2, 29, 10, 20, 30}}) {
+        const int year = now.year > 2031 ? 2031 : 2011;
+        for (int model : {1, 2, 6, 8, 11, 14}) {
+            SCOPED_TRACE(model);
+            SCOPED_TRACE(now.year);
+            Open(model);
+            env.clock.time = now;
+            ASSERT_TRUE(editor->UserChooses(1044, 2));  // a Date Format change captures too
+            EXPECT_EQ(Text(1030), u"28/02/" + FromUtf8(std::to_string(year)) + u" 10:20:30");
+            ASSERT_TRUE(editor->UserClicks(1031));
+            EXPECT_EQ(Text(1030), u"28/02/" + FromUtf8(std::to_string(year)) + u" 10:20:30");
+            ASSERT_TRUE(editor->UserTypes(1064, folder.text()));
+            ASSERT_TRUE(editor->UserTypes(1002, u"45"));  // the other classes read the folder
+            env.messages.Clear();
+            editor->UserClicks(1);
+            ASSERT_EQ(env.messages.shown.size(), 1u);
+            EXPECT_NE(env.messages.Last().find(u"generated"), std::u16string::npos)
+                << ToUtf8(env.messages.Last());
+            const auto file = MenuFile();
+            ASSERT_EQ(file.size(), 60u);
+            EXPECT_EQ(std::vector<std::uint8_t>(file.begin() + 14, file.begin() + 17),
+                      (std::vector<std::uint8_t>{static_cast<std::uint8_t>(year - 2010), 2, 28}));
         }
     }
 }
@@ -91,7 +154,8 @@ TEST_F(CameraEditorTest, DefaultBringsATypedClockIntoItsNewDateFormat) {
 }
 
 // A folder typed by hand: KJ and KL take the field at Generate, the other classes at the
-// next read of the controls; Default always uses the folder held before its read.
+// next read of the controls; Default always uses the folder held before its read. Default
+// still resets the screen: only its file is refused, as with a folder that does not exist.
 TEST_F(CameraEditorTest, AnEmptyOrRelativeFolderIsRefusedAtGenerateAndDefault) {
     const std::filesystem::path root = std::filesystem::path("/") / "menu.dat";
     const bool rootHadMenu = std::filesystem::exists(root);
@@ -110,12 +174,45 @@ TEST_F(CameraEditorTest, AnEmptyOrRelativeFolderIsRefusedAtGenerateAndDefault) {
             EXPECT_EQ(env.messages.Texts(), std::vector<std::u16string>{expected});
             editor->UserClicks(1062);
             EXPECT_EQ(env.messages.Texts(), (std::vector<std::u16string>{expected, expected}));
-            EXPECT_EQ(Text(1002), u"45");  // the refused Default resets nothing
+            EXPECT_EQ(Text(1002), u"10");  // the screen is reset all the same
+            EXPECT_EQ(editor->settings().videoLengthSeconds, 10);
             EXPECT_FALSE(std::filesystem::exists("card"));
             EXPECT_FALSE(std::filesystem::exists("menu.dat"));
             EXPECT_EQ(std::filesystem::exists(root), rootHadMenu);
             EXPECT_TRUE(editor->IsRunning());
         }
+    }
+}
+
+// A value typed while an earlier field fails its check is taken in by a later read that runs
+// another field's rule, not its own. Generate refuses it rather than write a file that Read
+// would refuse.
+TEST_F(CameraEditorTest, AValueThatSkippedItsRuleIsRefusedAtGenerate) {
+    struct Case {
+        int model;
+        std::vector<std::pair<int, std::u16string>> typed;  // while Video Length is empty
+        std::u16string value;
+    };
+    const Case cases[] = {
+        {1, {{1003, u"0"}}, u"Interval 0 Min"},
+        {8, {{1003, u"0"}}, u"Interval 0 Min"},
+        {11, {{1058, u"30"}, {1056, u"180"}}, u"Longitude Min 30"},
+        {6, {{1023, u"24"}}, u"Timer Stop Hour 24"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.model);
+        Open(c.model);
+        WriteBytes(folder.path() / "menu.dat", kOldFile);
+        ASSERT_TRUE(editor->UserChooses(1025, 1));  // Timer1 on: its fields can be typed into
+        ASSERT_TRUE(editor->UserTypes(1002, u""));
+        for (const auto& [id, text] : c.typed) ASSERT_TRUE(editor->UserTypes(id, text));
+        ASSERT_TRUE(editor->UserTypes(1002, u"20"));  // this read takes them in
+        ASSERT_TRUE(editor->UserTypes(1064, folder.text()));
+        env.messages.Clear();
+        editor->UserClicks(1);
+        EXPECT_EQ(env.messages.Texts(),
+                  std::vector<std::u16string>{DisallowedValueMessage(c.value, false)});
+        EXPECT_EQ(MenuFile(), kOldFile);
     }
 }
 

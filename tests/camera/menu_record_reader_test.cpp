@@ -230,6 +230,73 @@ TEST(MenuRecordReaderTest, FilesOfAnotherClassOrModelAreForeign) {
     EXPECT_EQ(read.differences.front().position, 2u);
 }
 
+// Bytes that each fit on their own but that the editor's rules would change together: the
+// reading shows them, and names the value, but the file is not one the editor writes.
+TEST(MenuRecordReaderTest, ValuesTheEditorsRulesWouldChangeAreNamed) {
+    struct Case {
+        const char* what;
+        C editor;
+        int model;
+        void (*change)(CameraSettings&);
+        RuleBreak expected;
+    };
+    const Case cases[] = {
+        {"interval 0 Min",
+         C::CQuorvelCameraMenu,
+         1,
+         [](CameraSettings& s) { s.intervalValue = 0; },
+         {CameraField::IntervalValue, 0, 0, RuleBreakKind::ZeroMinutes}},
+        {"interval 0 Min, KF",
+         C::CQuorvelKFMenu,
+         8,
+         [](CameraSettings& s) { s.intervalValue = 0; },
+         {CameraField::IntervalValue, 0, 0, RuleBreakKind::ZeroMinutes}},
+        {"180 degrees 30 minutes",
+         C::CQuorvelKJMenu,
+         11,
+         [](CameraSettings& s) {
+             s.longitudeDegrees = 180;
+             s.longitudeMinutes = 30;
+         },
+         {CameraField::LongitudeMinutes, 0, 30, RuleBreakKind::PastMaximumDegrees}},
+        {"90 degrees 0 minutes 15 seconds",
+         C::CQuorvelKJMenu,
+         12,
+         [](CameraSettings& s) {
+             s.latitudeDegrees = 90;
+             s.latitudeSeconds = 15;
+         },
+         {CameraField::LatitudeSeconds, 0, 15, RuleBreakKind::PastMaximumDegrees}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CameraSettings s = InitialSettings(c.model, u"");
+        c.change(s);
+        const RecordBlock record = EncodeMenuRecord(c.editor, s, Clock(2020, 6, 1, 12, 0, 0), 2, 0);
+        const MenuReading read = DecodeMenuRecord(c.editor, c.model, Bytes(record));
+        EXPECT_EQ(read.problem, MenuReadProblem::RuleBroken);
+        EXPECT_EQ(read.ruleBreak, c.expected);
+        EXPECT_TRUE(read.differences.empty());
+        EXPECT_EQ(*IntField(read.settings, c.expected.field), c.expected.value);
+    }
+}
+
+// A byte the class cannot hold keeps marking the file foreign by its byte, and its value is
+// named as well.
+TEST(MenuRecordReaderTest, AValueOutsideItsRangeIsNamedWithItsByte) {
+    CameraSettings s = InitialSettings(1, u"");
+    s.timer1StartHour = 30;
+    const RecordBlock record =
+        EncodeMenuRecord(C::CQuorvelCameraMenu, s, Clock(2020, 6, 1, 12, 0, 0), 2, 0);
+    const MenuReading read = DecodeMenuRecord(C::CQuorvelCameraMenu, 1, Bytes(record));
+    EXPECT_EQ(read.problem, MenuReadProblem::ForeignValues);
+    ASSERT_EQ(read.differences.size(), 1u);
+    EXPECT_EQ(read.differences.front().position, 20u);
+    EXPECT_EQ(read.ruleBreak,
+              (RuleBreak{CameraField::Timer1StartHour, 0, 30, RuleBreakKind::OutsideRange}));
+    EXPECT_EQ(read.settings.timer1StartHour, 0);  // left out, as before
+}
+
 TEST(MenuRecordReaderTest, NamesTheSettingsTheRecordDoesNotCarry) {
     const MenuReading read =
         DecodeMenuRecord(C::CQuorvelKBMenu, 7,

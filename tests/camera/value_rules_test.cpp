@@ -63,6 +63,28 @@ TEST(ValueRulesTest, CameraYearRange) {
     EXPECT_EQ(ClampCameraYear(2050), 2031);
 }
 
+// The camera takes a real date in its own years: a leap day that the year it gets lacks
+// becomes the 28th, so that no file holds 29 February 2031.
+TEST(ValueRulesTest, CameraDateIsARealDate) {
+    struct Case {
+        int year, month, day;
+        int expectedYear, expectedDay;
+    };
+    const Case cases[] = {
+        {2032, 2, 29, 2031, 28}, {2004, 2, 29, 2010, 28}, {2028, 2, 29, 2028, 29},
+        {2050, 3, 31, 2031, 31}, {2032, 2, 28, 2031, 28}, {2020, 12, 31, 2020, 31},
+    };
+    for (const Case& c : cases) {
+        CapturedClock clock{30, 20, 10, c.day, c.month, c.year};
+        const CapturedClock taken = ClampCameraDate(clock);
+        EXPECT_EQ(taken.year, c.expectedYear) << c.year << "/" << c.month << "/" << c.day;
+        EXPECT_EQ(taken.month, c.month);
+        EXPECT_EQ(taken.day, c.expectedDay) << c.year << "/" << c.month << "/" << c.day;
+        EXPECT_EQ(taken.hour, 10);
+        EXPECT_EQ(taken.second, 30);
+    }
+}
+
 TEST(ValueRulesTest, WirelessPasswordDigits) {
     EXPECT_EQ(WirelessPasswordDigits(u"9947"), (std::array<int, 4>{9, 9, 4, 7}));
     EXPECT_EQ(WirelessPasswordDigits(u"12"), (std::array<int, 4>{1, 2, 0, 0}));

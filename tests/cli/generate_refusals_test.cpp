@@ -51,7 +51,8 @@ const Refusal kRefusals[] = {
      "[menu] intervalValue: 0 is outside 1..60 with the unit \"Min\""},
     {"latitude beyond 90 degrees",
      "model = 11\n[menu]\nlatitudeDegrees = 90\nlatitudeSeconds = 1\n", 2,
-     "[menu] latitude: at 90 degrees the minutes and seconds must be 0"},
+     "settings.toml:4: [menu] latitudeSeconds: 1, but at 90 degrees the minutes and seconds "
+     "must be 0"},
     {"text too long", "model = 8\n[smtp]\nsmtpPort = \"12345678901\"\n", 2,
      "[smtp] smtpPort: 11 characters, at most 10 fit"},
     {"serial characters", "model = 1\n[menu]\nserialCharacters = \"AB-1\"\n", 2,

@@ -5,6 +5,8 @@
 
 #include <functional>
 
+#include "camera/camera_options.hpp"
+#include "camera/menu_record.hpp"
 #include "cli_fixture.hpp"
 
 namespace quorvel::testing {
@@ -161,6 +163,73 @@ TEST_F(InspectTest, FilesOfAnotherModel) {
     EXPECT_EQ(any.exitCode, 0);
     EXPECT_EQ(json::parse(any.out)["files"][0]["fittingModels"],
               json({4, 7, 8, 10, 13, 15, 16, 17}));
+}
+
+// A menu.dat whose values each fit but that the editor's rules would change was not written
+// by the editor: inspect calls it not sound and names the value, export refuses it, and
+// generate refuses the same values in a settings file with the same words.
+TEST_F(InspectTest, ValuesTheEditorsRulesWouldChangeAreForeignToEveryCommand) {
+    struct Case {
+        int model;
+        std::string modelText;
+        void (*change)(CameraSettings&);
+        std::string settings;  // the same values in a settings file
+        std::string value;     // how every command names the value
+    };
+    const Case cases[] = {
+        {8, "model 8 (Quorvel KF2)", [](CameraSettings& s) { s.intervalValue = 0; },
+         "intervalValue = 0\n", "intervalValue: 0 is outside 1..60 with the unit \"Min\""},
+        {11, "model 11 (Quorvel KJ3)",
+         [](CameraSettings& s) {
+             s.longitudeDegrees = 180;
+             s.longitudeMinutes = 30;
+         },
+         "longitudeDegrees = 180\nlongitudeMinutes = 30\n",
+         "longitudeMinutes: 30, but at 180 degrees the minutes and seconds must be 0"},
+        {12, "model 12 (Quorvel KJ4)",
+         [](CameraSettings& s) {
+             s.latitudeDegrees = 90;
+             s.latitudeSeconds = 15;
+         },
+         "latitudeDegrees = 90\nlatitudeSeconds = 15\n",
+         "latitudeSeconds: 15, but at 90 degrees the minutes and seconds must be 0"},
+    };
+    CapturedClock clock;
+    clock.year = 2014;
+    clock.month = 5;
+    clock.day = 7;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.model);
+        std::filesystem::remove_all(Work("card"));
+        std::filesystem::create_directory(Work("card"));
+        CameraSettings s = InitialSettings(c.model, u"9947");
+        c.change(s);
+        const RecordBlock record = EncodeMenuRecord(CameraEditorFor(c.model), s, clock, 2, 0);
+        WriteBytes(Work("card") / "menu.dat", {record.begin(), record.end()});
+        const std::string model = std::to_string(c.model);
+
+        const CliRun inspected = Cli({"inspect", "card/menu.dat", "--model", model});
+        EXPECT_EQ(inspected.exitCode, 1);
+        EXPECT_NE(inspected.out.find("menu.dat, NOT SOUND"), std::string::npos) << inspected.out;
+        EXPECT_NE(inspected.out.find("problem: not written by " + c.modelText + ": " + c.value),
+                  std::string::npos)
+            << inspected.out;
+        const CliRun anyModel = Cli({"inspect", "card/menu.dat"});
+        EXPECT_EQ(anyModel.exitCode, 1);
+        EXPECT_NE(anyModel.out.find("problem: no model writes these bytes"), std::string::npos)
+            << anyModel.out;
+        EXPECT_NE(anyModel.out.find(c.value), std::string::npos) << anyModel.out;
+
+        const CliRun exported = Cli({"export", "card", "--model", model, "--out", "card.toml"});
+        EXPECT_EQ(exported.exitCode, 1);
+        EXPECT_NE(exported.err.find(c.value), std::string::npos) << exported.err;
+        EXPECT_FALSE(std::filesystem::exists(Work("card.toml")));
+
+        const CliRun generated = Cli(
+            {"generate", Settings("model = " + model + "\n[menu]\n" + c.settings), "--out", "out"});
+        EXPECT_EQ(generated.exitCode, 2);
+        EXPECT_NE(generated.err.find("[menu] " + c.value), std::string::npos) << generated.err;
+    }
 }
 
 TEST_F(InspectTest, TheAddendAMessagingFileCarries) {

@@ -35,6 +35,27 @@ TEST(CaptureClock, ClampsTheYearToTheCameraRange) {
     }
 }
 
+// 29 February of a year outside the camera's range does not exist in the year taken: the
+// capture is the 28th, so that the clock text and the file hold a real date.
+TEST(CaptureClock, ALeapDayOutsideTheRangeBecomesTheLastDayOfFebruary) {
+    const struct {
+        LocalTime pc;
+        int year;
+        int day;
+    } cases[] = {{{2032, 2, 29, 1, 2, 3}, 2031, 28},
+                 {{2008, 2, 29, 1, 2, 3}, 2011, 28},
+                 {{2028, 2, 29, 1, 2, 3}, 2028, 29},
+                 {{2032, 3, 31, 1, 2, 3}, 2031, 31}};
+    for (const auto& c : cases) {
+        CapturedClock clock;
+        CaptureClock(clock, FixedClock(c.pc));
+        EXPECT_EQ(clock.year, c.year) << c.pc.year;
+        EXPECT_EQ(clock.month, c.pc.month);
+        EXPECT_EQ(clock.day, c.day) << c.pc.year;
+        EXPECT_FALSE(ImpossibleClockValue(clock).has_value()) << c.pc.year;
+    }
+}
+
 TEST(FormatClockText, ThreeDateFormats) {
     CapturedClock clock;
     CaptureClock(clock, FixedClock({2016, 3, 5, 14, 7, 9}));

@@ -107,6 +107,23 @@ TEST(MessageFormats, RefusedFolderAndClockValueNameWhatWasTyped) {
               u"设置时间：小时 25 超出 0..23 的范围，未生成文件。");
 }
 
+TEST(MessageFormats, CameraValueMessagesNameTheValue) {
+    EXPECT_EQ(ForeignValueReadMessage(u"E:\\menu.dat", u"Interval 0 Min", false),
+              u"Nothing was read from E:\\menu.dat: the file was not written by this editor (it "
+              u"holds \"Interval 0 Min\", which the editor does not allow)");
+    EXPECT_EQ(ForeignValueReadMessage(u"E:\\menu.dat", u"间隔时间 0 分", true),
+              u"未读取任何设置：E:\\menu.dat：该文件不是本编辑器生成的（其中的“间隔时间 0 "
+              u"分”是本编辑器不允许的值）");
+    EXPECT_EQ(DisallowedValueMessage(u"Longitude Min 30", false),
+              u"\"Longitude Min 30\" is a value the editor does not allow. No file was written.");
+    EXPECT_EQ(DisallowedValueMessage(u"经度 分 30", true),
+              u"“经度 分 30”是本编辑器不允许的值，未生成文件。");
+    EXPECT_EQ(NotInFileNote({}, false), u"");
+    EXPECT_EQ(NotInFileNote({u"Date Format", u"PIR DIR REC"}, false),
+              u"\nNot in the file, kept as shown: Date Format, PIR DIR REC.");
+    EXPECT_EQ(NotInFileNote({u"时间格式"}, true), u"\n文件中没有，保持当前显示：时间格式。");
+}
+
 TEST(MessageFormats, AddendMessagesNameTheValueTheStoreAndTheDefault) {
     EXPECT_EQ(UnusableAddendMessage("MmsCheckAddend", u"0x3G", u"/home/u/.config/Quorvel/Setup.ini",
                                     0x3A5C, false),

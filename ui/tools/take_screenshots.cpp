@@ -118,7 +118,7 @@ class ScreenshotRunner : public quorvel::DialogRunner {
             WaitUntilPainted(*box);
             const QString expected =
                 quorvel::ToQString(quorvel::ReadDoneMessage(path, /*chinese=*/false));
-            if (box->text() != expected) {
+            if (!box->text().startsWith(expected)) {  // a note on what was kept may follow
                 std::fprintf(stderr, "Read said: %s\n", qPrintable(box->text()));
                 ok_ = false;
             }
