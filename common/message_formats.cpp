@@ -218,7 +218,6 @@ std::u16string UnstorableTextMessage(std::u16string_view fieldName, char16_t cha
     return text;
 }
 
-<<<<<<< HEAD
 // Read of a messaging file: another addend, or a value its editor does not make.
 
 std::u16string OtherAddendRefusedMessage(std::u16string_view path, std::uint16_t carried,
@@ -288,7 +287,8 @@ std::u16string RuleBreakRefusedMessage(std::u16string_view path, const ValueRule
     text += chinese ? u"：该文件由其他程序或为其他相机型号生成："
                     : u": the file was written by another program or for another camera model: ";
     return text + ValueRuleBreakText(ruleBreak, chinese);
-=======
+}
+
 std::u16string ForeignValueReadMessage(std::u16string_view path, std::u16string_view value,
                                        bool chinese) {
     std::u16string text = chinese ? u"未读取任何设置：" : u"Nothing was read from ";
@@ -318,7 +318,6 @@ std::u16string NotInFileNote(const std::vector<std::u16string>& names, bool chin
     }
     text += chinese ? u"。" : u".";
     return text;
->>>>>>> i21-camera
 }
 
 }  // namespace quorvel
