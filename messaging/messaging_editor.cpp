@@ -17,7 +17,7 @@ MessagingEditor::MessagingEditor(const EditorContext& ctx, MessagingControls con
 }
 
 bool MessagingEditor::InManualMode() const {
-    return Selection(controls_.modeList) == kManualModeEntry;
+    return Selection(controls_.modeList) == static_cast<int>(MessagingMode::Manual);
 }
 
 void MessagingEditor::AddCaption(int id, Label label, ControlKind kind) {
@@ -34,7 +34,8 @@ void MessagingEditor::NameByCaptions(std::span<const std::pair<int, int>> named)
 }
 
 void MessagingEditor::Open(OptionTable modeTexts) {
-    SetItems(controls_.modeList, ListItems(OptionTexts(modeTexts, language())), kAutoModeEntry);
+    SetItems(controls_.modeList, ListItems(OptionTexts(modeTexts, language())),
+             static_cast<int>(MessagingMode::Auto));
     FillAutoLists(ChineseOperatorNames(true));
     SetItems(controls_.smsRemoteList, SmsRemoteHourTexts(language()), kSmsRemoteHourOff);
     LayOutForMode();

@@ -21,12 +21,9 @@
 #include "common/utf.hpp"
 #include "messaging/country_list.hpp"
 #include "messaging/messaging_file_read.hpp"
+#include "messaging/messaging_mode.hpp"
 
 namespace quorvel {
-
-// Both mode lists read "Auto", "Manual".
-inline constexpr int kAutoModeEntry = 0;
-inline constexpr int kManualModeEntry = 1;
 
 // The controls both editors have, by the ids of the editor's template.
 struct MessagingControls {
@@ -42,7 +39,7 @@ struct MessagingControls {
 struct CarrierLists {
     CountryListKind countries;
     // The operators at a country position; chineseNames gives China's two their Chinese names.
-    std::vector<std::u16string> (*operatorNames)(int countryPosition, bool chineseNames);
+    std::vector<std::u16string> (*operatorNames)(int countrySlot, bool chineseNames);
     // Under the Chinese interface the MMS editors name China's operators in Chinese whenever
     // they list them, the SMTP editors only when they open.
     bool chineseNamesAfterOpening;
@@ -68,10 +65,10 @@ struct PresetField {
     std::string_view Preset::*text;
 };
 
-// The settings members both editors have; Mode is the mode member's own type.
-template <typename Settings, typename Mode>
+// The settings members both editors have.
+template <typename Settings>
 struct MessagingFields {
-    Mode Settings::*mode;
+    MessagingMode Settings::*mode;
     int Settings::*picturesPerDay;
     int Settings::*country;
     int Settings::*operatorIndex;
@@ -117,8 +114,8 @@ class MessagingEditor : public DialogModel {
     // ----- rules -----
     // A mode chosen: empties the texts the mode decides, refills the carrier lists for the
     // mode, lays the fields out and shows the values.
-    template <typename Settings, typename Mode>
-    void ChangeMode(Settings& settings, const MessagingFields<Settings, Mode>& fields);
+    template <typename Settings>
+    void ChangeMode(Settings& settings, const MessagingFields<Settings>& fields);
     // A country chosen: in Auto mode its operators, the first chosen. Manual lists "Other".
     void RefillOperators();
     // In Auto mode the chosen operator's preset as placeholders of the locked fields, which
@@ -134,27 +131,27 @@ class MessagingEditor : public DialogModel {
     // ----- Generate and Read -----
     // Takes the shared lists' choices into the settings (the editor takes its own before),
     // refuses a typed folder that is empty or relative, and shows what write() ended with.
-    template <typename Settings, typename Mode, typename Write>
-    void Generate(Settings& settings, const MessagingFields<Settings, Mode>& fields, Write write);
+    template <typename Settings, typename Write>
+    void Generate(Settings& settings, const MessagingFields<Settings>& fields, Write write);
     // The folder's file shown as if the user had chosen and typed its values: the mode first
     // (it empties the texts), the carrier, the hour, the pictures, then chooseLists(read) for
     // the editor's own lists, then the texts in the window's order. A text the field rules
     // leave locked (an SMS-only send choice locks the connection texts and the e-mail) takes
     // its value directly, so Generate writes what the file holds. The folder, which the file
     // does not hold, stays. A typed folder that Generate refuses is refused here too.
-    template <typename Settings, typename Mode, typename Reader, typename ChooseLists>
-    void Read(Settings& settings, const MessagingFields<Settings, Mode>& fields,
-              MessagingFileKind file, Reader reader, ChooseLists chooseLists);
+    template <typename Settings, typename Reader, typename ChooseLists>
+    void Read(Settings& settings, const MessagingFields<Settings>& fields, MessagingFileKind file,
+              Reader reader, ChooseLists chooseLists);
 
   private:
     bool ChineseOperatorNames(bool opening) const;
     void FillAutoLists(bool chineseNames);
     void FillManualLists();
     bool RefuseTypedFolder(const std::u16string& folder);
-    template <typename Settings, typename Mode>
-    void ShowReadChoices(const MessagingFields<Settings, Mode>& fields, const Settings& read);
-    template <typename Settings, typename Mode>
-    void ShowReadTexts(Settings& settings, const MessagingFields<Settings, Mode>& fields,
+    template <typename Settings>
+    void ShowReadChoices(const MessagingFields<Settings>& fields, const Settings& read);
+    template <typename Settings>
+    void ShowReadTexts(Settings& settings, const MessagingFields<Settings>& fields,
                        const Settings& read);
 
     EditorContext ctx_;
@@ -162,9 +159,8 @@ class MessagingEditor : public DialogModel {
     CarrierLists carriers_;
 };
 
-template <typename Settings, typename Mode>
-void MessagingEditor::ChangeMode(Settings& settings,
-                                 const MessagingFields<Settings, Mode>& fields) {
+template <typename Settings>
+void MessagingEditor::ChangeMode(Settings& settings, const MessagingFields<Settings>& fields) {
     for (const auto texts : {fields.connectionTexts, fields.emptiedTexts}) {
         for (const EditedText<Settings>& text : texts) (settings.*text.value).clear();
     }
@@ -188,10 +184,10 @@ void MessagingEditor::ShowPreset(std::optional<Preset> (*lookup)(int, int),
     }
 }
 
-template <typename Settings, typename Mode, typename Write>
-void MessagingEditor::Generate(Settings& settings, const MessagingFields<Settings, Mode>& fields,
+template <typename Settings, typename Write>
+void MessagingEditor::Generate(Settings& settings, const MessagingFields<Settings>& fields,
                                Write write) {
-    settings.*fields.mode = static_cast<Mode>(Selection(controls_.modeList));
+    settings.*fields.mode = static_cast<MessagingMode>(Selection(controls_.modeList));
     settings.*fields.country = Selection(controls_.countryList);
     settings.*fields.operatorIndex = Selection(controls_.operatorList);
     settings.*fields.smsRemoteHour = Selection(controls_.smsRemoteList);
@@ -199,8 +195,8 @@ void MessagingEditor::Generate(Settings& settings, const MessagingFields<Setting
     ShowOutcome(messages(), write());
 }
 
-template <typename Settings, typename Mode, typename Reader, typename ChooseLists>
-void MessagingEditor::Read(Settings& settings, const MessagingFields<Settings, Mode>& fields,
+template <typename Settings, typename Reader, typename ChooseLists>
+void MessagingEditor::Read(Settings& settings, const MessagingFields<Settings>& fields,
                            MessagingFileKind file, Reader reader, ChooseLists chooseLists) {
     const std::u16string folder = settings.*fields.outputFolder;
     if (RefuseTypedFolder(folder)) return;
@@ -212,12 +208,12 @@ void MessagingEditor::Read(Settings& settings, const MessagingFields<Settings, M
                       });
 }
 
-template <typename Settings, typename Mode>
-void MessagingEditor::ShowReadChoices(const MessagingFields<Settings, Mode>& fields,
+template <typename Settings>
+void MessagingEditor::ShowReadChoices(const MessagingFields<Settings>& fields,
                                       const Settings& read) {
-    const int mode = static_cast<int>(read.*fields.mode);
-    UserChooses(controls_.modeList, mode);
-    if (mode != kManualModeEntry) {
+    const MessagingMode mode = read.*fields.mode;
+    UserChooses(controls_.modeList, static_cast<int>(mode));
+    if (mode != MessagingMode::Manual) {
         UserChooses(controls_.countryList, read.*fields.country);
         UserChooses(controls_.operatorList, read.*fields.operatorIndex);
     }
@@ -228,11 +224,10 @@ void MessagingEditor::ShowReadChoices(const MessagingFields<Settings, Mode>& fie
 // Typed in the window's order, so that the field rules lock and unlock as they would for the
 // user; what a locked field did not take is then taken directly. Auto mode's connection texts
 // are the preset's and stay out of the fields.
-template <typename Settings, typename Mode>
-void MessagingEditor::ShowReadTexts(Settings& settings,
-                                    const MessagingFields<Settings, Mode>& fields,
+template <typename Settings>
+void MessagingEditor::ShowReadTexts(Settings& settings, const MessagingFields<Settings>& fields,
                                     const Settings& read) {
-    const bool manual = static_cast<int>(read.*fields.mode) == kManualModeEntry;
+    const bool manual = read.*fields.mode == MessagingMode::Manual;
     const std::span<const EditedText<Settings>> shown[] = {
         manual ? fields.connectionTexts : std::span<const EditedText<Settings>>(),
         fields.emptiedTexts, fields.keptTexts};

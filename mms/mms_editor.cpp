@@ -72,7 +72,7 @@ constexpr EditedText<MmsSettings> kRecipientTexts[] = {
     {kMmsPhone3Edit, &MmsSettings::phone3},
 };
 
-constexpr MessagingFields<MmsSettings, MmsMode> kFields{
+constexpr MessagingFields<MmsSettings> kFields{
     .mode = &MmsSettings::mode,
     .picturesPerDay = &MmsSettings::picturesPerDay,
     .country = &MmsSettings::countrySlot,

@@ -16,10 +16,10 @@ namespace {
 using S = MmsSettings;
 
 std::string UnlessManual(const S& s) {
-    return s.mode == MmsMode::Manual ? "" : std::string(kTypedInAutoMode);
+    return s.mode == MessagingMode::Manual ? "" : std::string(kTypedInAutoMode);
 }
 std::string UnlessAuto(const S& s) {
-    return s.mode == MmsMode::Auto ? "" : std::string(kCarrierInManualMode);
+    return s.mode == MessagingMode::Auto ? "" : std::string(kCarrierInManualMode);
 }
 
 }  // namespace
@@ -28,8 +28,8 @@ std::vector<MmsFieldDescription> MmsFieldsOf(int model) {
     const MmsVariant variant = MmsVariantOf(MmsEditorFor(model));
     // CSD is offered in Manual mode only.
     OptionList<S> connections = [](const S& s) {
-        return s.mode == MmsMode::Manual ? std::vector<std::u16string>{u"APN", u"CSD"}
-                                         : std::vector<std::u16string>{u"APN"};
+        return s.mode == MessagingMode::Manual ? std::vector<std::u16string>{u"APN", u"CSD"}
+                                               : std::vector<std::u16string>{u"APN"};
     };
     return {
         MakeChoiceField<S>(

@@ -14,7 +14,7 @@ std::u16string Widen(std::string_view ascii) {
 }  // namespace
 
 std::optional<MmsSettings> ApplyMmsPreset(const MmsSettings& settings) {
-    if (settings.mode == MmsMode::Manual) return settings;
+    if (settings.mode == MessagingMode::Manual) return settings;
     const auto preset = LookupMmsPreset(settings.countrySlot, settings.operatorIndex);
     if (!preset) return std::nullopt;
     MmsSettings forFile = settings;
@@ -28,7 +28,7 @@ std::optional<MmsSettings> ApplyMmsPreset(const MmsSettings& settings) {
 }
 
 bool LacksUsablePreset(const MmsSettings& settings) {
-    if (settings.mode == MmsMode::Manual) return false;
+    if (settings.mode == MessagingMode::Manual) return false;
     const auto preset = LookupMmsPreset(settings.countrySlot, settings.operatorIndex);
     return preset && !IsUsablePreset(*preset);
 }

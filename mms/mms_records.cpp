@@ -55,14 +55,14 @@ bool HasValidChoices(const MmsSettings& s, MmsVariant variant, int model) {
     if (!MmsSendCode(variant, model, s.sendPosition)) return false;
     if (!InRange(s.picturesPerDay, 0, kPicturesPerDayMax)) return false;
     if (!InRange(s.smsRemoteHour, 0, kSmsRemoteHourOff)) return false;
-    if (s.mode == MmsMode::Manual) return true;
+    if (s.mode == MessagingMode::Manual) return true;
     return InRange(s.countrySlot, 0, kMmsCountryCount - 1) &&
            InRange(s.operatorIndex, 0, MmsOperatorCount(s.countrySlot) - 1);
 }
 
 RecordBlock SettingsRecord(const MmsSettings& s, std::uint8_t sendCode, std::uint8_t languageByte,
                            std::uint8_t tvModeByte) {
-    const bool automatic = s.mode == MmsMode::Auto;
+    const bool automatic = s.mode == MessagingMode::Auto;
     RecordBlock record = BlankRecord();
     record[kSendCodeByte] = sendCode;
     record[kSendPositionByte] = static_cast<std::uint8_t>(s.sendPosition + 1);
@@ -131,7 +131,7 @@ std::optional<DecodedMmsRecords> DecodeMmsRecords(const PlainRecords& records) {
     decoded.sendCode = r[kSendCodeByte];
     decoded.languageByte = r[kLanguageByte];
     decoded.tvModeByte = r[kTvModeByte];
-    s.mode = automatic ? MmsMode::Auto : MmsMode::Manual;
+    s.mode = automatic ? MessagingMode::Auto : MessagingMode::Manual;
     s.sendPosition = r[kSendPositionByte] - 1;
     s.connectionType = static_cast<ConnectionType>(r[kConnectionByte]);
     s.picturesPerDay = r[kPicturesTensByte] * 10 + r[kPicturesUnitsByte];

@@ -6,11 +6,11 @@
 
 #include "catalogue/model_catalogue.hpp"
 #include "common/output_path.hpp"
+#include "messaging/messaging_mode.hpp"
 #include "messaging/sms_remote_hours.hpp"
 
 namespace quorvel {
 
-enum class MmsMode { Auto = 0, Manual = 1 };
 enum class ConnectionType { Apn = 0, Csd = 1 };
 enum class PhoneFormat { Domestic = 0, International = 1 };
 
@@ -20,8 +20,6 @@ enum class MmsVariant { Kb, Generic };
 inline MmsVariant MmsVariantOf(MmsEditorClass editor) {
     return editor == MmsEditorClass::CQuorvelKBMMS ? MmsVariant::Kb : MmsVariant::Generic;
 }
-
-inline constexpr int kPicturesPerDayMax = 99;
 
 // Field limits in UTF-16 code units, as the editor's controls apply them.
 inline constexpr int kMmsUrlLimit = 50;
@@ -34,7 +32,7 @@ inline constexpr int kMmsRecipientLimit = 32;  // phone2, phone3
 inline constexpr int kMmsEmailLimit = 40;
 
 struct MmsSettings {
-    MmsMode mode = MmsMode::Auto;
+    MessagingMode mode = MessagingMode::Auto;
     int sendPosition = 1;    // VGA
     int picturesPerDay = 0;  // 0: unlimited
     int countrySlot = 0;

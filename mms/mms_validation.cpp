@@ -82,7 +82,7 @@ std::optional<Message> ValidateOrdinary(const MmsSettings& s, MmsVariant variant
     }
     if (!s.email.empty() && !Contains(s.email, u'@')) return Message::EmailErrorAt;
     if (!s.email.empty() && !Contains(s.email, u'.')) return Message::EmailErrorDot;
-    if (s.mode == MmsMode::Manual) return CheckManualConnection(s, variant);
+    if (s.mode == MessagingMode::Manual) return CheckManualConnection(s, variant);
     if (LacksUsablePreset(s)) return Message::MmsPresetIncomplete;
     return std::nullopt;
 }

@@ -6,8 +6,8 @@
 namespace quorvel {
 
 bool ApplyCarrierPreset(SmtpSettings& settings) {
-    if (settings.mode != kSmtpModeAuto) return true;
-    const auto preset = LookupGprsPreset(settings.countryPosition, settings.operatorPosition);
+    if (settings.mode != MessagingMode::Auto) return true;
+    const auto preset = LookupGprsPreset(settings.countrySlot, settings.operatorIndex);
     if (!preset) return false;
     // The preset texts are ASCII.
     settings.apn = FromUtf8(preset->apn);
@@ -17,8 +17,8 @@ bool ApplyCarrierPreset(SmtpSettings& settings) {
 }
 
 bool LacksUsablePreset(const SmtpSettings& settings) {
-    if (settings.mode != kSmtpModeAuto) return false;
-    const auto preset = LookupGprsPreset(settings.countryPosition, settings.operatorPosition);
+    if (settings.mode != MessagingMode::Auto) return false;
+    const auto preset = LookupGprsPreset(settings.countrySlot, settings.operatorIndex);
     return preset && !IsUsablePreset(*preset);
 }
 

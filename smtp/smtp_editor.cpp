@@ -53,10 +53,10 @@ SmtpEditor::SmtpEditor(const EditorContext& ctx, SmtpEditorClass editorClass)
       variant_(SmtpEditorVariantOf(editorClass)),
       phoneText_{{variant_.phoneEdit, &SmtpSettings::phoneNumber}},
       fields_{.mode = &SmtpSettings::mode,
-              .picturesPerDay = &SmtpSettings::maxImagesPerDay,
-              .country = &SmtpSettings::countryPosition,
-              .operatorIndex = &SmtpSettings::operatorPosition,
-              .smsRemoteHour = &SmtpSettings::smsRemoteControl,
+              .picturesPerDay = &SmtpSettings::picturesPerDay,
+              .country = &SmtpSettings::countrySlot,
+              .operatorIndex = &SmtpSettings::operatorIndex,
+              .smsRemoteHour = &SmtpSettings::smsRemoteHour,
               .outputFolder = &SmtpSettings::outputFolder,
               .connectionTexts = kGprsTexts,
               .emptiedTexts = kAccountTexts,
@@ -130,8 +130,8 @@ void SmtpEditor::AddControls() {
 
 void SmtpEditor::AddBindings() {
     // The framework checks the daily limit first, so an empty 1002 stops every read.
-    BindInt(kSmtpDailyLimitEdit, values_.maxImagesPerDay,
-            IntRange{0, kMaxImagesPerDayLimit, RangeStyle::Framework});
+    BindInt(kSmtpDailyLimitEdit, values_.picturesPerDay,
+            IntRange{0, kPicturesPerDayMax, RangeStyle::Framework});
     BindText(kSmtpRecipientEdit, values_.recipientEmail, variant_.emailLimit);
     BindText(kSmtpSenderEmailEdit, values_.senderEmail, variant_.emailLimit);
     BindText(kSmtpSenderPasswordEdit, values_.senderPassword, kSenderPasswordLimit);
@@ -151,7 +151,7 @@ void SmtpEditor::LayOutForMode() {
 
 void SmtpEditor::OnTextChanged(int id) {
     if (id == kSmtpDailyLimitEdit) {
-        PicturesChanged(values_.maxImagesPerDay, kMaxImagesPerDayLimit);
+        PicturesChanged(values_.picturesPerDay, kPicturesPerDayMax);
     } else {
         ReadControls();
     }

@@ -42,7 +42,7 @@ class SmtpEditor : public MessagingEditor {
     SmtpSettings values_;
     // The phone edit's id is the class's.
     const EditedText<SmtpSettings> phoneText_[1];
-    const MessagingFields<SmtpSettings, int> fields_;
+    const MessagingFields<SmtpSettings> fields_;
 };
 
 }  // namespace quorvel

@@ -16,10 +16,10 @@ namespace {
 using S = SmtpSettings;
 
 std::string UnlessManual(const S& s) {
-    return s.mode == kSmtpModeManual ? "" : std::string(kTypedInAutoMode);
+    return s.mode == MessagingMode::Manual ? "" : std::string(kTypedInAutoMode);
 }
 std::string UnlessAuto(const S& s) {
-    return s.mode == kSmtpModeAuto ? "" : std::string(kCarrierInManualMode);
+    return s.mode == MessagingMode::Auto ? "" : std::string(kCarrierInManualMode);
 }
 
 }  // namespace
@@ -29,16 +29,16 @@ std::vector<SmtpFieldDescription> SmtpFieldsOf(SmtpEditorClass editor) {
     std::vector<SmtpFieldDescription> fields = {
         MakeChoiceField<S>(
             "mode", FixedOptions<S>(OptionTexts(OptionTable::AutoManualSmtp, kEnglish)), &S::mode),
-        MakeNumberField<S>("maxImagesPerDay", &S::maxImagesPerDay, 0, kMaxImagesPerDayLimit),
+        MakeNumberField<S>("maxImagesPerDay", &S::picturesPerDay, 0, kPicturesPerDayMax),
         UnusedWhen(
             MakeChoiceField<S>("countryPosition",
                                FixedOptions<S>(CountryNames(kEnglish, CountryListKind::Smtp)),
-                               &S::countryPosition),
+                               &S::countrySlot),
             UnlessAuto),
         UnusedWhen(MakeChoiceField<S>(
                        "operatorPosition",
-                       [](const S& s) { return GprsOperatorNames(s.countryPosition, false); },
-                       &S::operatorPosition),
+                       [](const S& s) { return GprsOperatorNames(s.countrySlot, false); },
+                       &S::operatorIndex),
                    UnlessAuto),
         UnusedWhen(MakeTextField<S>("apn", &S::apn, kGprsTextLimit), UnlessManual),
         UnusedWhen(MakeTextField<S>("gprsAccount", &S::gprsAccount, kGprsTextLimit), UnlessManual),
@@ -50,7 +50,7 @@ std::vector<SmtpFieldDescription> SmtpFieldsOf(SmtpEditorClass editor) {
         MakeTextField<S>("senderPassword", &S::senderPassword, kSenderPasswordLimit, true),
         MakeTextField<S>("recipientEmail", &S::recipientEmail, emailLimit),
         MakeChoiceField<S>("smsRemoteControl", FixedOptions<S>(SmsRemoteHourTexts(kEnglish)),
-                           &S::smsRemoteControl),
+                           &S::smsRemoteHour),
         MakeTextField<S>("phoneNumber", &S::phoneNumber, kSmtpPhoneLimit),
     };
     if (SmtpEditorVariantOf(editor).statusList != 0) {

@@ -35,7 +35,7 @@ struct ClassBytes {
 };
 
 ClassBytes ClassBytesOf(const SmtpSettings& s, SmtpEditorClass editorClass) {
-    const auto remote = static_cast<std::uint8_t>(s.smsRemoteControl);
+    const auto remote = static_cast<std::uint8_t>(s.smsRemoteHour);
     if (editorClass == SmtpEditorClass::CQuorvelKBSmtp) {
         return {static_cast<std::uint8_t>(s.smtpStatus), remote, 1};
     }
@@ -45,12 +45,12 @@ ClassBytes ClassBytesOf(const SmtpSettings& s, SmtpEditorClass editorClass) {
 RecordBlock SettingsRecord(const SmtpSettings& s, SmtpEditorClass editorClass,
                            std::uint8_t languageByte) {
     RecordBlock record = BlankRecord();
-    const bool autoMode = s.mode == kSmtpModeAuto;
-    record[kSmtpOperatorByte] = static_cast<std::uint8_t>(s.operatorPosition);
+    const bool autoMode = s.mode == MessagingMode::Auto;
+    record[kSmtpOperatorByte] = static_cast<std::uint8_t>(s.operatorIndex);
     record[kSmtpCountryByte] =
-        autoMode ? static_cast<std::uint8_t>(s.countryPosition) : kSmtpManualCountry;
-    record[kSmtpTensByte] = static_cast<std::uint8_t>(s.maxImagesPerDay / 10);
-    record[kSmtpUnitsByte] = static_cast<std::uint8_t>(s.maxImagesPerDay % 10);
+        autoMode ? static_cast<std::uint8_t>(s.countrySlot) : kSmtpManualCountry;
+    record[kSmtpTensByte] = static_cast<std::uint8_t>(s.picturesPerDay / 10);
+    record[kSmtpUnitsByte] = static_cast<std::uint8_t>(s.picturesPerDay % 10);
     record[kSmtpLanguageByte] = languageByte;
     const ClassBytes bytes = ClassBytesOf(s, editorClass);
     record[6] = bytes.byte6;
@@ -105,16 +105,16 @@ std::optional<DecodedSmtpRecords> DecodeSmtpRecords(const PlainRecords& records,
     DecodedSmtpRecords decoded;
     SmtpSettings& s = decoded.settings;
     s.outputFolder.clear();
-    s.mode = head[kSmtpAutoFlagByte] == 1 ? kSmtpModeAuto : kSmtpModeManual;
-    s.operatorPosition = head[kSmtpOperatorByte];
-    s.countryPosition = s.mode == kSmtpModeAuto ? head[kSmtpCountryByte] : 0;
-    s.maxImagesPerDay = head[kSmtpTensByte] * 10 + head[kSmtpUnitsByte];
+    s.mode = head[kSmtpAutoFlagByte] == 1 ? MessagingMode::Auto : MessagingMode::Manual;
+    s.operatorIndex = head[kSmtpOperatorByte];
+    s.countrySlot = s.mode == MessagingMode::Auto ? head[kSmtpCountryByte] : 0;
+    s.picturesPerDay = head[kSmtpTensByte] * 10 + head[kSmtpUnitsByte];
     decoded.languageByte = head[kSmtpLanguageByte];
     if (editorClass == SmtpEditorClass::CQuorvelKBSmtp) {
         s.smtpStatus = head[6];
-        s.smsRemoteControl = head[7];
+        s.smsRemoteHour = head[7];
     } else {
-        s.smsRemoteControl = head[8];
+        s.smsRemoteHour = head[8];
     }
     for (const TextRow& row : kTextRows) s.*row.field = TextOf(records[row.record]);
     decoded.senderUserPart = TextOf(records[kSmtpSenderUserRecord]);

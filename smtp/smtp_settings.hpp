@@ -5,18 +5,14 @@
 #include <string>
 
 #include "common/output_path.hpp"
+#include "messaging/messaging_mode.hpp"
 #include "messaging/sms_remote_hours.hpp"
 
 namespace quorvel {
 
-inline constexpr int kSmtpModeAuto = 0;
-inline constexpr int kSmtpModeManual = 1;
-
 inline constexpr int kSmtpStatusOff = 0;
 inline constexpr int kSmtpStatusVga = 1;
 inline constexpr int kSmtpStatusSms = 2;
-
-inline constexpr int kMaxImagesPerDayLimit = 99;
 
 // Field lengths in UTF-16 code units.
 inline constexpr int kGprsTextLimit = 32;  // apn, gprsAccount, gprsPassword
@@ -27,10 +23,10 @@ inline constexpr int kSmtpPhoneLimit = 30;
 // senderEmail and recipientEmail: SmtpEditorVariant::emailLimit (32 or 40).
 
 struct SmtpSettings {
-    int mode = kSmtpModeAuto;
-    int maxImagesPerDay = 0;  // 0: unlimited
-    int countryPosition = 0;  // SMTP country list position (Manual: 0)
-    int operatorPosition = 0;
+    MessagingMode mode = MessagingMode::Auto;
+    int picturesPerDay = 0;  // 0: unlimited
+    int countrySlot = 0;     // SMTP country list position (Manual: 0)
+    int operatorIndex = 0;
     std::u16string apn;
     std::u16string gprsAccount;
     std::u16string gprsPassword;
@@ -39,7 +35,7 @@ struct SmtpSettings {
     std::u16string senderEmail;
     std::u16string senderPassword;
     std::u16string recipientEmail;
-    int smsRemoteControl = kSmsRemoteHourOff;
+    int smsRemoteHour = kSmsRemoteHourOff;
     std::u16string phoneNumber;
     int smtpStatus = kSmtpStatusVga;  // CQuorvelKBSmtp only
     std::u16string outputFolder = DefaultOutputFolder();

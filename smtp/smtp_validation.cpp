@@ -28,7 +28,7 @@ std::optional<Message> CheckEmail(const std::u16string& email) {
 std::optional<Message> ValidateSmtpSettings(const SmtpSettings& settings,
                                             SmtpEditorClass editorClass) {
     // In Auto mode the APN comes from the carrier database, whatever the field holds.
-    if (settings.mode == kSmtpModeManual && Shorter(settings.apn, 2)) return Message::GprsApn;
+    if (settings.mode == MessagingMode::Manual && Shorter(settings.apn, 2)) return Message::GprsApn;
     if (LacksUsablePreset(settings)) return Message::GprsPresetIncomplete;
     if (Shorter(settings.smtpServer, 2)) return Message::SmtpServer;
     if (Shorter(settings.smtpPort, 2)) return Message::Port;
@@ -39,7 +39,7 @@ std::optional<Message> ValidateSmtpSettings(const SmtpSettings& settings,
     if (editorClass == SmtpEditorClass::CQuorvelKBSmtp && phoneLength >= 1 && phoneLength <= 4) {
         return Message::PhoneNoError;
     }
-    if (settings.smsRemoteControl != kSmsRemoteHourOff && phoneLength < 5) {
+    if (settings.smsRemoteHour != kSmsRemoteHourOff && phoneLength < 5) {
         return Message::PhoneNoError;
     }
     return std::nullopt;

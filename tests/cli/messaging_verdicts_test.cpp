@@ -94,18 +94,18 @@ TEST_F(MessagingVerdictsTest, AnyChangedByteIsDamageNeverAnotherModel) {
 // values read; but the editors never let a user make them.
 TEST_F(MessagingVerdictsTest, ValuesNoEditorMakesRefuseTheFileByName) {
     SmtpSettings smtp;
-    smtp.mode = kSmtpModeManual;
+    smtp.mode = MessagingMode::Manual;
     smtp.apn = u"internet";
     smtp.smtpServer = u"mail.example.net";
     smtp.smtpPort = u"25";
     smtp.senderEmail = u"trail@example.net";
     smtp.senderPassword = u"pw";
     smtp.recipientEmail = u"owner@example.com";
-    smtp.maxImagesPerDay = 253;  // stored as 25 and 3
+    smtp.picturesPerDay = 253;  // stored as 25 and 3
     const auto smtpRecords = BuildSmtpRecords(smtp, SmtpEditorClass::CQuorvelKBSmtp, 2).records;
 
     MmsSettings mms;
-    mms.mode = MmsMode::Manual;
+    mms.mode = MessagingMode::Manual;
     mms.sendPosition = 2;  // SMS only on model 2: phone1 may stay empty
     mms.phone2 = u"13912345678";
     const MmsRecordsResult mmsRecords = BuildMmsRecords(mms, MmsVariant::Kb, 2, 2, 0);
@@ -144,7 +144,7 @@ TEST_F(MessagingVerdictsTest, ValuesNoEditorMakesRefuseTheFileByName) {
 // in locked fields and writes them. Such a file is sound, and export and generate give it back.
 TEST_F(MessagingVerdictsTest, ValuesKeptInLockedFieldsReadAndWriteBack) {
     MmsSettings mms;
-    mms.mode = MmsMode::Manual;
+    mms.mode = MessagingMode::Manual;
     mms.sendPosition = 2;
     mms.url = u"http://mms.example/x";
     mms.apn = u"mmsapn";

@@ -215,7 +215,7 @@ std::string MmsSection(const MmsSettings& s) {
                        Line("connectionType", static_cast<int>(s.connectionType)) +
                        Line("phoneFormat", static_cast<int>(s.phoneFormat)) +
                        Line("smsRemoteHour", s.smsRemoteHour);
-    if (s.mode == MmsMode::Auto) {
+    if (s.mode == MessagingMode::Auto) {
         text += Line("countrySlot", s.countrySlot) + Line("operatorIndex", s.operatorIndex);
     } else {
         text += Line("url", s.url) + Line("apn", s.apn) + Line("gateway", s.gateway) +
@@ -226,19 +226,18 @@ std::string MmsSection(const MmsSettings& s) {
 }
 
 std::string SmtpSection(const SmtpSettings& s, int model) {
-    std::string text =
-        "[smtp]\n" + Line("mode", s.mode) + Line("maxImagesPerDay", s.maxImagesPerDay);
-    if (s.mode == kSmtpModeAuto) {
-        text += Line("countryPosition", s.countryPosition) +
-                Line("operatorPosition", s.operatorPosition);
+    std::string text = "[smtp]\n" + Line("mode", static_cast<int>(s.mode)) +
+                       Line("maxImagesPerDay", s.picturesPerDay);
+    if (s.mode == MessagingMode::Auto) {
+        text += Line("countryPosition", s.countrySlot) + Line("operatorPosition", s.operatorIndex);
     } else {
         text += Line("apn", s.apn) + Line("gprsAccount", s.gprsAccount) +
                 Line("gprsPassword", s.gprsPassword);
     }
     text += Line("smtpServer", s.smtpServer) + Line("smtpPort", s.smtpPort) +
             Line("senderEmail", s.senderEmail) + Line("senderPassword", s.senderPassword) +
-            Line("recipientEmail", s.recipientEmail) +
-            Line("smsRemoteControl", s.smsRemoteControl) + Line("phoneNumber", s.phoneNumber);
+            Line("recipientEmail", s.recipientEmail) + Line("smsRemoteControl", s.smsRemoteHour) +
+            Line("phoneNumber", s.phoneNumber);
     if (SmtpEditorFor(model) == SmtpEditorClass::CQuorvelKBSmtp) {
         text += Line("smtpStatus", s.smtpStatus);
     }
@@ -268,7 +267,7 @@ const MmsCase kMmsCases[] = {
          s.email = u"cam@example.de";
      })},
     {"KB variant, Manual mode, CSD, International", {8, 4, false, 2}, Mms([](MmsSettings& s) {
-         s.mode = MmsMode::Manual;
+         s.mode = MessagingMode::Manual;
          s.connectionType = ConnectionType::Csd;
          s.phoneFormat = PhoneFormat::International;
          s.url = u"http://mms.example.net:8002/";
@@ -301,7 +300,7 @@ TEST_F(RoundTripTest, BothMmsVariants) {
         EXPECT_EQ(read["sendPosition"]["code"], c.settings.sendPosition);
         EXPECT_EQ(read["picturesPerDay"], c.settings.picturesPerDay);
         EXPECT_EQ(read["phone1"], ToUtf8(c.settings.phone1));
-        const bool automatic = c.settings.mode == MmsMode::Auto;
+        const bool automatic = c.settings.mode == MessagingMode::Auto;
         EXPECT_EQ(file["presetFields"].size(), automatic ? 6u : 0u);
         if (!automatic) {
             EXPECT_EQ(read["password"], ToUtf8(c.settings.password));
@@ -330,16 +329,16 @@ SmtpSettings Smtp(std::function<void(SmtpSettings&)> change) {
 
 const SmtpCase kSmtpCases[] = {
     {"CQuorvelKASmtp, Manual mode, remote control at 0", {3, 2}, Smtp([](SmtpSettings& s) {
-         s.mode = kSmtpModeManual;
+         s.mode = MessagingMode::Manual;
          s.apn = u"internet.example";
          s.gprsAccount = u"user";
          s.gprsPassword = u"gprs-pw";
-         s.smsRemoteControl = 0;
+         s.smsRemoteHour = 0;
          s.phoneNumber = u"01701234567";
      })},
     {"CQuorvelKBSmtp, Auto mode, Israel, SMS status", {8, 2}, Smtp([](SmtpSettings& s) {
-         s.countryPosition = 41;
-         s.maxImagesPerDay = 99;
+         s.countrySlot = 41;
+         s.picturesPerDay = 99;
          s.smtpStatus = kSmtpStatusSms;
      })},
 };
@@ -356,10 +355,10 @@ TEST_F(RoundTripTest, BothSmtpClasses) {
                       c.state.model, CoreSmtpFile(c.state, c.settings), secrets, false);
         if (file.empty()) continue;
         const json& read = file["settings"];
-        EXPECT_EQ(read["maxImagesPerDay"], c.settings.maxImagesPerDay);
+        EXPECT_EQ(read["maxImagesPerDay"], c.settings.picturesPerDay);
         EXPECT_EQ(read["senderEmail"], ToUtf8(c.settings.senderEmail));
         EXPECT_EQ(read["senderPassword"], "sender-pw");
-        EXPECT_EQ(read["smsRemoteControl"]["code"], c.settings.smsRemoteControl);
+        EXPECT_EQ(read["smsRemoteControl"]["code"], c.settings.smsRemoteHour);
         EXPECT_EQ(file["checkValue"]["carriedAddend"], kDefaultSmtpAddend);
         // Export leaves the passwords to the environment.
         const std::string exported = ReadText(Work("exported.toml"));

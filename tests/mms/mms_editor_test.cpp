@@ -460,7 +460,7 @@ TEST_F(MmsEditorTest, GenerateUsesTheListsAndTheValuesAsLastRead) {
     EXPECT_EQ(env.messages.Last(), MessageText(Message::MmsGenerated, false));
     const auto manual = DecodeMmsRecords(*WrittenRecords());
     ASSERT_TRUE(manual);
-    EXPECT_EQ(manual->settings.mode, MmsMode::Manual);
+    EXPECT_EQ(manual->settings.mode, MessagingMode::Manual);
     EXPECT_EQ(manual->settings.connectionType, ConnectionType::Csd);
     EXPECT_EQ(manual->settings.gateway, u"1.2.3.4");
     EXPECT_EQ((*WrittenRecords())[0][8], 0x80);

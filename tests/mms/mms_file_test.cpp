@@ -27,7 +27,7 @@ class GenerateMmsFileTest : public ::testing::Test {
 
     MmsSettings Settings() const {
         MmsSettings s;
-        s.mode = MmsMode::Manual;
+        s.mode = MessagingMode::Manual;
         s.phone1 = u"13912345678";
         s.email = u"me@example.org";
         s.url = u"http://mmsc.example";
@@ -105,7 +105,7 @@ TEST_F(GenerateMmsFileTest, InternationalDiffersOnlyInTheFormatByteAndTheAddend)
 
 TEST_F(GenerateMmsFileTest, AutoModeStoresThePresetAndLeavesTheSettingsAlone) {
     MmsSettings s = Settings();
-    s.mode = MmsMode::Auto;
+    s.mode = MessagingMode::Auto;
     s.countrySlot = 2;
     s.operatorIndex = 2;
     s.url = u"typed but unused";
@@ -199,7 +199,7 @@ TEST_F(GenerateMmsFileTest, RefusalsShowTheirMessageAndWriteNothing) {
          u"phone2“13912345678”已设置，但 phone1 或 email 不足 5 个字符"},
         {"auto mode, country outside the list", false, MmsVariant::Kb,
          [](MmsSettings& s) {
-             s.mode = MmsMode::Auto;
+             s.mode = MessagingMode::Auto;
              s.countrySlot = 999;
          },
          std::u16string(MessageText(Message::ChoiceOutsideList, false))},

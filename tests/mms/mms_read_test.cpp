@@ -89,7 +89,7 @@ class MmsReadTest : public ::testing::Test {
     // Manual mode settings that every MMS model's editor writes as they are.
     static MmsSettings Sound() {
         MmsSettings s;
-        s.mode = MmsMode::Manual;
+        s.mode = MessagingMode::Manual;
         s.url = u"http://mms.example/x";
         s.apn = u"mmsapn";
         s.gateway = u"10.1.2.3";
@@ -151,7 +151,7 @@ TEST_F(MmsReadTest, TheCoreReaderGivesBackTheSettingsOfEachVariant) {
         EXPECT_EQ(s.phone2, typed.phone2);
         EXPECT_EQ(s.phone3, typed.phone3);
         EXPECT_EQ(s.email, typed.email);
-        if (s.mode == MmsMode::Manual) {
+        if (s.mode == MessagingMode::Manual) {
             EXPECT_EQ(s.url, typed.url);
             EXPECT_EQ(s.password, typed.password);
             EXPECT_EQ(s.connectionType, ConnectionType::Csd);

@@ -92,7 +92,7 @@ TEST(MmsSettingsRecord, BytesByCase) {
          MmsVariant::Kb,
          8,
          with([](auto& s) {
-             s.mode = MmsMode::Manual;
+             s.mode = MessagingMode::Manual;
              s.connectionType = ConnectionType::Csd;
              s.countrySlot = 5;
              s.operatorIndex = 1;
@@ -128,7 +128,7 @@ TEST(MmsTextRecords, GoldenTextRecord) {
 
 TEST(MmsTextRecords, TenTextsInTheirFixedOrder) {
     MmsSettings s;
-    s.mode = MmsMode::Manual;
+    s.mode = MessagingMode::Manual;
     s.url = u"url";
     s.apn = u"apn1";
     s.gateway = u"gate.way";
@@ -185,7 +185,7 @@ TEST(MmsTextRecords, UnstorableTextIsRefusedNamingItsField) {
     };
     for (const Case& c : cases) {
         MmsSettings s;
-        s.mode = MmsMode::Manual;
+        s.mode = MessagingMode::Manual;
         s.*c.text = u"ab\u540dc";
         const MmsRecordsResult result = Build(s);
         EXPECT_EQ(result.status, MmsRecordsStatus::Unstorable);
@@ -216,7 +216,7 @@ TEST(MmsRecords, ValuesNoEditorProducesAreRefused) {
 
 TEST(DecodeMmsRecords, GivesBackTheSettingsThatProducedTheRecords) {
     MmsSettings manual;
-    manual.mode = MmsMode::Manual;
+    manual.mode = MessagingMode::Manual;
     manual.sendPosition = 2;
     manual.picturesPerDay = 58;
     manual.connectionType = ConnectionType::Csd;

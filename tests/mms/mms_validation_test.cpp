@@ -22,7 +22,7 @@ MmsSettings Vga() {
 
 MmsSettings Manual() {
     MmsSettings s;
-    s.mode = MmsMode::Manual;
+    s.mode = MessagingMode::Manual;
     s.phone1 = u"13912345678";
     s.url = u"http://mms.example";
     s.apn = u"mms";
@@ -98,7 +98,7 @@ TEST(ValidateMmsSettings, BothChainsInTheirOrder) {
          With(Sms(3),
               [](auto& s) {
                   s.email = u"nonsense";
-                  s.mode = MmsMode::Manual;
+                  s.mode = MessagingMode::Manual;
                   s.phone1 = u"12345";
               }),
          kGeneric, 3, std::nullopt},

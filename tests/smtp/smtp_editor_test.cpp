@@ -222,7 +222,7 @@ TEST_F(SmtpEditorTest, DailyLimitOfHundredOrMoreBecomesZeroAfterTheRangeMessage)
     ASSERT_TRUE(editor->UserClicks(1112));
     const auto written = ReadSmtpFile(KA);
     ASSERT_TRUE(written.has_value());
-    EXPECT_EQ(written->settings.maxImagesPerDay, 0);
+    EXPECT_EQ(written->settings.picturesPerDay, 0);
 }
 
 TEST_F(SmtpEditorTest, EmptiedDailyLimitStopsEveryRead) {
@@ -250,7 +250,7 @@ TEST_F(SmtpEditorTest, EmptiedDailyLimitStopsEveryRead) {
     EXPECT_EQ(env.messages.Texts(), Texts{u"SMTP configuration file has been generated"});
     const auto written = ReadSmtpFile(KB);
     ASSERT_TRUE(written.has_value());
-    EXPECT_EQ(written->settings.maxImagesPerDay, 7);
+    EXPECT_EQ(written->settings.picturesPerDay, 7);
     EXPECT_EQ(written->settings.smtpServer, u"smtp.example.com");
 }
 
@@ -364,9 +364,9 @@ TEST_F(SmtpEditorTest, GenerateTakesTheListsAndThePreset) {
     const auto preset = LookupGprsPreset(3, 1);
     ASSERT_TRUE(preset.has_value());
     SmtpSettings expected;
-    expected.maxImagesPerDay = 12;
-    expected.countryPosition = 3;
-    expected.operatorPosition = 1;
+    expected.picturesPerDay = 12;
+    expected.countrySlot = 3;
+    expected.operatorIndex = 1;
     expected.apn = FromUtf8(preset->apn);
     expected.gprsAccount = FromUtf8(preset->account);
     expected.gprsPassword = FromUtf8(preset->password);
@@ -375,7 +375,7 @@ TEST_F(SmtpEditorTest, GenerateTakesTheListsAndThePreset) {
     expected.senderEmail = u"camera@example.com";
     expected.senderPassword = u"secret";
     expected.recipientEmail = u"me@example.org";
-    expected.smsRemoteControl = 5;
+    expected.smsRemoteHour = 5;
     expected.phoneNumber = u"+4471234";
     expected.smtpStatus = kSmtpStatusSms;
     expected.outputFolder.clear();

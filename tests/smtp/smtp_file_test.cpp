@@ -29,8 +29,8 @@ class SmtpFileTest : public ::testing::Test {
   protected:
     SmtpSettings Manual() const {
         SmtpSettings s;
-        s.mode = kSmtpModeManual;
-        s.maxImagesPerDay = 37;
+        s.mode = MessagingMode::Manual;
+        s.picturesPerDay = 37;
         s.apn = u"internet.example";
         s.gprsAccount = u"gprs-user";
         s.gprsPassword = u"gprs-pw";
@@ -39,7 +39,7 @@ class SmtpFileTest : public ::testing::Test {
         s.senderEmail = u"camera@example.com";
         s.senderPassword = u"secret";
         s.recipientEmail = u"me@example.org";
-        s.smsRemoteControl = 0;
+        s.smsRemoteHour = 0;
         s.phoneNumber = u"12345";
         s.smtpStatus = kSmtpStatusSms;
         s.outputFolder = folder.text();
@@ -95,9 +95,9 @@ TEST_F(SmtpFileTest, ManualSettingsComeBackFromTheFile) {
 
 TEST_F(SmtpFileTest, AutoModeWritesThePresetButLeavesTheSettings) {
     SmtpSettings s = Manual();
-    s.mode = kSmtpModeAuto;
-    s.countryPosition = 3;   // United Kingdom
-    s.operatorPosition = 5;  // Virgin: APN and account, no password
+    s.mode = MessagingMode::Auto;
+    s.countrySlot = 3;    // United Kingdom
+    s.operatorIndex = 5;  // Virgin: APN and account, no password
     s.apn = u"typed-apn";
     s.gprsPassword = u"typed-pw";
     const SmtpSettings before = s;
@@ -181,8 +181,8 @@ TEST_F(SmtpFileTest, FolderThatDoesNotExist) {
 
 TEST_F(SmtpFileTest, AutoModeWithACountryOutsideTheListWritesNothing) {
     SmtpSettings s = Manual();
-    s.mode = kSmtpModeAuto;
-    s.countryPosition = 42;
+    s.mode = MessagingMode::Auto;
+    s.countrySlot = 42;
     EXPECT_FALSE(Generate(s, KA));
     EXPECT_EQ(env.messages.Texts(), std::vector<std::u16string>{u"GPRS APN"});
     EXPECT_TRUE(folder.FileNames().empty());

@@ -81,7 +81,7 @@ class SmtpReadTest : public ::testing::Test {
     // Manual mode settings that both classes write as they are.
     static SmtpSettings Sound() {
         SmtpSettings s;
-        s.mode = kSmtpModeManual;
+        s.mode = MessagingMode::Manual;
         s.outputFolder.clear();
         s.apn = u"internet";
         s.smtpServer = u"mail.example.net";
@@ -126,18 +126,18 @@ TEST_F(SmtpReadTest, TheCoreReaderGivesBackTheSettingsOfEachClass) {
         ASSERT_TRUE(read) << static_cast<int>(read.problem);
         const SmtpSettings& s = read.decoded.settings;
         EXPECT_EQ(s.mode, typed.mode);
-        EXPECT_EQ(s.maxImagesPerDay, typed.maxImagesPerDay);
+        EXPECT_EQ(s.picturesPerDay, typed.picturesPerDay);
         EXPECT_EQ(s.smtpServer, typed.smtpServer);
         EXPECT_EQ(s.smtpPort, typed.smtpPort);
         EXPECT_EQ(s.senderEmail, typed.senderEmail);
         EXPECT_EQ(s.senderPassword, typed.senderPassword);
         EXPECT_EQ(s.recipientEmail, typed.recipientEmail);
-        EXPECT_EQ(s.smsRemoteControl, typed.smsRemoteControl);
+        EXPECT_EQ(s.smsRemoteHour, typed.smsRemoteHour);
         EXPECT_EQ(s.smtpStatus, typed.smtpStatus);
-        if (s.mode == kSmtpModeManual) {
+        if (s.mode == MessagingMode::Manual) {
             EXPECT_EQ(s.gprsPassword, typed.gprsPassword);
         } else {
-            EXPECT_EQ(s.countryPosition, 3);
+            EXPECT_EQ(s.countrySlot, 3);
         }
     }
 }
@@ -210,9 +210,9 @@ TEST_F(SmtpReadTest, ValuesTheEditorNeverMakesAreRefusedByName) {
         std::u16string named;
     };
     const Foreign cases[] = {
-        {"a daily limit of 253", KA, [](SmtpSettings& s) { s.maxImagesPerDay = 253; },
+        {"a daily limit of 253", KA, [](SmtpSettings& s) { s.picturesPerDay = 253; },
          "maxImagesPerDay", u"maxImagesPerDay 253 is outside 0..99"},
-        {"an hour beyond the list", KA, [](SmtpSettings& s) { s.smsRemoteControl = 30; },
+        {"an hour beyond the list", KA, [](SmtpSettings& s) { s.smsRemoteHour = 30; },
          "smsRemoteControl", u"smsRemoteControl 30 is no entry of its list (0..25)"},
         {"a status beyond the list", KB, [](SmtpSettings& s) { s.smtpStatus = 3; }, "smtpStatus",
          u"smtpStatus 3 is no entry of its list (0..2)"},

@@ -34,11 +34,11 @@ PlainRecords Build(const SmtpSettings& s, SmtpEditorClass editorClass,
 
 TEST(SmtpSettingsRecord, WholeRecordOfAnAutoKbSetting) {
     SmtpSettings s;
-    s.operatorPosition = 2;
-    s.countryPosition = 3;
-    s.maxImagesPerDay = 37;
+    s.operatorIndex = 2;
+    s.countrySlot = 3;
+    s.picturesPerDay = 37;
     s.smtpStatus = kSmtpStatusSms;
-    s.smsRemoteControl = 7;
+    s.smsRemoteHour = 7;
     // operator, country, tens, units, language, status, remote hour, 1; Auto flag at 55.
     EXPECT_EQ(Bytes(Build(s, KB)[0]), FromHex("00 02 03 03 07 02 02 07 01 00 "
                                               "00 00 00 00 00 00 00 00 00 00 "
@@ -52,7 +52,7 @@ TEST(SmtpSettingsRecord, ClassesDifferInBytes6To8) {
     struct Case {
         SmtpEditorClass editorClass;
         int smtpStatus;
-        int smsRemoteControl;
+        int smsRemoteHour;
         std::uint8_t byte6, byte7, byte8;
     };
     const Case cases[] = {
@@ -66,7 +66,7 @@ TEST(SmtpSettingsRecord, ClassesDifferInBytes6To8) {
         SCOPED_TRACE(&c - cases);
         SmtpSettings s;
         s.smtpStatus = c.smtpStatus;
-        s.smsRemoteControl = c.smsRemoteControl;
+        s.smsRemoteHour = c.smsRemoteHour;
         const RecordBlock record = Build(s, c.editorClass)[0];
         EXPECT_EQ(record[6], c.byte6);
         EXPECT_EQ(record[7], c.byte7);
@@ -76,14 +76,14 @@ TEST(SmtpSettingsRecord, ClassesDifferInBytes6To8) {
 
 TEST(SmtpSettingsRecord, AutoAndManualBytes) {
     SmtpSettings s;
-    s.countryPosition = 41;  // Israel
-    s.operatorPosition = 0;
+    s.countrySlot = 41;  // Israel
+    s.operatorIndex = 0;
     RecordBlock record = Build(s, KA)[0];
     EXPECT_EQ(record[2], 41);
     EXPECT_EQ(record[55], 1);
 
-    s.mode = kSmtpModeManual;
-    s.countryPosition = 0;
+    s.mode = MessagingMode::Manual;
+    s.countrySlot = 0;
     record = Build(s, KA)[0];
     EXPECT_EQ(record[1], 0);
     EXPECT_EQ(record[2], 0x80);
@@ -93,7 +93,7 @@ TEST(SmtpSettingsRecord, AutoAndManualBytes) {
 TEST(SmtpSettingsRecord, DailyLimitDigitsAndLanguageByte) {
     for (int limit : {0, 9, 10, 37, 99}) {
         SmtpSettings s;
-        s.maxImagesPerDay = limit;
+        s.picturesPerDay = limit;
         const RecordBlock record = Build(s, KB, 15)[0];
         EXPECT_EQ(record[3], limit / 10) << limit;
         EXPECT_EQ(record[4], limit % 10) << limit;
@@ -103,7 +103,7 @@ TEST(SmtpSettingsRecord, DailyLimitDigitsAndLanguageByte) {
 
 TEST(SmtpTextRecords, EachTextInItsRecordWithItsLength) {
     SmtpSettings s;
-    s.mode = kSmtpModeManual;
+    s.mode = MessagingMode::Manual;
     s.apn = u"internet";
     s.gprsAccount = u"user";
     s.gprsPassword = u"gprs-pw";
@@ -191,8 +191,8 @@ TEST(SmtpTextRecords, UnstorableTextNamesItsField) {
 
 TEST(SmtpRecordsDecoding, BuildThenDecodeGivesTheSettings) {
     SmtpSettings s;
-    s.mode = kSmtpModeManual;
-    s.maxImagesPerDay = 58;
+    s.mode = MessagingMode::Manual;
+    s.picturesPerDay = 58;
     s.apn = u"web.example";
     s.gprsAccount = u"acc";
     s.gprsPassword = u"pw";
@@ -201,7 +201,7 @@ TEST(SmtpRecordsDecoding, BuildThenDecodeGivesTheSettings) {
     s.senderEmail = u"cam\u00e9ra@example.com";
     s.senderPassword = u"secret";
     s.recipientEmail = u"me@example.org";
-    s.smsRemoteControl = 12;
+    s.smsRemoteHour = 12;
     s.phoneNumber = u"+441234567";
     s.outputFolder.clear();
     for (SmtpEditorClass editorClass : {KA, KB}) {

@@ -17,7 +17,7 @@ constexpr auto KB = SmtpEditorClass::CQuorvelKBSmtp;
 // Settings that pass every check in both classes.
 SmtpSettings Passing() {
     SmtpSettings s;
-    s.mode = kSmtpModeAuto;
+    s.mode = MessagingMode::Auto;
     s.smtpServer = u"smtp.example.com";
     s.smtpPort = u"25";
     s.senderEmail = u"camera@example.com";
@@ -34,7 +34,7 @@ struct ValidationCase {
 };
 
 void Manual(SmtpSettings& s) {
-    s.mode = kSmtpModeManual;
+    s.mode = MessagingMode::Manual;
 }
 
 const ValidationCase kCases[] = {
@@ -126,19 +126,19 @@ const ValidationCase kCases[] = {
     // 12: remote control on needs 5 characters
     {"remote at 0 h, phone of 4, KA", KA,
      [](SmtpSettings& s) {
-         s.smsRemoteControl = 0;
+         s.smsRemoteHour = 0;
          s.phoneNumber = u"1234";
      },
      Message::PhoneNoError},
     {"remote at 0 h, phone of 5, KA", KA,
      [](SmtpSettings& s) {
-         s.smsRemoteControl = 0;
+         s.smsRemoteHour = 0;
          s.phoneNumber = u"12345";
      },
      std::nullopt},
-    {"remote at 24 h, no phone, KB", KB, [](SmtpSettings& s) { s.smsRemoteControl = 24; },
+    {"remote at 24 h, no phone, KB", KB, [](SmtpSettings& s) { s.smsRemoteHour = 24; },
      Message::PhoneNoError},
-    {"remote at 24 h, no phone, KA", KA, [](SmtpSettings& s) { s.smsRemoteControl = 24; },
+    {"remote at 24 h, no phone, KA", KA, [](SmtpSettings& s) { s.smsRemoteHour = 24; },
      Message::PhoneNoError},
 };
 

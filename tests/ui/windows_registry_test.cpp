@@ -190,7 +190,7 @@ bool FitsAnsiCodePage(const std::wstring& text) {
 // Telephone numbers in the international format: the check value carries the MMS addend.
 MmsSettings InternationalMms() {
     MmsSettings s;
-    s.mode = MmsMode::Manual;
+    s.mode = MessagingMode::Manual;
     s.phoneFormat = PhoneFormat::International;
     s.phone1 = u"8613912345678";
     s.email = u"me@example.org";
