@@ -92,6 +92,13 @@ constexpr RefusalRow kRefusals[] = {
 };
 // clang-format on
 
+// The start of every refused Read: "Nothing was read from <path>".
+std::u16string NothingReadFrom(std::u16string_view path, bool chinese) {
+    std::u16string text = chinese ? u"未读取任何设置：" : u"Nothing was read from ";
+    text += path;
+    return text;
+}
+
 }  // namespace
 
 std::u16string ReadRefusedMessage(std::u16string_view path, ReadRefusal refusal,
@@ -100,8 +107,7 @@ std::u16string ReadRefusedMessage(std::u16string_view path, ReadRefusal refusal,
     for (const RefusalRow& r : kRefusals) {
         if (r.refusal == refusal) row = &r;
     }
-    std::u16string text = chinese ? u"未读取任何设置：" : u"Nothing was read from ";
-    text += path;
+    std::u16string text = NothingReadFrom(path, chinese);
     text += chinese ? u"：" : u": ";
     text += chinese ? row->chinese : row->english;
     if (refusal == ReadRefusal::Unreadable && !systemReason.empty()) {
@@ -224,8 +230,7 @@ std::u16string OtherAddendRefusedMessage(std::u16string_view path, std::uint16_t
                                          std::uint16_t configured,
                                          std::u16string_view configurationValue, bool chinese) {
     const std::u16string setting = std::u16string(configurationValue) + u"=" + HexText(carried);
-    std::u16string text = chinese ? u"未读取任何设置：" : u"Nothing was read from ";
-    text += path;
+    std::u16string text = NothingReadFrom(path, chinese);
     if (chinese) {
         return text + u"：文件已损坏，或其校验值使用加数 " + HexText(carried) +
                u" 生成，而不是程序设置的 " + HexText(configured) +
@@ -282,8 +287,7 @@ std::u16string ValueRuleBreakText(const ValueRuleBreak& b, bool chinese) {
 
 std::u16string RuleBreakRefusedMessage(std::u16string_view path, const ValueRuleBreak& ruleBreak,
                                        bool chinese) {
-    std::u16string text = chinese ? u"未读取任何设置：" : u"Nothing was read from ";
-    text += path;
+    std::u16string text = NothingReadFrom(path, chinese);
     text += chinese ? u"：该文件由其他程序或为其他相机型号生成："
                     : u": the file was written by another program or for another camera model: ";
     return text + ValueRuleBreakText(ruleBreak, chinese);
@@ -291,8 +295,7 @@ std::u16string RuleBreakRefusedMessage(std::u16string_view path, const ValueRule
 
 std::u16string ForeignValueReadMessage(std::u16string_view path, std::u16string_view value,
                                        bool chinese) {
-    std::u16string text = chinese ? u"未读取任何设置：" : u"Nothing was read from ";
-    text += path;
+    std::u16string text = NothingReadFrom(path, chinese);
     text += chinese ? u"：该文件不是本编辑器生成的（其中的“"
                     : u": the file was not written by this editor (it holds \"";
     text += value;
