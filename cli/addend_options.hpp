@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "cli/file_inspection.hpp"
+#include "profile/file_inspection.hpp"
 
 namespace CLI {
 class App;

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "cli/file_inspection.hpp"
+#include "profile/file_inspection.hpp"
 
 namespace quorvel::cli {
 

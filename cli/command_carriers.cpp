@@ -7,7 +7,7 @@
 #include "cli/console.hpp"
 #include "cli/exit_codes.hpp"
 #include "cli/inspection_output.hpp"
-#include "cli/option_matching.hpp"
+#include "profile/option_matching.hpp"
 #include "common/labels.hpp"
 #include "common/utf.hpp"
 #include "messaging/carrier_database.hpp"

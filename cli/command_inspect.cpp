@@ -10,7 +10,7 @@
 #include "cli/console.hpp"
 #include "cli/exit_codes.hpp"
 #include "cli/inspection_output.hpp"
-#include "cli/model_text.hpp"
+#include "profile/model_text.hpp"
 
 namespace quorvel::cli {
 

@@ -1,4 +1,4 @@
-#include "cli/clock_text.hpp"
+#include "profile/clock_text.hpp"
 #include "cli/inspection_output.hpp"
 #include "common/utf.hpp"
 

@@ -1,8 +1,8 @@
 #include "catalogue/language_catalogue.hpp"
-#include "cli/clock_text.hpp"
+#include "profile/clock_text.hpp"
 #include "cli/inspection_output.hpp"
-#include "cli/inspection_parts.hpp"
-#include "cli/model_text.hpp"
+#include "profile/inspection_parts.hpp"
+#include "profile/model_text.hpp"
 #include "common/utf.hpp"
 
 namespace quorvel::cli {

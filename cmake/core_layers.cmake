@@ -2,7 +2,11 @@
 # folders named after USES. scripts/check-layers reads these lines too, so this is the one
 # place where the order is written down.
 #
-#   common  <-  catalogue  <-  camera, messaging  <-  mms, smtp  <-  app
+#   common  <-  catalogue  <-  camera, messaging  <-  mms, smtp  <-  profile  <-  app
+#
+# profile (the settings files both front ends read and write) is the one core folder that
+# uses a library besides the standard one: toml++, header-only; scripts/check-layers refuses
+# it anywhere else in the core.
 #
 # Every library compiles against an include root of its own that holds only its folder and
 # the folders it uses, so an include that points up the layers does not compile.
@@ -39,7 +43,17 @@ quorvel_layer(camera USES common catalogue)
 quorvel_layer(messaging USES common catalogue)
 quorvel_layer(mms USES common catalogue messaging)
 quorvel_layer(smtp USES common catalogue messaging)
-quorvel_layer(app USES common catalogue camera messaging mms smtp)
+quorvel_layer(profile USES common catalogue camera messaging mms smtp)
+quorvel_layer(app USES common catalogue camera messaging mms smtp profile)
+
+# toml++ is compiled in (header-only) rather than loading Debian's shared library, so that
+# quorvel-cli stays a static program.
+if(NOT TARGET tomlplusplus::tomlplusplus)  # a cross build brings its own
+    find_package(tomlplusplus REQUIRED)
+endif()
+get_target_property(toml_headers tomlplusplus::tomlplusplus INTERFACE_INCLUDE_DIRECTORIES)
+target_include_directories(quorvel_profile SYSTEM PRIVATE ${toml_headers})
+target_compile_definitions(quorvel_profile PRIVATE TOML_HEADER_ONLY=1)
 
 # The whole core, for the front ends and the tests.
 add_library(quorvel_core INTERFACE)

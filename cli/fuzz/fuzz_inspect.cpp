@@ -8,7 +8,7 @@
 #include <span>
 #include <vector>
 
-#include "cli/file_inspection.hpp"
+#include "profile/file_inspection.hpp"
 #include "cli/inspection_output.hpp"
 #include "common/crc16.hpp"
 #include "common/record.hpp"

@@ -1,4 +1,4 @@
-#include "cli/settings_file.hpp"
+#include "profile/settings_file.hpp"
 
 #include <toml++/toml.h>
 #include <cstdlib>
@@ -11,15 +11,15 @@
 #include "camera/rule_breaks.hpp"
 #include "catalogue/language_catalogue.hpp"
 #include "catalogue/model_catalogue.hpp"
-#include "cli/clock_text.hpp"
-#include "cli/model_text.hpp"
-#include "cli/option_matching.hpp"
-#include "cli/rule_break_text.hpp"
+#include "profile/clock_text.hpp"
+#include "profile/model_text.hpp"
+#include "profile/option_matching.hpp"
+#include "profile/rule_break_text.hpp"
 #include "common/utf.hpp"
 #include "mms/mms_fields.hpp"
 #include "smtp/smtp_fields.hpp"
 
-namespace quorvel::cli {
+namespace quorvel {
 
 AppState GenerationRequest::App() const {
     AppState app(systemLanguage == kChinesePrcLanguageId);
@@ -436,4 +436,4 @@ SettingsFileResult ReadSettings(std::string_view text, std::string_view sourceNa
     return {std::move(request), {}};
 }
 
-}  // namespace quorvel::cli
+}  // namespace quorvel

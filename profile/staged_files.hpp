@@ -6,7 +6,7 @@
 #include "common/file_writer.hpp"
 #include "common/memory_files.hpp"
 
-namespace quorvel::cli {
+namespace quorvel {
 
 using StagedFiles = MemoryFiles;
 
@@ -15,4 +15,4 @@ using StagedFiles = MemoryFiles;
 // failure is returned.
 FileResult CommitStagedFiles(const StagedFiles& staged, FileWriter& disk);
 
-}  // namespace quorvel::cli
+}  // namespace quorvel

@@ -13,7 +13,7 @@
 #include "common/clock.hpp"
 #include "common/field_description.hpp"
 
-namespace quorvel::cli {
+namespace quorvel {
 
 enum class FileKind { Menu, Mms, Smtp };
 
@@ -63,4 +63,4 @@ struct FileInspection {
 FileInspection InspectFile(FileKind kind, std::span<const std::uint8_t> bytes,
                            std::optional<int> model, const Addends& addends);
 
-}  // namespace quorvel::cli
+}  // namespace quorvel

@@ -1,8 +1,8 @@
-#include "cli/clock_text.hpp"
+#include "profile/clock_text.hpp"
 
 #include <cstdio>
 
-namespace quorvel::cli {
+namespace quorvel {
 
 namespace {
 
@@ -80,4 +80,4 @@ std::string ClockProblem(const CapturedClock& clock) {
     return {};
 }
 
-}  // namespace quorvel::cli
+}  // namespace quorvel

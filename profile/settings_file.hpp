@@ -14,7 +14,7 @@
 #include "mms/mms_settings.hpp"
 #include "smtp/smtp_settings.hpp"
 
-namespace quorvel::cli {
+namespace quorvel {
 
 inline constexpr std::uint16_t kDefaultSystemLanguage = 1033;  // English (United States)
 
@@ -47,4 +47,4 @@ struct SettingsFileResult {
 SettingsFileResult ReadSettings(std::string_view text, std::string_view sourceName,
                                 std::u16string_view defaultWirelessPassword);
 
-}  // namespace quorvel::cli
+}  // namespace quorvel

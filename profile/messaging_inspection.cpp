@@ -1,8 +1,8 @@
 #include <functional>
 
 #include "catalogue/model_catalogue.hpp"
-#include "cli/inspection_parts.hpp"
-#include "cli/model_text.hpp"
+#include "profile/inspection_parts.hpp"
+#include "profile/model_text.hpp"
 #include "common/utf.hpp"
 #include "mms/mms_fields.hpp"
 #include "mms/mms_file.hpp"
@@ -11,7 +11,7 @@
 #include "smtp/smtp_file.hpp"
 #include "smtp/smtp_file_reader.hpp"
 
-namespace quorvel::cli {
+namespace quorvel {
 
 namespace {
 
@@ -185,4 +185,4 @@ void InspectSmtp(std::span<const std::uint8_t> bytes, const Addends& addends,
     Conclude(candidates, misfitOf, readingsOf, "SMTP", result);
 }
 
-}  // namespace quorvel::cli
+}  // namespace quorvel

@@ -1,9 +1,9 @@
-#include "cli/rule_break_text.hpp"
+#include "profile/rule_break_text.hpp"
 
 #include "camera/camera_options.hpp"
 #include "camera/value_rules.hpp"
 
-namespace quorvel::cli {
+namespace quorvel {
 
 namespace {
 
@@ -38,4 +38,4 @@ std::string RuleBreakText(const RuleBreak& value) {
     return text;
 }
 
-}  // namespace quorvel::cli
+}  // namespace quorvel

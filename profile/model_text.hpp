@@ -8,7 +8,7 @@
 
 #include "catalogue/model_catalogue.hpp"
 
-namespace quorvel::cli {
+namespace quorvel {
 
 // "model 8 (Quorvel KF2)".
 std::string ModelText(int model);
@@ -23,4 +23,4 @@ std::optional<int> ModelFromText(std::string_view text);
 // "1, 3, 5".
 std::string JoinNumbers(const std::vector<int>& numbers);
 
-}  // namespace quorvel::cli
+}  // namespace quorvel

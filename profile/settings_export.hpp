@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "cli/file_inspection.hpp"
+#include "profile/file_inspection.hpp"
 
-namespace quorvel::cli {
+namespace quorvel {
 
 struct ExportedSettings {
     bool ok = false;
@@ -21,4 +21,4 @@ struct ExportedSettings {
 ExportedSettings ExportSettings(int model, const std::vector<FileInspection>& files,
                                 bool showSecrets, const std::string& source);
 
-}  // namespace quorvel::cli
+}  // namespace quorvel

@@ -7,7 +7,7 @@
 
 #include "common/clock.hpp"
 
-namespace quorvel::cli {
+namespace quorvel {
 
 // Exactly "YYYY-MM-DD hh:mm:ss" (a "T" may stand for the blank); nothing otherwise.
 std::optional<CapturedClock> ParseClockText(std::string_view text);
@@ -18,4 +18,4 @@ std::string FormatClock(const CapturedClock& clock);
 // when it can.
 std::string ClockProblem(const CapturedClock& clock);
 
-}  // namespace quorvel::cli
+}  // namespace quorvel

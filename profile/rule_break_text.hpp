@@ -5,10 +5,10 @@
 
 #include "camera/rule_breaks.hpp"
 
-namespace quorvel::cli {
+namespace quorvel {
 
 // "intervalValue: 0 is outside 1..60 with the unit "Min"", "latitudeSeconds: 15, but at 90
 // degrees the minutes and seconds must be 0".
 std::string RuleBreakText(const RuleBreak& value);
 
-}  // namespace quorvel::cli
+}  // namespace quorvel

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "cli/file_inspection.hpp"
-#include "cli/option_matching.hpp"
+#include "profile/file_inspection.hpp"
+#include "profile/option_matching.hpp"
 
-namespace quorvel::cli {
+namespace quorvel {
 
 void InspectMenu(std::span<const std::uint8_t> bytes, FileInspection& result);
 void InspectMms(std::span<const std::uint8_t> bytes, const Addends& addends,
@@ -64,4 +64,4 @@ std::vector<SettingReading> ReadingsOf(const std::vector<FieldDescription<Settin
 void KeepCommonTexts(std::vector<SettingReading>& readings,
                      const std::vector<SettingReading>& other);
 
-}  // namespace quorvel::cli
+}  // namespace quorvel

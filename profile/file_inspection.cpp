@@ -1,15 +1,15 @@
-#include "cli/file_inspection.hpp"
+#include "profile/file_inspection.hpp"
 
 #include "camera/menu_record.hpp"
 #include "catalogue/model_catalogue.hpp"
-#include "cli/inspection_parts.hpp"
-#include "cli/model_text.hpp"
-#include "cli/option_matching.hpp"
+#include "profile/inspection_parts.hpp"
+#include "profile/model_text.hpp"
+#include "profile/option_matching.hpp"
 #include "common/record.hpp"
 #include "mms/mms_file.hpp"
 #include "smtp/smtp_file.hpp"
 
-namespace quorvel::cli {
+namespace quorvel {
 
 std::u16string_view FileNameOf(FileKind kind) {
     switch (kind) {
@@ -95,4 +95,4 @@ FileInspection InspectFile(FileKind kind, std::span<const std::uint8_t> bytes,
     return result;
 }
 
-}  // namespace quorvel::cli
+}  // namespace quorvel

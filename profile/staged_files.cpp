@@ -1,8 +1,8 @@
-#include "cli/staged_files.hpp"
+#include "profile/staged_files.hpp"
 
 #include <filesystem>
 
-namespace quorvel::cli {
+namespace quorvel {
 
 namespace {
 
@@ -47,4 +47,4 @@ FileResult CommitStagedFiles(const StagedFiles& staged, FileWriter& disk) {
     return {};
 }
 
-}  // namespace quorvel::cli
+}  // namespace quorvel

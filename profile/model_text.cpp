@@ -1,9 +1,9 @@
-#include "cli/model_text.hpp"
+#include "profile/model_text.hpp"
 
-#include "cli/option_matching.hpp"
+#include "profile/option_matching.hpp"
 #include "common/utf.hpp"
 
-namespace quorvel::cli {
+namespace quorvel {
 
 namespace {
 
@@ -61,4 +61,4 @@ std::string JoinNumbers(const std::vector<int>& numbers) {
     return text;
 }
 
-}  // namespace quorvel::cli
+}  // namespace quorvel

@@ -5,14 +5,14 @@
 #include "camera/menu_record.hpp"
 #include "camera/menu_record_reader.hpp"
 #include "catalogue/model_catalogue.hpp"
-#include "cli/clock_text.hpp"
-#include "cli/inspection_parts.hpp"
-#include "cli/model_text.hpp"
-#include "cli/rule_break_text.hpp"
+#include "profile/clock_text.hpp"
+#include "profile/inspection_parts.hpp"
+#include "profile/model_text.hpp"
+#include "profile/rule_break_text.hpp"
 #include "common/crc16.hpp"
 #include "common/record.hpp"
 
-namespace quorvel::cli {
+namespace quorvel {
 
 namespace {
 
@@ -147,4 +147,4 @@ void InspectMenu(std::span<const std::uint8_t> bytes, FileInspection& result) {
     ShowDecoded(all, *closest, result);
 }
 
-}  // namespace quorvel::cli
+}  // namespace quorvel

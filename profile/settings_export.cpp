@@ -1,4 +1,4 @@
-#include "cli/settings_export.hpp"
+#include "profile/settings_export.hpp"
 
 #include <toml++/toml.h>
 #include <cctype>
@@ -6,11 +6,11 @@
 
 #include "catalogue/language_catalogue.hpp"
 #include "catalogue/model_catalogue.hpp"
-#include "cli/clock_text.hpp"
-#include "cli/option_matching.hpp"
+#include "profile/clock_text.hpp"
+#include "profile/option_matching.hpp"
 #include "common/utf.hpp"
 
-namespace quorvel::cli {
+namespace quorvel {
 
 namespace {
 
@@ -141,4 +141,4 @@ ExportedSettings ExportSettings(int model, const std::vector<FileInspection>& fi
     return exported;
 }
 
-}  // namespace quorvel::cli
+}  // namespace quorvel

@@ -1,8 +1,8 @@
-#include "cli/option_matching.hpp"
+#include "profile/option_matching.hpp"
 
 #include "common/utf.hpp"
 
-namespace quorvel::cli {
+namespace quorvel {
 
 namespace {
 
@@ -51,4 +51,4 @@ std::string ListOptions(const std::vector<std::u16string>& options) {
     return list;
 }
 
-}  // namespace quorvel::cli
+}  // namespace quorvel

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-namespace quorvel::cli {
+namespace quorvel {
 
 bool SameName(std::u16string_view a, std::u16string_view b);
 
@@ -20,4 +20,4 @@ std::string ListOptions(const std::vector<std::u16string>& options);
 // The text without surrounding blanks, as a settings file writes it.
 std::u16string TrimmedOption(std::u16string_view text);
 
-}  // namespace quorvel::cli
+}  // namespace quorvel
