@@ -4,23 +4,18 @@
 #include <CLI/CLI.hpp>
 #include <memory>
 
-#include "camera/factory_settings.hpp"
-#include "camera/menu_file.hpp"
-#include "catalogue/editor_context.hpp"
 #include "cli/addend_options.hpp"
 #include "cli/card_files.hpp"
 #include "cli/commands.hpp"
 #include "cli/console.hpp"
 #include "cli/exit_codes.hpp"
-#include "profile/settings_file.hpp"
-#include "profile/staged_files.hpp"
-#include "common/folder_picker.hpp"
-#include "common/message_sink.hpp"
+#include "common/clock.hpp"
 #include "common/messages.hpp"
 #include "common/output_path.hpp"
 #include "common/utf.hpp"
-#include "mms/mms_file.hpp"
-#include "smtp/smtp_file.hpp"
+#include "profile/profile_generation.hpp"
+#include "profile/settings_file.hpp"
+#include "profile/staged_files.hpp"
 
 namespace quorvel::cli {
 
@@ -32,39 +27,15 @@ struct GenerateOptions {
     AddendOptions addends;
 };
 
-// The command line never asks for a folder: it comes from --out.
-class NoFolderPicker : public FolderPicker {
-  public:
-    std::optional<std::u16string> PickFolder(const std::u16string& /*startFolder*/) override {
-        return std::nullopt;
-    }
-};
-
-GenerateOutcome GenerateMenu(const EditorContext& ctx, const MenuRequest& menu, int model,
-                             const std::u16string& folder) {
-    const CameraEditorClass editor = CameraEditorFor(model);
-    if (!menu.factory) {
-        return GenerateMenuFile(ctx, menu.settings, editor, MenuContent::Settings, folder);
-    }
-    const CameraSettings factory =
-        FactorySettings(editor, model, menu.settings, ctx.settings.defaultWirelessPassword);
-    return GenerateMenuFile(ctx, factory, editor, MenuContent::Factory, folder);
-}
-
-struct SectionRun {
-    const char* name;
-    GenerateOutcome outcome;
-};
-
-int Report(const std::vector<SectionRun>& runs, const StagedFiles& staged, FileWriter& disk,
+int Report(const std::vector<SectionOutcome>& runs, const StagedFiles& staged, FileWriter& disk,
            bool chinese) {
     bool refused = false;
     bool failed = false;
-    for (const SectionRun& run : runs) {
+    for (const SectionOutcome& run : runs) {
         if (run.outcome) continue;
         refused = refused || run.outcome.result == GenerateOutcome::Result::Refused;
         failed = failed || run.outcome.result == GenerateOutcome::Result::FileFailed;
-        PrintError(std::string("[") + run.name + "] " + ToUtf8(run.outcome.message));
+        PrintError(std::string("[") + run.section + "] " + ToUtf8(run.outcome.message));
     }
     if (refused || failed) {
         PrintError("quorvel-cli: nothing was written");
@@ -77,7 +48,8 @@ int Report(const std::vector<SectionRun>& runs, const StagedFiles& staged, FileW
         PrintError("quorvel-cli: nothing was written");
         return kExitFileSystem;
     }
-    for (const SectionRun& run : runs) PrintLine(run.outcome.message + u": " + run.outcome.path);
+    for (const SectionOutcome& run : runs)
+        PrintLine(run.outcome.message + u": " + run.outcome.path);
     return kExitOk;
 }
 
@@ -105,35 +77,14 @@ int RunGenerate(const GenerateOptions& options) {
     }
     const GenerationRequest& request = *read.request;
 
-    const AppState app = request.App();
-    CollectedMessages messages;
-    NoFolderPicker folders;
-    const SystemClock clock;
-    CapturedClock captured;
-    if (request.clock) {
-        captured = *request.clock;
-    } else {
-        CaptureClock(captured, clock);
-    }
-    StagedFiles staged;
-    const EditorContext ctx{app, messages, folders, clock, captured, staged, program};
     // "out/" names the same folder as "out"; the messages show the path once.
     std::u16string folder = FromUtf8(options.outputFolder);
     while (folder.size() > 1 && folder.back() == kPathSeparator) folder.pop_back();
-
-    std::vector<SectionRun> runs;
-    const int model = request.model;
-    if (request.menu) runs.push_back({"menu", GenerateMenu(ctx, *request.menu, model, folder)});
-    if (request.mms) {
-        runs.push_back({"mms", GenerateMmsFile(ctx, *request.mms, MmsVariantOf(MmsEditorFor(model)),
-                                               model, folder)});
-    }
-    if (request.smtp) {
-        runs.push_back(
-            {"smtp", GenerateSmtpFile(ctx, *request.smtp, SmtpEditorFor(model), folder)});
-    }
+    StagedFiles staged;
+    const std::vector<SectionOutcome> runs =
+        StageRequestedFiles(request, program, SystemClock(), folder, staged);
     DiskFileWriter disk;
-    return Report(runs, staged, disk, app.UsesChineseMessages());
+    return Report(runs, staged, disk, request.App().UsesChineseMessages());
 }
 
 }  // namespace

@@ -2,11 +2,11 @@
 
 #include "camera/menu_record.hpp"
 #include "catalogue/model_catalogue.hpp"
+#include "common/record.hpp"
+#include "mms/mms_file.hpp"
 #include "profile/inspection_parts.hpp"
 #include "profile/model_text.hpp"
 #include "profile/option_matching.hpp"
-#include "common/record.hpp"
-#include "mms/mms_file.hpp"
 #include "smtp/smtp_file.hpp"
 
 namespace quorvel {

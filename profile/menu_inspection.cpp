@@ -5,12 +5,12 @@
 #include "camera/menu_record.hpp"
 #include "camera/menu_record_reader.hpp"
 #include "catalogue/model_catalogue.hpp"
+#include "common/crc16.hpp"
+#include "common/record.hpp"
 #include "profile/clock_text.hpp"
 #include "profile/inspection_parts.hpp"
 #include "profile/model_text.hpp"
 #include "profile/rule_break_text.hpp"
-#include "common/crc16.hpp"
-#include "common/record.hpp"
 
 namespace quorvel {
 

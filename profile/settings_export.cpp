@@ -6,9 +6,9 @@
 
 #include "catalogue/language_catalogue.hpp"
 #include "catalogue/model_catalogue.hpp"
+#include "common/utf.hpp"
 #include "profile/clock_text.hpp"
 #include "profile/option_matching.hpp"
-#include "common/utf.hpp"
 
 namespace quorvel {
 

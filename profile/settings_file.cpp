@@ -11,12 +11,12 @@
 #include "camera/rule_breaks.hpp"
 #include "catalogue/language_catalogue.hpp"
 #include "catalogue/model_catalogue.hpp"
+#include "common/utf.hpp"
+#include "mms/mms_fields.hpp"
 #include "profile/clock_text.hpp"
 #include "profile/model_text.hpp"
 #include "profile/option_matching.hpp"
 #include "profile/rule_break_text.hpp"
-#include "common/utf.hpp"
-#include "mms/mms_fields.hpp"
 #include "smtp/smtp_fields.hpp"
 
 namespace quorvel {

@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include "catalogue/app_state.hpp"
 #include "camera/camera_settings.hpp"
+#include "catalogue/app_state.hpp"
 #include "common/clock.hpp"
 #include "mms/mms_settings.hpp"
 #include "smtp/smtp_settings.hpp"

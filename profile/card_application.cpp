@@ -1,0 +1,73 @@
+#include "profile/card_application.hpp"
+
+#include <string_view>
+
+#include "common/file_writer.hpp"
+#include "common/messages.hpp"
+#include "common/utf.hpp"
+#include "profile/profile_generation.hpp"
+#include "profile/profile_texts.hpp"
+#include "profile/settings_file.hpp"
+
+namespace quorvel {
+
+namespace {
+
+CardApplication Unusable(const std::u16string& profilePath, int language,
+                         std::u16string_view reason) {
+    return {false,
+            ProfileMessage(ProfileText::ProfileUnusable, language, profilePath) + u"\n" +
+                std::u16string(reason),
+            {}};
+}
+
+CardApplication NothingWritten(const std::u16string& cardFolder, int language,
+                               std::u16string_view fileName, std::u16string_view reason) {
+    return {false,
+            ProfileMessage(ProfileText::NothingWritten, language, cardFolder) + u"\n" +
+                ProfileMessage(ProfileText::RefusedFile, language, fileName) + u" " +
+                std::u16string(reason),
+            {}};
+}
+
+}  // namespace
+
+CardApplication ApplyProfileToCard(const std::u16string& profilePath,
+                                   const std::u16string& cardFolder, const ProgramSettings& program,
+                                   const ClockSource& clock, FileWriter& disk, int languageIndex) {
+    const ReadResult text = disk.ReadFile(profilePath);
+    if (!text) return Unusable(profilePath, languageIndex, FromUtf8(text.error.reason));
+    const SettingsFileResult read = ReadSettings(
+        std::string_view(reinterpret_cast<const char*>(text.bytes.data()), text.bytes.size()),
+        ToUtf8(profilePath), program.defaultWirelessPassword);
+    if (!read.request) return Unusable(profilePath, languageIndex, FromUtf8(read.error));
+
+    StagedFiles staged;
+    const std::vector<SectionOutcome> sections =
+        StageRequestedFiles(*read.request, program, clock, cardFolder, staged);
+    if (const SectionOutcome* failed = FirstFailedSection(sections)) {
+        return NothingWritten(cardFolder, languageIndex, failed->fileName, failed->outcome.message);
+    }
+    const FileResult committed = CommitStagedFiles(staged, disk);
+    if (!committed) {
+        const bool chinese = read.request->App().UsesChineseMessages();
+        std::u16string_view fileName;
+        for (const SectionOutcome& section : sections) {
+            if (section.outcome.path == committed.error.path) fileName = section.fileName;
+        }
+        return NothingWritten(
+            cardFolder, languageIndex, fileName,
+            FileErrorMessage(committed.error.path, FromUtf8(committed.error.reason), chinese));
+    }
+    CardApplication applied{true,
+                            ProfileMessage(ProfileText::AppliedToCard, languageIndex) + u"\n" +
+                                ProfileMessage(ProfileText::NextCard, languageIndex),
+                            {}};
+    for (const SectionOutcome& section : sections) {
+        if (!applied.detail.empty()) applied.detail += u"\n";
+        applied.detail += section.outcome.path;
+    }
+    return applied;
+}
+
+}  // namespace quorvel

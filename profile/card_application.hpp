@@ -1,0 +1,28 @@
+#pragma once
+// Apply profile to card: every file a profile holds ([menu], [mms], [smtp]) written into
+// the card's folder in one step, or none of them.
+
+#include <string>
+
+#include "catalogue/program_settings.hpp"
+
+namespace quorvel {
+
+class ClockSource;
+class FileWriter;
+
+struct CardApplication {
+    bool written = false;
+    std::u16string message;
+    std::u16string detail;  // the files written, one path a line
+};
+
+// Reads the profile, makes its files with the checks of the editors and writes them through
+// disk's safe writing. When one file is refused or cannot be written nothing stays written,
+// and the message names that file and why. languageIndex (1..15) is the interface language
+// of the messages; the reasons come from the same texts as the editors'.
+CardApplication ApplyProfileToCard(const std::u16string& profilePath,
+                                   const std::u16string& cardFolder, const ProgramSettings& program,
+                                   const ClockSource& clock, FileWriter& disk, int languageIndex);
+
+}  // namespace quorvel
