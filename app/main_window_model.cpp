@@ -10,7 +10,10 @@
 #include "catalogue/model_catalogue.hpp"
 #include "common/labels.hpp"
 #include "common/message_sink.hpp"
+#include "common/folder_picker.hpp"
 #include "common/messages.hpp"
+#include "common/settings_file_store.hpp"
+#include "profile/card_application.hpp"
 
 namespace quorvel {
 
@@ -56,6 +59,7 @@ MainWindowModel::MainWindowModel(MainWindowServices services)
     AddControl(Button(kCameraSetupButton));
     AddControl(Button(kMmsSetupButton));
     AddControl(Button(kSmtpSetupButton));
+    AddControl(Button(kApplyProfileButton));
     Control link = Button(kUpdatesLinkButton);
     link.centred = true;
     AddControl(std::move(link));
@@ -82,6 +86,7 @@ void MainWindowModel::ShowLabels() {
     SetText(kCameraSetupButton, std::u16string(LabelText(Label::CameraSetup, language)));
     SetText(kMmsSetupButton, std::u16string(LabelText(Label::MmsSetup, language)));
     SetText(kSmtpSetupButton, std::u16string(LabelText(Label::SmtpSetup, language)));
+    SetText(kApplyProfileButton, std::u16string(LabelText(Label::ApplyProfileToCard, language)));
     SetText(kUpdatesLinkButton, std::u16string(LabelText(Label::ClickForUpdates, language)));
     SetText(kVersionLine, VersionLine(language));
 }
@@ -124,6 +129,9 @@ void MainWindowModel::OnClicked(int id) {
         case kSmtpSetupButton:
             Choose(SetupChoice::Smtp);
             break;
+        case kApplyProfileButton:
+            ApplyProfile();
+            break;
         case kUpdatesLinkButton:
             // Without a browser the address is shown, for copying into one.
             if (!services_.links.Open(services_.settings.downloadPage)) {
@@ -139,6 +147,28 @@ void MainWindowModel::OnClicked(int id) {
         default:
             break;
     }
+}
+
+// The profile applied last in this run is offered again without asking, so the next card
+// takes the button and its folder. Cancelling the folder forgets it: the next press asks for
+// a profile again. A profile that was not written is forgotten too.
+void MainWindowModel::ApplyProfile() {
+    AppState& app = services_.app;
+    std::u16string profile = app.appliedProfile();
+    if (profile.empty()) {
+        const auto chosen = services_.profiles.PickFileToOpen(std::u16string());
+        if (!chosen || chosen->empty()) return;
+        profile = *chosen;
+    }
+    const auto card = PickOutputFolder(services_.folders, std::u16string());
+    if (!card) {
+        app.RememberAppliedProfile({});
+        return;
+    }
+    const CardApplication applied = ApplyProfileToCard(
+        profile, *card, services_.settings, services_.clock, services_.files, app.languageIndex());
+    app.RememberAppliedProfile(applied.written ? profile : std::u16string());
+    ShowMessage(messages(), applied.message, applied.detail);
 }
 
 // The window ends as if confirmed: its controls are read, then it closes.

@@ -13,9 +13,13 @@
 namespace quorvel {
 
 class AppState;
+class ClockSource;
 class DialogRunner;
+class FileWriter;
+class FolderPicker;
 class LinkOpener;
 class PreferenceStore;
+class SettingsFileStore;
 
 inline constexpr int kMainWindowTemplate = 102;
 inline constexpr std::u16string_view kMainWindowTitle = u"Quorvel";
@@ -32,6 +36,7 @@ inline constexpr int kUpdatesLinkButton = 1076;    // centred: opens the downloa
 inline constexpr int kVersionLine = 1077;          // static, centred: "Version:1.3.105"
 inline constexpr int kListsFrame = 1082;           // unlabelled group box around the two lists
 inline constexpr int kButtonsFrame = 1083;         // unlabelled group box around the setup buttons
+inline constexpr int kApplyProfileButton = 1084;   // below the setup buttons: a profile to a card
 // The about entry: where the platform has a system menu it goes there with this command id;
 // elsewhere it is a small button in the window. Its text is the about box's title.
 inline constexpr int kAboutEntry = 0x10;
@@ -46,6 +51,10 @@ struct MainWindowServices {
     MessageSink& messages;
     LinkOpener& links;
     DialogRunner& runner;  // runs the about box
+    SettingsFileStore& profiles;  // Apply profile to card: the profile,
+    FolderPicker& folders;        // the card's folder,
+    FileWriter& files;            // and the safe writing of its files
+    const ClockSource& clock;
     ProgramSettings settings;
 };
 
@@ -66,6 +75,7 @@ class MainWindowModel : public DialogModel {
     void ShowLanguageList();
     void ShowButtonStates();
     void Choose(SetupChoice choice);
+    void ApplyProfile();
 
     MainWindowServices services_;
     std::optional<SetupChoice> setupChoice_;

@@ -15,8 +15,10 @@ ProgramWindows::ProgramWindows(ShellServices services)
 
 std::unique_ptr<MainWindowModel> ProgramWindows::OpenMainWindow() {
     return std::make_unique<MainWindowModel>(
-        MainWindowServices{services_.app, services_.preferences, services_.messages,
-                           services_.links, services_.runner, services_.settings});
+        MainWindowServices{services_.app,      services_.preferences, services_.messages,
+                           services_.links,    services_.runner,      services_.profiles,
+                           services_.folders,  services_.files,       services_.clock,
+                           services_.settings});
 }
 
 OpenedEditor ProgramWindows::OpenEditor(SetupChoice choice) {

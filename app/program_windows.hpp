@@ -12,6 +12,7 @@ class FolderPicker;
 class ClockSource;
 class LinkOpener;
 class PreferenceStore;
+class SettingsFileStore;
 struct CapturedClock;
 
 // Everything the program's windows use; owned by the front end for the whole run.
@@ -20,6 +21,7 @@ struct ShellServices {
     PreferenceStore& preferences;
     MessageSink& messages;
     FolderPicker& folders;
+    SettingsFileStore& profiles;
     const ClockSource& clock;
     CapturedClock& capturedClock;
     FileWriter& files;

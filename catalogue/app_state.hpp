@@ -3,6 +3,8 @@
 // values every file carries (the language byte and the TV mode).
 
 #include <cstdint>
+#include <string>
+#include <utility>
 
 namespace quorvel {
 
@@ -44,12 +46,18 @@ class AppState {
     // The position the language list shows for this state.
     int LanguageListPosition() const;
 
+    // The profile last applied to a card in this run, offered again for the next card;
+    // empty when there is none.
+    const std::u16string& appliedProfile() const { return appliedProfile_; }
+    void RememberAppliedProfile(std::u16string path) { appliedProfile_ = std::move(path); }
+
   private:
     int languageIndex_ = 2;
     bool chineseSystem_ = false;
     bool chineseRequested_ = false;
     int modelIndex_ = 1;
     std::uint32_t tvMode_ = 0;
+    std::u16string appliedProfile_;
 };
 
 }  // namespace quorvel

@@ -20,5 +20,6 @@ std::span<const LabelRow> MainWindowLabelRows();
 std::span<const LabelRow> EditorButtonLabelRows();  // buttons and labels shared by editors
 std::span<const LabelRow> CameraLabelRows();
 std::span<const LabelRow> MessagingLabelRows();
+std::span<const LabelRow> ProfileLabelRows();  // profiles: save, open, apply to a card
 
 }  // namespace quorvel

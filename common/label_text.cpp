@@ -9,7 +9,7 @@ namespace {
 
 const LabelRow* FindRow(Label key) {
     for (auto rows : {MainWindowLabelRows(), EditorButtonLabelRows(), CameraLabelRows(),
-                      MessagingLabelRows()}) {
+                      MessagingLabelRows(), ProfileLabelRows()}) {
         const auto row = std::find_if(rows.begin(), rows.end(),
                                       [key](const LabelRow& r) { return r.key == key; });
         if (row != rows.end()) return &*row;

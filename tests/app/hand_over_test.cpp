@@ -6,6 +6,7 @@
 
 #include "app/link_opener.hpp"
 #include "catalogue/app_state.hpp"
+#include "common/memory_files.hpp"
 #include "scripted_dialog_runner.hpp"
 #include "support/fakes.hpp"
 
@@ -50,7 +51,8 @@ class CountedWindows : public ShellWindows {
 
     std::unique_ptr<MainWindowModel> OpenMainWindow() override {
         return std::make_unique<CountedMainWindow>(
-            MainWindowServices{app, store, messages, links, runner, ProgramSettings{}});
+            MainWindowServices{app, store, messages, links, runner, profiles, folders,
+                               files, clock, ProgramSettings{}});
     }
     OpenedEditor OpenEditor(SetupChoice choice) override {
         const int templates[] = {129, 130, 147};
@@ -64,6 +66,10 @@ class CountedWindows : public ShellWindows {
     MemoryPreferenceStore store;
     RecordingMessageSink messages;
     IgnoringLinkOpener links;
+    testing::ScriptedSettingsFileStore profiles;
+    testing::ScriptedFolderPicker folders;
+    MemoryFiles files;
+    testing::FixedClock clock;
 };
 
 std::vector<int> Templates(const Runner& runner) {

@@ -4,10 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "app/about_box_model.hpp"
 #include "app/link_opener.hpp"
 #include "app/stored_preferences.hpp"
 #include "catalogue/app_state.hpp"
+#include "common/utf.hpp"
 #include "scripted_dialog_runner.hpp"
 #include "support/fakes.hpp"
 
@@ -35,7 +38,8 @@ class MainWindowTest : public ::testing::Test {
         store.numbers = {{"language", 2}, {"model", 1}, {"TvMode", 0}};
     }
     MainWindowModel Open() {
-        return MainWindowModel(MainWindowServices{app, store, messages, links, runner, settings});
+        return MainWindowModel(MainWindowServices{app, store, messages, links, runner, profiles, folders,
+                                                  files, clock, settings});
     }
     void UseChineseSystem() { app = AppState(true); }
 
@@ -44,6 +48,10 @@ class MainWindowTest : public ::testing::Test {
     RecordingMessageSink messages;
     RecordingLinkOpener links;
     ScriptedDialogRunner runner;
+    testing::ScriptedSettingsFileStore profiles;
+    testing::ScriptedFolderPicker folders;
+    testing::FaultInjectingFileWriter files;
+    testing::FixedClock clock;
     ProgramSettings settings;
 };
 
@@ -224,7 +232,7 @@ TEST_F(MainWindowTest, WithoutABrowserTheLinkShowsTheAddressToCopy) {
         messages.Clear();
         MainWindowModel window = Open();
         window.UserClicks(kUpdatesLinkButton);
-        ASSERT_EQ(messages.shown.size(), 1u);
+        ASSERT_EQ(messages.shown.size(), 1u) << ToUtf8(messages.Last());
         EXPECT_EQ(messages.shown[0].text, text);
         EXPECT_EQ(messages.shown[0].detail, u"https://example.test/get");
         EXPECT_TRUE(window.IsRunning());
@@ -247,6 +255,76 @@ TEST_F(MainWindowTest, TheAboutEntryRunsTheAboutBoxModally) {
     EXPECT_NE(seen, nullptr);
     EXPECT_EQ(yearLine, u"Quorvel Setup 1.3.105, (C) 2026");
     EXPECT_TRUE(window.IsRunning());
+}
+
+// Apply profile to card: a profile, then a card folder; the next card takes the button and
+// its folder only.
+class ApplyProfileTest : public MainWindowTest {
+  protected:
+    std::u16string WriteProfile(std::string_view text) {
+        const auto path = temp.path() / "profile.toml";
+        testing::WriteBytes(path, std::vector<std::uint8_t>(text.begin(), text.end()));
+        return path.u16string();
+    }
+    std::u16string Card(const char* name) {
+        std::filesystem::create_directories(temp.path() / name);
+        return (temp.path() / name).u16string();
+    }
+    testing::TempFolder temp;
+};
+
+TEST_F(ApplyProfileTest, TheNextCardTakesTheSameProfileWithoutAskingAgain) {
+    const std::u16string profile =
+        WriteProfile("model = 4\n[menu]\nvideoLengthSeconds = 20\n[smtp]\nmode = \"Auto\"\n"
+                     "countryPosition = \"United Kingdom\"\noperatorPosition = \"Vodafone\"\n"
+                     "smtpServer = \"smtp.example.org\"\nsmtpPort = \"25\"\n"
+                     "senderEmail = \"a@example.org\"\nsenderPassword = \"pw\"\n"
+                     "recipientEmail = \"b@example.org\"\n");
+    MainWindowModel window = Open();
+    EXPECT_EQ(window.control(kApplyProfileButton).text, u"Apply profile to card...");
+    profiles.files = {profile};
+    folders.answers = {Card("first"), Card("second")};
+
+    window.UserClicks(kApplyProfileButton);
+    EXPECT_EQ(profiles.openCalls, 1);
+    EXPECT_TRUE(std::filesystem::exists(temp.path() / "first" / "menu.dat"));
+    EXPECT_TRUE(std::filesystem::exists(temp.path() / "first" / "smtp.dat"));
+    ASSERT_EQ(messages.shown.size(), 1u) << ToUtf8(messages.Last());
+    EXPECT_EQ(messages.shown[0].detail, Card("first") + u"/menu.dat\n" + Card("first") +
+                                            u"/smtp.dat")
+        << ToUtf8(messages.Last());
+
+    window.UserClicks(kApplyProfileButton);  // the second card
+    EXPECT_EQ(profiles.openCalls, 1);
+    EXPECT_EQ(folders.calls, 2);
+    EXPECT_EQ(testing::ReadBytes(temp.path() / "second" / "smtp.dat"),
+              testing::ReadBytes(temp.path() / "first" / "smtp.dat"));
+    EXPECT_TRUE(window.IsRunning());
+}
+
+// Cancelling the card folder, or a profile that is refused, forgets the profile: the next
+// press asks for one again.
+TEST_F(ApplyProfileTest, ACancelledFolderOrARefusedProfileIsForgotten) {
+    const std::u16string good = WriteProfile("model = 1\n[menu]\nvideoLengthSeconds = 20\n");
+    MainWindowModel window = Open();
+    profiles.files = {good, good};
+    folders.answers = {Card("card"), std::nullopt};
+    window.UserClicks(kApplyProfileButton);
+    window.UserClicks(kApplyProfileButton);  // the folder is cancelled
+    EXPECT_EQ(app.appliedProfile(), u"");
+    window.UserClicks(kApplyProfileButton);  // asks for a profile again, then a folder
+    EXPECT_EQ(profiles.openCalls, 2);
+    EXPECT_EQ(folders.calls, 3);
+
+    const std::u16string refused = WriteProfile("model = 1\n[menu]\nvideoLengthSeconds = 61\n");
+    profiles.files = {refused};
+    app.RememberAppliedProfile({});
+    folders.answers = {Card("other")};
+    messages.Clear();
+    window.UserClicks(kApplyProfileButton);
+    EXPECT_TRUE(std::filesystem::is_empty(temp.path() / "other"));
+    EXPECT_NE(messages.Last().find(u"cannot be used"), std::u16string::npos);
+    EXPECT_EQ(app.appliedProfile(), u"");
 }
 
 }  // namespace

@@ -33,7 +33,7 @@ std::string Name(Label key) {
 TEST(LabelTables, EveryLabelHasExactlyOneRow) {
     std::vector<int> rowsPerLabel(AllLabels().size(), 0);
     for (auto rows : {MainWindowLabelRows(), EditorButtonLabelRows(), CameraLabelRows(),
-                      MessagingLabelRows()}) {
+                      MessagingLabelRows(), ProfileLabelRows()}) {
         for (const LabelRow& row : rows) {
             const int k = static_cast<int>(row.key);
             ASSERT_GE(k, 0);

@@ -24,6 +24,34 @@ std::optional<std::u16string> ScriptedFolderPicker::PickFolder(const std::u16str
     return answer;
 }
 
+std::optional<std::u16string> ScriptedSettingsFileStore::PickFileToSave(
+    const std::u16string& suggestedPath) {
+    ++saveCalls;
+    suggested.push_back(suggestedPath);
+    if (files.empty()) return std::nullopt;
+    auto answer = files.front();
+    files.pop_front();
+    return answer;
+}
+
+std::optional<std::u16string> ScriptedSettingsFileStore::PickFileToOpen(
+    const std::u16string& startPath) {
+    ++openCalls;
+    suggested.push_back(startPath);
+    if (files.empty()) return std::nullopt;
+    auto answer = files.front();
+    files.pop_front();
+    return answer;
+}
+
+bool ScriptedSettingsFileStore::Confirm(std::u16string_view question) {
+    questions.emplace_back(question);
+    if (answers.empty()) return false;
+    const bool answer = answers.front();
+    answers.pop_front();
+    return answer;
+}
+
 std::optional<std::string> FaultInjectingFileWriter::InjectedFault(FileStep step,
                                                                    const std::u16string& path) {
     stepsReached.push_back(step);

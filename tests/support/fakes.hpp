@@ -15,6 +15,7 @@
 #include "common/folder_picker.hpp"
 #include "common/message_sink.hpp"
 #include "common/preference_store.hpp"
+#include "common/settings_file_store.hpp"
 #include "common/system_language.hpp"
 
 namespace quorvel::testing {
@@ -43,6 +44,22 @@ class ScriptedFolderPicker : public FolderPicker {
     std::optional<std::u16string> PickFolder(const std::u16string& startFolder) override;
     std::deque<std::optional<std::u16string>> answers;
     int calls = 0;
+};
+
+// Answers each file choice and each question with the next scripted answer; nothing
+// scripted means cancel (and no).
+class ScriptedSettingsFileStore : public SettingsFileStore {
+  public:
+    std::optional<std::u16string> PickFileToSave(const std::u16string& suggestedPath) override;
+    std::optional<std::u16string> PickFileToOpen(const std::u16string& startPath) override;
+    bool Confirm(std::u16string_view question) override;
+
+    std::deque<std::optional<std::u16string>> files;
+    std::deque<bool> answers;
+    std::vector<std::u16string> questions;
+    std::vector<std::u16string> suggested;  // what each choice started at
+    int saveCalls = 0;
+    int openCalls = 0;
 };
 
 class FixedClock : public ClockSource {
@@ -133,6 +150,7 @@ struct FakeEditorEnvironment {
     AppState app;
     RecordingMessageSink messages;
     ScriptedFolderPicker folders;
+    ScriptedSettingsFileStore profiles;
     FixedClock clock;
     CapturedClock capturedClock;
     FaultInjectingFileWriter files;

@@ -155,7 +155,8 @@ TEST_F(MessageMomentTest, AFailedLinkShowsTheAddressToCopy) {
     WidgetScriptRunner runner;
     ProgramSettings settings;
     settings.downloadPage = u"https://example.test/latest";
-    MainWindowModel model(MainWindowServices{env.app, store, boxes, links, runner, settings});
+    MainWindowModel model(MainWindowServices{env.app, store, boxes, links, runner, env.profiles,
+                                             env.folders, env.files, env.clock, settings});
     DialogWidget dialog(model, TemplateFor(kMainWindowTemplate));
     dialog.show();
     BoxWatcher watcher;

@@ -47,7 +47,7 @@ class ReadGuiTest : public ::testing::Test {
         app = StartUp(store, FixedSystemLanguage(1033));
     }
     void Run() {
-        ProgramWindows windows(ShellServices{app, store, messages, folders, clock, capturedClock,
+        ProgramWindows windows(ShellServices{app, store, messages, folders, profiles, clock, capturedClock,
                                              files, links, runner, settings});
         RunHandOver(windows, runner);
     }
@@ -64,6 +64,7 @@ class ReadGuiTest : public ::testing::Test {
     AppState app;
     RecordingMessageSink messages;
     ScriptedFolderPicker folders;
+    ScriptedSettingsFileStore profiles;
     FixedClock clock;
     CapturedClock capturedClock;
     DiskFileWriter files;

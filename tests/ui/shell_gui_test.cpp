@@ -44,7 +44,7 @@ class ShellGuiTest : public ::testing::Test {
     }
     // Runs the program until the script closes its last window.
     void Run() {
-        ProgramWindows windows(ShellServices{app, store, messages, folders, clock, capturedClock,
+        ProgramWindows windows(ShellServices{app, store, messages, folders, profiles, clock, capturedClock,
                                              files, links, runner, settings});
         RunHandOver(windows, runner);
     }
@@ -63,6 +63,7 @@ class ShellGuiTest : public ::testing::Test {
     AppState app;
     RecordingMessageSink messages;
     ScriptedFolderPicker folders;
+    ScriptedSettingsFileStore profiles;
     FixedClock clock;
     CapturedClock capturedClock;
     DiskFileWriter files;

@@ -31,7 +31,7 @@ class SmtpEnterGuiTest : public ::testing::Test {
         app = StartUp(store, FixedSystemLanguage(1033));
     }
     void Run() {
-        ProgramWindows windows(ShellServices{app, store, messages, folders, clock, capturedClock,
+        ProgramWindows windows(ShellServices{app, store, messages, folders, profiles, clock, capturedClock,
                                              files, links, runner, settings});
         RunHandOver(windows, runner);
     }
@@ -45,6 +45,7 @@ class SmtpEnterGuiTest : public ::testing::Test {
     AppState app;
     RecordingMessageSink messages;
     ScriptedFolderPicker folders;
+    ScriptedSettingsFileStore profiles;
     FixedClock clock;
     CapturedClock capturedClock;
     DiskFileWriter files;

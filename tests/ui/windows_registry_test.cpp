@@ -462,7 +462,7 @@ struct ProgramRun {
         settings = LoadProgramSettings(desktop.store(), messages, false);
     }
     void Run() {
-        ProgramWindows windows(ShellServices{app, desktop.store(), messages, folders, clock,
+        ProgramWindows windows(ShellServices{app, desktop.store(), messages, folders, profiles, clock,
                                              capturedClock, files, links, runner, settings});
         RunHandOver(windows, runner);
         EXPECT_TRUE(runner.steps.empty()) << runner.steps.size() << " steps never ran";
@@ -474,6 +474,7 @@ struct ProgramRun {
     RecordingMessageSink messages;
     ProgramSettings settings;
     ScriptedFolderPicker folders;
+    ScriptedSettingsFileStore profiles;
     FixedClock clock;
     CapturedClock capturedClock;
     DiskFileWriter files;

@@ -10,6 +10,7 @@
 #include "ui/platform/locale_system_language.hpp"
 #include "ui/platform/message_box_sink.hpp"
 #include "ui/platform/qt_folder_picker.hpp"
+#include "ui/platform/qt_settings_file_store.hpp"
 #include "ui/platform/toolkit_translation.hpp"
 
 namespace quorvel {
@@ -26,13 +27,14 @@ void RunDesktopProgram(DialogRunner& runner, FileWriter& files) {
     ToolkitTranslation toolkit(app);
     MessageBoxSink messages;
     QtFolderPicker folders;
+    QtSettingsFileStore profiles;
     SystemClock clock;
     CapturedClock capturedClock;
     DesktopLinkOpener links;
     // Before the main window opens, so that an unusable configuration value is told first.
     ProgramSettings settings =
         LoadProgramSettings(preferences, messages, app.UsesChineseMessages());
-    ProgramWindows windows(ShellServices{app, preferences, messages, folders, clock, capturedClock,
+    ProgramWindows windows(ShellServices{app, preferences, messages, folders, profiles, clock, capturedClock,
                                          files, links, runner, std::move(settings)});
     RunHandOver(windows, runner);
 }

@@ -8,7 +8,7 @@ namespace quorvel {
 const DialogTemplate& MainWindowTemplate() {
     // clang-format off
     static const DialogTemplate layout{
-        .number = kMainWindowTemplate, .width = 252, .height = 126,
+        .number = kMainWindowTemplate, .width = 252, .height = 144,
         .places = {
             // id                   x    y    w    h
             {kListsFrame,          {  7,   5, 238,  42}},  // frame around the two lists
@@ -16,13 +16,14 @@ const DialogTemplate& MainWindowTemplate() {
             {kLanguageList,        { 88,  13, 150,  13}},  // language list
             {kCameraModelLabel,    { 14,  29,  70,  13}},  // "Camera Model"
             {kModelList,           { 88,  29, 150,  13}},  // model list
-            {kButtonsFrame,        {  7,  50, 238,  26}},  // frame around the setup buttons
+            {kButtonsFrame,        {  7,  50, 238,  44}},  // frame around the buttons
             {kCameraSetupButton,   { 13,  56,  72,  14}},  // "Camera Setup"
             {kMmsSetupButton,      { 90,  56,  72,  14}},  // "MMS Setup"
             {kSmtpSetupButton,     {167,  56,  72,  14}},  // "Smtp Setup"
-            {kUpdatesLinkButton,   {  7,  82, 238,  15}},  // "Click here to get the latest updates"
-            {kVersionLine,         { 67, 104, 118,  13}},  // version line, centred in the window
-            {kAboutEntry,          {187, 103,  58,  15}},  // "About Setup..." where there is no system menu
+            {kApplyProfileButton,  { 13,  74, 226,  14}},  // "Apply profile to card..."
+            {kUpdatesLinkButton,   {  7, 100, 238,  15}},  // "Click here to get the latest updates"
+            {kVersionLine,         { 67, 122, 118,  13}},  // version line, centred in the window
+            {kAboutEntry,          {187, 121,  58,  15}},  // "About Setup..." where there is no system menu
         },
     };
     // clang-format on

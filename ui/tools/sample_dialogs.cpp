@@ -16,6 +16,7 @@
 #include "common/folder_picker.hpp"
 #include "common/message_sink.hpp"
 #include "common/preference_store.hpp"
+#include "common/settings_file_store.hpp"
 #include "mms/mms_editor_factory.hpp"
 #include "smtp/smtp_editor_factory.hpp"
 
@@ -47,6 +48,17 @@ class CancellingFolderPicker : public FolderPicker {
     std::optional<std::u16string> PickFolder(const std::u16string& /*startFolder*/) override {
         return std::nullopt;
     }
+};
+
+class CancellingSettingsFileStore : public SettingsFileStore {
+  public:
+    std::optional<std::u16string> PickFileToSave(const std::u16string& /*path*/) override {
+        return std::nullopt;
+    }
+    std::optional<std::u16string> PickFileToOpen(const std::u16string& /*path*/) override {
+        return std::nullopt;
+    }
+    bool Confirm(std::u16string_view /*question*/) override { return false; }
 };
 
 // A fixed moment, so that every rendering shows the same clock.
@@ -118,6 +130,7 @@ AppState SampleState(int languageIndex, int modelIndex) {
 struct SampleRun::Services {
     RecordingMessages messages;
     CancellingFolderPicker folders;
+    CancellingSettingsFileStore profiles;
     ReviewClock clock;
     CapturedClock capturedClock;
     RefusingFileWriter files;
@@ -184,7 +197,8 @@ std::unique_ptr<DialogModel> SampleRun::Open(int templateNumber) {
     }
     if (templateNumber == kMainWindowTemplate) {
         return std::make_unique<MainWindowModel>(
-            MainWindowServices{app_, s.preferences, s.messages, s.links, s.runner, s.settings});
+            MainWindowServices{app_, s.preferences, s.messages, s.links, s.runner, s.profiles,
+                               s.folders, s.files, s.clock, s.settings});
     }
     const EditorContext context{app_,    s.messages, s.folders, s.clock, s.capturedClock,
                                 s.files, s.settings};

@@ -1,0 +1,22 @@
+#pragma once
+// The choice of a settings file (a profile) to save or to open, through the desktop's file
+// dialog, and the one question of the save flow.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace quorvel {
+
+class SettingsFileStore {
+  public:
+    virtual ~SettingsFileStore() = default;
+    // The file to write, chosen starting at suggestedPath; nothing when cancelled.
+    virtual std::optional<std::u16string> PickFileToSave(const std::u16string& suggestedPath) = 0;
+    // The file to read, chosen starting at startPath; nothing when cancelled.
+    virtual std::optional<std::u16string> PickFileToOpen(const std::u16string& startPath) = 0;
+    // A yes/no question; true for yes.
+    virtual bool Confirm(std::u16string_view question) = 0;
+};
+
+}  // namespace quorvel

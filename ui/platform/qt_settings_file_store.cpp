@@ -1,0 +1,50 @@
+#include "ui/platform/qt_settings_file_store.hpp"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QMessageBox>
+
+#include "ui/platform/qt_text.hpp"
+#include "ui/program_icon.hpp"
+
+namespace quorvel {
+
+namespace {
+
+std::optional<std::u16string> Pick(QFileDialog::AcceptMode mode, const std::u16string& start) {
+    QFileDialog dialog(nullptr, QString(), ToQString(std::u16string_view(start)));
+    dialog.setAcceptMode(mode);
+    dialog.setFileMode(mode == QFileDialog::AcceptSave ? QFileDialog::AnyFile
+                                                       : QFileDialog::ExistingFile);
+    dialog.setNameFilters({QStringLiteral("TOML (*.toml)"), QStringLiteral("* (*)")});
+    dialog.setDefaultSuffix(QStringLiteral("toml"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return std::nullopt;
+    }
+    return QDir::toNativeSeparators(dialog.selectedFiles().constFirst()).toStdU16String();
+}
+
+}  // namespace
+
+std::optional<std::u16string> QtSettingsFileStore::PickFileToSave(
+    const std::u16string& suggestedPath) {
+    return Pick(QFileDialog::AcceptSave, suggestedPath);
+}
+
+std::optional<std::u16string> QtSettingsFileStore::PickFileToOpen(const std::u16string& startPath) {
+    return Pick(QFileDialog::AcceptOpen, startPath);
+}
+
+bool QtSettingsFileStore::Confirm(std::u16string_view question) {
+    QMessageBox box;
+    box.setWindowTitle(QStringLiteral("Quorvel"));
+    box.setWindowIcon(ProgramIcon());
+    box.setTextFormat(Qt::PlainText);
+    box.setText(ToQString(question));
+    box.setIcon(QMessageBox::Question);
+    box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+    box.setDefaultButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
+}
+
+}  // namespace quorvel

@@ -1,0 +1,15 @@
+#pragma once
+// The system's file dialogs for profiles (settings files, *.toml) and a yes/no box.
+
+#include "common/settings_file_store.hpp"
+
+namespace quorvel {
+
+class QtSettingsFileStore final : public SettingsFileStore {
+  public:
+    std::optional<std::u16string> PickFileToSave(const std::u16string& suggestedPath) override;
+    std::optional<std::u16string> PickFileToOpen(const std::u16string& startPath) override;
+    bool Confirm(std::u16string_view question) override;
+};
+
+}  // namespace quorvel
