@@ -1,0 +1,62 @@
+#include "profile/profile_saving.hpp"
+
+#include "profile/file_inspection.hpp"
+#include "profile/settings_export.hpp"
+
+namespace quorvel {
+
+namespace {
+
+std::u16string FileNameOfPath(const std::u16string& path) {
+    const auto slash = path.find_last_of(u"/\\");
+    return slash == std::u16string::npos ? path : path.substr(slash + 1);
+}
+
+// A profile is applied to many cards over time: each takes the clock of its own writing.
+std::string WithoutClock(const std::string& text) {
+    std::string kept;
+    std::size_t at = 0;
+    while (at < text.size()) {
+        std::size_t end = text.find('\n', at);
+        end = end == std::string::npos ? text.size() : end + 1;
+        const std::string_view line(text.data() + at, end - at);
+        if (!line.starts_with("clock = ")) kept += line;
+        at = end;
+    }
+    return kept;
+}
+
+}  // namespace
+
+SavedProfile ProfileOfGeneratedFiles(const MemoryFiles& generated, int model,
+                                     const ProgramSettings& program, bool includePasswords) {
+    SavedProfile saved;
+    const Addends addends{program.mmsAddend, program.smtpAddend};
+    std::vector<FileInspection> files;
+    for (const std::u16string& path : generated.Paths()) {
+        const auto kind = KindOfName(FileNameOfPath(path));
+        if (!kind) continue;
+        files.push_back(InspectFile(*kind, generated.BytesOf(path), model, addends));
+        if (!files.back().Sound()) {
+            saved.error = files.back().problems.front();
+            return saved;
+        }
+        for (const SettingReading& setting : files.back().settings) {
+            if (setting.secret && !setting.text.empty() && includePasswords) {
+                saved.holdsPassword = true;
+            }
+        }
+    }
+    const ExportedSettings exported =
+        ExportSettings(model, files, includePasswords, "Quorvel Setup");
+    if (!exported.ok) {
+        saved.error = exported.error;
+        return saved;
+    }
+    saved.ok = true;
+    saved.text = WithoutClock(exported.text);
+    saved.environment = exported.environment;
+    return saved;
+}
+
+}  // namespace quorvel

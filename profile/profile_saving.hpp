@@ -1,0 +1,25 @@
+#pragma once
+// A profile from an editor: the files its Generate would write, read back the way
+// `quorvel-cli export` reads a card, so that `generate` of the profile writes the same bytes.
+
+#include <string>
+#include <vector>
+
+#include "catalogue/program_settings.hpp"
+#include "common/memory_files.hpp"
+
+namespace quorvel {
+
+struct SavedProfile {
+    bool ok = false;
+    std::string text;        // the settings file, without a clock: it is taken when written
+    bool holdsPassword = false;  // then the file must be readable by its owner only
+    std::vector<std::string> environment;  // variables named for passwords left out
+    std::string error;
+};
+
+// generated: the files made in memory by the generate functions for one model.
+SavedProfile ProfileOfGeneratedFiles(const MemoryFiles& generated, int model,
+                                     const ProgramSettings& program, bool includePasswords);
+
+}  // namespace quorvel

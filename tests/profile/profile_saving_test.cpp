@@ -1,0 +1,103 @@
+// A profile made from an editor's Generate writes the same bytes again through the
+// settings-file reader and the staging of `quorvel-cli generate`.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "camera/camera_editor_variants.hpp"
+#include "camera/camera_menu_editor.hpp"
+#include "camera/menu_file.hpp"
+#include "common/utf.hpp"
+#include "mms/mms_file.hpp"
+#include "profile/profile_generation.hpp"
+#include "profile/profile_saving.hpp"
+#include "profile/settings_file.hpp"
+#include "smtp/smtp_file.hpp"
+#include "support/fakes.hpp"
+
+namespace quorvel {
+namespace {
+
+using testing::FakeEditorEnvironment;
+using testing::ReadBytes;
+using testing::TempFolder;
+
+// The files `generate` makes from the profile text, with the same clock as the editor.
+MemoryFiles GenerateFromProfile(const std::string& text, FakeEditorEnvironment& env,
+                                const std::u16string& folder) {
+    const SettingsFileResult read = ReadSettings(text, "profile", u"9947");
+    EXPECT_TRUE(read.request) << read.error << "\n" << text;
+    MemoryFiles staged;
+    if (!read.request) return staged;
+    const auto sections = StageRequestedFiles(*read.request, env.settings, env.clock, folder, staged);
+    EXPECT_EQ(FirstFailedSection(sections), nullptr);
+    return staged;
+}
+
+// Every camera class: the editor's own Generate, with values changed as a user does, against
+// its profile generated again (the KL's wireless password included).
+TEST(ProfileSavingTest, ACameraEditorsProfileGeneratesItsBytes) {
+    for (int model : {1, 2, 6, 8, 11, 14}) {
+        FakeEditorEnvironment env;
+        TempFolder folder;
+        env.app.SelectModel(model - 1);
+        CameraMenuEditor editor(env.Context());
+        env.folders.answers.push_back(folder.text());
+        editor.UserClicks(kIdSelect);
+        if (editor.HasControl(kIdFolder)) editor.UserTypes(kIdFolder, folder.text());
+        editor.UserTypes(kIdVideoLength, u"17");
+        editor.UserTypes(kIdIntervalValue, u"42");
+        editor.UserClicks(kIdOk);
+        const auto written = ReadBytes(folder.path() / "menu.dat");
+        ASSERT_FALSE(written.empty()) << "model " << model;
+
+        MemoryFiles generated;
+        EditorContext ctx{env.app,           env.messages, env.folders, env.clock,
+                          env.capturedClock, generated,    env.settings};
+        ASSERT_TRUE(GenerateMenuFile(ctx, editor.settings(), editor.editorClass(),
+                                     MenuContent::Settings, folder.text()));
+        const SavedProfile saved = ProfileOfGeneratedFiles(generated, model, env.settings, true);
+        ASSERT_TRUE(saved.ok) << saved.error;
+        EXPECT_EQ(saved.text.find("clock ="), std::string::npos);
+        const MemoryFiles again = GenerateFromProfile(saved.text, env, folder.text());
+        ASSERT_EQ(again.Paths().size(), 1u);
+        EXPECT_EQ(again.BytesOf(again.Paths()[0]), written) << "model " << model << "\n"
+                                                            << saved.text;
+    }
+}
+
+// MMS and SMTP settings with passwords: left out unless asked for, then the profile holds them.
+TEST(ProfileSavingTest, PasswordsAreLeftOutUnlessAskedFor) {
+    const std::string source =
+        "model = 4\n[mms]\nmode = \"Manual\"\nconnectionType = \"APN\"\n"
+        "url = \"http://mms.example.net/mms\"\napn = \"mms.example.net\"\n"
+        "gateway = \"10.10.10.10\"\nport = \"8080\"\naccount = \"mms\"\npassword = \"s3cret\"\n"
+        "phoneFormat = \"International\"\nphone1 = \"+4917012345678\"\n"
+        "[smtp]\nmode = \"Auto\"\ncountryPosition = \"United Kingdom\"\n"
+        "operatorPosition = \"Vodafone\"\nsmtpServer = \"smtp.example.org\"\nsmtpPort = \"25\"\n"
+        "senderEmail = \"camera@example.org\"\nsenderPassword = \"mail-pw\"\n"
+        "recipientEmail = \"ranger@example.org\"\n";
+    FakeEditorEnvironment env;
+    const MemoryFiles generated = GenerateFromProfile(source, env, u"/card");
+    ASSERT_EQ(generated.Paths().size(), 2u);
+
+    const SavedProfile without = ProfileOfGeneratedFiles(generated, 4, env.settings, false);
+    ASSERT_TRUE(without.ok) << without.error;
+    EXPECT_FALSE(without.holdsPassword);
+    EXPECT_EQ(without.text.find("s3cret"), std::string::npos);
+    EXPECT_EQ(without.text.find("mail-pw"), std::string::npos);
+    EXPECT_NE(without.text.find("senderPassword-env = "), std::string::npos);
+    EXPECT_EQ(without.environment.size(), 2u);
+
+    const SavedProfile with = ProfileOfGeneratedFiles(generated, 4, env.settings, true);
+    ASSERT_TRUE(with.ok) << with.error;
+    EXPECT_TRUE(with.holdsPassword);
+    const MemoryFiles again = GenerateFromProfile(with.text, env, u"/card");
+    for (const std::u16string& path : generated.Paths()) {
+        EXPECT_EQ(again.BytesOf(path), generated.BytesOf(path)) << ToUtf8(path);
+    }
+}
+
+}  // namespace
+}  // namespace quorvel
