@@ -12,7 +12,7 @@ namespace quorvel {
 
 struct SavedProfile {
     bool ok = false;
-    std::string text;        // the settings file, without a clock: it is taken when written
+    std::string text;            // the settings file, without a clock: it is taken when written
     bool holdsPassword = false;  // then the file must be readable by its owner only
     std::vector<std::string> environment;  // variables named for passwords left out
     std::string error;

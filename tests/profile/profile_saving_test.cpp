@@ -10,6 +10,7 @@
 #include "camera/menu_file.hpp"
 #include "common/utf.hpp"
 #include "mms/mms_file.hpp"
+#include "profile/profile_file.hpp"
 #include "profile/profile_generation.hpp"
 #include "profile/profile_saving.hpp"
 #include "profile/settings_file.hpp"
@@ -30,7 +31,8 @@ MemoryFiles GenerateFromProfile(const std::string& text, FakeEditorEnvironment& 
     EXPECT_TRUE(read.request) << read.error << "\n" << text;
     MemoryFiles staged;
     if (!read.request) return staged;
-    const auto sections = StageRequestedFiles(*read.request, env.settings, env.clock, folder, staged);
+    const auto sections =
+        StageRequestedFiles(*read.request, env.settings, env.clock, folder, staged);
     EXPECT_EQ(FirstFailedSection(sections), nullptr);
     return staged;
 }
@@ -98,6 +100,39 @@ TEST(ProfileSavingTest, PasswordsAreLeftOutUnlessAskedFor) {
         EXPECT_EQ(again.BytesOf(path), generated.BytesOf(path)) << ToUtf8(path);
     }
 }
+
+#if !defined(_WIN32)
+// A profile that holds a password is its owner's alone, new or replacing a readable file;
+// one without keeps what the writer gives every file.
+TEST(ProfileFileTest, AProfileWithAPasswordIsReadableByItsOwnerOnly) {
+    namespace fs = std::filesystem;
+    TempFolder folder;
+    testing::FaultInjectingFileWriter disk;
+    const fs::path fresh = folder.path() / "fresh.toml";
+    const fs::path replaced = folder.path() / "replaced.toml";
+    const fs::path open = folder.path() / "open.toml";
+    testing::WriteBytes(replaced, {'x'});
+    fs::permissions(replaced, fs::perms(0644));
+    testing::WriteBytes(open, {'x'});
+    fs::permissions(open, fs::perms(0644));
+
+    ASSERT_TRUE(WriteProfileFile(disk, fresh.u16string(), "password = \"a\"\n", true));
+    ASSERT_TRUE(WriteProfileFile(disk, replaced.u16string(), "password = \"b\"\n", true));
+    ASSERT_TRUE(WriteProfileFile(disk, open.u16string(), "model = 1\n", false));
+    EXPECT_EQ(fs::status(fresh).permissions() & fs::perms::all, fs::perms(0600));
+    EXPECT_EQ(fs::status(replaced).permissions() & fs::perms::all, fs::perms(0600));
+    EXPECT_EQ(fs::status(open).permissions() & fs::perms::all, fs::perms(0644));
+    EXPECT_EQ(ReadBytes(replaced),
+              (std::vector<std::uint8_t>{'p', 'a', 's', 's', 'w', 'o', 'r', 'd', ' ', '=', ' ', '"',
+                                         'b', '"', '\n'}));
+
+    // A failed write leaves no empty file behind.
+    disk.FailAt(FileStep::Rename);
+    const fs::path failed = folder.path() / "failed.toml";
+    EXPECT_FALSE(WriteProfileFile(disk, failed.u16string(), "password = \"c\"\n", true));
+    EXPECT_FALSE(fs::exists(failed));
+}
+#endif
 
 }  // namespace
 }  // namespace quorvel
