@@ -15,12 +15,10 @@ enum class Label {
     MmsSetup,
     SmtpSetup,
     ApplyProfileToCard,  // "Apply profile to card..."
-    ClickForUpdates,  // "Click here to get the latest updates"
+    ClickForUpdates,     // "Click here to get the latest updates"
     // Editor buttons and labels shared by several editors
     Select,
     Generate,
-    SaveSettings,  // "Save settings...": the editor's values to a profile
-    OpenSettings,  // "Open settings...": a profile's values into the editor
     Read,  // reads the editor's file back from its folder
     Exit,
     Mode,

@@ -247,10 +247,12 @@ TEST(LabelTables, TranslatedLabelsAreNotSilentlyEnglish) {
 }
 
 TEST(LabelTables, TranslatedLabelsFitACompactDialog) {
+    // A button across the whole main window takes longer texts (render-dialogs measures it).
+    const std::set<Label> wide = {Label::ApplyProfileToCard};
     for (Label key : AllLabels()) {
         if (kGivenTables.count(key)) continue;
         for (int language = kGerman; language <= kLanguageCount; ++language)
-            EXPECT_LE(LabelText(key, language).size(), 18u)
+            EXPECT_LE(LabelText(key, language).size(), wide.count(key) ? 40u : 18u)
                 << Name(key) << " language " << language << ": "
                 << ToUtf8(LabelText(key, language));
     }
