@@ -255,7 +255,10 @@ TEST_F(CameraEditorTest, EveryFieldIsNamedByItsLabels) {
             ASSERT_FALSE(control.nameIds.empty()) << control.id;
             for (const int id : control.nameIds) {
                 ASSERT_TRUE(editor->HasControl(id)) << control.id;
-                EXPECT_FALSE(editor->control(id).text.empty()) << control.id << " by " << id;
+                // A list names the field beside it by its entry.
+                const Control& name = editor->control(id);
+                EXPECT_TRUE(!name.text.empty() || !name.items.empty())
+                    << control.id << " by " << id;
             }
         }
         const CameraVariant& v = editor->variant();

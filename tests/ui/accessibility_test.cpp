@@ -172,7 +172,7 @@ TEST(AccessibleNames, AreTheLabelsTheUserSeesJoinedWhereTheyAreAlike) {
         EXPECT_EQ(camera.Name(kIdSelect), "Select");
         EXPECT_EQ(camera.Name(kIdSetClock), "Set Clock");
         EXPECT_EQ(camera.Name(kIdTimer1Switch), "Timer");
-        EXPECT_EQ(camera.Name(1022), "Timer Start Min");
+        EXPECT_EQ(camera.Name(1022), "Timer Start: Min");
         EXPECT_EQ(camera.Name(kIdSerialSwitch), "Serial No.");
         EXPECT_EQ(camera.Name(kIdSerialCharacters[0]), "Serial No. 1");
         EXPECT_EQ(camera.Name(kIdSerialCharacters[3]), "Serial No. 4");

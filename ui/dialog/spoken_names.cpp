@@ -25,13 +25,10 @@ bool IsBlank(char16_t c) {
     return c == u' ' || c == u'\t' || c == u'\n' || c == u'\u3000';
 }
 
-// Without surrounding blanks and a trailing colon ("Start:", "开始：").
+// Without surrounding blanks ("Domestic " in the phone format list).
 std::u16string Trimmed(std::u16string_view text) {
     while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
-    while (!text.empty() &&
-           (IsBlank(text.back()) || text.back() == u':' || text.back() == u'\uFF1A')) {
-        text.remove_suffix(1);
-    }
+    while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
     return std::u16string(text);
 }
 

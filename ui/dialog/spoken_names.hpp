@@ -11,7 +11,8 @@
 //   "Phone or Email 2");
 // - a description: the text right of a field or list in its row that names no control (the
 //   "Note: 0 = Unlimited" beside a number, the unit "H" beside the hour list).
-// Trailing colons are left out: they are punctuation, no part of the name.
+// The texts are taken as shown, colons included ("Timer Start: Hour"), without surrounding
+// blanks.
 
 #include <map>
 #include <string>
