@@ -2,6 +2,7 @@
 
 #include "app/about_box_model.hpp"
 #include "app/dialog_runner.hpp"
+#include "app/english_interface_note.hpp"
 #include "app/link_opener.hpp"
 #include "app/program_version.hpp"
 #include "app/stored_preferences.hpp"
@@ -105,6 +106,7 @@ void MainWindowModel::OnSelectionChanged(int id) {
         ShowLanguageList();
         ShowLabels();
         StorePreference(services_.preferences, kLanguagePreference, app.StoredLanguageValue());
+        if (app.chineseRequested()) ExplainEnglishInterface();
     } else if (id == kModelList) {
         app.SelectModel(Selection(kModelList));
         StorePreference(services_.preferences, kModelPreference,
@@ -137,6 +139,27 @@ void MainWindowModel::OnClicked(int id) {
             break;
         }
         default:
+            break;
+    }
+}
+
+// Chosen Chinese on a system that does not run in Chinese keeps the interface English (the
+// files still ask the camera for Chinese); the user is told why once a run.
+void MainWindowModel::ExplainEnglishInterface() {
+    if (!services_.app.TakeEnglishInterfaceNote()) return;
+    ShowMessage(messages(), EnglishInterfaceNote());
+}
+
+void MainWindowModel::FocusSetupButton(SetupChoice choice) {
+    switch (choice) {
+        case SetupChoice::Camera:
+            RequestFocus(kCameraSetupButton);
+            break;
+        case SetupChoice::Mms:
+            RequestFocus(kMmsSetupButton);
+            break;
+        case SetupChoice::Smtp:
+            RequestFocus(kSmtpSetupButton);
             break;
     }
 }

@@ -57,6 +57,9 @@ class MainWindowModel : public DialogModel {
     // The editor to open once the window has ended as confirmed; nothing when it was closed.
     std::optional<SetupChoice> setupChoice() const { return setupChoice_; }
 
+    // Puts the focus on a setup button: the one whose editor has just closed.
+    void FocusSetupButton(SetupChoice choice);
+
   protected:
     void OnSelectionChanged(int id) override;
     void OnClicked(int id) override;
@@ -65,6 +68,7 @@ class MainWindowModel : public DialogModel {
     void ShowLabels();
     void ShowLanguageList();
     void ShowButtonStates();
+    void ExplainEnglishInterface();
     void Choose(SetupChoice choice);
 
     MainWindowServices services_;

@@ -75,7 +75,11 @@ CameraMenuEditor::CameraMenuEditor(const EditorContext& ctx)
     SetTitle(std::u16string(EditorTitle(ctx_.app.modelIndex())));
     for (const SwitchGroup& group : switches_) ApplySwitch(group);
     SetDefaultButton(kIdOk);
-    for (FieldNames& field : FieldNamesOf(variant_)) NameBy(field.fieldId, field.nameIds);
+    for (FieldNames& field : FieldNamesOf(variant_)) {
+        NameBy(field.fieldId, field.nameIds);
+        At(field.fieldId).namePosition = field.position;
+    }
+    NameAs(kIdFolder, std::u16string(LabelText(Label::Folder, ctx_.app.languageIndex())));
 }
 
 // The Hour/Min/Sec captions over the time fields and KJ's captions over the coordinate

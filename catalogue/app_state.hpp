@@ -3,6 +3,7 @@
 // values every file carries (the language byte and the TV mode).
 
 #include <cstdint>
+#include <utility>
 
 namespace quorvel {
 
@@ -43,6 +44,9 @@ class AppState {
     bool UsesChineseMessages() const { return languageIndex_ == 1; }
     // The position the language list shows for this state.
     int LanguageListPosition() const;
+    // Whether the user is still to be told why a chosen Chinese keeps the interface English:
+    // true the first time in a run, false after.
+    bool TakeEnglishInterfaceNote() { return !std::exchange(englishInterfaceNoted_, true); }
 
   private:
     int languageIndex_ = 2;
@@ -50,6 +54,7 @@ class AppState {
     bool chineseRequested_ = false;
     int modelIndex_ = 1;
     std::uint32_t tvMode_ = 0;
+    bool englishInterfaceNoted_ = false;
 };
 
 }  // namespace quorvel

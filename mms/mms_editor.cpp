@@ -281,17 +281,18 @@ void MmsEditor::NameFields() {
         {kMmsPortEdit,        kMmsPortLabel},
         {kMmsAccountEdit,     kMmsAccountLabel},
         {kMmsPasswordEdit,    kMmsPasswordLabel},
-        {kMmsPhone1Edit,      kMmsPhone1Label},
         {kMmsPhoneFormatList, kMmsPhone1Label},
         {kMmsEmailEdit,       kMmsEmailLabel},
         {kMmsPhone2Edit,      kMmsPhone2Label},
         {kMmsPhone3Edit,      kMmsPhone3Label},
-        {kMmsFolderEdit,      kMmsSelectButton},
-        {kMmsConnectionList,  kMmsConnectionList},
     };
     // clang-format on
     NameByCaptions(kNamed);
     NameBy(variant_.smsRemoteList, {variant_.smsRemoteLabel});
+    // The list beside the first phone number names its format: "Phone No International".
+    NameBy(kMmsPhone1Edit, {kMmsPhone1Label, kMmsPhoneFormatList});
+    NameAs(kMmsConnectionList, std::u16string(LabelText(Label::Connection, language())));
+    NameAs(kMmsFolderEdit, std::u16string(LabelText(Label::Folder, language())));
 }
 
 void MmsEditor::OnClicked(int id) {

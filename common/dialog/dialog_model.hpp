@@ -97,6 +97,7 @@ class DialogModel {
     void SetText(int id, std::u16string text) { At(id).text = std::move(text); }
     void SetPlaceholder(int id, std::u16string text) { At(id).placeholder = std::move(text); }
     void NameBy(int id, std::vector<int> labelIds) { At(id).nameIds = std::move(labelIds); }
+    void NameAs(int id, std::u16string name) { At(id).spokenName = std::move(name); }
 
     // Events, called only for what the user did.
     virtual void OnTextChanged(int /*id*/) {}

@@ -126,6 +126,23 @@ TEST_F(HandOverTest, TheFreshMainWindowShowsTheSameLanguageAndModel) {
     EXPECT_EQ(app.modelIndex(), 8);
 }
 
+// The main window that follows an editor puts the focus on the button that opened it.
+TEST_F(HandOverTest, TheFreshMainWindowFocusesTheButtonOfTheEditorThatClosed) {
+    std::vector<std::optional<int>> focus;  // as each main window opens
+    const auto look = [&](DialogModel& m) { focus.push_back(m.TakeFocusRequest()); };
+    runner.actions = {look,
+                      Runner::Click(kMmsSetupButton),
+                      Runner::Cancel(),
+                      look,
+                      Runner::Click(kCameraSetupButton),
+                      Runner::Cancel(),
+                      look,
+                      Runner::Cancel()};
+    RunHandOver(windows, runner);
+    EXPECT_EQ(focus,
+              (std::vector<std::optional<int>>{std::nullopt, kMmsSetupButton, kCameraSetupButton}));
+}
+
 TEST_F(HandOverTest, AThousandRoundTripsKeepAtMostOneWindowAlive) {
     int mostAlive = 0;
     const auto watch = [&](Runner::Action action) -> Runner::Action {

@@ -120,6 +120,49 @@ TEST_F(MainWindowTest, ChoosingALanguageRelabelsRebuildsTheListAndStoresTheChoic
     }
 }
 
+// Chinese chosen on a system that does not run in Chinese keeps the interface English; the user
+// is told why, in English and in Chinese, once a run (a fresh main window does not repeat it).
+TEST_F(MainWindowTest, ChoosingChineseOnAnotherSystemSaysOnceARunWhyTheInterfaceStaysEnglish) {
+    {
+        MainWindowModel window = Open();
+        ASSERT_TRUE(window.UserChooses(kLanguageList, 0));
+        EXPECT_EQ(window.control(kCameraSetupButton).text, u"Camera Setup");
+        ASSERT_EQ(messages.shown.size(), 1u);
+        const std::u16string& note = messages.shown[0].text;
+        EXPECT_EQ(messages.shown[0].kind, MessageKind::Brand);
+        EXPECT_NE(note.find(u"The interface stays in English"), std::u16string::npos);
+        EXPECT_NE(note.find(u"界面保持英文"), std::u16string::npos);
+        ASSERT_TRUE(window.UserChooses(kLanguageList, 2));
+        ASSERT_TRUE(window.UserChooses(kLanguageList, 0));
+    }
+    MainWindowModel again = Open();
+    ASSERT_TRUE(again.UserChooses(kLanguageList, 0));
+    EXPECT_EQ(messages.shown.size(), 1u);
+}
+
+TEST_F(MainWindowTest, NoNoteWhereTheChoiceIsShownAsChosen) {
+    UseChineseSystem();
+    MainWindowModel chinese = Open();
+    ASSERT_TRUE(chinese.UserChooses(kLanguageList, 0));  // the interface turns Chinese
+    EXPECT_EQ(chinese.control(kCameraSetupButton).text, u"相机设置");
+    app = AppState(false);
+    MainWindowModel german = Open();
+    ASSERT_TRUE(german.UserChooses(kLanguageList, 2));
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+TEST_F(MainWindowTest, BackFromAnEditorItsSetupButtonHasTheFocus) {
+    const std::pair<SetupChoice, int> buttons[] = {{SetupChoice::Camera, kCameraSetupButton},
+                                                   {SetupChoice::Mms, kMmsSetupButton},
+                                                   {SetupChoice::Smtp, kSmtpSetupButton}};
+    for (const auto& [choice, button] : buttons) {
+        MainWindowModel window = Open();
+        window.FocusSetupButton(choice);
+        EXPECT_EQ(window.TakeFocusRequest(), button);
+    }
+    EXPECT_EQ(Open().TakeFocusRequest(), std::nullopt) << "a first main window: the lists";
+}
+
 TEST_F(MainWindowTest, ChoosingAModelStoresItAndSetsTheMessagingButtons) {
     struct Step {
         int model;

@@ -629,6 +629,7 @@ TEST_F(MmsEditorTest, EveryFieldIsNamedByItsCaption) {
         for (const Control& control : E().controls()) {
             if (control.kind != ControlKind::Edit && control.kind != ControlKind::DropDown)
                 continue;
+            if (!control.spokenName.empty()) continue;  // no caption names it
             ASSERT_FALSE(control.nameIds.empty()) << control.id;
             for (const int id : control.nameIds) {
                 ASSERT_TRUE(E().HasControl(id)) << control.id;
@@ -637,6 +638,9 @@ TEST_F(MmsEditorTest, EveryFieldIsNamedByItsCaption) {
             }
         }
         EXPECT_EQ(E().control(kMmsUrlEdit).nameIds, std::vector<int>{kMmsUrlLabel});
+        EXPECT_EQ(E().control(kMmsFolderEdit).spokenName, u"Folder");
+        EXPECT_EQ(E().control(kMmsConnectionList).spokenName, u"Connection");
+        EXPECT_TRUE(E().control(kMmsConnectionList).nameIds.empty()) << "not by its own entry";
     }
 }
 

@@ -154,6 +154,9 @@ TEST_F(ShellGuiTest, ChoosingALanguageAndAModelChangesLabelsListsAndButtons) {
     EXPECT_EQ(store.numbers.at("language"), 1u);
     EXPECT_EQ(store.numbers.at("model"), 4u);
     EXPECT_EQ(app.FileLanguageByte(), 1);
+    ASSERT_EQ(messages.shown.size(), 1u) << "why the interface stays English";
+    EXPECT_NE(messages.Last().find(u"Chinese texts are shown only when the system itself runs"),
+              std::u16string::npos);
     EXPECT_EQ(links.opened, std::vector<std::u16string>{settings.downloadPage});
 }
 
@@ -273,6 +276,28 @@ TEST_F(ShellGuiTest, ExitBringsAFreshMainWindowWithTheSameChoicesAndClosingEndsT
     EXPECT_EQ(Templates(), (std::vector<int>{102, 157, 102}));
     EXPECT_EQ(runner.shown[1].title, "Quorvel KF");
     for (QWidget* widget : QApplication::topLevelWidgets()) EXPECT_FALSE(widget->isVisible());
+}
+
+// Back from an editor the keyboard is where the user left the main window: on the button that
+// opened the editor, not on the language list.
+TEST_F(ShellGuiTest, BackFromAnEditorTheButtonThatOpenedItHasTheFocus) {
+    Start(1033);
+    runner.steps = {
+        Runner::Look(
+            [](DialogWidget& d) { EXPECT_EQ(d.focusWidget(), d.ControlWidget(kLanguageList)); }),
+        Runner::Choose(kModelList, 2),  // Quorvel KA2: all three editors
+        Runner::Click(kSmtpSetupButton),
+        Runner::Click(kIdCancel),
+        Runner::Look(
+            [](DialogWidget& d) { EXPECT_EQ(d.focusWidget(), d.ControlWidget(kSmtpSetupButton)); }),
+        Runner::Click(kMmsSetupButton),
+        Runner::Escape(),
+        Runner::Look(
+            [](DialogWidget& d) { EXPECT_EQ(d.focusWidget(), d.ControlWidget(kMmsSetupButton)); }),
+        Runner::CloseBox(),
+    };
+    Run();
+    EXPECT_EQ(Templates().size(), 5u);
 }
 
 TEST_F(ShellGuiTest, TheAboutEntryShowsTheAboutBoxOverTheMainWindow) {
