@@ -36,11 +36,24 @@ std::u16string ModelNames(const std::vector<int>& models) {
     return text;
 }
 
+// A mount point named after the label ("/media/ann/CAM1") says both.
+bool PlaceNamesLabel(const RemovableVolume& volume) {
+    const std::u16string_view place = volume.place;
+    return !volume.label.empty() && place.ends_with(volume.label) &&
+           place.size() > volume.label.size() &&
+           place[place.size() - volume.label.size() - 1] == u'/';
+}
+
 std::u16string FirstLine(const RemovableVolume& volume, int language) {
-    std::u16string line = volume.label.empty()
-                              ? std::u16string(CardLabelText(CardLabel::RemovableDisk, language))
-                              : volume.label;
-    if (!volume.place.empty()) line += u" (" + volume.place + u")";
+    std::u16string line;
+    if (PlaceNamesLabel(volume)) {
+        line = volume.place;
+    } else {
+        line = volume.label.empty()
+                   ? std::u16string(CardLabelText(CardLabel::RemovableDisk, language))
+                   : volume.label;
+        if (!volume.place.empty()) line += u" (" + volume.place + u")";
+    }
     if (const std::u16string size = SizeText(volume.size, language); !size.empty()) {
         line += u" · " + size;
     }

@@ -26,6 +26,7 @@ std::vector<CardContents> InspectCards(const RemovableVolumes& volumes);
 // The card entry of a list, in an interface language 1..15:
 //   "CAM1 (E:) · 7.4 GB · FAT32"
 //   "menu.dat (Quorvel KF2, KF3), setup.dat"
+// A mount point that ends in the label stands for both ("/media/ann/CAM1 · 7.4 GB · FAT").
 // A card without camera files has the first line only; the files line goes on over further
 // lines after a comma where it would be longer than kCardEntryLineLength.
 inline constexpr std::size_t kCardEntryLineLength = 44;

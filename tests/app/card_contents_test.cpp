@@ -108,6 +108,18 @@ TEST(CardContents, EachKindOfFileCountsOnce) {
     EXPECT_EQ(card.files, std::vector<CardFileKind>{CardFileKind::Menu});
 }
 
+// Linux mounts a card at a folder named after its label: the folder says both.
+TEST(CardContents, AMountPointNamedAfterTheLabelStandsForBoth) {
+    const auto entry = [](std::u16string place, std::u16string label) {
+        return CardEntry(InspectCard({std::filesystem::path("/no/such/card"), std::move(place),
+                                      std::move(label)}),
+                         kEnglish);
+    };
+    EXPECT_EQ(entry(u"/media/ann/CAM1", u"CAM1"), u"/media/ann/CAM1");
+    EXPECT_EQ(entry(u"/media/ann/XCAM1", u"CAM1"), u"CAM1 (/media/ann/XCAM1)");
+    EXPECT_EQ(entry(u"CAM1", u"CAM1"), u"CAM1 (CAM1)");
+}
+
 TEST(CardContents, AVolumeThatIsGoneHoldsNothing) {
     RemovableVolume gone{std::filesystem::path("/no/such/card"), u"/no/such/card", u"CARD"};
     const CardContents card = InspectCard(gone);

@@ -55,7 +55,7 @@ TEST_F(MainWindowCardsTest, ShowsEachCardWithTheModelOfItsMenuDat) {
     MainWindowModel window = Open();
     EXPECT_EQ(window.control(kCardsFrame).text, u"Memory cards");
     EXPECT_EQ(window.control(kCardList).items,
-              std::vector<std::u16string>{u"CAM1 (/media/ann/CAM1) · FAT\nmenu.dat (Quorvel KL)"});
+              std::vector<std::u16string>{u"/media/ann/CAM1 · FAT\nmenu.dat (Quorvel KL)"});
     EXPECT_EQ(window.control(kCardList).selection, -1);
     // A screen reader names the list by its frame.
     EXPECT_EQ(window.control(kCardList).nameIds, std::vector<int>{kCardsFrame});
@@ -71,14 +71,14 @@ TEST_F(MainWindowCardsTest, FollowsCardsInsertedAndRemoved) {
     volumes.volumes = {Card()};
     EXPECT_TRUE(window.Poll());
     ASSERT_EQ(window.control(kCardList).items.size(), 1u);
-    EXPECT_EQ(window.control(kCardList).items[0].substr(0, 4), u"CAM1");
+    EXPECT_EQ(window.control(kCardList).items[0].substr(0, 15), u"/media/ann/CAM1");
     EXPECT_FALSE(window.Poll());
 
     // The camera wrote its file on the card: the same volume, but what it holds changed.
     std::filesystem::remove(card.path() / "MENU.DAT");
     EXPECT_TRUE(window.Poll());
     EXPECT_EQ(window.control(kCardList).items,
-              std::vector<std::u16string>{u"CAM1 (/media/ann/CAM1) · FAT"});
+              std::vector<std::u16string>{u"/media/ann/CAM1 · FAT"});
 
     volumes.volumes.clear();
     EXPECT_TRUE(window.Poll());
