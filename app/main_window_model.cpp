@@ -9,6 +9,7 @@
 #include "catalogue/app_state.hpp"
 #include "catalogue/language_catalogue.hpp"
 #include "catalogue/model_catalogue.hpp"
+#include "common/card_labels.hpp"
 #include "common/labels.hpp"
 #include "common/message_sink.hpp"
 #include "common/messages.hpp"
@@ -63,6 +64,9 @@ MainWindowModel::MainWindowModel(MainWindowServices services)
     Control version = Static(kVersionLine);
     version.centred = true;
     AddControl(std::move(version));
+    AddControl(Frame(kCardsFrame));
+    AddControl(Control{.id = kCardList, .kind = ControlKind::List});
+    NameBy(kCardList, {kCardsFrame});
     Control about = Button(kAboutEntry);
     about.text = std::u16string(kAboutBoxTitle) + u"...";
     AddControl(std::move(about));
@@ -74,6 +78,9 @@ MainWindowModel::MainWindowModel(MainWindowServices services)
     services_.app.RestoreModel(ReadStoredModel(services_.preferences));
     SetItems(kModelList, Texts(ModelListEntries()), services_.app.modelIndex() - 1);
     ShowButtonStates();
+    cards_ = InspectCards(services_.volumes);
+    ShowCards();
+    SetPollInterval(kCardPollInterval);
 }
 
 void MainWindowModel::ShowLabels() {
@@ -85,6 +92,23 @@ void MainWindowModel::ShowLabels() {
     SetText(kSmtpSetupButton, std::u16string(LabelText(Label::SmtpSetup, language)));
     SetText(kUpdatesLinkButton, std::u16string(LabelText(Label::ClickForUpdates, language)));
     SetText(kVersionLine, VersionLine(language));
+    SetText(kCardsFrame, std::u16string(CardLabelText(CardLabel::MemoryCards, language)));
+}
+
+void MainWindowModel::ShowCards() {
+    const int language = services_.app.languageIndex();
+    std::vector<std::u16string> entries;
+    for (const CardContents& card : cards_) entries.push_back(CardEntry(card, language));
+    if (entries.empty()) entries.emplace_back(CardLabelText(CardLabel::NoCardFound, language));
+    SetItems(kCardList, std::move(entries), -1);
+}
+
+bool MainWindowModel::Poll() {
+    std::vector<CardContents> cards = InspectCards(services_.volumes);
+    if (cards == cards_) return false;
+    cards_ = std::move(cards);
+    ShowCards();
+    return true;
 }
 
 void MainWindowModel::ShowLanguageList() {
@@ -105,6 +129,7 @@ void MainWindowModel::OnSelectionChanged(int id) {
         app.SelectLanguage(Selection(kLanguageList));
         ShowLanguageList();
         ShowLabels();
+        ShowCards();
         StorePreference(services_.preferences, kLanguagePreference, app.StoredLanguageValue());
         if (app.chineseRequested()) ExplainEnglishInterface();
     } else if (id == kModelList) {

@@ -1,14 +1,17 @@
 #pragma once
 // The main window (dialog template 102, class CSetupDlg): the interface language, the camera
-// model and the three setup buttons. Every change is applied to the state of the run and
-// stored at once; a setup button ends the window as confirmed and records which editor the
+// model, the three setup buttons and the cards mounted. Every change is applied to the state of the
+// run and stored at once; a setup button ends the window as confirmed and records which editor the
 // hand-over opens next.
 
+#include <chrono>
 #include <optional>
 #include <string>
 
+#include "app/card_contents.hpp"
 #include "catalogue/program_settings.hpp"
 #include "common/dialog/dialog_model.hpp"
+#include "common/removable_volumes.hpp"
 
 namespace quorvel {
 
@@ -32,6 +35,8 @@ inline constexpr int kUpdatesLinkButton = 1076;    // centred: opens the downloa
 inline constexpr int kVersionLine = 1077;          // static, centred: "Version:1.3.105"
 inline constexpr int kListsFrame = 1082;           // unlabelled group box around the two lists
 inline constexpr int kButtonsFrame = 1083;         // unlabelled group box around the setup buttons
+inline constexpr int kCardsFrame = 1090;           // group box "Memory cards" around the card list
+inline constexpr int kCardList = 1091;             // the mounted cards and what they hold
 // The about entry: where the platform has a system menu it goes there with this command id;
 // elsewhere it is a small button in the window. Its text is the about box's title.
 inline constexpr int kAboutEntry = 0x10;
@@ -47,7 +52,11 @@ struct MainWindowServices {
     LinkOpener& links;
     DialogRunner& runner;  // runs the about box
     ProgramSettings settings;
+    const RemovableVolumes& volumes = NoVolumesListed();  // the cards the window lists
 };
+
+// How often the main window looks for cards inserted or removed.
+inline constexpr std::chrono::milliseconds kCardPollInterval{2000};
 
 class MainWindowModel : public DialogModel {
   public:
@@ -59,6 +68,8 @@ class MainWindowModel : public DialogModel {
 
     // Puts the focus on a setup button: the one whose editor has just closed.
     void FocusSetupButton(SetupChoice choice);
+    // Lists the cards again; true when the list changed.
+    bool Poll() override;
 
   protected:
     void OnSelectionChanged(int id) override;
@@ -69,10 +80,12 @@ class MainWindowModel : public DialogModel {
     void ShowLanguageList();
     void ShowButtonStates();
     void ExplainEnglishInterface();
+    void ShowCards();
     void Choose(SetupChoice choice);
 
     MainWindowServices services_;
     std::optional<SetupChoice> setupChoice_;
+    std::vector<CardContents> cards_;
 };
 
 }  // namespace quorvel

@@ -10,16 +10,13 @@
 #include <string_view>
 #include <vector>
 
+#include "app/card_files.hpp"
 #include "common/clock.hpp"
 #include "common/field_description.hpp"
 
 namespace quorvel::cli {
 
-enum class FileKind { Menu, Mms, Smtp };
-
-std::u16string_view FileNameOf(FileKind kind);  // "menu.dat", "setup.dat", "smtp.dat"
-// The kind a file name stands for, ignoring ASCII case.
-std::optional<FileKind> KindOfName(std::u16string_view fileName);
+using FileKind = CardFileKind;
 
 struct Addends {
     std::uint16_t mms = 0;

@@ -13,6 +13,7 @@ enum class ControlKind {
     DropDown,  // a drop-down list: the user picks, never types
     Button,
     GroupBox,  // a frame, with or without a caption
+    List,      // a read-only list of entries, one or more lines each; nothing to choose
 };
 
 struct Control {

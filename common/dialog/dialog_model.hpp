@@ -3,6 +3,7 @@
 // declared binding order, and the user events. Every editor model and the main window
 // derive from it; a front end only draws the controls and forwards what the user did.
 
+#include <chrono>
 #include <functional>
 #include <optional>
 #include <string>
@@ -67,6 +68,13 @@ class DialogModel {
     // Escape or the close box.
     void UserCancels();
 
+    // ----- what changes outside the program -----
+    // How often the front end calls Poll() while the window is open; zero for never.
+    std::chrono::milliseconds pollInterval() const { return pollInterval_; }
+    // Looks again at what the window shows from outside the program (the cards mounted).
+    // Returns whether a control changed.
+    virtual bool Poll() { return false; }
+
     // ----- data exchange -----
     // Reads every bound control into its value in binding order. The first failing check
     // shows its message, asks for the focus on that control and ends the read: later values
@@ -110,6 +118,7 @@ class DialogModel {
     virtual void OnCancel();
 
     void End(DialogEnd how) { end_ = how; }
+    void SetPollInterval(std::chrono::milliseconds interval) { pollInterval_ = interval; }
     void RequestFocus(int id);
 
   private:
@@ -135,6 +144,7 @@ class DialogModel {
     DialogEnd end_ = DialogEnd::Running;
     std::optional<int> focusRequest_;
     int lastFocus_ = 0;
+    std::chrono::milliseconds pollInterval_{0};
 };
 
 // The framework's integer parsing: optional blanks and sign, digits, optional blanks.

@@ -15,6 +15,7 @@
 #include "common/folder_picker.hpp"
 #include "common/message_sink.hpp"
 #include "common/preference_store.hpp"
+#include "common/removable_volumes.hpp"
 #include "common/system_language.hpp"
 
 namespace quorvel::testing {
@@ -43,6 +44,17 @@ class ScriptedFolderPicker : public FolderPicker {
     std::optional<std::u16string> PickFolder(const std::u16string& startFolder) override;
     std::deque<std::optional<std::u16string>> answers;
     int calls = 0;
+};
+
+// The volumes a test says are mounted; change `volumes` to insert or remove a card.
+class ListedVolumes : public RemovableVolumes {
+  public:
+    std::vector<RemovableVolume> Mounted() const override {
+        ++calls;
+        return volumes;
+    }
+    std::vector<RemovableVolume> volumes;
+    mutable int calls = 0;
 };
 
 class FixedClock : public ClockSource {

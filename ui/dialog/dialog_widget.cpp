@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QScreen>
@@ -74,12 +75,24 @@ DialogWidget::DialogWidget(DialogModel& model, const DialogTemplate& layout, QWi
     BuildControls();
     BuildLayoutTexts();
     focusRing_ = new FocusRing(content_);
+    StartPolling();
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
         if (scroll_ != nullptr && now != nullptr && content_->isAncestorOf(now)) {
             scroll_->ensureWidgetVisible(now);
         }
     });
     Render();
+}
+
+// A window that shows something outside the program looks again now and then.
+void DialogWidget::StartPolling() {
+    const auto interval = model_.pollInterval();
+    if (interval.count() <= 0) return;
+    auto* timer = new QTimer(this);
+    connect(timer, &QTimer::timeout, this, [this] {
+        if (model_.IsRunning() && model_.Poll()) RenderControls();
+    });
+    timer->start(interval);
 }
 
 void DialogWidget::FitToScreen(QSize size) {
@@ -185,6 +198,12 @@ QWidget* DialogWidget::BuildControl(const Control& control) {
         case ControlKind::GroupBox: {
             return new QGroupBox(content_);
         }
+        case ControlKind::List: {
+            auto* list = new QListWidget(content_);
+            list->setSelectionMode(QAbstractItemView::NoSelection);
+            list->setPalette(systemPalette_);
+            return list;
+        }
     }
     return new QWidget(content_);
 }
@@ -269,6 +288,18 @@ void DialogWidget::RenderControl(const Control& control, QWidget* widget) {
             auto* button = static_cast<QPushButton*>(widget);
             const QString caption = PlainCaption(control.text);
             if (button->text() != caption) button->setText(caption);
+            break;
+        }
+        case ControlKind::List: {
+            auto* list = static_cast<QListWidget*>(widget);
+            const QStringList items = ToQStringList(control.items);
+            bool same = list->count() == items.size();
+            for (int i = 0; same && i < list->count(); ++i)
+                same = list->item(i)->text() == items[i];
+            if (!same) {
+                list->clear();
+                list->addItems(items);
+            }
             break;
         }
         case ControlKind::GroupBox: {

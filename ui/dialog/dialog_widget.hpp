@@ -61,6 +61,7 @@ class DialogWidget : public QDialog {
     };
 
     void FitToScreen(QSize size);
+    void StartPolling();
     void BuildControls();
     void BuildLayoutTexts();
     QWidget* BuildControl(const Control& control);

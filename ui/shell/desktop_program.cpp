@@ -10,6 +10,7 @@
 #include "ui/platform/locale_system_language.hpp"
 #include "ui/platform/message_box_sink.hpp"
 #include "ui/platform/qt_folder_picker.hpp"
+#include "ui/platform/system_removable_volumes.hpp"
 #include "ui/platform/toolkit_translation.hpp"
 
 namespace quorvel {
@@ -25,7 +26,8 @@ void RunDesktopProgram(DialogRunner& runner, FileWriter& files) {
     AppState app = StartUp(preferences, LocaleSystemLanguage());
     ToolkitTranslation toolkit(app);
     MessageBoxSink messages;
-    QtFolderPicker folders;
+    const std::unique_ptr<RemovableVolumes> volumes = SystemRemovableVolumes();
+    QtFolderPicker folders(*volumes);
     SystemClock clock;
     CapturedClock capturedClock;
     DesktopLinkOpener links;
@@ -33,7 +35,7 @@ void RunDesktopProgram(DialogRunner& runner, FileWriter& files) {
     ProgramSettings settings =
         LoadProgramSettings(preferences, messages, app.UsesChineseMessages());
     ProgramWindows windows(ShellServices{app, preferences, messages, folders, clock, capturedClock,
-                                         files, links, runner, std::move(settings)});
+                                         files, links, runner, std::move(settings), *volumes});
     RunHandOver(windows, runner);
 }
 

@@ -8,7 +8,7 @@ namespace quorvel {
 const DialogTemplate& MainWindowTemplate() {
     // clang-format off
     static const DialogTemplate layout{
-        .number = kMainWindowTemplate, .width = 252, .height = 126,
+        .number = kMainWindowTemplate, .width = 252, .height = 188,
         .places = {
             // id                   x    y    w    h
             {kListsFrame,          {  7,   5, 238,  42}},  // frame around the two lists
@@ -20,9 +20,11 @@ const DialogTemplate& MainWindowTemplate() {
             {kCameraSetupButton,   { 13,  56,  72,  14}},  // "Camera Setup"
             {kMmsSetupButton,      { 90,  56,  72,  14}},  // "MMS Setup"
             {kSmtpSetupButton,     {167,  56,  72,  14}},  // "Smtp Setup"
-            {kUpdatesLinkButton,   {  7,  82, 238,  15}},  // "Click here to get the latest updates"
-            {kVersionLine,         { 67, 104, 118,  13}},  // version line, centred in the window
-            {kAboutEntry,          {187, 103,  58,  15}},  // "About Setup..." where there is no system menu
+            {kCardsFrame,          {  7,  80, 238,  60}},  // "Memory cards"
+            {kCardList,            { 13,  91, 226,  44}},  // the cards mounted, a few lines each
+            {kUpdatesLinkButton,   {  7, 144, 238,  15}},  // "Click here to get the latest updates"
+            {kVersionLine,         { 67, 166, 118,  13}},  // version line, centred in the window
+            {kAboutEntry,          {187, 165,  58,  15}},  // "About Setup..." where there is no system menu
         },
     };
     // clang-format on
