@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTest>
 #include <memory>
@@ -263,8 +264,10 @@ QRect Place(const QWidget* widget, const QWidget* window) {
 bool IsTabStop(const QWidget* w) {
     if (!w->isVisible() || !w->isEnabled()) return false;
     if (const auto* edit = qobject_cast<const QLineEdit*>(w)) return !edit->isReadOnly();
+    // The card list takes the focus so that its entries can be read and scrolled.
     return qobject_cast<const QComboBox*>(w) != nullptr ||
-           qobject_cast<const QPushButton*>(w) != nullptr;
+           qobject_cast<const QPushButton*>(w) != nullptr ||
+           qobject_cast<const QListWidget*>(w) != nullptr;
 }
 
 // Tab from the control that has the focus until it comes round again.
@@ -417,8 +420,8 @@ TEST(TabKey, FollowsTheMainWindowFromTheListsToTheButtons) {
     Window main(kMainWindowTemplate);
     EXPECT_EQ(QApplication::focusWidget(), main.At(kLanguageList));
     const std::vector<int> order = {kLanguageList,   kModelList,       kCameraSetupButton,
-                                    kMmsSetupButton, kSmtpSetupButton, kUpdatesLinkButton,
-                                    kAboutEntry};
+                                    kMmsSetupButton, kSmtpSetupButton, kCardList,
+                                    kUpdatesLinkButton, kAboutEntry};
     std::vector<int> enabled;
     for (const int id : order) {
         if (main.At(id)->isEnabled()) enabled.push_back(id);

@@ -17,8 +17,13 @@ bool IsField(const Control& c) {
     return c.kind == ControlKind::Edit || c.kind == ControlKind::DropDown;
 }
 
+// A read-only list is named like a field: by its labels or its frame, never by its entries.
+bool NamedLikeAField(const Control& c) {
+    return IsField(c) || c.kind == ControlKind::List;
+}
+
 bool IsNamed(const Control& c) {
-    return IsField(c) || c.kind == ControlKind::Button;
+    return NamedLikeAField(c) || c.kind == ControlKind::Button;
 }
 
 bool IsBlank(char16_t c) {
@@ -89,7 +94,7 @@ class Namer {
     }
 
     std::u16string BaseName(const Control& c) {
-        if (!IsField(c)) return Trimmed(c.text);
+        if (!NamedLikeAField(c)) return Trimmed(c.text);
         if (!c.spokenName.empty()) return c.spokenName;
         std::u16string name;
         for (const int id : c.nameIds) {
