@@ -3,6 +3,9 @@
 // values every file carries (the language byte and the TV mode).
 
 #include <cstdint>
+#include <optional>
+
+#include "common/message_language.hpp"
 
 namespace quorvel {
 
@@ -41,6 +44,12 @@ class AppState {
     std::uint8_t FileLanguageByte() const;
     std::uint8_t TvModeByte() const { return static_cast<std::uint8_t>(tvMode_ & 0xFF); }
     bool UsesChineseMessages() const { return languageIndex_ == 1; }
+    // The language of the messages: the interface language unless one is set (the command
+    // line keeps its messages in English).
+    MessageLanguage messageLanguage() const {
+        return messageLanguage_.value_or(MessageLanguageOf(languageIndex_));
+    }
+    void SetMessageLanguage(MessageLanguage language) { messageLanguage_ = language; }
     // The position the language list shows for this state.
     int LanguageListPosition() const;
 
@@ -50,6 +59,7 @@ class AppState {
     bool chineseRequested_ = false;
     int modelIndex_ = 1;
     std::uint32_t tvMode_ = 0;
+    std::optional<MessageLanguage> messageLanguage_;
 };
 
 }  // namespace quorvel

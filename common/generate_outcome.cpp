@@ -11,13 +11,13 @@ GenerateOutcome RefusedOutcome(std::u16string message) {
 }
 
 GenerateOutcome OutcomeOfWrite(const FileResult& written, std::u16string path, Message done,
-                               bool chinese) {
+                               MessageLanguage language) {
     if (!written) {
         return {GenerateOutcome::Result::FileFailed,
-                FileErrorMessage(written.error.path, FromUtf8(written.error.reason), chinese),
+                FileErrorMessage(written.error.path, FromUtf8(written.error.reason), language),
                 {}};
     }
-    return {GenerateOutcome::Result::Written, std::u16string(MessageText(done, chinese)),
+    return {GenerateOutcome::Result::Written, std::u16string(MessageText(done, language)),
             std::move(path)};
 }
 

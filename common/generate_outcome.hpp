@@ -28,7 +28,7 @@ GenerateOutcome RefusedOutcome(std::u16string message);
 
 // The outcome of the write of the file at path: done on success, else the file error.
 GenerateOutcome OutcomeOfWrite(const FileResult& written, std::u16string path, Message done,
-                               bool chinese);
+                               MessageLanguage language);
 
 // A written file's message carries its path as the detail.
 void ShowOutcome(MessageSink& sink, const GenerateOutcome& outcome);

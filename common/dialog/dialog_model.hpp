@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "common/dialog/control.hpp"
+#include "common/message_language.hpp"
 
 namespace quorvel {
 
@@ -35,7 +36,7 @@ using BindingCheck = std::function<std::optional<std::u16string>()>;
 
 class DialogModel {
   public:
-    DialogModel(MessageSink& messages, bool chineseMessages);
+    DialogModel(MessageSink& messages, MessageLanguage messageLanguage);
     DialogModel(const DialogModel&) = delete;
     DialogModel& operator=(const DialogModel&) = delete;
     virtual ~DialogModel() = default;
@@ -77,7 +78,7 @@ class DialogModel {
 
   protected:
     MessageSink& messages() { return messages_; }
-    bool chineseMessages() const { return chineseMessages_; }
+    MessageLanguage messageLanguage() const { return messageLanguage_; }
 
     // Building the dialog.
     Control& AddControl(Control control);
@@ -126,7 +127,7 @@ class DialogModel {
     Binding* FindBinding(int id);
 
     MessageSink& messages_;
-    bool chineseMessages_;
+    MessageLanguage messageLanguage_;
     std::u16string title_;
     std::vector<Control> controls_;
     std::vector<Binding> bindings_;
