@@ -18,7 +18,8 @@ GenerateOutcome GenerateMmsFile(const EditorContext& ctx, const MmsSettings& set
                                 MmsVariant variant, int model, std::u16string_view folder) {
     const MessageLanguage language = ctx.app.messageLanguage();
     auto refuse = [language](Message message) {
-        return RefusedOutcome(std::u16string(MessageText(message, language)));
+        return RefusedOutcome(std::u16string(MessageText(message, language)),
+                              std::u16string(MessageDetail(message, language)));
     };
     // The editor already refuses a longer phone1 while it reads its fields.
     if (auto refusal = PhoneDigitRefusal(settings, model, language)) {

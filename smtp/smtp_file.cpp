@@ -14,7 +14,8 @@ GenerateOutcome GenerateSmtpFile(const EditorContext& ctx, const SmtpSettings& s
                                  SmtpEditorClass editorClass, std::u16string_view folder) {
     const MessageLanguage language = ctx.app.messageLanguage();
     auto refuse = [language](Message message) {
-        return RefusedOutcome(std::u16string(MessageText(message, language)));
+        return RefusedOutcome(std::u16string(MessageText(message, language)),
+                              std::u16string(MessageDetail(message, language)));
     };
     SmtpSettings toWrite = settings;
     // Only a country or operator from outside the lists can miss; the APN is then unknown.

@@ -305,6 +305,37 @@ TEST_F(SmtpEditorTest, ModeSwitchClearsTextsBothWays) {
     EXPECT_EQ(env.messages.Texts(), Texts{u"Smtp Server"});
 }
 
+// A message that only names the field keeps its original text and says below it what is
+// wrong and what is allowed, in the interface language.
+TEST_F(SmtpEditorTest, ANamedFieldMessageExplainsItself) {
+    struct Case {
+        int listPosition;
+        std::u16string text;
+        std::u16string detail;
+    };
+    const Case cases[] = {
+        {1, u"Smtp Server",
+         u"The SMTP server is empty or too short. Enter the name or address of the mail server, "
+         u"e.g. smtp.example.com."},
+        {2, u"Bitte SMTP-Server eingeben",
+         u"Der SMTP-Server ist leer oder zu kurz. Geben Sie den Namen oder die Adresse des "
+         u"Mailservers ein, z. B. smtp.example.com."},
+    };
+    for (const Case& c : cases) {
+        env.app.SelectLanguage(c.listPosition);
+        const auto editor = Open(KB);
+        SelectFolder(*editor, folder.text());
+        TypeValidAccount(*editor);
+        ASSERT_TRUE(editor->UserTypes(1006, u"s"));
+        env.messages.Clear();
+        ASSERT_TRUE(editor->UserClicks(1112));
+        ASSERT_EQ(env.messages.shown.size(), 1u);
+        EXPECT_EQ(env.messages.shown[0].text, c.text);
+        EXPECT_EQ(env.messages.shown[0].detail, c.detail);
+        EXPECT_FALSE(ReadSmtpFile(KB).has_value());
+    }
+}
+
 TEST_F(SmtpEditorTest, CountryChangeRefillsOperatorsOnlyInAuto) {
     const auto editor = Open(KA);
     ASSERT_TRUE(editor->UserChooses(1088, 3));  // United Kingdom
