@@ -44,7 +44,7 @@ Control Frame(int id) {
 }  // namespace
 
 MainWindowModel::MainWindowModel(MainWindowServices services)
-    : DialogModel(services.messages, services.app.UsesChineseMessages()),
+    : DialogModel(services.messages, services.app.messageLanguage()),
       services_(std::move(services)) {
     SetTitle(std::u16string(kMainWindowTitle));
     AddControl(Frame(kListsFrame));
@@ -154,12 +154,12 @@ void MainWindowModel::OnClicked(int id) {
         case kUpdatesLinkButton:
             // Without a browser the address is shown, for copying into one.
             if (!services_.links.Open(services_.settings.downloadPage)) {
-                ShowMessage(messages(), MessageText(Message::NoBrowser, chineseMessages()),
+                ShowMessage(messages(), MessageText(Message::NoBrowser, messageLanguage()),
                             services_.settings.downloadPage);
             }
             break;
         case kAboutEntry: {
-            AboutBoxModel about(messages(), services_.app.UsesChineseMessages());
+            AboutBoxModel about(messages(), services_.app.messageLanguage());
             services_.runner.RunModal(about, kAboutBoxTemplate);
             break;
         }

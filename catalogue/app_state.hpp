@@ -4,6 +4,9 @@
 
 #include <cstdint>
 #include <utility>
+#include <optional>
+
+#include "common/message_language.hpp"
 
 namespace quorvel {
 
@@ -42,6 +45,12 @@ class AppState {
     std::uint8_t FileLanguageByte() const;
     std::uint8_t TvModeByte() const { return static_cast<std::uint8_t>(tvMode_ & 0xFF); }
     bool UsesChineseMessages() const { return languageIndex_ == 1; }
+    // The language of the messages: the interface language unless one is set (the command
+    // line keeps its messages in English).
+    MessageLanguage messageLanguage() const {
+        return messageLanguage_.value_or(MessageLanguageOf(languageIndex_));
+    }
+    void SetMessageLanguage(MessageLanguage language) { messageLanguage_ = language; }
     // The position the language list shows for this state.
     int LanguageListPosition() const;
     // Whether the user is still to be told why a chosen Chinese keeps the interface English:
@@ -55,6 +64,7 @@ class AppState {
     int modelIndex_ = 1;
     std::uint32_t tvMode_ = 0;
     bool englishInterfaceNoted_ = false;
+    std::optional<MessageLanguage> messageLanguage_;
 };
 
 }  // namespace quorvel

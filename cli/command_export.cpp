@@ -86,7 +86,8 @@ int RunExport(const ExportOptions& options) {
         const auto* bytes = reinterpret_cast<const std::uint8_t*>(exported.text.data());
         const FileResult written = disk.WriteFile(path, {bytes, exported.text.size()});
         if (!written) {
-            PrintError(FileErrorMessage(written.error.path, FromUtf8(written.error.reason), false));
+            PrintError(FileErrorMessage(written.error.path, FromUtf8(written.error.reason),
+                                        MessageLanguage::English));
             return kExitFileSystem;
         }
     }

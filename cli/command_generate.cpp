@@ -57,7 +57,7 @@ struct SectionRun {
 };
 
 int Report(const std::vector<SectionRun>& runs, const StagedFiles& staged, FileWriter& disk,
-           bool chinese) {
+           MessageLanguage language) {
     bool refused = false;
     bool failed = false;
     for (const SectionRun& run : runs) {
@@ -73,7 +73,7 @@ int Report(const std::vector<SectionRun>& runs, const StagedFiles& staged, FileW
     const FileResult committed = CommitStagedFiles(staged, disk);
     if (!committed) {
         PrintError(
-            FileErrorMessage(committed.error.path, FromUtf8(committed.error.reason), chinese));
+            FileErrorMessage(committed.error.path, FromUtf8(committed.error.reason), language));
         PrintError("quorvel-cli: nothing was written");
         return kExitFileSystem;
     }
@@ -133,7 +133,7 @@ int RunGenerate(const GenerateOptions& options) {
             {"smtp", GenerateSmtpFile(ctx, *request.smtp, SmtpEditorFor(model), folder)});
     }
     DiskFileWriter disk;
-    return Report(runs, staged, disk, app.UsesChineseMessages());
+    return Report(runs, staged, disk, app.messageLanguage());
 }
 
 }  // namespace

@@ -171,7 +171,7 @@ void MmsEditor::AddBindings() {
     BindText(kMmsPortEdit, settings_.port, kMmsPortLimit);
     BindText(kMmsPhone1Edit, settings_.phone1);
     AddBindingCheck(kMmsPhone1Edit,
-                    [this] { return PhoneDigitRefusal(settings_, model_, chineseMessages()); });
+                    [this] { return PhoneDigitRefusal(settings_, model_, messageLanguage()); });
     BindText(kMmsPhone2Edit, settings_.phone2, kMmsRecipientLimit);
     BindText(kMmsPhone3Edit, settings_.phone3, kMmsRecipientLimit);
     BindText(kMmsEmailEdit, settings_.email, kMmsEmailLimit);
@@ -353,7 +353,7 @@ void MmsEditor::OnPhone2Changed() {
 void MmsEditor::OnPhoneFormatChanged() {
     if (Selection(kMmsPhoneFormatList) == static_cast<int>(PhoneFormat::International)) {
         settings_.phoneFormat = PhoneFormat::International;
-        ShowMessage(messages(), MessageText(Message::PhoneNotDisplayed, chineseMessages()));
+        ShowMessage(messages(), MessageText(Message::PhoneNotDisplayed, messageLanguage()));
     } else {
         settings_.phoneFormat = PhoneFormat::Domestic;
     }

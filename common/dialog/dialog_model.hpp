@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "common/dialog/control.hpp"
+#include "common/message_language.hpp"
 
 namespace quorvel {
 
@@ -36,7 +37,7 @@ using BindingCheck = std::function<std::optional<std::u16string>()>;
 
 class DialogModel {
   public:
-    DialogModel(MessageSink& messages, bool chineseMessages);
+    DialogModel(MessageSink& messages, MessageLanguage messageLanguage);
     DialogModel(const DialogModel&) = delete;
     DialogModel& operator=(const DialogModel&) = delete;
     virtual ~DialogModel() = default;
@@ -85,7 +86,7 @@ class DialogModel {
 
   protected:
     MessageSink& messages() { return messages_; }
-    bool chineseMessages() const { return chineseMessages_; }
+    MessageLanguage messageLanguage() const { return messageLanguage_; }
 
     // Building the dialog.
     Control& AddControl(Control control);
@@ -136,7 +137,7 @@ class DialogModel {
     Binding* FindBinding(int id);
 
     MessageSink& messages_;
-    bool chineseMessages_;
+    MessageLanguage messageLanguage_;
     std::u16string title_;
     std::vector<Control> controls_;
     std::vector<Binding> bindings_;

@@ -35,7 +35,8 @@ class CountedMainWindow : public MainWindowModel {
 // An editor with an Exit button (2) and a Generate-like button (1) that ends it otherwise.
 class CountedEditor : public DialogModel {
   public:
-    CountedEditor(MessageSink& messages, std::u16string title) : DialogModel(messages, false) {
+    CountedEditor(MessageSink& messages, std::u16string title)
+        : DialogModel(messages, MessageLanguage::English) {
         SetTitle(std::move(title));
         AddControl(Control{.id = kIdOk, .kind = ControlKind::Button, .text = u"OK"});
         AddControl(Control{.id = kIdCancel, .kind = ControlKind::Button, .text = u"Exit"});

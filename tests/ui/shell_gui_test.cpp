@@ -220,7 +220,8 @@ TEST_F(ShellGuiTest, AValueOutOfRangeShowsTheRangeMessageAndIsReset) {
         Runner::Click(kCameraSetupButton),
         Runner::Type(kIdVideoLength, "61"),
         Runner::Look([&](DialogWidget& d) {
-            EXPECT_EQ(messages.Texts(), std::vector<std::u16string>{RangeMessage(1, 60, false)});
+            EXPECT_EQ(messages.Texts(),
+                      std::vector<std::u16string>{RangeMessage(1, 60, MessageLanguage::English)});
             EXPECT_EQ(TextOf(d, kIdVideoLength), "10");
         }),
         Runner::Type(kIdVideoLength, "x5"),  // letters are refused by the field
@@ -245,7 +246,8 @@ TEST_F(ShellGuiTest, GenerateWritesTheFileIntoTheChosenFolderAndReportsIt) {
         Runner::Click(kIdOk),
         Runner::Look([&](DialogWidget& d) {
             EXPECT_TRUE(d.isVisible());  // the editor stays open
-            EXPECT_EQ(messages.Last(), MessageText(Message::CameraMenuGenerated, false));
+            EXPECT_EQ(messages.Last(),
+                      MessageText(Message::CameraMenuGenerated, MessageLanguage::English));
         }),
         Runner::Escape(),
         Runner::Escape(),

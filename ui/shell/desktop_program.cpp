@@ -32,8 +32,7 @@ void RunDesktopProgram(DialogRunner& runner, FileWriter& files) {
     CapturedClock capturedClock;
     DesktopLinkOpener links;
     // Before the main window opens, so that an unusable configuration value is told first.
-    ProgramSettings settings =
-        LoadProgramSettings(preferences, messages, app.UsesChineseMessages());
+    ProgramSettings settings = LoadProgramSettings(preferences, messages, app.messageLanguage());
     ProgramWindows windows(ShellServices{app, preferences, messages, folders, clock, capturedClock,
                                          files, links, runner, std::move(settings), *volumes});
     RunHandOver(windows, runner);

@@ -224,7 +224,7 @@ const std::vector<std::u16string>& SampleRun::shownMessages() const {
 std::unique_ptr<DialogModel> SampleRun::Open(int templateNumber) {
     Services& s = *services_;
     if (templateNumber == kAboutBoxTemplate) {
-        return std::make_unique<AboutBoxModel>(s.messages, app_.UsesChineseMessages());
+        return std::make_unique<AboutBoxModel>(s.messages, app_.messageLanguage());
     }
     if (templateNumber == kMainWindowTemplate) {
         return std::make_unique<MainWindowModel>(MainWindowServices{
