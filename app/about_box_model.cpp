@@ -4,8 +4,8 @@
 
 namespace quorvel {
 
-AboutBoxModel::AboutBoxModel(MessageSink& messages, bool chineseMessages)
-    : DialogModel(messages, chineseMessages) {
+AboutBoxModel::AboutBoxModel(MessageSink& messages, MessageLanguage messageLanguage)
+    : DialogModel(messages, messageLanguage) {
     SetTitle(std::u16string(kAboutBoxTitle));
     std::u16string yearLine = u"Quorvel Setup ";
     yearLine += kProgramVersion;

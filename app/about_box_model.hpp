@@ -19,7 +19,7 @@ inline constexpr int kAboutWebAddress = 1101;  // static: the maker's web addres
 
 class AboutBoxModel : public DialogModel {
   public:
-    AboutBoxModel(MessageSink& messages, bool chineseMessages);
+    AboutBoxModel(MessageSink& messages, MessageLanguage messageLanguage);
 };
 
 }  // namespace quorvel

@@ -6,9 +6,12 @@ namespace quorvel {
 
 namespace {
 
-// The window is gone when this returns; only its choice is kept.
-std::optional<SetupChoice> RunMainWindow(ShellWindows& windows, DialogRunner& runner) {
+// The window is gone when this returns; only its choice is kept. Back from an editor, the
+// button that opened it has the focus.
+std::optional<SetupChoice> RunMainWindow(ShellWindows& windows, DialogRunner& runner,
+                                         std::optional<SetupChoice> returnedFrom) {
     const std::unique_ptr<MainWindowModel> window = windows.OpenMainWindow();
+    if (returnedFrom) window->FocusSetupButton(*returnedFrom);
     runner.RunModal(*window, kMainWindowTemplate);
     if (window->end() != DialogEnd::Ok) return std::nullopt;
     return window->setupChoice();
@@ -25,10 +28,12 @@ bool RunEditor(ShellWindows& windows, DialogRunner& runner, SetupChoice choice) 
 }  // namespace
 
 void RunHandOver(ShellWindows& windows, DialogRunner& runner) {
+    std::optional<SetupChoice> returnedFrom;
     for (;;) {
-        const std::optional<SetupChoice> choice = RunMainWindow(windows, runner);
+        const std::optional<SetupChoice> choice = RunMainWindow(windows, runner, returnedFrom);
         if (!choice) return;
         if (!RunEditor(windows, runner, *choice)) return;
+        returnedFrom = choice;
     }
 }
 

@@ -2,15 +2,17 @@
 
 #include "app/about_box_model.hpp"
 #include "app/dialog_runner.hpp"
+#include "app/english_interface_note.hpp"
 #include "app/link_opener.hpp"
 #include "app/program_version.hpp"
 #include "app/stored_preferences.hpp"
 #include "catalogue/app_state.hpp"
 #include "catalogue/language_catalogue.hpp"
 #include "catalogue/model_catalogue.hpp"
+#include "common/card_labels.hpp"
+#include "common/folder_picker.hpp"
 #include "common/labels.hpp"
 #include "common/message_sink.hpp"
-#include "common/folder_picker.hpp"
 #include "common/messages.hpp"
 #include "common/settings_file_store.hpp"
 #include "profile/card_application.hpp"
@@ -45,7 +47,7 @@ Control Frame(int id) {
 }  // namespace
 
 MainWindowModel::MainWindowModel(MainWindowServices services)
-    : DialogModel(services.messages, services.app.UsesChineseMessages()),
+    : DialogModel(services.messages, services.app.messageLanguage()),
       services_(std::move(services)) {
     SetTitle(std::u16string(kMainWindowTitle));
     AddControl(Frame(kListsFrame));
@@ -66,6 +68,9 @@ MainWindowModel::MainWindowModel(MainWindowServices services)
     Control version = Static(kVersionLine);
     version.centred = true;
     AddControl(std::move(version));
+    AddControl(Frame(kCardsFrame));
+    AddControl(Control{.id = kCardList, .kind = ControlKind::List});
+    NameBy(kCardList, {kCardsFrame});
     Control about = Button(kAboutEntry);
     about.text = std::u16string(kAboutBoxTitle) + u"...";
     AddControl(std::move(about));
@@ -77,6 +82,9 @@ MainWindowModel::MainWindowModel(MainWindowServices services)
     services_.app.RestoreModel(ReadStoredModel(services_.preferences));
     SetItems(kModelList, Texts(ModelListEntries()), services_.app.modelIndex() - 1);
     ShowButtonStates();
+    cards_ = InspectCards(services_.volumes);
+    ShowCards();
+    SetPollInterval(kCardPollInterval);
 }
 
 void MainWindowModel::ShowLabels() {
@@ -89,6 +97,23 @@ void MainWindowModel::ShowLabels() {
     SetText(kApplyProfileButton, std::u16string(LabelText(Label::ApplyProfileToCard, language)));
     SetText(kUpdatesLinkButton, std::u16string(LabelText(Label::ClickForUpdates, language)));
     SetText(kVersionLine, VersionLine(language));
+    SetText(kCardsFrame, std::u16string(CardLabelText(CardLabel::MemoryCards, language)));
+}
+
+void MainWindowModel::ShowCards() {
+    const int language = services_.app.languageIndex();
+    std::vector<std::u16string> entries;
+    for (const CardContents& card : cards_) entries.push_back(CardEntry(card, language));
+    if (entries.empty()) entries.emplace_back(CardLabelText(CardLabel::NoCardFound, language));
+    SetItems(kCardList, std::move(entries), -1);
+}
+
+bool MainWindowModel::Poll() {
+    std::vector<CardContents> cards = InspectCards(services_.volumes);
+    if (cards == cards_) return false;
+    cards_ = std::move(cards);
+    ShowCards();
+    return true;
 }
 
 void MainWindowModel::ShowLanguageList() {
@@ -109,7 +134,9 @@ void MainWindowModel::OnSelectionChanged(int id) {
         app.SelectLanguage(Selection(kLanguageList));
         ShowLanguageList();
         ShowLabels();
+        ShowCards();
         StorePreference(services_.preferences, kLanguagePreference, app.StoredLanguageValue());
+        if (app.chineseRequested()) ExplainEnglishInterface();
     } else if (id == kModelList) {
         app.SelectModel(Selection(kModelList));
         StorePreference(services_.preferences, kModelPreference,
@@ -135,12 +162,12 @@ void MainWindowModel::OnClicked(int id) {
         case kUpdatesLinkButton:
             // Without a browser the address is shown, for copying into one.
             if (!services_.links.Open(services_.settings.downloadPage)) {
-                ShowMessage(messages(), MessageText(Message::NoBrowser, chineseMessages()),
+                ShowMessage(messages(), MessageText(Message::NoBrowser, messageLanguage()),
                             services_.settings.downloadPage);
             }
             break;
         case kAboutEntry: {
-            AboutBoxModel about(messages(), services_.app.UsesChineseMessages());
+            AboutBoxModel about(messages(), services_.app.messageLanguage());
             services_.runner.RunModal(about, kAboutBoxTemplate);
             break;
         }
@@ -169,6 +196,27 @@ void MainWindowModel::ApplyProfile() {
         profile, *card, services_.settings, services_.clock, services_.files, app.languageIndex());
     app.RememberAppliedProfile(applied.written ? profile : std::u16string());
     ShowMessage(messages(), applied.message, applied.detail);
+}
+
+// Chosen Chinese on a system that does not run in Chinese keeps the interface English (the
+// files still ask the camera for Chinese); the user is told why once a run.
+void MainWindowModel::ExplainEnglishInterface() {
+    if (!services_.app.TakeEnglishInterfaceNote()) return;
+    ShowMessage(messages(), EnglishInterfaceNote());
+}
+
+void MainWindowModel::FocusSetupButton(SetupChoice choice) {
+    switch (choice) {
+        case SetupChoice::Camera:
+            RequestFocus(kCameraSetupButton);
+            break;
+        case SetupChoice::Mms:
+            RequestFocus(kMmsSetupButton);
+            break;
+        case SetupChoice::Smtp:
+            RequestFocus(kSmtpSetupButton);
+            break;
+    }
 }
 
 // The window ends as if confirmed: its controls are read, then it closes.

@@ -1,14 +1,17 @@
 #pragma once
 // The main window (dialog template 102, class CSetupDlg): the interface language, the camera
-// model and the three setup buttons. Every change is applied to the state of the run and
-// stored at once; a setup button ends the window as confirmed and records which editor the
+// model, the three setup buttons and the cards mounted. Every change is applied to the state of the
+// run and stored at once; a setup button ends the window as confirmed and records which editor the
 // hand-over opens next.
 
+#include <chrono>
 #include <optional>
 #include <string>
 
+#include "app/card_contents.hpp"
 #include "catalogue/program_settings.hpp"
 #include "common/dialog/dialog_model.hpp"
+#include "common/removable_volumes.hpp"
 
 namespace quorvel {
 
@@ -37,6 +40,8 @@ inline constexpr int kVersionLine = 1077;          // static, centred: "Version:
 inline constexpr int kListsFrame = 1082;           // unlabelled group box around the two lists
 inline constexpr int kButtonsFrame = 1083;         // unlabelled group box around the setup buttons
 inline constexpr int kApplyProfileButton = 1084;   // below the setup buttons: a profile to a card
+inline constexpr int kCardsFrame = 1090;           // group box "Memory cards" around the card list
+inline constexpr int kCardList = 1091;             // the mounted cards and what they hold
 // The about entry: where the platform has a system menu it goes there with this command id;
 // elsewhere it is a small button in the window. Its text is the about box's title.
 inline constexpr int kAboutEntry = 0x10;
@@ -50,13 +55,17 @@ struct MainWindowServices {
     PreferenceStore& preferences;
     MessageSink& messages;
     LinkOpener& links;
-    DialogRunner& runner;  // runs the about box
+    DialogRunner& runner;         // runs the about box
     SettingsFileStore& profiles;  // Apply profile to card: the profile,
     FolderPicker& folders;        // the card's folder,
     FileWriter& files;            // and the safe writing of its files
     const ClockSource& clock;
     ProgramSettings settings;
+    const RemovableVolumes& volumes = NoVolumesListed();  // the cards the window lists
 };
+
+// How often the main window looks for cards inserted or removed.
+inline constexpr std::chrono::milliseconds kCardPollInterval{2000};
 
 class MainWindowModel : public DialogModel {
   public:
@@ -66,6 +75,11 @@ class MainWindowModel : public DialogModel {
     // The editor to open once the window has ended as confirmed; nothing when it was closed.
     std::optional<SetupChoice> setupChoice() const { return setupChoice_; }
 
+    // Puts the focus on a setup button: the one whose editor has just closed.
+    void FocusSetupButton(SetupChoice choice);
+    // Lists the cards again; true when the list changed.
+    bool Poll() override;
+
   protected:
     void OnSelectionChanged(int id) override;
     void OnClicked(int id) override;
@@ -74,11 +88,14 @@ class MainWindowModel : public DialogModel {
     void ShowLabels();
     void ShowLanguageList();
     void ShowButtonStates();
+    void ExplainEnglishInterface();
+    void ShowCards();
     void Choose(SetupChoice choice);
     void ApplyProfile();
 
     MainWindowServices services_;
     std::optional<SetupChoice> setupChoice_;
+    std::vector<CardContents> cards_;
 };
 
 }  // namespace quorvel

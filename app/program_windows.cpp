@@ -1,7 +1,7 @@
 #include "app/program_windows.hpp"
 
-#include "catalogue/model_catalogue.hpp"
 #include "camera/camera_editor_factory.hpp"
+#include "catalogue/model_catalogue.hpp"
 #include "mms/mms_editor_factory.hpp"
 #include "smtp/smtp_editor_factory.hpp"
 
@@ -14,11 +14,10 @@ ProgramWindows::ProgramWindows(ShellServices services)
                                                services_.settings} {}
 
 std::unique_ptr<MainWindowModel> ProgramWindows::OpenMainWindow() {
-    return std::make_unique<MainWindowModel>(
-        MainWindowServices{services_.app,      services_.preferences, services_.messages,
-                           services_.links,    services_.runner,      services_.profiles,
-                           services_.folders,  services_.files,       services_.clock,
-                           services_.settings});
+    return std::make_unique<MainWindowModel>(MainWindowServices{
+        services_.app, services_.preferences, services_.messages, services_.links, services_.runner,
+        services_.profiles, services_.folders, services_.files, services_.clock, services_.settings,
+        services_.volumes});
 }
 
 OpenedEditor ProgramWindows::OpenEditor(SetupChoice choice) {

@@ -2,8 +2,9 @@
 // The windows of the desktop program: the main window and the editor of the current model
 // for each setup button, built on the services of the front end.
 
-#include "catalogue/editor_context.hpp"
 #include "app/hand_over.hpp"
+#include "catalogue/editor_context.hpp"
+#include "common/removable_volumes.hpp"
 
 namespace quorvel {
 
@@ -28,6 +29,7 @@ struct ShellServices {
     LinkOpener& links;
     DialogRunner& runner;
     ProgramSettings settings;
+    const RemovableVolumes& volumes = NoVolumesListed();  // the cards the main window lists
 };
 
 class ProgramWindows : public ShellWindows {

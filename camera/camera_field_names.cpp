@@ -14,10 +14,11 @@ void AddGrid(std::vector<FieldNames>& out, std::span<const GridCell> column,
     };
     for (const GridCell& cell : column) {
         if (cell.kind != CellKind::Setting) continue;
-        for (const int id : cell.valueIds) {
-            // "Sec" after Video Length is a unit, no field.
-            if (id != 0 && !isLabel(id)) out.push_back({id, {cell.labelId}});
-        }
+        const auto [first, second] = cell.valueIds;
+        if (first != 0) out.push_back({first, {cell.labelId}});
+        // "Sec" after Video Length is a unit, no field. A field after a list is named by the
+        // list's entry too, so that the two differ: "Interval Min", "Wireless PWD On".
+        if (second != 0 && !isLabel(second)) out.push_back({second, {cell.labelId, first}});
     }
 }
 
@@ -46,12 +47,13 @@ std::vector<FieldNames> FieldNamesOf(const CameraVariant& variant) {
     AddTimer(out, variant.timer1);
     AddTimer(out, variant.timer2);
     out.push_back({kIdSerialSwitch, {kIdSerialLabel}});
-    for (const int id : kIdSerialCharacters) out.push_back({id, {kIdSerialLabel}});
+    for (std::size_t i = 0; i < kIdSerialCharacters.size(); ++i) {
+        out.push_back({kIdSerialCharacters[i], {kIdSerialLabel}, static_cast<int>(i) + 1});
+    }
     out.push_back({kIdTimeLapseSwitch, {kIdTimeLapseLabel}});
     for (std::size_t i = 0; i < kIdTimeLapseFields.size(); ++i) {
         out.push_back({kIdTimeLapseFields[i], {kIdTimeLapseLabel, kIdTimeLapseCaptions[i]}});
     }
-    out.push_back({kIdFolder, {kIdSelect}});
     return out;
 }
 

@@ -58,7 +58,7 @@ ReadRefusal RefusalOf(MenuReadProblem problem) {
 }  // namespace
 
 CameraMenuEditor::CameraMenuEditor(const EditorContext& ctx)
-    : DialogModel(ctx.messages, ctx.app.UsesChineseMessages()),
+    : DialogModel(ctx.messages, ctx.app.messageLanguage()),
       ctx_(ctx),
       variant_(VariantOf(CameraEditorFor(ctx.app.modelIndex()))),
       choices_(ChoiceControlsOf(variant_)),
@@ -75,7 +75,11 @@ CameraMenuEditor::CameraMenuEditor(const EditorContext& ctx)
     SetTitle(std::u16string(EditorTitle(ctx_.app.modelIndex())));
     for (const SwitchGroup& group : switches_) ApplySwitch(group);
     SetDefaultButton(kIdOk);
-    for (FieldNames& field : FieldNamesOf(variant_)) NameBy(field.fieldId, field.nameIds);
+    for (FieldNames& field : FieldNamesOf(variant_)) {
+        NameBy(field.fieldId, field.nameIds);
+        At(field.fieldId).namePosition = field.position;
+    }
+    NameAs(kIdFolder, std::u16string(LabelText(Label::Folder, ctx_.app.languageIndex())));
 }
 
 // The Hour/Min/Sec captions over the time fields and KJ's captions over the coordinate
@@ -319,7 +323,7 @@ void CameraMenuEditor::WriteMenu(const std::u16string& folder, MenuContent conte
 }
 
 bool CameraMenuEditor::RefuseFolder(const std::u16string& folder) {
-    const auto refusal = TypedFolderRefusal(folder, chineseMessages());
+    const auto refusal = TypedFolderRefusal(folder, messageLanguage());
     if (refusal) ShowMessage(messages(), *refusal);
     return refusal.has_value();
 }
@@ -329,7 +333,7 @@ bool CameraMenuEditor::TakeTypedClock() {
     ReadTypedClock(control(kIdSetClock).text, settings_.dateFormat, typed);
     // The date is judged as typed (2032/02/29 exists); the camera then takes it in its years.
     if (const auto problem = ImpossibleClockValue(typed)) {
-        ShowMessage(messages(), ImpossibleClockMessage(*problem, chineseMessages()));
+        ShowMessage(messages(), ImpossibleClockMessage(*problem, messageLanguage()));
         return false;
     }
     ctx_.capturedClock = ClampCameraDate(typed);
@@ -354,7 +358,7 @@ void CameraMenuEditor::Generate() {
     // A read cut short by another field's check takes values in without their own rule; a
     // file holding them would not read back.
     if (const auto broken = FirstRuleBreak(variant_.editor, ctx_.app.modelIndex(), settings_)) {
-        ShowMessage(messages(), DisallowedValueMessage(ShownValue(*broken), chineseMessages()));
+        ShowMessage(messages(), DisallowedValueMessage(ShownValue(*broken), messageLanguage()));
         return;
     }
     if (variant_.clockFromFields && !TakeTypedClock()) return;
@@ -370,17 +374,17 @@ void CameraMenuEditor::Read() {
     const std::u16string folder = CurrentFolder();
     if (RefuseFolder(folder)) return;
     const std::u16string path = OutputPath(folder, kMenuFileName);
-    const auto bytes = ReadEditorFile(ctx_.files, messages(), path, chineseMessages());
+    const auto bytes = ReadEditorFile(ctx_.files, messages(), path, messageLanguage());
     if (!bytes) return;
     const MenuReading reading = DecodeMenuRecord(variant_.editor, ctx_.app.modelIndex(), *bytes);
     if (reading.ruleBreak) {
         ShowMessage(messages(), ForeignValueReadMessage(path, ShownValue(*reading.ruleBreak),
-                                                        chineseMessages()));
+                                                        messageLanguage()));
         return;
     }
     if (!reading) {
         ShowMessage(messages(),
-                    ReadRefusedMessage(path, RefusalOf(reading.problem), u"", chineseMessages()));
+                    ReadRefusedMessage(path, RefusalOf(reading.problem), u"", messageLanguage()));
         return;
     }
     const int oldDateFormat = settings_.dateFormat;
@@ -405,7 +409,7 @@ void CameraMenuEditor::Read() {
     if (settings_.dateFormat != oldDateFormat) ReformatClockText(oldDateFormat);
     ShowValues();
     ShowMessage(messages(),
-                ReadDoneMessage(path, chineseMessages()) + NotInFileNote(kept, chineseMessages()));
+                ReadDoneMessage(path, messageLanguage()) + NotInFileNote(kept, messageLanguage()));
 }
 
 int CameraMenuEditor::ControlOf(CameraField field, int element) const {

@@ -22,7 +22,7 @@ GenerateOutcome GenerateMenuFile(const EditorContext& ctx, const CameraSettings&
     const FileResult written = ctx.files.WriteFile(path, record);
     return OutcomeOfWrite(written, std::move(path),
                           factory ? variant.factoryMessage : variant.generatedMessage,
-                          ctx.app.UsesChineseMessages());
+                          ctx.app.messageLanguage());
 }
 
 }  // namespace quorvel

@@ -3,8 +3,11 @@
 // values every file carries (the language byte and the TV mode).
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
+
+#include "common/message_language.hpp"
 
 namespace quorvel {
 
@@ -43,8 +46,17 @@ class AppState {
     std::uint8_t FileLanguageByte() const;
     std::uint8_t TvModeByte() const { return static_cast<std::uint8_t>(tvMode_ & 0xFF); }
     bool UsesChineseMessages() const { return languageIndex_ == 1; }
+    // The language of the messages: the interface language unless one is set (the command
+    // line keeps its messages in English).
+    MessageLanguage messageLanguage() const {
+        return messageLanguage_.value_or(MessageLanguageOf(languageIndex_));
+    }
+    void SetMessageLanguage(MessageLanguage language) { messageLanguage_ = language; }
     // The position the language list shows for this state.
     int LanguageListPosition() const;
+    // Whether the user is still to be told why a chosen Chinese keeps the interface English:
+    // true the first time in a run, false after.
+    bool TakeEnglishInterfaceNote() { return !std::exchange(englishInterfaceNoted_, true); }
 
     // The profile last applied to a card in this run, offered again for the next card;
     // empty when there is none.
@@ -58,6 +70,8 @@ class AppState {
     int modelIndex_ = 1;
     std::uint32_t tvMode_ = 0;
     std::u16string appliedProfile_;
+    bool englishInterfaceNoted_ = false;
+    std::optional<MessageLanguage> messageLanguage_;
 };
 
 }  // namespace quorvel

@@ -44,7 +44,7 @@ bool ParseAddend(std::u16string_view text, std::uint16_t& addend) {
 }
 
 ProgramSettings LoadProgramSettings(const PreferenceStore& store, MessageSink& messages,
-                                    bool chinese) {
+                                    MessageLanguage language) {
     ProgramSettings settings;
     if (auto page = store.ReadSetting(kDownloadPageSetting); page && !page->empty()) {
         settings.downloadPage = *page;
@@ -65,14 +65,15 @@ ProgramSettings LoadProgramSettings(const PreferenceStore& store, MessageSink& m
         const auto text = store.ReadSetting(name);
         if (!text || ParseAddend(*text, addend)) return;
         addend = fallback;
-        note(UnusableAddendMessage(name, *text, store.Location(), fallback, chinese));
+        note(UnusableAddendMessage(name, *text, store.Location(), fallback, language));
     };
     readAddend(kMmsAddendSetting, settings.mmsAddend, kDefaultMmsAddend);
     readAddend(kSmtpAddendSetting, settings.smtpAddend, kDefaultSmtpAddend);
     // Equal addends would let a camera take one file kind for the other.
     if (settings.mmsAddend == settings.smtpAddend) {
         note(EqualAddendsMessage(kMmsAddendSetting, kSmtpAddendSetting, settings.mmsAddend,
-                                 store.Location(), kDefaultMmsAddend, kDefaultSmtpAddend, chinese));
+                                 store.Location(), kDefaultMmsAddend, kDefaultSmtpAddend,
+                                 language));
         settings.mmsAddend = kDefaultMmsAddend;
         settings.smtpAddend = kDefaultSmtpAddend;
     }

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "common/message_language.hpp"
+
 namespace quorvel {
 
 class MessageSink;
@@ -36,7 +38,7 @@ struct ProgramSettings {
 // is reported once through messages (its name, its text and where it is stored) and the
 // compiled default used in its place.
 ProgramSettings LoadProgramSettings(const PreferenceStore& store, MessageSink& messages,
-                                    bool chinese);
+                                    MessageLanguage language);
 
 // "12345", "0x3A5C" or "0X3a5c" within 0..65535; anything else gives nothing.
 bool ParseAddend(std::u16string_view text, std::uint16_t& addend);

@@ -1,6 +1,6 @@
 #pragma once
-// Finding and reading the files of a card. Only regular files of a sensible size are read,
-// so that a device or a huge file named on the command line cannot stall the program.
+// The command line's side of the files of a card; finding and reading them is the core's
+// (profile/card_files).
 
 #include <cstdint>
 #include <filesystem>
@@ -9,34 +9,10 @@
 #include <string_view>
 #include <vector>
 
+#include "profile/card_files.hpp"
 #include "profile/file_inspection.hpp"
 
 namespace quorvel::cli {
-
-// Far more than any camera file or settings file needs.
-inline constexpr std::uintmax_t kReadLimit = 1 << 20;
-
-struct FileBytes {
-    bool ok = false;
-    std::vector<std::uint8_t> bytes;
-    std::string error;  // "No such file or directory", "not a regular file" ...
-};
-
-FileBytes ReadSmallFile(const std::filesystem::path& path);
-
-struct CardFile {
-    FileKind kind;
-    std::filesystem::path path;
-};
-
-struct FolderListing {
-    bool ok = false;
-    std::vector<CardFile> files;  // menu.dat, setup.dat, smtp.dat as far as present
-    std::string error;
-};
-
-// The camera files of a folder, whatever the case of their names.
-FolderListing FindCardFiles(const std::filesystem::path& folder);
 
 // The kind a file stands for by its name; a file named otherwise is a menu.dat when it holds
 // one record. Nothing when neither tells.

@@ -10,11 +10,11 @@
 #include "cli/console.hpp"
 #include "cli/exit_codes.hpp"
 #include "cli/inspection_output.hpp"
-#include "profile/model_text.hpp"
-#include "profile/settings_export.hpp"
 #include "common/file_writer.hpp"
 #include "common/messages.hpp"
 #include "common/utf.hpp"
+#include "profile/model_text.hpp"
+#include "profile/settings_export.hpp"
 
 namespace quorvel::cli {
 
@@ -86,7 +86,8 @@ int RunExport(const ExportOptions& options) {
         const auto* bytes = reinterpret_cast<const std::uint8_t*>(exported.text.data());
         const FileResult written = disk.WriteFile(path, {bytes, exported.text.size()});
         if (!written) {
-            PrintError(FileErrorMessage(written.error.path, FromUtf8(written.error.reason), false));
+            PrintError(FileErrorMessage(written.error.path, FromUtf8(written.error.reason),
+                                        MessageLanguage::English));
             return kExitFileSystem;
         }
     }

@@ -28,7 +28,7 @@ struct GenerateOptions {
 };
 
 int Report(const std::vector<SectionOutcome>& runs, const StagedFiles& staged, FileWriter& disk,
-           bool chinese) {
+           MessageLanguage language) {
     bool refused = false;
     bool failed = false;
     for (const SectionOutcome& run : runs) {
@@ -44,7 +44,7 @@ int Report(const std::vector<SectionOutcome>& runs, const StagedFiles& staged, F
     const FileResult committed = CommitStagedFiles(staged, disk);
     if (!committed) {
         PrintError(
-            FileErrorMessage(committed.error.path, FromUtf8(committed.error.reason), chinese));
+            FileErrorMessage(committed.error.path, FromUtf8(committed.error.reason), language));
         PrintError("quorvel-cli: nothing was written");
         return kExitFileSystem;
     }
@@ -84,7 +84,7 @@ int RunGenerate(const GenerateOptions& options) {
     const std::vector<SectionOutcome> runs =
         StageRequestedFiles(request, program, SystemClock(), folder, staged);
     DiskFileWriter disk;
-    return Report(runs, staged, disk, request.App().UsesChineseMessages());
+    return Report(runs, staged, disk, request.App().messageLanguage());
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
-#include "profile/clock_text.hpp"
 #include "cli/inspection_output.hpp"
 #include "common/utf.hpp"
+#include "profile/clock_text.hpp"
 
 namespace quorvel::cli {
 
@@ -45,7 +45,7 @@ json InspectionJson(const std::string& path, const FileInspection& in, bool show
     json preset = json::array();
     json file = {
         {"path", path},
-        {"kind", ToUtf8(FileNameOf(in.kind))},
+        {"kind", ToUtf8(CardFileName(in.kind))},
         {"length", in.length},
         {"sound", in.Sound()},
         {"problems", in.problems},

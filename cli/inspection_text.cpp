@@ -1,9 +1,9 @@
 #include "catalogue/language_catalogue.hpp"
-#include "profile/clock_text.hpp"
 #include "cli/inspection_output.hpp"
+#include "common/utf.hpp"
+#include "profile/clock_text.hpp"
 #include "profile/inspection_parts.hpp"
 #include "profile/model_text.hpp"
-#include "common/utf.hpp"
 
 namespace quorvel::cli {
 
@@ -65,7 +65,7 @@ std::string FactsLine(const FileInspection& in) {
 
 std::string InspectionText(const std::string& path, const FileInspection& in, bool showSecrets) {
     std::string text =
-        path + ": " + ToUtf8(FileNameOf(in.kind)) + (in.Sound() ? ", sound\n" : ", NOT SOUND\n");
+        path + ": " + ToUtf8(CardFileName(in.kind)) + (in.Sound() ? ", sound\n" : ", NOT SOUND\n");
     for (const std::string& problem : in.problems) text += "  problem: " + problem + "\n";
     if (in.Sound() && in.storedCheck) text += "  " + ContainerLine(in) + "\n";
     if (in.factoryRecord || in.readAsModel || !in.fittingModels.empty()) {

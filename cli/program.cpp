@@ -3,6 +3,9 @@
 #include "cli/program.hpp"
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
+#include <iterator>
+#include <string_view>
 
 #include "app/program_version.hpp"
 #include "cli/commands.hpp"
@@ -10,6 +13,43 @@
 #include "common/utf.hpp"
 
 namespace quorvel::cli {
+
+namespace {
+
+struct Command {
+    std::string_view name;  // as the command names itself to CLI11
+    void (*add)(CLI::App& program, int& exitCode);
+};
+
+// In the order the program's help lists them.
+constexpr Command kCommands[] = {
+    {"generate", AddGenerateCommand}, {"inspect", AddInspectCommand},
+    {"export", AddExportCommand},     {"models", AddModelsCommand},
+    {"carriers", AddCarriersCommand},
+};
+
+const Command* CommandNamed(std::string_view name) {
+    const auto command = std::find_if(std::begin(kCommands), std::end(kCommands),
+                                      [name](const Command& c) { return c.name == name; });
+    return command == std::end(kCommands) ? nullptr : command;
+}
+
+// Building the parsers of all commands is a good part of the start-up time. A command that
+// comes first, with no other command's name anywhere after it, is the only one the parse can
+// reach, so only its parser is built; the program's help, unknown commands and everything else
+// see them all, as before.
+const Command* OnlyCommandAsked(int argc, const char* const* argv) {
+    if (argc < 2) return nullptr;
+    const Command* asked = CommandNamed(argv[1]);
+    if (asked == nullptr) return nullptr;
+    for (int i = 2; i < argc; ++i) {
+        const Command* named = CommandNamed(argv[i]);
+        if (named != nullptr && named != asked) return nullptr;
+    }
+    return asked;
+}
+
+}  // namespace
 
 int RunProgram(int argc, const char* const* argv) {
     CLI::App program(
@@ -25,11 +65,11 @@ int RunProgram(int argc, const char* const* argv) {
         "or a file is damaged, 2 a usage or settings-file error, 3 a file-system "
         "error.");
     int exitCode = kExitOk;
-    AddGenerateCommand(program, exitCode);
-    AddInspectCommand(program, exitCode);
-    AddExportCommand(program, exitCode);
-    AddModelsCommand(program, exitCode);
-    AddCarriersCommand(program, exitCode);
+    if (const Command* only = OnlyCommandAsked(argc, argv)) {
+        only->add(program, exitCode);
+    } else {
+        for (const Command& command : kCommands) command.add(program, exitCode);
+    }
     try {
         program.parse(argc, argv);
     } catch (const CLI::ParseError& error) {

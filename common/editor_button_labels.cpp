@@ -144,6 +144,23 @@ constexpr LabelRow kRows[] = {
         u"Інші",    // uk
         u"другое",  // ru
     }},
+    {Label::Folder, {
+        u"文件夹",    // zh
+        u"Folder",    // en
+        u"Ordner",    // de
+        u"Kansio",    // fi
+        u"Cartella",  // it
+        u"Dossier",   // fr
+        u"Mappa",     // hu
+        u"Mapa",      // sl
+        u"Složka",    // cs
+        u"フォルダ",  // ja
+        u"Aplankas",  // lt
+        u"Folder",    // pl
+        u"Klasör",    // tr
+        u"Папка",     // uk
+        u"Папка",     // ru
+    }},
 };
 // clang-format on
 

@@ -7,11 +7,12 @@
 namespace quorvel {
 
 std::optional<std::vector<std::uint8_t>> ReadEditorFile(FileWriter& files, MessageSink& messages,
-                                                        const std::u16string& path, bool chinese) {
+                                                        const std::u16string& path,
+                                                        MessageLanguage language) {
     ReadResult file = files.ReadFile(path);
     if (!file) {
         ShowMessage(messages, ReadRefusedMessage(path, ReadRefusal::Unreadable,
-                                                 FromUtf8(file.error.reason), chinese));
+                                                 FromUtf8(file.error.reason), language));
         return std::nullopt;
     }
     return std::move(file.bytes);

@@ -8,12 +8,14 @@
 #include <vector>
 
 #include "common/file_writer.hpp"
+#include "common/message_language.hpp"
 
 namespace quorvel {
 
 class MessageSink;
 
 std::optional<std::vector<std::uint8_t>> ReadEditorFile(FileWriter& files, MessageSink& messages,
-                                                        const std::u16string& path, bool chinese);
+                                                        const std::u16string& path,
+                                                        MessageLanguage language);
 
 }  // namespace quorvel

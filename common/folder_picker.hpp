@@ -1,8 +1,10 @@
 #pragma once
 // The choice of the output folder.
 
+#include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace quorvel {
 
@@ -18,5 +20,15 @@ class FolderPicker {
 // wrote before. A chosen path is used unchanged.
 std::optional<std::u16string> PickOutputFolder(FolderPicker& picker,
                                                const std::u16string& currentFolder);
+
+// Where a folder choice starts, given the root folders of the cards mounted now. With exactly
+// one card, the card, unless the current folder is already on a card. With several cards the
+// current folder stays: which card the user wants is no safe guess, and every card is offered
+// beside it.
+std::u16string PickerStartFolder(const std::u16string& currentFolder,
+                                 const std::vector<std::filesystem::path>& cardRoots);
+
+// Whether a folder is a card's root or lies inside it (by its path; nothing is looked up).
+bool IsOnCard(const std::filesystem::path& folder, const std::filesystem::path& cardRoot);
 
 }  // namespace quorvel

@@ -6,23 +6,26 @@
 
 namespace quorvel {
 
-GenerateOutcome RefusedOutcome(std::u16string message) {
-    return {GenerateOutcome::Result::Refused, std::move(message), {}};
+GenerateOutcome RefusedOutcome(std::u16string message, std::u16string detail) {
+    return {GenerateOutcome::Result::Refused, std::move(message), {}, std::move(detail)};
 }
 
 GenerateOutcome OutcomeOfWrite(const FileResult& written, std::u16string path, Message done,
-                               bool chinese) {
+                               MessageLanguage language) {
     if (!written) {
         return {GenerateOutcome::Result::FileFailed,
-                FileErrorMessage(written.error.path, FromUtf8(written.error.reason), chinese),
+                FileErrorMessage(written.error.path, FromUtf8(written.error.reason), language),
+                {},
                 {}};
     }
-    return {GenerateOutcome::Result::Written, std::u16string(MessageText(done, chinese)),
-            std::move(path)};
+    return {GenerateOutcome::Result::Written,
+            std::u16string(MessageText(done, language)),
+            std::move(path),
+            {}};
 }
 
 void ShowOutcome(MessageSink& sink, const GenerateOutcome& outcome) {
-    ShowMessage(sink, outcome.message, outcome.path);
+    ShowMessage(sink, outcome.message, outcome.path.empty() ? outcome.detail : outcome.path);
 }
 
 }  // namespace quorvel

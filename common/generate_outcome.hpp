@@ -20,17 +20,18 @@ struct GenerateOutcome {
     Result result = Result::Refused;
     std::u16string message;  // the success message, the refusal, or the file error
     std::u16string path;     // the file written; empty otherwise
+    std::u16string detail;   // of a refusal: what is wrong and what is allowed, when said
 
     explicit operator bool() const { return result == Result::Written; }
 };
 
-GenerateOutcome RefusedOutcome(std::u16string message);
+GenerateOutcome RefusedOutcome(std::u16string message, std::u16string detail = {});
 
 // The outcome of the write of the file at path: done on success, else the file error.
 GenerateOutcome OutcomeOfWrite(const FileResult& written, std::u16string path, Message done,
-                               bool chinese);
+                               MessageLanguage language);
 
-// A written file's message carries its path as the detail.
+// A written file's message carries its path as the detail, a refusal its explanation.
 void ShowOutcome(MessageSink& sink, const GenerateOutcome& outcome);
 
 }  // namespace quorvel

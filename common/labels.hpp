@@ -25,6 +25,7 @@ enum class Label {
     Default,
     Off,
     Other,
+    Folder,  // names the output folder field for a screen reader; no window shows it
     // Camera editors
     ImageSize,
     VideoSize,
@@ -69,7 +70,8 @@ enum class Label {
     Account,
     PasswordAccount,  // "Password" (account)
     PhoneNo,
-    Apn,  // "APN", the same in every language
+    Apn,         // "APN", the same in every language
+    Connection,  // names the APN/CSD list for a screen reader; no window shows it
     // MMS editors
     Mms,
     MmsMode,

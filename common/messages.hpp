@@ -1,6 +1,5 @@
 #pragma once
-// Message box texts. Messages exist in English and Chinese only: the Chinese text is
-// shown when the interface runs in Chinese, the English text in every other language.
+// Message box texts in the 15 interface languages. The command line always speaks English.
 
 #include <cstdint>
 #include <optional>
@@ -9,6 +8,7 @@
 #include <vector>
 
 #include "common/clock.hpp"
+#include "common/message_language.hpp"
 
 namespace quorvel {
 
@@ -55,38 +55,43 @@ enum class Message {
     NoBrowser,  // the update link: no browser could be started; the address follows
 };
 
-std::u16string_view MessageText(Message message, bool chinese);
+std::u16string_view MessageText(Message message, MessageLanguage language);
+
+// What is wrong and what is allowed, shown under a message that names only a field or a code
+// ("Smtp Server", "URL Error(0)"); empty for a message that says it itself.
+std::u16string_view MessageDetail(Message message, MessageLanguage language);
 
 // "Please enter an integer between %d and %d!" with the bounds filled in.
-std::u16string RangeMessage(int min, int max, bool chinese);
+std::u16string RangeMessage(int min, int max, MessageLanguage language);
 
 // "The max allowable number of digits phone %d!" with the limit filled in.
-std::u16string DigitLimitMessage(int digits, bool chinese);
+std::u16string DigitLimitMessage(int digits, MessageLanguage language);
 
 // A file that could not be written, read or removed: names the file and the system's reason.
-std::u16string FileErrorMessage(std::u16string_view path, std::u16string_view reason, bool chinese);
+std::u16string FileErrorMessage(std::u16string_view path, std::u16string_view reason,
+                                MessageLanguage language);
 
 // A typed output folder that is not a full path; nothing is written.
-std::u16string RelativeFolderMessage(std::u16string_view folder, bool chinese);
+std::u16string RelativeFolderMessage(std::u16string_view folder, MessageLanguage language);
 
 // A typed clock value that no calendar has ("the month 13 is outside 1..12"); nothing is
 // written.
-std::u16string ImpossibleClockMessage(const ClockValueProblem& problem, bool chinese);
+std::u16string ImpossibleClockMessage(const ClockValueProblem& problem, MessageLanguage language);
 
 // A configuration value that cannot be used: its name, its text and where it is stored,
 // and the compiled default used instead.
 std::u16string UnusableAddendMessage(std::string_view name, std::u16string_view value,
                                      std::u16string_view location, std::uint16_t defaultValue,
-                                     bool chinese);
+                                     MessageLanguage language);
 // The two addends give the same value: the camera could not tell the file kinds apart.
 std::u16string EqualAddendsMessage(std::string_view mmsName, std::string_view smtpName,
                                    std::uint16_t value, std::u16string_view location,
                                    std::uint16_t mmsDefault, std::uint16_t smtpDefault,
-                                   bool chinese);
+                                   MessageLanguage language);
 
 // A typed text holding a character that the file's code page cannot store.
 std::u16string UnstorableTextMessage(std::u16string_view fieldName, char16_t character,
-                                     bool chinese);
+                                     MessageLanguage language);
 
 // Why Read took nothing from a file.
 enum class ReadRefusal {
@@ -100,10 +105,10 @@ enum class ReadRefusal {
 
 // Read took nothing from the file at path; systemReason goes with Unreadable.
 std::u16string ReadRefusedMessage(std::u16string_view path, ReadRefusal refusal,
-                                  std::u16string_view systemReason, bool chinese);
+                                  std::u16string_view systemReason, MessageLanguage language);
 
 // The editor shows the settings read from the file at path.
-std::u16string ReadDoneMessage(std::u16string_view path, bool chinese);
+std::u16string ReadDoneMessage(std::u16string_view path, MessageLanguage language);
 
 // Read took nothing from the messaging file at path: its check value carries another addend
 // than the configured one. Damage looks the same, so both are named, and how to read a file of
@@ -111,7 +116,8 @@ std::u16string ReadDoneMessage(std::u16string_view path, bool chinese);
 // SmtpCheckAddend) to the carried addend and read again.
 std::u16string OtherAddendRefusedMessage(std::u16string_view path, std::uint16_t carried,
                                          std::uint16_t configured,
-                                         std::u16string_view configurationValue, bool chinese);
+                                         std::u16string_view configurationValue,
+                                         MessageLanguage language);
 
 // A value of a file read back that the model's editor never lets a user make, named as a
 // settings file names its field.
@@ -136,23 +142,23 @@ struct ValueRuleBreak {
 
 // The value and the rule it breaks: "phone3 "12345" is set without phone2 of 5 or more
 // characters".
-std::u16string ValueRuleBreakText(const ValueRuleBreak& ruleBreak, bool chinese);
+std::u16string ValueRuleBreakText(const ValueRuleBreak& ruleBreak, MessageLanguage language);
 
 // Read took nothing from the file at path: it holds a value the model's editor does not make.
 std::u16string RuleBreakRefusedMessage(std::u16string_view path, const ValueRuleBreak& ruleBreak,
-                                       bool chinese);
+                                       MessageLanguage language);
 
 // Camera Read took nothing: the file holds a value that the editor does not allow (it cannot
 // hold it, or its rules would change it), named as the editor shows it ("Interval 0 Min").
 std::u16string ForeignValueReadMessage(std::u16string_view path, std::u16string_view value,
-                                       bool chinese);
+                                       MessageLanguage language);
 
 // Camera Generate wrote nothing: a value the editor does not allow ("Interval 0 Min"), taken
 // in by a read that skipped its rule.
-std::u16string DisallowedValueMessage(std::u16string_view value, bool chinese);
+std::u16string DisallowedValueMessage(std::u16string_view value, MessageLanguage language);
 
 // Added to ReadDoneMessage: the settings shown that the file does not carry, which keep what
 // the editor held ("Date Format"). Empty without any.
-std::u16string NotInFileNote(const std::vector<std::u16string>& names, bool chinese);
+std::u16string NotInFileNote(const std::vector<std::u16string>& names, MessageLanguage language);
 
 }  // namespace quorvel

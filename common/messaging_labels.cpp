@@ -177,6 +177,23 @@ constexpr LabelRow kRows[] = {
         u"APN",  // uk
         u"APN",  // ru
     }},
+    {Label::Connection, {
+        u"连接方式",     // zh
+        u"Connection",   // en
+        u"Verbindung",   // de
+        u"Yhteys",       // fi
+        u"Connessione",  // it
+        u"Connexion",    // fr
+        u"Kapcsolat",    // hu
+        u"Povezava",     // sl
+        u"Připojení",    // cs
+        u"接続方式",     // ja
+        u"Ryšys",        // lt
+        u"Połączenie",   // pl
+        u"Bağlantı",     // tr
+        u"Зʼєднання",    // uk
+        u"Соединение",   // ru
+    }},
     {Label::Mms, {
         u"彩信",  // zh
         u"MMS",   // en

@@ -43,9 +43,10 @@ bool IsFullPath(std::u16string_view folder) {
 
 }  // namespace
 
-std::optional<std::u16string> TypedFolderRefusal(std::u16string_view folder, bool chinese) {
-    if (folder.empty()) return std::u16string(MessageText(Message::OutputFolderMissing, chinese));
-    if (!IsFullPath(folder)) return RelativeFolderMessage(folder, chinese);
+std::optional<std::u16string> TypedFolderRefusal(std::u16string_view folder,
+                                                 MessageLanguage language) {
+    if (folder.empty()) return std::u16string(MessageText(Message::OutputFolderMissing, language));
+    if (!IsFullPath(folder)) return RelativeFolderMessage(folder, language);
     return std::nullopt;
 }
 

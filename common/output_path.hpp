@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "common/message_language.hpp"
+
 namespace quorvel {
 
 #if defined(_WIN32)
@@ -21,7 +23,8 @@ std::u16string OutputPath(std::u16string_view folder, std::u16string_view fileNa
 // the system would resolve against whatever folder the program happens to run in, or the
 // root). Nothing when the folder is a full path. The command line takes a relative folder
 // as the shell means it and does not ask.
-std::optional<std::u16string> TypedFolderRefusal(std::u16string_view folder, bool chinese);
+std::optional<std::u16string> TypedFolderRefusal(std::u16string_view folder,
+                                                 MessageLanguage language);
 
 // The folder every editor starts with and falls back to when the folder choice is
 // cancelled: "C:\" on Windows, the user's home folder elsewhere.

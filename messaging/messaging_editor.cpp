@@ -9,7 +9,7 @@ namespace quorvel {
 
 MessagingEditor::MessagingEditor(const EditorContext& ctx, MessagingControls controls,
                                  CarrierLists carriers)
-    : DialogModel(ctx.messages, ctx.app.UsesChineseMessages()),
+    : DialogModel(ctx.messages, ctx.app.messageLanguage()),
       ctx_(ctx),
       controls_(controls),
       carriers_(carriers) {
@@ -84,7 +84,7 @@ bool MessagingEditor::SelectFolder(std::u16string& folder) {
 
 // A typed folder that is empty or relative would land wherever the program runs.
 bool MessagingEditor::RefuseTypedFolder(const std::u16string& folder) {
-    const auto refusal = TypedFolderRefusal(folder, chineseMessages());
+    const auto refusal = TypedFolderRefusal(folder, messageLanguage());
     if (refusal) ShowMessage(messages(), *refusal);
     return refusal.has_value();
 }

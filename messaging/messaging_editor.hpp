@@ -201,7 +201,7 @@ void MessagingEditor::Read(Settings& settings, const MessagingFields<Settings>& 
     const std::u16string folder = settings.*fields.outputFolder;
     if (RefuseTypedFolder(folder)) return;
     ReadMessagingFile(ctx_.files, messages(), OutputPath(folder, file.fileName), file.addendSetting,
-                      chineseMessages(), reader, [&](const Settings& read) {
+                      messageLanguage(), reader, [&](const Settings& read) {
                           ShowReadChoices(fields, read);
                           chooseLists(read);
                           ShowReadTexts(settings, fields, read);

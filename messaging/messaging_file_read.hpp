@@ -17,16 +17,17 @@ namespace quorvel {
 // configuration value of the addend (MmsCheckAddend, SmtpCheckAddend).
 template <typename Read, typename Show>
 void ReadMessagingFile(FileWriter& files, MessageSink& messages, const std::u16string& path,
-                       std::u16string_view addendSetting, bool chinese, Read read, Show show) {
-    const auto bytes = ReadEditorFile(files, messages, path, chinese);
+                       std::u16string_view addendSetting, MessageLanguage language, Read read,
+                       Show show) {
+    const auto bytes = ReadEditorFile(files, messages, path, language);
     if (!bytes) return;
     const auto reading = read(*bytes);
-    if (const auto refusal = ReadRefusalText(reading, path, addendSetting, chinese)) {
+    if (const auto refusal = ReadRefusalText(reading, path, addendSetting, language)) {
         ShowMessage(messages, *refusal);
         return;
     }
     show(reading.decoded.settings);
-    ShowMessage(messages, ReadDoneMessage(path, chinese));
+    ShowMessage(messages, ReadDoneMessage(path, language));
 }
 
 }  // namespace quorvel

@@ -5,9 +5,9 @@ namespace quorvel {
 std::optional<std::u16string> ReadRefusalText(const MessagingFileVerdict& verdict,
                                               std::u16string_view path,
                                               std::u16string_view configurationValue,
-                                              bool chinese) {
+                                              MessageLanguage language) {
     auto refused = [&](ReadRefusal refusal) {
-        return ReadRefusedMessage(path, refusal, u"", chinese);
+        return ReadRefusedMessage(path, refusal, u"", language);
     };
     switch (verdict.problem) {
         case MessagingReadProblem::None:
@@ -18,9 +18,9 @@ std::optional<std::u16string> ReadRefusalText(const MessagingFileVerdict& verdic
             // Without an addend (MMS with Domestic numbers) nothing but damage explains it.
             if (verdict.expectedAddend == 0) return refused(ReadRefusal::CheckMismatch);
             return OtherAddendRefusedMessage(path, verdict.container.carriedAddend,
-                                             verdict.expectedAddend, configurationValue, chinese);
+                                             verdict.expectedAddend, configurationValue, language);
         case MessagingReadProblem::OutOfRule:
-            return RuleBreakRefusedMessage(path, *verdict.ruleBreak, chinese);
+            return RuleBreakRefusedMessage(path, *verdict.ruleBreak, language);
         case MessagingReadProblem::ForeignValues:
         case MessagingReadProblem::OtherModel:
             break;

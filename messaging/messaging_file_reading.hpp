@@ -57,7 +57,8 @@ struct MessagingFileReading : MessagingFileVerdict {
 // was read. configurationValue names where the addend is set (MmsCheckAddend ...).
 std::optional<std::u16string> ReadRefusalText(const MessagingFileVerdict& verdict,
                                               std::u16string_view path,
-                                              std::u16string_view configurationValue, bool chinese);
+                                              std::u16string_view configurationValue,
+                                              MessageLanguage language);
 
 // The steps in their order. Kind gives what differs between the file kinds:
 //   std::uint16_t ExpectedAddend(const PlainRecords&) const

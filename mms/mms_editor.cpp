@@ -171,7 +171,7 @@ void MmsEditor::AddBindings() {
     BindText(kMmsPortEdit, settings_.port, kMmsPortLimit);
     BindText(kMmsPhone1Edit, settings_.phone1);
     AddBindingCheck(kMmsPhone1Edit,
-                    [this] { return PhoneDigitRefusal(settings_, model_, chineseMessages()); });
+                    [this] { return PhoneDigitRefusal(settings_, model_, messageLanguage()); });
     BindText(kMmsPhone2Edit, settings_.phone2, kMmsRecipientLimit);
     BindText(kMmsPhone3Edit, settings_.phone3, kMmsRecipientLimit);
     BindText(kMmsEmailEdit, settings_.email, kMmsEmailLimit);
@@ -281,17 +281,18 @@ void MmsEditor::NameFields() {
         {kMmsPortEdit,        kMmsPortLabel},
         {kMmsAccountEdit,     kMmsAccountLabel},
         {kMmsPasswordEdit,    kMmsPasswordLabel},
-        {kMmsPhone1Edit,      kMmsPhone1Label},
         {kMmsPhoneFormatList, kMmsPhone1Label},
         {kMmsEmailEdit,       kMmsEmailLabel},
         {kMmsPhone2Edit,      kMmsPhone2Label},
         {kMmsPhone3Edit,      kMmsPhone3Label},
-        {kMmsFolderEdit,      kMmsSelectButton},
-        {kMmsConnectionList,  kMmsConnectionList},
     };
     // clang-format on
     NameByCaptions(kNamed);
     NameBy(variant_.smsRemoteList, {variant_.smsRemoteLabel});
+    // The list beside the first phone number names its format: "Phone No International".
+    NameBy(kMmsPhone1Edit, {kMmsPhone1Label, kMmsPhoneFormatList});
+    NameAs(kMmsConnectionList, std::u16string(LabelText(Label::Connection, language())));
+    NameAs(kMmsFolderEdit, std::u16string(LabelText(Label::Folder, language())));
 }
 
 void MmsEditor::OnClicked(int id) {
@@ -352,7 +353,7 @@ void MmsEditor::OnPhone2Changed() {
 void MmsEditor::OnPhoneFormatChanged() {
     if (Selection(kMmsPhoneFormatList) == static_cast<int>(PhoneFormat::International)) {
         settings_.phoneFormat = PhoneFormat::International;
-        ShowMessage(messages(), MessageText(Message::PhoneNotDisplayed, chineseMessages()));
+        ShowMessage(messages(), MessageText(Message::PhoneNotDisplayed, messageLanguage()));
     } else {
         settings_.phoneFormat = PhoneFormat::Domestic;
     }

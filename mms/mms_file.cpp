@@ -16,18 +16,19 @@ namespace quorvel {
 
 GenerateOutcome GenerateMmsFile(const EditorContext& ctx, const MmsSettings& settings,
                                 MmsVariant variant, int model, std::u16string_view folder) {
-    const bool chinese = ctx.app.UsesChineseMessages();
-    auto refuse = [chinese](Message message) {
-        return RefusedOutcome(std::u16string(MessageText(message, chinese)));
+    const MessageLanguage language = ctx.app.messageLanguage();
+    auto refuse = [language](Message message) {
+        return RefusedOutcome(std::u16string(MessageText(message, language)),
+                              std::u16string(MessageDetail(message, language)));
     };
     // The editor already refuses a longer phone1 while it reads its fields.
-    if (auto refusal = PhoneDigitRefusal(settings, model, chinese)) {
+    if (auto refusal = PhoneDigitRefusal(settings, model, language)) {
         return RefusedOutcome(std::move(*refusal));
     }
     // The editor never keeps phone2 or phone3 without the recipient that unlocks it; a
     // settings file of the command line is held to the same.
     if (const auto locked = LockedMmsRecipient(settings)) {
-        return RefusedOutcome(ValueRuleBreakText(*locked, chinese));
+        return RefusedOutcome(ValueRuleBreakText(*locked, language));
     }
     if (const auto failure = ValidateMmsSettings(settings, variant, model)) return refuse(*failure);
     const std::optional<MmsSettings> forFile = ApplyMmsPreset(settings);
@@ -39,14 +40,14 @@ GenerateOutcome GenerateMmsFile(const EditorContext& ctx, const MmsSettings& set
     if (built.status == MmsRecordsStatus::OutOfRange) return refuse(Message::ChoiceOutsideList);
     if (built.status == MmsRecordsStatus::Unstorable) {
         const auto fieldName = LabelText(MmsFieldLabel(built.field), ctx.app.languageIndex());
-        return RefusedOutcome(UnstorableTextMessage(fieldName, built.character, chinese));
+        return RefusedOutcome(UnstorableTextMessage(fieldName, built.character, language));
     }
 
     const bool international = forFile->phoneFormat == PhoneFormat::International;
     const FileResult written = WriteScrambledRecordFile(
         ctx.files, folder, kMmsFileName, built.records, international, ctx.settings.mmsAddend);
     return OutcomeOfWrite(written, OutputPath(folder, kMmsFileName), Message::MmsGenerated,
-                          chinese);
+                          language);
 }
 
 }  // namespace quorvel

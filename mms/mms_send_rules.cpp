@@ -63,10 +63,10 @@ int PhoneDigitLimit(PhoneFormat format, int model) {
 }
 
 std::optional<std::u16string> PhoneDigitRefusal(const MmsSettings& settings, int model,
-                                                bool chinese) {
+                                                MessageLanguage language) {
     const int limit = PhoneDigitLimit(settings.phoneFormat, model);
     if (static_cast<int>(settings.phone1.size()) <= limit) return std::nullopt;
-    return DigitLimitMessage(limit, chinese);
+    return DigitLimitMessage(limit, language);
 }
 
 }  // namespace quorvel

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "common/message_language.hpp"
 #include "common/options.hpp"
 #include "mms/mms_settings.hpp"
 
@@ -26,6 +27,6 @@ int PhoneDigitLimit(PhoneFormat format, int model);
 
 // The message that refuses a phone1 longer than that; nothing when it fits.
 std::optional<std::u16string> PhoneDigitRefusal(const MmsSettings& settings, int model,
-                                                bool chinese);
+                                                MessageLanguage language);
 
 }  // namespace quorvel

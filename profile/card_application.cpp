@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "common/file_writer.hpp"
+#include "common/message_language.hpp"
 #include "common/messages.hpp"
 #include "common/utf.hpp"
 #include "profile/profile_generation.hpp"
@@ -50,14 +51,14 @@ CardApplication ApplyProfileToCard(const std::u16string& profilePath,
     }
     const FileResult committed = CommitStagedFiles(staged, disk);
     if (!committed) {
-        const bool chinese = read.request->App().UsesChineseMessages();
         std::u16string_view fileName;
         for (const SectionOutcome& section : sections) {
             if (section.outcome.path == committed.error.path) fileName = section.fileName;
         }
         return NothingWritten(
             cardFolder, languageIndex, fileName,
-            FileErrorMessage(committed.error.path, FromUtf8(committed.error.reason), chinese));
+            FileErrorMessage(committed.error.path, FromUtf8(committed.error.reason),
+                             MessageLanguageOf(languageIndex)));
     }
     CardApplication applied{true,
                             ProfileMessage(ProfileText::AppliedToCard, languageIndex) + u"\n" +

@@ -11,28 +11,6 @@
 
 namespace quorvel {
 
-std::u16string_view FileNameOf(FileKind kind) {
-    switch (kind) {
-        case FileKind::Mms:
-            return kMmsFileName;
-        case FileKind::Smtp:
-            return kSmtpFileName;
-        case FileKind::Menu:
-            break;
-    }
-    return kMenuFileName;
-}
-
-std::optional<FileKind> KindOfName(std::u16string_view fileName) {
-    for (FileKind kind : {FileKind::Menu, FileKind::Mms, FileKind::Smtp}) {
-        if (SameName(fileName, FileNameOf(kind)) &&
-            fileName.find(u' ') == std::u16string_view::npos) {
-            return kind;
-        }
-    }
-    return std::nullopt;
-}
-
 std::string Hex16(std::uint16_t value) {
     char text[8];
     std::snprintf(text, sizeof text, "0x%04X", value);

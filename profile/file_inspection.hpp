@@ -12,14 +12,11 @@
 
 #include "common/clock.hpp"
 #include "common/field_description.hpp"
+#include "profile/card_files.hpp"
 
 namespace quorvel {
 
-enum class FileKind { Menu, Mms, Smtp };
-
-std::u16string_view FileNameOf(FileKind kind);  // "menu.dat", "setup.dat", "smtp.dat"
-// The kind a file name stands for, ignoring ASCII case.
-std::optional<FileKind> KindOfName(std::u16string_view fileName);
+using FileKind = CardFileKind;
 
 struct Addends {
     std::uint16_t mms = 0;

@@ -1,7 +1,7 @@
 #include <algorithm>
 
-#include "camera/camera_editor_variants.hpp"
 #include "camera/camera_fields.hpp"
+#include "camera/menu_models.hpp"
 #include "camera/menu_record.hpp"
 #include "camera/menu_record_reader.hpp"
 #include "catalogue/model_catalogue.hpp"
@@ -18,12 +18,7 @@ namespace {
 
 constexpr std::size_t kListedDifferences = 4;
 
-// The record read as one model writes it.
-struct DecodedMenu {
-    int model;
-    MenuReading reading;
-    bool Fits() const { return static_cast<bool>(reading); }
-};
+using DecodedMenu = ModelReading;
 
 std::vector<std::string> FieldNames(const std::vector<CameraField>& fields) {
     std::vector<std::string> names;
@@ -53,11 +48,7 @@ std::string Mismatch(const DecodedMenu& decoded) {
 }
 
 void InspectFactoryRecord(FileInspection& result) {
-    for (int model = 1; model <= kModelCount; ++model) {
-        if (VariantOf(CameraEditorFor(model)).fixedFactoryRecord) {
-            result.fittingModels.push_back(model);
-        }
-    }
+    result.fittingModels = FactoryRecordModels();
     result.factoryRecord = true;
     result.readAsModel = result.model;
     result.notes.push_back("the fixed factory record: no settings, clock, language or TV mode");
@@ -121,10 +112,9 @@ void InspectMenu(std::span<const std::uint8_t> bytes, FileInspection& result) {
         return;
     }
 
-    std::vector<DecodedMenu> all;
-    for (int model = 1; model <= kModelCount; ++model) {
-        all.push_back({model, DecodeMenuRecord(CameraEditorFor(model), model, bytes)});
-        if (all.back().Fits()) result.fittingModels.push_back(model);
+    const std::vector<DecodedMenu> all = ReadAsEveryModel(bytes);
+    for (const DecodedMenu& decoded : all) {
+        if (decoded.Fits()) result.fittingModels.push_back(decoded.model);
     }
     if (result.model) {
         const DecodedMenu& chosen = all[static_cast<std::size_t>(*result.model - 1)];

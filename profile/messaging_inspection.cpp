@@ -84,7 +84,7 @@ MisfitReason MisfitText(const MessagingFileVerdict& verdict) {
         case MessagingReadProblem::None:
             return std::nullopt;
         case MessagingReadProblem::OutOfRule:
-            return ToUtf8(ValueRuleBreakText(*verdict.ruleBreak, false));
+            return ToUtf8(ValueRuleBreakText(*verdict.ruleBreak, MessageLanguage::English));
         case MessagingReadProblem::OtherModel:
             break;
         case MessagingReadProblem::Container:

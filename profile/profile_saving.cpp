@@ -34,7 +34,7 @@ SavedProfile ProfileOfGeneratedFiles(const MemoryFiles& generated, int model,
     const Addends addends{program.mmsAddend, program.smtpAddend};
     std::vector<FileInspection> files;
     for (const std::u16string& path : generated.Paths()) {
-        const auto kind = KindOfName(FileNameOfPath(path));
+        const auto kind = CardFileKindOf(FileNameOfPath(path));
         if (!kind) continue;
         files.push_back(InspectFile(*kind, generated.BytesOf(path), model, addends));
         if (!files.back().Sound()) {

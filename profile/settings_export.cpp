@@ -71,7 +71,7 @@ std::string Section(const FileInspection& file, bool showSecrets,
         }
     }
     if (!file.unstoredFields.empty()) {
-        text += "# not in " + ToUtf8(FileNameOf(file.kind)) + ":";
+        text += "# not in " + ToUtf8(CardFileName(file.kind)) + ":";
         for (const std::string& name : file.unstoredFields) text += " " + name;
         text += "\n";
     }
@@ -129,7 +129,7 @@ ExportedSettings ExportSettings(int model, const std::vector<FileInspection>& fi
         if (!file.clock) continue;
         if (const std::string problem = ClockProblem(*file.clock); !problem.empty()) {
             exported.error = "the clock " + FormatClock(*file.clock) + " of " +
-                             ToUtf8(FileNameOf(file.kind)) + " cannot be written: " + problem;
+                             ToUtf8(CardFileName(file.kind)) + " cannot be written: " + problem;
             return exported;
         }
         text += "clock = " + TomlString(FormatClock(*file.clock)) + "\n";

@@ -26,6 +26,10 @@ AppState GenerationRequest::App() const {
     app.SelectLanguage(language - 1);
     app.SelectModel(model - 1);
     app.SetTvMode(static_cast<std::uint32_t>(tvMode));
+    // The command line prints English whatever the files' language; only a Chinese interface
+    // has always had its Chinese messages.
+    app.SetMessageLanguage(app.UsesChineseMessages() ? MessageLanguage::Chinese
+                                                     : MessageLanguage::English);
     return app;
 }
 

@@ -187,10 +187,10 @@ void SmtpEditor::NameFields() {
         {kSmtpSenderEmailEdit,    kSmtpSenderEmailLabel},
         {kSmtpSenderPasswordEdit, kSmtpSenderPasswordLabel},
         {kSmtpRecipientEdit,      kSmtpRecipientLabel},
-        {kSmtpFolderEdit,         kSmtpSelectButton},
     };
     // clang-format on
     NameByCaptions(kNamed);
+    NameAs(kSmtpFolderEdit, std::u16string(LabelText(Label::Folder, language())));
     NameBy(variant_.smsRemoteList, {variant_.smsRemoteLabel});
     NameBy(variant_.phoneEdit, {variant_.smsGroup, variant_.phoneLabel});
     if (variant_.statusList != 0) NameBy(variant_.statusList, {variant_.statusLabel});

@@ -12,9 +12,10 @@ namespace quorvel {
 
 GenerateOutcome GenerateSmtpFile(const EditorContext& ctx, const SmtpSettings& settings,
                                  SmtpEditorClass editorClass, std::u16string_view folder) {
-    const bool chinese = ctx.app.UsesChineseMessages();
-    auto refuse = [chinese](Message message) {
-        return RefusedOutcome(std::u16string(MessageText(message, chinese)));
+    const MessageLanguage language = ctx.app.messageLanguage();
+    auto refuse = [language](Message message) {
+        return RefusedOutcome(std::u16string(MessageText(message, language)),
+                              std::u16string(MessageDetail(message, language)));
     };
     SmtpSettings toWrite = settings;
     // Only a country or operator from outside the lists can miss; the APN is then unknown.
@@ -25,12 +26,12 @@ GenerateOutcome GenerateSmtpFile(const EditorContext& ctx, const SmtpSettings& s
     if (built.unstorable) {
         return RefusedOutcome(
             UnstorableTextMessage(LabelText(built.unstorable->field, ctx.app.languageIndex()),
-                                  built.unstorable->character, chinese));
+                                  built.unstorable->character, language));
     }
     const FileResult written = WriteScrambledRecordFile(
         ctx.files, folder, kSmtpFileName, built.records, true, ctx.settings.smtpAddend);
     return OutcomeOfWrite(written, OutputPath(folder, kSmtpFileName), Message::SmtpGenerated,
-                          chinese);
+                          language);
 }
 
 }  // namespace quorvel

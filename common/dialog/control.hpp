@@ -13,6 +13,7 @@ enum class ControlKind {
     DropDown,  // a drop-down list: the user picks, never types
     Button,
     GroupBox,  // a frame, with or without a caption
+    List,      // a read-only list of entries, one or more lines each; nothing to choose
 };
 
 struct Control {
@@ -32,8 +33,14 @@ struct Control {
     std::u16string placeholder;
     // The controls whose texts name this one for a screen reader, in reading order: its
     // label, then captions such as "Start:" and "Hour". A list among them names it by its
-    // current entry.
+    // current entry. Empty: the front end takes the label beside the control.
     std::vector<int> nameIds;
+    // Said after those texts where one label names a row of fields (the serial number's
+    // four characters are "Serial No. 1" to "Serial No. 4"); 0 for none.
+    int namePosition = 0;
+    // The name where no text in the window names the control (the output folder field, the
+    // APN/CSD list); it replaces nameIds.
+    std::u16string spokenName;
 };
 
 // Ids shared by every dialog, as in the usual dialog framework.

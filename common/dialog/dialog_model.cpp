@@ -49,8 +49,8 @@ std::optional<int> ParseDialogInteger(std::u16string_view text) {
     return static_cast<int>(value);
 }
 
-DialogModel::DialogModel(MessageSink& messages, bool chineseMessages)
-    : messages_(messages), chineseMessages_(chineseMessages) {}
+DialogModel::DialogModel(MessageSink& messages, MessageLanguage messageLanguage)
+    : messages_(messages), messageLanguage_(messageLanguage) {}
 
 const Control& DialogModel::control(int id) const {
     for (const Control& c : controls_) {
@@ -124,23 +124,25 @@ bool DialogModel::ReadBinding(const Binding& binding) {
     if (binding.intValue != nullptr) {
         const auto parsed = ParseDialogInteger(c.text);
         if (!parsed) {
-            Fail(binding.id, kNotAnIntegerText, true);
+            Fail(binding.id, FrameworkNotAnIntegerText(messageLanguage_), true);
             return false;
         }
         *binding.intValue = *parsed;
         if (binding.range && (*parsed < binding.range->min || *parsed > binding.range->max)) {
             if (binding.range->style == RangeStyle::Brand) {
                 Fail(binding.id,
-                     RangeMessage(binding.range->min, binding.range->max, chineseMessages_), false);
+                     RangeMessage(binding.range->min, binding.range->max, messageLanguage_), false);
             } else {
-                Fail(binding.id, FrameworkRangeText(binding.range->min, binding.range->max), true);
+                Fail(binding.id,
+                     FrameworkRangeText(binding.range->min, binding.range->max, messageLanguage_),
+                     true);
             }
             return false;
         }
     } else {
         *binding.textValue = c.text;
         if (binding.textLimit > 0 && static_cast<int>(c.text.size()) > binding.textLimit) {
-            Fail(binding.id, FrameworkTooLongText(binding.textLimit), true);
+            Fail(binding.id, FrameworkTooLongText(binding.textLimit, messageLanguage_), true);
             return false;
         }
     }

@@ -3,6 +3,7 @@
 // declared binding order, and the user events. Every editor model and the main window
 // derive from it; a front end only draws the controls and forwards what the user did.
 
+#include <chrono>
 #include <functional>
 #include <optional>
 #include <string>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "common/dialog/control.hpp"
+#include "common/message_language.hpp"
 
 namespace quorvel {
 
@@ -35,7 +37,7 @@ using BindingCheck = std::function<std::optional<std::u16string>()>;
 
 class DialogModel {
   public:
-    DialogModel(MessageSink& messages, bool chineseMessages);
+    DialogModel(MessageSink& messages, MessageLanguage messageLanguage);
     DialogModel(const DialogModel&) = delete;
     DialogModel& operator=(const DialogModel&) = delete;
     virtual ~DialogModel() = default;
@@ -67,6 +69,13 @@ class DialogModel {
     // Escape or the close box.
     void UserCancels();
 
+    // ----- what changes outside the program -----
+    // How often the front end calls Poll() while the window is open; zero for never.
+    std::chrono::milliseconds pollInterval() const { return pollInterval_; }
+    // Looks again at what the window shows from outside the program (the cards mounted).
+    // Returns whether a control changed.
+    virtual bool Poll() { return false; }
+
     // ----- data exchange -----
     // Reads every bound control into its value in binding order. The first failing check
     // shows its message, asks for the focus on that control and ends the read: later values
@@ -77,7 +86,7 @@ class DialogModel {
 
   protected:
     MessageSink& messages() { return messages_; }
-    bool chineseMessages() const { return chineseMessages_; }
+    MessageLanguage messageLanguage() const { return messageLanguage_; }
 
     // Building the dialog.
     Control& AddControl(Control control);
@@ -97,6 +106,7 @@ class DialogModel {
     void SetText(int id, std::u16string text) { At(id).text = std::move(text); }
     void SetPlaceholder(int id, std::u16string text) { At(id).placeholder = std::move(text); }
     void NameBy(int id, std::vector<int> labelIds) { At(id).nameIds = std::move(labelIds); }
+    void NameAs(int id, std::u16string name) { At(id).spokenName = std::move(name); }
 
     // Events, called only for what the user did.
     virtual void OnTextChanged(int /*id*/) {}
@@ -109,6 +119,7 @@ class DialogModel {
     virtual void OnCancel();
 
     void End(DialogEnd how) { end_ = how; }
+    void SetPollInterval(std::chrono::milliseconds interval) { pollInterval_ = interval; }
     void RequestFocus(int id);
 
   private:
@@ -126,7 +137,7 @@ class DialogModel {
     Binding* FindBinding(int id);
 
     MessageSink& messages_;
-    bool chineseMessages_;
+    MessageLanguage messageLanguage_;
     std::u16string title_;
     std::vector<Control> controls_;
     std::vector<Binding> bindings_;
@@ -134,6 +145,7 @@ class DialogModel {
     DialogEnd end_ = DialogEnd::Running;
     std::optional<int> focusRequest_;
     int lastFocus_ = 0;
+    std::chrono::milliseconds pollInterval_{0};
 };
 
 // The framework's integer parsing: optional blanks and sign, digits, optional blanks.

@@ -1,16 +1,22 @@
 #pragma once
-// The dialog framework's own messages. They are Chinese whatever the interface language,
-// as the cameras' original PC software always showed them.
+// The dialog framework's own messages, in the interface language. The Chinese texts are the
+// ones the cameras' original PC software showed in every language.
 
+#include <span>
 #include <string>
+
+#include "common/message_language.hpp"
 
 namespace quorvel {
 
-inline constexpr std::u16string_view kNotAnIntegerText = u"请输入一个整数。";
+// "请输入一个整数。"
+std::u16string FrameworkNotAnIntegerText(MessageLanguage language);
+// "请输入一个 {min} 至 {max} 之间的整数。"
+std::u16string FrameworkRangeText(int min, int max, MessageLanguage language);
+// "输入的字符请不要多于 {limit} 个。"
+std::u16string FrameworkTooLongText(int limit, MessageLanguage language);
 
-// "请输入一个 %1 至 %2 之间的整数。"
-std::u16string FrameworkRangeText(int min, int max);
-// "输入的字符请不要多于 %1 个。"
-std::u16string FrameworkTooLongText(int limit);
+// The three patterns, for the table tests.
+std::span<const LanguageTexts> FrameworkTextRows();
 
 }  // namespace quorvel

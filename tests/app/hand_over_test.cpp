@@ -36,7 +36,8 @@ class CountedMainWindow : public MainWindowModel {
 // An editor with an Exit button (2) and a Generate-like button (1) that ends it otherwise.
 class CountedEditor : public DialogModel {
   public:
-    CountedEditor(MessageSink& messages, std::u16string title) : DialogModel(messages, false) {
+    CountedEditor(MessageSink& messages, std::u16string title)
+        : DialogModel(messages, MessageLanguage::English) {
         SetTitle(std::move(title));
         AddControl(Control{.id = kIdOk, .kind = ControlKind::Button, .text = u"OK"});
         AddControl(Control{.id = kIdCancel, .kind = ControlKind::Button, .text = u"Exit"});
@@ -51,8 +52,8 @@ class CountedWindows : public ShellWindows {
 
     std::unique_ptr<MainWindowModel> OpenMainWindow() override {
         return std::make_unique<CountedMainWindow>(
-            MainWindowServices{app, store, messages, links, runner, profiles, folders,
-                               files, clock, ProgramSettings{}});
+            MainWindowServices{app, store, messages, links, runner, profiles, folders, files, clock,
+                               ProgramSettings{}});
     }
     OpenedEditor OpenEditor(SetupChoice choice) override {
         const int templates[] = {129, 130, 147};
@@ -130,6 +131,23 @@ TEST_F(HandOverTest, TheFreshMainWindowShowsTheSameLanguageAndModel) {
     EXPECT_EQ(selections, (std::vector<std::pair<int, int>>{{1, 3}, {5, 7}}));
     EXPECT_EQ(app.languageIndex(), 6);
     EXPECT_EQ(app.modelIndex(), 8);
+}
+
+// The main window that follows an editor puts the focus on the button that opened it.
+TEST_F(HandOverTest, TheFreshMainWindowFocusesTheButtonOfTheEditorThatClosed) {
+    std::vector<std::optional<int>> focus;  // as each main window opens
+    const auto look = [&](DialogModel& m) { focus.push_back(m.TakeFocusRequest()); };
+    runner.actions = {look,
+                      Runner::Click(kMmsSetupButton),
+                      Runner::Cancel(),
+                      look,
+                      Runner::Click(kCameraSetupButton),
+                      Runner::Cancel(),
+                      look,
+                      Runner::Cancel()};
+    RunHandOver(windows, runner);
+    EXPECT_EQ(focus,
+              (std::vector<std::optional<int>>{std::nullopt, kMmsSetupButton, kCameraSetupButton}));
 }
 
 TEST_F(HandOverTest, AThousandRoundTripsKeepAtMostOneWindowAlive) {

@@ -38,8 +38,8 @@ class MainWindowTest : public ::testing::Test {
         store.numbers = {{"language", 2}, {"model", 1}, {"TvMode", 0}};
     }
     MainWindowModel Open() {
-        return MainWindowModel(MainWindowServices{app, store, messages, links, runner, profiles, folders,
-                                                  files, clock, settings});
+        return MainWindowModel(MainWindowServices{app, store, messages, links, runner, profiles,
+                                                  folders, files, clock, settings});
     }
     void UseChineseSystem() { app = AppState(true); }
 
@@ -126,6 +126,49 @@ TEST_F(MainWindowTest, ChoosingALanguageRelabelsRebuildsTheListAndStoresTheChoic
         EXPECT_EQ(store.writes, std::vector<std::string>{"language"});
         EXPECT_TRUE(window.IsRunning());
     }
+}
+
+// Chinese chosen on a system that does not run in Chinese keeps the interface English; the user
+// is told why, in English and in Chinese, once a run (a fresh main window does not repeat it).
+TEST_F(MainWindowTest, ChoosingChineseOnAnotherSystemSaysOnceARunWhyTheInterfaceStaysEnglish) {
+    {
+        MainWindowModel window = Open();
+        ASSERT_TRUE(window.UserChooses(kLanguageList, 0));
+        EXPECT_EQ(window.control(kCameraSetupButton).text, u"Camera Setup");
+        ASSERT_EQ(messages.shown.size(), 1u);
+        const std::u16string& note = messages.shown[0].text;
+        EXPECT_EQ(messages.shown[0].kind, MessageKind::Brand);
+        EXPECT_NE(note.find(u"The interface stays in English"), std::u16string::npos);
+        EXPECT_NE(note.find(u"界面保持英文"), std::u16string::npos);
+        ASSERT_TRUE(window.UserChooses(kLanguageList, 2));
+        ASSERT_TRUE(window.UserChooses(kLanguageList, 0));
+    }
+    MainWindowModel again = Open();
+    ASSERT_TRUE(again.UserChooses(kLanguageList, 0));
+    EXPECT_EQ(messages.shown.size(), 1u);
+}
+
+TEST_F(MainWindowTest, NoNoteWhereTheChoiceIsShownAsChosen) {
+    UseChineseSystem();
+    MainWindowModel chinese = Open();
+    ASSERT_TRUE(chinese.UserChooses(kLanguageList, 0));  // the interface turns Chinese
+    EXPECT_EQ(chinese.control(kCameraSetupButton).text, u"相机设置");
+    app = AppState(false);
+    MainWindowModel german = Open();
+    ASSERT_TRUE(german.UserChooses(kLanguageList, 2));
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+TEST_F(MainWindowTest, BackFromAnEditorItsSetupButtonHasTheFocus) {
+    const std::pair<SetupChoice, int> buttons[] = {{SetupChoice::Camera, kCameraSetupButton},
+                                                   {SetupChoice::Mms, kMmsSetupButton},
+                                                   {SetupChoice::Smtp, kSmtpSetupButton}};
+    for (const auto& [choice, button] : buttons) {
+        MainWindowModel window = Open();
+        window.FocusSetupButton(choice);
+        EXPECT_EQ(window.TakeFocusRequest(), button);
+    }
+    EXPECT_EQ(Open().TakeFocusRequest(), std::nullopt) << "a first main window: the lists";
 }
 
 TEST_F(MainWindowTest, ChoosingAModelStoresItAndSetsTheMessagingButtons) {
@@ -274,12 +317,12 @@ class ApplyProfileTest : public MainWindowTest {
 };
 
 TEST_F(ApplyProfileTest, TheNextCardTakesTheSameProfileWithoutAskingAgain) {
-    const std::u16string profile =
-        WriteProfile("model = 4\n[menu]\nvideoLengthSeconds = 20\n[smtp]\nmode = \"Auto\"\n"
-                     "countryPosition = \"United Kingdom\"\noperatorPosition = \"Vodafone\"\n"
-                     "smtpServer = \"smtp.example.org\"\nsmtpPort = \"25\"\n"
-                     "senderEmail = \"a@example.org\"\nsenderPassword = \"pw\"\n"
-                     "recipientEmail = \"b@example.org\"\n");
+    const std::u16string profile = WriteProfile(
+        "model = 4\n[menu]\nvideoLengthSeconds = 20\n[smtp]\nmode = \"Auto\"\n"
+        "countryPosition = \"United Kingdom\"\noperatorPosition = \"Vodafone\"\n"
+        "smtpServer = \"smtp.example.org\"\nsmtpPort = \"25\"\n"
+        "senderEmail = \"a@example.org\"\nsenderPassword = \"pw\"\n"
+        "recipientEmail = \"b@example.org\"\n");
     MainWindowModel window = Open();
     EXPECT_EQ(window.control(kApplyProfileButton).text, u"Apply profile to card...");
     profiles.files = {profile};
@@ -290,8 +333,8 @@ TEST_F(ApplyProfileTest, TheNextCardTakesTheSameProfileWithoutAskingAgain) {
     EXPECT_TRUE(std::filesystem::exists(temp.path() / "first" / "menu.dat"));
     EXPECT_TRUE(std::filesystem::exists(temp.path() / "first" / "smtp.dat"));
     ASSERT_EQ(messages.shown.size(), 1u) << ToUtf8(messages.Last());
-    EXPECT_EQ(messages.shown[0].detail, Card("first") + u"/menu.dat\n" + Card("first") +
-                                            u"/smtp.dat")
+    EXPECT_EQ(messages.shown[0].detail,
+              Card("first") + u"/menu.dat\n" + Card("first") + u"/smtp.dat")
         << ToUtf8(messages.Last());
 
     window.UserClicks(kApplyProfileButton);  // the second card

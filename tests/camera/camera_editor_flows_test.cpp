@@ -24,8 +24,9 @@ TEST_F(CameraEditorTest, GenerateWritesTheWorkedExample) {
               "00 00 00 00 00 00 00 00 00 03 "
               "00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 "
               "01 00 00 00 00 9B B8 0D 0A");
-    EXPECT_EQ(env.messages.Texts(),
-              std::vector<std::u16string>{u"Camera menu configuration file is generated"});
+    EXPECT_EQ(
+        env.messages.Texts(),
+        std::vector<std::u16string>{u"Die Einstellungsdatei für das Kameramenü wurde erstellt"});
     // The written file's full path, under the message.
     EXPECT_EQ(env.messages.shown.back().detail, (folder.path() / "menu.dat").u16string());
     EXPECT_TRUE(editor->IsRunning());
@@ -296,7 +297,7 @@ TEST_F(CameraEditorTest, DefaultWritesToTheFolderHeldBeforeItsRead) {
     editor->UserClicks(1062);
     // The failed read is shown and Default still resets and writes.
     EXPECT_EQ(env.messages.Texts(), (std::vector<std::u16string>{
-                                        std::u16string(kNotAnIntegerText),
+                                        u"Please enter a whole number.",
                                         u"Camera menu factory settings file has been generated"}));
     EXPECT_TRUE(HasMenuFile());
     EXPECT_FALSE(std::filesystem::exists(typed.path() / "menu.dat"));
@@ -313,15 +314,15 @@ TEST_F(CameraEditorTest, GenerateIntoAFolderThatCannotBeWritten) {
 
         editor->UserClicks(1);
         const std::u16string path = OutputPath(folder.text(), u"menu.dat");
-        EXPECT_EQ(env.messages.Texts(),
-                  std::vector<std::u16string>{FileErrorMessage(path, u"Injected failure", false)});
+        EXPECT_EQ(env.messages.Texts(), std::vector<std::u16string>{FileErrorMessage(
+                                            path, u"Injected failure", MessageLanguage::English)});
         EXPECT_NE(env.messages.Last().find(u"menu.dat"), std::u16string::npos);
         EXPECT_EQ(MenuFile(), old);
 
         env.messages.Clear();
         editor->UserClicks(1062);
-        EXPECT_EQ(env.messages.Texts(),
-                  std::vector<std::u16string>{FileErrorMessage(path, u"Injected failure", false)});
+        EXPECT_EQ(env.messages.Texts(), std::vector<std::u16string>{FileErrorMessage(
+                                            path, u"Injected failure", MessageLanguage::English)});
         EXPECT_EQ(MenuFile(), old);
         EXPECT_EQ(folder.FileNames(), std::vector<std::string>{"menu.dat"});
         EXPECT_TRUE(editor->IsRunning());
@@ -339,7 +340,7 @@ TEST_F(CameraEditorTest, GenerateIntoAMissingFolderNamesTheFileInChinese) {
     ASSERT_EQ(env.messages.shown.size(), 1u);
     const std::u16string message = env.messages.Last();
     const std::u16string path = OutputPath(missing, u"menu.dat");
-    EXPECT_EQ(message.rfind(FileErrorMessage(path, u"", true), 0), 0u);
+    EXPECT_EQ(message.rfind(FileErrorMessage(path, u"", MessageLanguage::Chinese), 0), 0u);
     EXPECT_FALSE(std::filesystem::exists(folder.path() / "missing"));
 }
 

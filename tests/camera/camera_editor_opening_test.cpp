@@ -239,7 +239,7 @@ namespace quorvel::testing {
 namespace {
 
 // A screen reader names every field by its label, and the time and coordinate fields also by
-// their row's captions.
+// their row's captions; the folder, which no caption names, by a name of its own.
 TEST_F(CameraEditorTest, EveryFieldIsNamedByItsLabels) {
     for (int model : kOneModelPerClass) {
         SCOPED_TRACE(model);
@@ -247,15 +247,32 @@ TEST_F(CameraEditorTest, EveryFieldIsNamedByItsLabels) {
         for (const Control& control : editor->controls()) {
             if (control.kind != ControlKind::Edit && control.kind != ControlKind::DropDown)
                 continue;
+            if (control.id == kIdFolder) {
+                EXPECT_TRUE(control.nameIds.empty());
+                EXPECT_EQ(control.spokenName, u"Folder");
+                continue;
+            }
             ASSERT_FALSE(control.nameIds.empty()) << control.id;
             for (const int id : control.nameIds) {
                 ASSERT_TRUE(editor->HasControl(id)) << control.id;
-                EXPECT_FALSE(editor->control(id).text.empty()) << control.id << " by " << id;
+                // A list names the field beside it by its entry.
+                const Control& name = editor->control(id);
+                EXPECT_TRUE(!name.text.empty() || !name.items.empty())
+                    << control.id << " by " << id;
             }
         }
         const CameraVariant& v = editor->variant();
         EXPECT_EQ(editor->control(kIdCameraMode).nameIds, std::vector<int>{1004});
-        EXPECT_EQ(editor->control(kIdIntervalValue).nameIds, std::vector<int>{1009});
+        // The value beside the unit list is named by the unit too: "Interval Min".
+        EXPECT_EQ(editor->control(kIdIntervalValue).nameIds,
+                  (std::vector<int>{1009, kIdIntervalUnit}));
+        EXPECT_EQ(editor->control(kIdIntervalUnit).nameIds, std::vector<int>{1009});
+        for (std::size_t i = 0; i < kIdSerialCharacters.size(); ++i) {
+            EXPECT_EQ(editor->control(kIdSerialCharacters[i]).nameIds,
+                      std::vector<int>{kIdSerialLabel});
+            EXPECT_EQ(editor->control(kIdSerialCharacters[i]).namePosition, int(i) + 1);
+        }
+        EXPECT_EQ(editor->control(kIdSerialSwitch).namePosition, 0);
         EXPECT_EQ(editor->control(v.timer2.stopMinuteId).nameIds,
                   (std::vector<int>{v.timer2.labelId, v.timer2.stopLabelId,
                                     v.timer2.stopMinuteCaptionId}));

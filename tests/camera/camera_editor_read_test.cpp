@@ -181,9 +181,9 @@ TEST_F(CameraEditorReadTest, AValueTheRulesWouldChangeIsRefusedAndNamed) {
         ASSERT_TRUE(editor->UserClicks(kIdRead));
         EXPECT_TRUE(Snapshot(*editor) == before);
         EXPECT_EQ(editor->settings(), settings);
-        EXPECT_EQ(env.messages.Texts(),
-                  std::vector<std::u16string>{ForeignValueReadMessage(
-                      OutputPath(folder.text(), kMenuFileName), c.value, false)});
+        EXPECT_EQ(env.messages.Texts(), std::vector<std::u16string>{ForeignValueReadMessage(
+                                            OutputPath(folder.text(), kMenuFileName), c.value,
+                                            MessageLanguage::English)});
     }
     // In Chinese the value is named by the Chinese captions.
     Open(1, 1);
@@ -195,7 +195,8 @@ TEST_F(CameraEditorReadTest, AValueTheRulesWouldChangeIsRefusedAndNamed) {
     ASSERT_TRUE(editor->UserClicks(kIdRead));
     EXPECT_EQ(env.messages.Last(),
               ForeignValueReadMessage(OutputPath(folder.text(), kMenuFileName),
-                                      Text(1009) + u" 0 " + editor->control(1029).items[1], true));
+                                      Text(1009) + u" 0 " + editor->control(1029).items[1],
+                                      MessageLanguage::Chinese));
     EXPECT_EQ(Text(1009), u"间隔时间");
 }
 
@@ -221,10 +222,11 @@ TEST_F(CameraEditorReadTest, SettingsTheFileDoesNotCarryKeepWhatTheEditorShows) 
         EXPECT_EQ(editor->settings().dateFormat, 2);
         EXPECT_EQ(Text(kIdSetClock), clockText);
         // KB's hidden PIR DIR REC is not in the file either, but nobody sees it.
-        EXPECT_EQ(env.messages.Texts(),
-                  std::vector<std::u16string>{
-                      ReadDoneMessage(OutputPath(folder.text(), kMenuFileName), false) +
-                      u"\nNot in the file, kept as shown: Date Format."});
+        EXPECT_EQ(
+            env.messages.Texts(),
+            std::vector<std::u16string>{ReadDoneMessage(OutputPath(folder.text(), kMenuFileName),
+                                                        MessageLanguage::English) +
+                                        u"\nNot in the file, kept as shown: Date Format."});
     }
     // KL stores Date Format: the file's is taken, the clock text follows it, nothing is kept.
     Open(14);
@@ -238,7 +240,7 @@ TEST_F(CameraEditorReadTest, SettingsTheFileDoesNotCarryKeepWhatTheEditorShows) 
     EXPECT_EQ(Selection(1044), 1);
     EXPECT_EQ(Text(kIdSetClock), u"05/07/2014 10:20:30");
     EXPECT_EQ(env.messages.Last(),
-              ReadDoneMessage(OutputPath(folder.text(), kMenuFileName), false));
+              ReadDoneMessage(OutputPath(folder.text(), kMenuFileName), MessageLanguage::English));
     // The note in Chinese.
     Open(1, 1);
     WriteBytes(folder.path() / "menu.dat", [&] {
@@ -247,8 +249,9 @@ TEST_F(CameraEditorReadTest, SettingsTheFileDoesNotCarryKeepWhatTheEditorShows) 
         return std::vector<std::uint8_t>(r.begin(), r.end());
     }());
     ASSERT_TRUE(editor->UserClicks(kIdRead));
-    EXPECT_EQ(env.messages.Last(), ReadDoneMessage(OutputPath(folder.text(), kMenuFileName), true) +
-                                       u"\n文件中没有，保持当前显示：" + Text(1043) + u"。");
+    EXPECT_EQ(env.messages.Last(),
+              ReadDoneMessage(OutputPath(folder.text(), kMenuFileName), MessageLanguage::Chinese) +
+                  u"\n文件中没有，保持当前显示：" + Text(1043) + u"。");
 }
 
 TEST_F(CameraEditorReadTest, ChineseMessages) {

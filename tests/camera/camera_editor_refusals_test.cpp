@@ -47,8 +47,8 @@ TEST_F(CameraEditorTest, ATypedClockThatDoesNotExistIsRefused) {
             ASSERT_TRUE(editor->UserTypes(1030, c.text));
             ASSERT_TRUE(editor->UserTypes(1064, folder.text()));
             editor->UserClicks(1);
-            EXPECT_EQ(env.messages.Texts(),
-                      std::vector<std::u16string>{ImpossibleClockMessage(c.problem, false)});
+            EXPECT_EQ(env.messages.Texts(), std::vector<std::u16string>{ImpossibleClockMessage(
+                                                c.problem, MessageLanguage::English)});
             EXPECT_EQ(MenuFile(), kOldFile);
             EXPECT_EQ(folder.FileNames(), std::vector<std::string>{"menu.dat"});
             // Nothing of the refused text reaches the shared clock.
@@ -168,7 +168,7 @@ TEST_F(CameraEditorTest, AnEmptyOrRelativeFolderIsRefusedAtGenerateAndDefault) {
             ASSERT_TRUE(editor->UserTypes(1002, u"45"));  // any read takes the folder in
             env.messages.Clear();
             const std::u16string expected =
-                TypedFolderRefusal(typed, false).value_or(u"(not refused)");
+                TypedFolderRefusal(typed, MessageLanguage::English).value_or(u"(not refused)");
 
             editor->UserClicks(1);
             EXPECT_EQ(env.messages.Texts(), std::vector<std::u16string>{expected});
@@ -210,8 +210,8 @@ TEST_F(CameraEditorTest, AValueThatSkippedItsRuleIsRefusedAtGenerate) {
         ASSERT_TRUE(editor->UserTypes(1064, folder.text()));
         env.messages.Clear();
         editor->UserClicks(1);
-        EXPECT_EQ(env.messages.Texts(),
-                  std::vector<std::u16string>{DisallowedValueMessage(c.value, false)});
+        EXPECT_EQ(env.messages.Texts(), std::vector<std::u16string>{DisallowedValueMessage(
+                                            c.value, MessageLanguage::English)});
         EXPECT_EQ(MenuFile(), kOldFile);
     }
 }

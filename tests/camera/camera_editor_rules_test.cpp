@@ -51,7 +51,8 @@ TEST_F(CameraEditorTest, TypingOutOfRangeShowsTheBoundsThenTheRuleResets) {
             ASSERT_EQ(env.messages.shown.size(), 1u);
             EXPECT_EQ(env.messages.shown[0].kind, MessageKind::Brand);
             EXPECT_EQ(env.messages.Last(),
-                      RangeMessage(c.rangeMessage->first, c.rangeMessage->second, false));
+                      RangeMessage(c.rangeMessage->first, c.rangeMessage->second,
+                                   MessageLanguage::English));
             EXPECT_EQ(editor->lastFocusRequest(), c.id);
         } else {
             EXPECT_TRUE(env.messages.shown.empty());
@@ -84,14 +85,14 @@ TEST_F(CameraEditorTest, EmptiedFieldKeepsItsValueAndBlocksLaterBindings) {
     ASSERT_TRUE(editor->UserTypes(1002, u""));
     ASSERT_EQ(env.messages.shown.size(), 1u);
     EXPECT_EQ(env.messages.shown[0].kind, MessageKind::Framework);
-    EXPECT_EQ(env.messages.Last(), kNotAnIntegerText);
+    EXPECT_EQ(env.messages.Last(), u"Please enter a whole number.");
     EXPECT_EQ(editor->settings().videoLengthSeconds, 10);
     EXPECT_EQ(editor->lastFocusRequest(), 1002);
 
     // 1003 comes after 1002: the read fails again before reaching it.
     env.messages.Clear();
     ASSERT_TRUE(editor->UserTypes(1003, u"5"));
-    EXPECT_EQ(env.messages.Texts(), std::vector<std::u16string>{std::u16string(kNotAnIntegerText)});
+    EXPECT_EQ(env.messages.Texts(), std::vector<std::u16string>{u"Please enter a whole number."});
     EXPECT_EQ(editor->settings().intervalValue, 1);
     EXPECT_EQ(Text(1003), u"5");
 
@@ -301,7 +302,7 @@ TEST_F(CameraEditorTest, ChoicesWithoutRulesChangeOnlyTheirOwnValue) {
     EXPECT_EQ(editor->settings().senseLevel, 1);
     EXPECT_EQ(editor->settings().sidePir, 0);
     ASSERT_TRUE(editor->UserChooses(1014, 1));  // Image Size reads the controls
-    EXPECT_EQ(env.messages.Texts(), std::vector<std::u16string>{std::u16string(kNotAnIntegerText)});
+    EXPECT_EQ(env.messages.Texts(), std::vector<std::u16string>{u"Please enter a whole number."});
 }
 
 TEST_F(CameraEditorTest, ExitEndsWithoutWriting) {

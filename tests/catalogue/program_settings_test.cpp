@@ -11,7 +11,7 @@ namespace {
 TEST(ProgramSettings, CompiledDefaultsWhenNothingIsConfigured) {
     testing::MemoryPreferenceStore store;
     testing::RecordingMessageSink messages;
-    const ProgramSettings s = LoadProgramSettings(store, messages, false);
+    const ProgramSettings s = LoadProgramSettings(store, messages, MessageLanguage::English);
     EXPECT_EQ(s.defaultWirelessPassword, u"9947");
     EXPECT_EQ(s.mmsAddend, kDefaultMmsAddend);
     EXPECT_EQ(s.smtpAddend, kDefaultSmtpAddend);
@@ -27,7 +27,7 @@ TEST(ProgramSettings, ConfiguredValuesWinSilently) {
                       {"MmsCheckAddend", u"0x00ff"},
                       {"SmtpCheckAddend", u"65535"},
                       {"DownloadPage", u"https://example.org/q"}};
-    const ProgramSettings s = LoadProgramSettings(store, messages, false);
+    const ProgramSettings s = LoadProgramSettings(store, messages, MessageLanguage::English);
     EXPECT_EQ(s.defaultWirelessPassword, u"1234");
     EXPECT_EQ(s.mmsAddend, 0x00FF);
     EXPECT_EQ(s.smtpAddend, 0xFFFF);
@@ -39,7 +39,9 @@ TEST(ProgramSettings, AnUnusablePasswordIsIgnored) {
     testing::MemoryPreferenceStore store;
     testing::RecordingMessageSink messages;
     store.settings = {{"DefaultWirelessPassword", u"12a4"}};
-    EXPECT_EQ(LoadProgramSettings(store, messages, false).defaultWirelessPassword, u"9947");
+    EXPECT_EQ(
+        LoadProgramSettings(store, messages, MessageLanguage::English).defaultWirelessPassword,
+        u"9947");
 }
 
 // Each case: what is stored, the addends in use, and the one message shown at start-up.
@@ -47,7 +49,7 @@ TEST(ProgramSettings, AnUnusableAddendIsReportedOnceWithWhereItIsStored) {
     struct Case {
         const char* what;
         std::map<std::string, std::u16string, std::less<>> stored;
-        bool chinese;
+        MessageLanguage language;
         std::uint16_t mms;
         std::uint16_t smtp;
         std::u16string message;
@@ -56,32 +58,38 @@ TEST(ProgramSettings, AnUnusableAddendIsReportedOnceWithWhereItIsStored) {
     const Case cases[] = {
         {"MMS addend beyond 16 bits",
          {{"MmsCheckAddend", u"65536"}, {"SmtpCheckAddend", u"0x10"}},
-         false,
+         MessageLanguage::English,
          kDefaultMmsAddend,
          0x10,
-         UnusableAddendMessage("MmsCheckAddend", u"65536", ini, kDefaultMmsAddend, false)},
+         UnusableAddendMessage("MmsCheckAddend", u"65536", ini, kDefaultMmsAddend,
+                               MessageLanguage::English)},
         {"both unusable, in Chinese",
          {{"MmsCheckAddend", u"x"}, {"SmtpCheckAddend", u"0x"}},
-         true,
+         MessageLanguage::Chinese,
          kDefaultMmsAddend,
          kDefaultSmtpAddend,
-         UnusableAddendMessage("MmsCheckAddend", u"x", ini, kDefaultMmsAddend, true) + u"\n\n" +
-             UnusableAddendMessage("SmtpCheckAddend", u"0x", ini, kDefaultSmtpAddend, true)},
+         UnusableAddendMessage("MmsCheckAddend", u"x", ini, kDefaultMmsAddend,
+                               MessageLanguage::Chinese) +
+             u"\n\n" +
+             UnusableAddendMessage("SmtpCheckAddend", u"0x", ini, kDefaultSmtpAddend,
+                                   MessageLanguage::Chinese)},
         {"the two equal",
          {{"MmsCheckAddend", u"0x1234"}, {"SmtpCheckAddend", u"4660"}},
-         false,
+         MessageLanguage::English,
          kDefaultMmsAddend,
          kDefaultSmtpAddend,
          EqualAddendsMessage("MmsCheckAddend", "SmtpCheckAddend", 0x1234, ini, kDefaultMmsAddend,
-                             kDefaultSmtpAddend, false)},
+                             kDefaultSmtpAddend, MessageLanguage::English)},
         {"an unusable one whose default the other repeats",
          {{"MmsCheckAddend", u""}, {"SmtpCheckAddend", u"0x3A5C"}},
-         false,
+         MessageLanguage::English,
          kDefaultMmsAddend,
          kDefaultSmtpAddend,
-         UnusableAddendMessage("MmsCheckAddend", u"", ini, kDefaultMmsAddend, false) + u"\n\n" +
+         UnusableAddendMessage("MmsCheckAddend", u"", ini, kDefaultMmsAddend,
+                               MessageLanguage::English) +
+             u"\n\n" +
              EqualAddendsMessage("MmsCheckAddend", "SmtpCheckAddend", kDefaultMmsAddend, ini,
-                                 kDefaultMmsAddend, kDefaultSmtpAddend, false)},
+                                 kDefaultMmsAddend, kDefaultSmtpAddend, MessageLanguage::English)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -89,7 +97,7 @@ TEST(ProgramSettings, AnUnusableAddendIsReportedOnceWithWhereItIsStored) {
         store.location = ini;
         store.settings = c.stored;
         testing::RecordingMessageSink messages;
-        const ProgramSettings s = LoadProgramSettings(store, messages, c.chinese);
+        const ProgramSettings s = LoadProgramSettings(store, messages, c.language);
         EXPECT_EQ(s.mmsAddend, c.mms);
         EXPECT_EQ(s.smtpAddend, c.smtp);
         ASSERT_EQ(messages.shown.size(), 1u);

@@ -213,5 +213,26 @@ TEST_F(CliTest, UsageErrors) {
     EXPECT_NE(help.out.find("--out"), std::string::npos);
 }
 
+// The program builds only the parser of the command that comes first; each command must still
+// be found under its own name, and another command's name after it must still be refused.
+TEST_F(CliTest, EveryCommandAnswersToItsName) {
+    for (const std::string command : {"generate", "inspect", "export", "models", "carriers"}) {
+        SCOPED_TRACE(command);
+        const CliRun help = Cli({command, "--help"});
+        EXPECT_EQ(help.exitCode, 0);
+        EXPECT_NE(help.out.find("Usage: quorvel-cli " + command + " "), std::string::npos);
+    }
+    const std::string settings = Settings("model = 8\n[menu]\n");
+    ASSERT_EQ(Cli({"generate", settings, "--out", "out"}).exitCode, 0);
+    std::filesystem::remove(Out() / "menu.dat");
+    for (const std::string other : {"models", "generate"}) {
+        SCOPED_TRACE(other);
+        const CliRun extra = Cli({"generate", settings, "--out", "out", other});
+        EXPECT_EQ(extra.exitCode, 2);
+        EXPECT_NE(extra.err.find("not expected: " + other), std::string::npos);
+        EXPECT_EQ(OutNames(), Names{});
+    }
+}
+
 }  // namespace
 }  // namespace quorvel::testing

@@ -15,8 +15,9 @@ using testing::RecordingMessageSink;
 
 class SampleDialog : public DialogModel {
   public:
-    explicit SampleDialog(RecordingMessageSink& sink, bool chinese = false)
-        : DialogModel(sink, chinese) {
+    explicit SampleDialog(RecordingMessageSink& sink,
+                          MessageLanguage language = MessageLanguage::English)
+        : DialogModel(sink, language) {
         SetTitle(u"Sample");
         AddControl({.id = 10, .kind = ControlKind::Edit, .digitsOnly = true, .centred = true});
         AddControl({.id = 11, .kind = ControlKind::Edit, .digitsOnly = true});
@@ -79,7 +80,7 @@ TEST(DialogModel, ReadStopsAtTheFirstFailureKeepsLaterValuesAndMovesFocus) {
     d.UserTypes(13, u"later");
     ASSERT_EQ(sink.shown.size(), 2u);
     EXPECT_EQ(sink.shown[0].kind, MessageKind::Brand);
-    EXPECT_EQ(sink.shown[0].text, RangeMessage(0, 23, false));
+    EXPECT_EQ(sink.shown[0].text, RangeMessage(0, 23, MessageLanguage::English));
     EXPECT_EQ(d.hours, 24);
     EXPECT_EQ(d.note, u"typed");
     EXPECT_EQ(d.TakeFocusRequest(), 10);
@@ -92,16 +93,52 @@ TEST(DialogModel, EmptiedNumberShowsTheFrameworkIntegerMessageAndKeepsTheOldValu
     d.UserTypes(10, u"");
     ASSERT_EQ(sink.shown.size(), 1u);
     EXPECT_EQ(sink.shown[0].kind, MessageKind::Framework);
-    EXPECT_EQ(sink.shown[0].text, u"请输入一个整数。");
+    EXPECT_EQ(sink.shown[0].text, u"Please enter a whole number.");
     EXPECT_EQ(d.hours, 5);
     d.UserTypes(13, u"x");  // again at every later read, until the field holds a number
     EXPECT_EQ(sink.shown.size(), 2u);
     EXPECT_EQ(d.note, u"");
 }
 
+// The framework speaks the interface language; the Chinese texts are the original ones.
+TEST(DialogModel, FrameworkMessagesAreInTheInterfaceLanguage) {
+    struct Case {
+        MessageLanguage language;
+        std::u16string notAnInteger;
+        std::u16string range;
+        std::u16string tooLong;
+    };
+    const Case cases[] = {
+        {MessageLanguage::Chinese, u"请输入一个整数。", u"请输入一个 0 至 99 之间的整数。",
+         u"输入的字符请不要多于 8 个。"},
+        {MessageLanguage::English, u"Please enter a whole number.",
+         u"Please enter a whole number between 0 and 99.",
+         u"Please enter no more than 8 characters."},
+        {MessageLanguage::German, u"Bitte geben Sie eine ganze Zahl ein.",
+         u"Bitte geben Sie eine ganze Zahl zwischen 0 und 99 ein.",
+         u"Bitte geben Sie höchstens 8 Zeichen ein."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.language));
+        RecordingMessageSink sink;
+        SampleDialog d(sink, c.language);
+        d.UserTypes(10, u"");
+        EXPECT_EQ(sink.Last(), c.notAnInteger);
+        d.UserTypes(10, u"5");
+        d.UserTypes(11, u"120");
+        EXPECT_EQ(sink.Last(), c.range);
+        d.UserTypes(11, u"12");
+        d.folder = u"/a/very/long/folder";
+        d.ShowValues();
+        EXPECT_FALSE(d.ReadControls());
+        EXPECT_EQ(sink.Last(), c.tooLong);
+        for (const auto& shown : sink.shown) EXPECT_EQ(shown.kind, MessageKind::Framework);
+    }
+}
+
 TEST(DialogModel, FrameworkRangeLengthAndExtraChecks) {
     RecordingMessageSink sink;
-    SampleDialog d(sink, /*chinese=*/true);
+    SampleDialog d(sink, MessageLanguage::Chinese);
     d.UserTypes(11, u"120");
     EXPECT_EQ(sink.Last(), u"请输入一个 0 至 99 之间的整数。");
     EXPECT_EQ(d.limit, 120);
@@ -118,7 +155,7 @@ TEST(DialogModel, FrameworkRangeLengthAndExtraChecks) {
     d.folder = u"/a/very/long/folder";
     d.ShowValues();
     EXPECT_FALSE(d.ReadControls());
-    EXPECT_EQ(sink.Last(), FrameworkTooLongText(8));
+    EXPECT_EQ(sink.Last(), FrameworkTooLongText(8, MessageLanguage::Chinese));
     EXPECT_EQ(sink.Last(), u"输入的字符请不要多于 8 个。");
 }
 

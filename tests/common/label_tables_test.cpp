@@ -202,6 +202,7 @@ const std::vector<DeliberateEnglish> kDeliberateEnglish = {
      {kGerman, kFrench, kHungarian, kCzech, kPolish, kTurkish},
      "Port is the word of these languages"},
     {{Label::Gateway}, {kGerman, kItalian}, "Gateway is the technical word used"},
+    {{Label::Folder}, {kPolish}, "folder is Polish"},
     {{Label::SmtpServer}, {kGerman}, "SMTP-Server"},
     {{Label::PasswordAccount, Label::PasswordSender}, {kItalian}, "Italian says password"},
     {{Label::Timer, Label::Timer1, Label::Timer2}, {kItalian}, "Italian says timer"},

@@ -13,8 +13,8 @@ namespace {
 TEST(MessageCatalogue, EveryMessageHasAnAsciiEnglishAndAChineseText) {
     for (int m = 0; m <= static_cast<int>(Message::NoBrowser); ++m) {
         const auto message = static_cast<Message>(m);
-        const auto english = MessageText(message, false);
-        const auto chinese = MessageText(message, true);
+        const auto english = MessageText(message, MessageLanguage::English);
+        const auto chinese = MessageText(message, MessageLanguage::Chinese);
         EXPECT_FALSE(english.empty()) << "message #" << m;
         EXPECT_FALSE(chinese.empty()) << "message #" << m;
         for (char16_t c : english) EXPECT_LT(c, 0x80) << ToUtf8(english);
@@ -54,100 +54,107 @@ TEST(MessageCatalogue, PairsAreExactlyTheGivenOnes) {
         {Message::PhoneNoError, u"Phone No. Error", u"手机号码错误"},
     };
     for (const Pair& c : cases) {
-        EXPECT_EQ(MessageText(c.message, false), c.english) << ToUtf8(c.english);
-        EXPECT_EQ(MessageText(c.message, true), c.chinese) << ToUtf8(c.chinese);
+        EXPECT_EQ(MessageText(c.message, MessageLanguage::English), c.english) << ToUtf8(c.english);
+        EXPECT_EQ(MessageText(c.message, MessageLanguage::Chinese), c.chinese) << ToUtf8(c.chinese);
     }
 }
 
 TEST(MessageFormats, RangeMessageFillsBothBounds) {
-    EXPECT_EQ(RangeMessage(1, 99, false), u"Please enter an integer between 1 and 99!");
-    EXPECT_EQ(RangeMessage(0, 23, true), u"请输入一个介于0和23之间的值!");
-    EXPECT_EQ(RangeMessage(-5, 180, false), u"Please enter an integer between -5 and 180!");
-    EXPECT_EQ(RangeMessage(INT_MIN, INT_MAX, false),
+    EXPECT_EQ(RangeMessage(1, 99, MessageLanguage::English),
+              u"Please enter an integer between 1 and 99!");
+    EXPECT_EQ(RangeMessage(0, 23, MessageLanguage::Chinese), u"请输入一个介于0和23之间的值!");
+    EXPECT_EQ(RangeMessage(-5, 180, MessageLanguage::English),
+              u"Please enter an integer between -5 and 180!");
+    EXPECT_EQ(RangeMessage(INT_MIN, INT_MAX, MessageLanguage::English),
               u"Please enter an integer between -2147483648 and 2147483647!");
 }
 
 TEST(MessageFormats, DigitLimitMessageFillsTheLimit) {
-    EXPECT_EQ(DigitLimitMessage(12, false), u"The max allowable number of digits phone 12!");
-    EXPECT_EQ(DigitLimitMessage(32, true), u"最大允许手机号码位数 32!");
+    EXPECT_EQ(DigitLimitMessage(12, MessageLanguage::English),
+              u"The max allowable number of digits phone 12!");
+    EXPECT_EQ(DigitLimitMessage(32, MessageLanguage::Chinese), u"最大允许手机号码位数 32!");
 }
 
 TEST(MessageFormats, FileErrorNamesTheFileAndTheReason) {
-    EXPECT_EQ(FileErrorMessage(u"E:\\setup.dat", u"Permission denied", false),
+    EXPECT_EQ(FileErrorMessage(u"E:\\setup.dat", u"Permission denied", MessageLanguage::English),
               u"File operation failed: E:\\setup.dat (Permission denied)");
-    EXPECT_EQ(FileErrorMessage(u"/媒体/卡/smtp.dat", u"No space left on device", true),
+    EXPECT_EQ(FileErrorMessage(u"/媒体/卡/smtp.dat", u"No space left on device",
+                               MessageLanguage::Chinese),
               u"文件操作失败：/媒体/卡/smtp.dat（No space left on device）");
     // Without a reason there is no empty bracket.
-    EXPECT_EQ(FileErrorMessage(u"C:\\\\menu.dat", u"", false),
+    EXPECT_EQ(FileErrorMessage(u"C:\\\\menu.dat", u"", MessageLanguage::English),
               u"File operation failed: C:\\\\menu.dat");
 }
 
 TEST(MessageFormats, UnstorableTextNamesTheFieldAndTheCharacter) {
-    EXPECT_EQ(UnstorableTextMessage(u"Email", u'€', false),
+    EXPECT_EQ(UnstorableTextMessage(u"Email", u'€', MessageLanguage::English),
               u"Email contains a character that cannot be stored in the camera file: "
               u"\"€\" (U+20AC)");
-    EXPECT_EQ(UnstorableTextMessage(u"邮箱", u'中', true),
+    EXPECT_EQ(UnstorableTextMessage(u"邮箱", u'中', MessageLanguage::Chinese),
               u"邮箱包含无法保存到相机文件中的字符：“中”（U+4E2D）");
     // Characters that cannot be shown on their own are given by their code only.
-    EXPECT_EQ(UnstorableTextMessage(u"APN", u'\u0007', false),
+    EXPECT_EQ(UnstorableTextMessage(u"APN", u'\u0007', MessageLanguage::English),
               u"APN contains a character that cannot be stored in the camera file: U+0007");
-    EXPECT_EQ(UnstorableTextMessage(u"URL", char16_t(0xD83D), false),
+    EXPECT_EQ(UnstorableTextMessage(u"URL", char16_t(0xD83D), MessageLanguage::English),
               u"URL contains a character that cannot be stored in the camera file: U+D83D");
 }
 
 TEST(MessageFormats, RefusedFolderAndClockValueNameWhatWasTyped) {
-    EXPECT_EQ(RelativeFolderMessage(u"camera", false),
+    EXPECT_EQ(RelativeFolderMessage(u"camera", MessageLanguage::English),
               u"The output folder \"camera\" is not a full path. Please choose a folder or type "
               u"its full path.");
-    EXPECT_EQ(RelativeFolderMessage(u"卡", true),
+    EXPECT_EQ(RelativeFolderMessage(u"卡", MessageLanguage::Chinese),
               u"输出文件夹“卡”不是完整路径。请选择文件夹或输入其完整路径。");
-    EXPECT_EQ(ImpossibleClockMessage({ClockField::Day, 30, 1, 29}, false),
+    EXPECT_EQ(ImpossibleClockMessage({ClockField::Day, 30, 1, 29}, MessageLanguage::English),
               u"Set Clock: the day 30 is outside 1..29. No file was written.");
-    EXPECT_EQ(ImpossibleClockMessage({ClockField::Hour, 25, 0, 23}, true),
+    EXPECT_EQ(ImpossibleClockMessage({ClockField::Hour, 25, 0, 23}, MessageLanguage::Chinese),
               u"设置时间：小时 25 超出 0..23 的范围，未生成文件。");
 }
 
 TEST(MessageFormats, CameraValueMessagesNameTheValue) {
-    EXPECT_EQ(ForeignValueReadMessage(u"E:\\menu.dat", u"Interval 0 Min", false),
+    EXPECT_EQ(ForeignValueReadMessage(u"E:\\menu.dat", u"Interval 0 Min", MessageLanguage::English),
               u"Nothing was read from E:\\menu.dat: the file was not written by this editor (it "
               u"holds \"Interval 0 Min\", which the editor does not allow)");
-    EXPECT_EQ(ForeignValueReadMessage(u"E:\\menu.dat", u"间隔时间 0 分", true),
+    EXPECT_EQ(ForeignValueReadMessage(u"E:\\menu.dat", u"间隔时间 0 分", MessageLanguage::Chinese),
               u"未读取任何设置：E:\\menu.dat：该文件不是本编辑器生成的（其中的“间隔时间 0 "
               u"分”是本编辑器不允许的值）");
-    EXPECT_EQ(DisallowedValueMessage(u"Longitude Min 30", false),
+    EXPECT_EQ(DisallowedValueMessage(u"Longitude Min 30", MessageLanguage::English),
               u"\"Longitude Min 30\" is a value the editor does not allow. No file was written.");
-    EXPECT_EQ(DisallowedValueMessage(u"经度 分 30", true),
+    EXPECT_EQ(DisallowedValueMessage(u"经度 分 30", MessageLanguage::Chinese),
               u"“经度 分 30”是本编辑器不允许的值，未生成文件。");
-    EXPECT_EQ(NotInFileNote({}, false), u"");
-    EXPECT_EQ(NotInFileNote({u"Date Format", u"PIR DIR REC"}, false),
+    EXPECT_EQ(NotInFileNote({}, MessageLanguage::English), u"");
+    EXPECT_EQ(NotInFileNote({u"Date Format", u"PIR DIR REC"}, MessageLanguage::English),
               u"\nNot in the file, kept as shown: Date Format, PIR DIR REC.");
-    EXPECT_EQ(NotInFileNote({u"时间格式"}, true), u"\n文件中没有，保持当前显示：时间格式。");
+    EXPECT_EQ(NotInFileNote({u"时间格式"}, MessageLanguage::Chinese),
+              u"\n文件中没有，保持当前显示：时间格式。");
 }
 
 TEST(MessageFormats, AddendMessagesNameTheValueTheStoreAndTheDefault) {
     EXPECT_EQ(UnusableAddendMessage("MmsCheckAddend", u"0x3G", u"/home/u/.config/Quorvel/Setup.ini",
-                                    0x3A5C, false),
+                                    0x3A5C, MessageLanguage::English),
               u"The configuration value MmsCheckAddend = \"0x3G\" (stored in "
               u"/home/u/.config/Quorvel/Setup.ini) is not a decimal or 0x hexadecimal number "
               u"0..65535; the built-in value 0x3A5C is used.");
-    EXPECT_EQ(UnusableAddendMessage("SmtpCheckAddend", u"", u"HKEY_LOCAL_MACHINE\\Q", 0x5C3A, true),
+    EXPECT_EQ(UnusableAddendMessage("SmtpCheckAddend", u"", u"HKEY_LOCAL_MACHINE\\Q", 0x5C3A,
+                                    MessageLanguage::Chinese),
               u"配置值 SmtpCheckAddend = “”（保存在 HKEY_LOCAL_MACHINE\\Q）不是 0..65535 "
               u"之间的十进制数或 0x 十六进制数；使用内置值 0x5C3A。");
     EXPECT_EQ(EqualAddendsMessage("MmsCheckAddend", "SmtpCheckAddend", 0x00FF, u"X", 0x3A5C, 0x5C3A,
-                                  false),
+                                  MessageLanguage::English),
               u"The configuration values MmsCheckAddend and SmtpCheckAddend (stored in X) are both "
               u"0x00FF, but they must differ; the built-in values 0x3A5C and 0x5C3A are used.");
 }
 
 // Read of a messaging file refused: damage and another program's addend look the same.
 TEST(MessageFormats, AnotherAddendIsNamedWithHowToReadTheFile) {
-    EXPECT_EQ(
-        OtherAddendRefusedMessage(u"/card/smtp.dat", 0xF03A, 0x5C3A, u"SmtpCheckAddend", false),
-        u"Nothing was read from /card/smtp.dat: the file is damaged, or its check value was "
-        u"made with the addend 0xF03A instead of the configured 0x5C3A. If another program "
-        u"wrote it and your camera accepts it, set SmtpCheckAddend=0xF03A in the program "
-        u"configuration and read the file again.");
-    EXPECT_EQ(OtherAddendRefusedMessage(u"卡/setup.dat", 0x0000, 0x3A5C, u"MmsCheckAddend", true),
+    EXPECT_EQ(OtherAddendRefusedMessage(u"/card/smtp.dat", 0xF03A, 0x5C3A, u"SmtpCheckAddend",
+                                        MessageLanguage::English),
+              u"Nothing was read from /card/smtp.dat: the file is damaged, or its check value was "
+              u"made with the addend 0xF03A instead of the configured 0x5C3A. If another program "
+              u"wrote it and your camera accepts it, set SmtpCheckAddend=0xF03A in the program "
+              u"configuration and read the file again.");
+    EXPECT_EQ(OtherAddendRefusedMessage(u"卡/setup.dat", 0x0000, 0x3A5C, u"MmsCheckAddend",
+                                        MessageLanguage::Chinese),
               u"未读取任何设置：卡/setup.dat：文件已损坏，或其校验值使用加数 0x0000 生成，而不是"
               u"程序设置的 0x3A5C。如果该文件由其他程序生成且相机接受它，请在程序配置中设置 "
               u"MmsCheckAddend=0x0000，然后重新读取。");
@@ -196,13 +203,14 @@ TEST(MessageFormats, ValueRuleBreaksNameTheFieldAndTheValue) {
          u"senderPassword：生成时被拒绝（“请输入发送者邮箱密码”）"},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(ValueRuleBreakText(c.ruleBreak, false), c.english);
-        EXPECT_EQ(ValueRuleBreakText(c.ruleBreak, true), c.chinese);
+        EXPECT_EQ(ValueRuleBreakText(c.ruleBreak, MessageLanguage::English), c.english);
+        EXPECT_EQ(ValueRuleBreakText(c.ruleBreak, MessageLanguage::Chinese), c.chinese);
     }
-    EXPECT_EQ(RuleBreakRefusedMessage(u"/card/setup.dat", cases[3].ruleBreak, false),
-              u"Nothing was read from /card/setup.dat: the file was written by another program or "
-              u"for another camera model: phone2 \"12345\" is set without phone1 or email of 5 or "
-              u"more characters");
+    EXPECT_EQ(
+        RuleBreakRefusedMessage(u"/card/setup.dat", cases[3].ruleBreak, MessageLanguage::English),
+        u"Nothing was read from /card/setup.dat: the file was written by another program or "
+        u"for another camera model: phone2 \"12345\" is set without phone1 or email of 5 or "
+        u"more characters");
 }
 
 }  // namespace

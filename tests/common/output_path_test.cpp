@@ -54,25 +54,28 @@ TEST(OutputPath, JoinsWithOneSeparatorEvenAfterARootFolder) {
 }
 
 TEST(TypedFolderRefusal, OnlyAFullPathIsTaken) {
-    EXPECT_EQ(TypedFolderRefusal(u"", false),
+    EXPECT_EQ(TypedFolderRefusal(u"", MessageLanguage::English),
               u"No output folder is given. Please choose a folder "
               u"or type its full path.");
-    EXPECT_EQ(TypedFolderRefusal(u"", true), u"未指定输出文件夹。请选择文件夹或输入其完整路径。");
+    EXPECT_EQ(TypedFolderRefusal(u"", MessageLanguage::Chinese),
+              u"未指定输出文件夹。请选择文件夹或输入其完整路径。");
     for (const std::u16string_view relative : {u"card", u"./card", u"../card", u" ", u"C:"}) {
-        EXPECT_EQ(TypedFolderRefusal(relative, false), RelativeFolderMessage(relative, false));
+        EXPECT_EQ(TypedFolderRefusal(relative, MessageLanguage::English),
+                  RelativeFolderMessage(relative, MessageLanguage::English));
     }
 #if defined(_WIN32)
     for (const std::u16string_view relative : {u"E:camera", u"\\camera", u"/camera"}) {
-        EXPECT_EQ(TypedFolderRefusal(relative, false), RelativeFolderMessage(relative, false));
+        EXPECT_EQ(TypedFolderRefusal(relative, MessageLanguage::English),
+                  RelativeFolderMessage(relative, MessageLanguage::English));
     }
     for (const std::u16string_view full :
          {u"C:\\", u"E:\\camera", u"e:/camera", u"\\\\server\\card", u"//server/card"}) {
 #else
     for (const std::u16string_view full : {u"/", u"/media/card", u"/media/card/"}) {
 #endif
-        EXPECT_EQ(TypedFolderRefusal(full, false), std::nullopt);
+        EXPECT_EQ(TypedFolderRefusal(full, MessageLanguage::English), std::nullopt);
     }
-    EXPECT_EQ(TypedFolderRefusal(DefaultOutputFolder(), false), std::nullopt);
+    EXPECT_EQ(TypedFolderRefusal(DefaultOutputFolder(), MessageLanguage::English), std::nullopt);
 }
 
 }  // namespace

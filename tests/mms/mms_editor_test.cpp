@@ -353,7 +353,8 @@ TEST_F(MmsEditorTest, Phone1BeyondItsLimitIsRefusedAndEmptied) {
         EXPECT_EQ(Text(1006), atLimit);
 
         ASSERT_TRUE(E().UserTypes(1006, atLimit + u"1"));
-        EXPECT_EQ(env.messages.Texts(), Texts{DigitLimitMessage(c.limit, false)});
+        EXPECT_EQ(env.messages.Texts(),
+                  Texts{DigitLimitMessage(c.limit, MessageLanguage::English)});
         EXPECT_EQ(E().lastFocusRequest(), 1006);
         EXPECT_EQ(Text(1006), u"");
         EXPECT_EQ(Text(1010), u"");
@@ -369,7 +370,7 @@ TEST_F(MmsEditorTest, DigitLimitCheckStopsTheReadBeforeTheLaterFields) {
     ASSERT_TRUE(E().UserChooses(1060, 0));  // nothing is re-checked here
     env.messages.Clear();
     ASSERT_TRUE(E().UserTypes(1007, u"a@b.cd"));
-    EXPECT_EQ(env.messages.Texts(), Texts{DigitLimitMessage(12, false)});
+    EXPECT_EQ(env.messages.Texts(), Texts{DigitLimitMessage(12, MessageLanguage::English)});
     EXPECT_EQ(E().lastFocusRequest(), 1006);
     EXPECT_EQ(Values().email, u"");  // bound after phone1, not read
 }
@@ -392,7 +393,7 @@ TEST_F(MmsEditorTest, PicturesRule) {
 
     env.messages.Clear();
     ASSERT_TRUE(E().UserTypes(1074, u""));
-    EXPECT_EQ(env.messages.Texts(), Texts{u"请输入一个整数。"});
+    EXPECT_EQ(env.messages.Texts(), Texts{u"Please enter a whole number."});
     EXPECT_EQ(env.messages.shown.back().kind, MessageKind::Framework);
     EXPECT_FALSE(E().UserTypes(1074, u"-5"));
 }
@@ -403,7 +404,7 @@ TEST_F(MmsEditorTest, InternationalMessageEveryTimeItIsChosen) {
     ASSERT_TRUE(E().UserChooses(1060, 1));
     ASSERT_TRUE(E().UserChooses(1060, 0));
     ASSERT_TRUE(E().UserChooses(1060, 1));
-    const std::u16string message(MessageText(Message::PhoneNotDisplayed, false));
+    const std::u16string message(MessageText(Message::PhoneNotDisplayed, MessageLanguage::English));
     EXPECT_EQ(env.messages.Texts(), (Texts{message, message, message}));
     EXPECT_EQ(Values().phoneFormat, PhoneFormat::International);
 
@@ -426,7 +427,7 @@ TEST_F(MmsEditorTest, GenerateUsesTheListsAndTheValuesAsLastRead) {
     E().UserPressesEnter();
     EXPECT_TRUE(E().IsRunning());
     EXPECT_EQ(env.messages.Texts(),
-              Texts{std::u16string(MessageText(Message::MmsGenerated, false))});
+              Texts{std::u16string(MessageText(Message::MmsGenerated, MessageLanguage::English))});
     const auto records = WrittenRecords();
     ASSERT_TRUE(records);
     const auto decoded = DecodeMmsRecords(*records);
@@ -457,7 +458,7 @@ TEST_F(MmsEditorTest, GenerateUsesTheListsAndTheValuesAsLastRead) {
     }
     ASSERT_TRUE(E().UserClicks(1));
     EXPECT_TRUE(E().IsRunning());
-    EXPECT_EQ(env.messages.Last(), MessageText(Message::MmsGenerated, false));
+    EXPECT_EQ(env.messages.Last(), MessageText(Message::MmsGenerated, MessageLanguage::English));
     const auto manual = DecodeMmsRecords(*WrittenRecords());
     ASSERT_TRUE(manual);
     EXPECT_EQ(manual->settings.mode, MessagingMode::Manual);
@@ -486,7 +487,9 @@ TEST_F(MmsEditorTest, AutoWithoutAUsablePresetIsRefusedUntilManualValuesAreTyped
         env.messages.Clear();
         E().UserPressesEnter();
         EXPECT_EQ(env.messages.Texts(),
-                  Texts{std::u16string(MessageText(Message::MmsPresetIncomplete, chinese))});
+                  Texts{std::u16string(
+                      MessageText(Message::MmsPresetIncomplete,
+                                  chinese ? MessageLanguage::Chinese : MessageLanguage::English))});
         EXPECT_TRUE(E().IsRunning());
         EXPECT_TRUE(folder.FileNames().empty());
     }
@@ -503,7 +506,7 @@ TEST_F(MmsEditorTest, AutoWithoutAUsablePresetIsRefusedUntilManualValuesAreTyped
     }
     env.messages.Clear();
     E().UserPressesEnter();
-    EXPECT_EQ(env.messages.Last(), MessageText(Message::MmsGenerated, true));
+    EXPECT_EQ(env.messages.Last(), MessageText(Message::MmsGenerated, MessageLanguage::Chinese));
     EXPECT_EQ(folder.FileNames().size(), 1u);
 }
 
@@ -516,7 +519,7 @@ TEST_F(MmsEditorTest, AutoNeedsOnlyWhatTheSendingUses) {
     ASSERT_TRUE(E().UserTypes(1006, u"0612345678"));
     env.messages.Clear();
     E().UserPressesEnter();
-    EXPECT_EQ(env.messages.Last(), MessageText(Message::MmsGenerated, false));
+    EXPECT_EQ(env.messages.Last(), MessageText(Message::MmsGenerated, MessageLanguage::English));
     const auto free = DecodeMmsRecords(*WrittenRecords());
     ASSERT_TRUE(free);
     EXPECT_EQ(free->settings.url, u"http://212.27.40.225");
@@ -531,7 +534,7 @@ TEST_F(MmsEditorTest, AutoNeedsOnlyWhatTheSendingUses) {
     ASSERT_TRUE(E().UserTypes(1006, u"0412345678"));
     env.messages.Clear();
     E().UserPressesEnter();
-    EXPECT_EQ(env.messages.Last(), MessageText(Message::MmsGenerated, false));
+    EXPECT_EQ(env.messages.Last(), MessageText(Message::MmsGenerated, MessageLanguage::English));
 }
 
 // The folder field cannot be typed into; a relative folder could only come from Select.
@@ -542,7 +545,8 @@ TEST_F(MmsEditorTest, ARelativeFolderIsRefused) {
     ASSERT_TRUE(E().UserTypes(1006, u"+4917012345"));
     env.messages.Clear();
     E().UserPressesEnter();
-    EXPECT_EQ(env.messages.Texts(), Texts{RelativeFolderMessage(u"card", false)});
+    EXPECT_EQ(env.messages.Texts(),
+              Texts{RelativeFolderMessage(u"card", MessageLanguage::English)});
     EXPECT_TRUE(E().IsRunning());
     EXPECT_FALSE(std::filesystem::exists("card"));
 }
@@ -629,6 +633,7 @@ TEST_F(MmsEditorTest, EveryFieldIsNamedByItsCaption) {
         for (const Control& control : E().controls()) {
             if (control.kind != ControlKind::Edit && control.kind != ControlKind::DropDown)
                 continue;
+            if (!control.spokenName.empty()) continue;  // no caption names it
             ASSERT_FALSE(control.nameIds.empty()) << control.id;
             for (const int id : control.nameIds) {
                 ASSERT_TRUE(E().HasControl(id)) << control.id;
@@ -637,6 +642,9 @@ TEST_F(MmsEditorTest, EveryFieldIsNamedByItsCaption) {
             }
         }
         EXPECT_EQ(E().control(kMmsUrlEdit).nameIds, std::vector<int>{kMmsUrlLabel});
+        EXPECT_EQ(E().control(kMmsFolderEdit).spokenName, u"Folder");
+        EXPECT_EQ(E().control(kMmsConnectionList).spokenName, u"Connection");
+        EXPECT_TRUE(E().control(kMmsConnectionList).nameIds.empty()) << "not by its own entry";
     }
 }
 

@@ -374,7 +374,7 @@ TEST_F(MmsReadTest, NothingChangesWhenTheFileCannotBeRead) {
 // again: the same bytes and the same values. The read-back file is removed first, so a refused
 // Generate cannot pass for a good one.
 void MmsReadTest::ExpectReadBackToTheSameBytes(int model, const Script& script) {
-    const std::u16string generated(MessageText(Message::MmsGenerated, false));
+    const std::u16string generated(MessageText(Message::MmsGenerated, MessageLanguage::English));
     std::filesystem::remove(folder.path() / "setup.dat");
     const std::vector<std::uint8_t> written = Written(Case{"", model, script});
     ASSERT_EQ(env.messages.Last(), generated);
@@ -451,7 +451,7 @@ TEST_F(MmsReadTest, ValuesNoOrderOfTypingLetsInAreReadBack) {
 // Read that sets International gives the notice that choosing it gives; the folder, which the
 // file does not hold, stays the chosen one.
 TEST_F(MmsReadTest, InternationalNumbersReadGiveTheirNoticeAndTheFolderStays) {
-    const std::u16string notice(MessageText(Message::PhoneNotDisplayed, false));
+    const std::u16string notice(MessageText(Message::PhoneNotDisplayed, MessageLanguage::English));
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.name);
         Written(c);
@@ -479,7 +479,7 @@ TEST_F(MmsReadTest, ARelativeFolderIsRefusedAsGenerateRefusesIt) {
     const auto before = Snapshot(*editor);
     ASSERT_TRUE(editor->UserClicks(kIdRead));
     EXPECT_EQ(env.messages.Texts(),
-              std::vector<std::u16string>{*TypedFolderRefusal(u"card", false)});
+              std::vector<std::u16string>{*TypedFolderRefusal(u"card", MessageLanguage::English)});
     EXPECT_TRUE(Snapshot(*editor) == before);
 }
 

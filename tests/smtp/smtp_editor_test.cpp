@@ -212,7 +212,7 @@ TEST_F(SmtpEditorTest, DailyLimitOfHundredOrMoreBecomesZeroAfterTheRangeMessage)
         ASSERT_TRUE(editor->UserTypes(1002, typed));
         ASSERT_EQ(env.messages.shown.size(), 1u) << ToUtf8(typed);
         EXPECT_EQ(env.messages.shown[0].kind, MessageKind::Framework);
-        EXPECT_EQ(env.messages.shown[0].text, u"请输入一个 0 至 99 之间的整数。");
+        EXPECT_EQ(env.messages.shown[0].text, u"Please enter a whole number between 0 and 99.");
         EXPECT_EQ(editor->control(1002).text, u"0");
     }
 
@@ -234,7 +234,7 @@ TEST_F(SmtpEditorTest, EmptiedDailyLimitStopsEveryRead) {
     ASSERT_EQ(env.messages.shown.size(), 6u);
     for (const auto& shown : env.messages.shown) {
         EXPECT_EQ(shown.kind, MessageKind::Framework);
-        EXPECT_EQ(shown.text, u"请输入一个整数。");
+        EXPECT_EQ(shown.text, u"Please enter a whole number.");
     }
 
     // Nothing typed after the failure was read: Generate sees an empty server.
@@ -303,6 +303,37 @@ TEST_F(SmtpEditorTest, ModeSwitchClearsTextsBothWays) {
     // The cleared values are the values, not just the controls: Generate stops at the server.
     ASSERT_TRUE(editor->UserClicks(1112));
     EXPECT_EQ(env.messages.Texts(), Texts{u"Smtp Server"});
+}
+
+// A message that only names the field keeps its original text and says below it what is
+// wrong and what is allowed, in the interface language.
+TEST_F(SmtpEditorTest, ANamedFieldMessageExplainsItself) {
+    struct Case {
+        int listPosition;
+        std::u16string text;
+        std::u16string detail;
+    };
+    const Case cases[] = {
+        {1, u"Smtp Server",
+         u"The SMTP server is empty or too short. Enter the name or address of the mail server, "
+         u"e.g. smtp.example.com."},
+        {2, u"Bitte SMTP-Server eingeben",
+         u"Der SMTP-Server ist leer oder zu kurz. Geben Sie den Namen oder die Adresse des "
+         u"Mailservers ein, z. B. smtp.example.com."},
+    };
+    for (const Case& c : cases) {
+        env.app.SelectLanguage(c.listPosition);
+        const auto editor = Open(KB);
+        SelectFolder(*editor, folder.text());
+        TypeValidAccount(*editor);
+        ASSERT_TRUE(editor->UserTypes(1006, u"s"));
+        env.messages.Clear();
+        ASSERT_TRUE(editor->UserClicks(1112));
+        ASSERT_EQ(env.messages.shown.size(), 1u);
+        EXPECT_EQ(env.messages.shown[0].text, c.text);
+        EXPECT_EQ(env.messages.shown[0].detail, c.detail);
+        EXPECT_FALSE(ReadSmtpFile(KB).has_value());
+    }
 }
 
 TEST_F(SmtpEditorTest, CountryChangeRefillsOperatorsOnlyInAuto) {
@@ -397,7 +428,9 @@ TEST_F(SmtpEditorTest, AutoWithoutAPublishedApnIsRefusedUntilManualValuesAreType
         env.messages.Clear();
         ASSERT_TRUE(editor->UserClicks(1112));
         EXPECT_EQ(env.messages.Texts(),
-                  Texts{std::u16string(MessageText(Message::GprsPresetIncomplete, chinese))});
+                  Texts{std::u16string(
+                      MessageText(Message::GprsPresetIncomplete,
+                                  chinese ? MessageLanguage::Chinese : MessageLanguage::English))});
         EXPECT_TRUE(editor->IsRunning());
         EXPECT_TRUE(folder.FileNames().empty());
 
@@ -407,13 +440,15 @@ TEST_F(SmtpEditorTest, AutoWithoutAPublishedApnIsRefusedUntilManualValuesAreType
         TypeValidAccount(*editor);
         env.messages.Clear();
         ASSERT_TRUE(editor->UserClicks(1112));
-        EXPECT_EQ(env.messages.Last(), MessageText(Message::SmtpGenerated, chinese));
+        EXPECT_EQ(env.messages.Last(),
+                  MessageText(Message::SmtpGenerated,
+                              chinese ? MessageLanguage::Chinese : MessageLanguage::English));
         const auto written = ReadSmtpFile(KA);
         ASSERT_TRUE(written.has_value());
         EXPECT_EQ(written->settings.apn, u"internet");
         std::filesystem::remove(folder.path() / "smtp.dat");
     }
-    EXPECT_EQ(MessageText(Message::GprsPresetIncomplete, true),
+    EXPECT_EQ(MessageText(Message::GprsPresetIncomplete, MessageLanguage::Chinese),
               u"没有该运营商的GPRS APN。请选择手动并输入这些设置");
 }
 
@@ -424,7 +459,8 @@ TEST_F(SmtpEditorTest, GenerateIntoAFolderThatCannotBeWritten) {
     TypeValidAccount(*editor);
     ASSERT_TRUE(editor->UserClicks(1112));
     ASSERT_EQ(env.messages.shown.size(), 1u);
-    const std::u16string named = FileErrorMessage(OutputPath(missing, u"smtp.dat"), u"", false);
+    const std::u16string named =
+        FileErrorMessage(OutputPath(missing, u"smtp.dat"), u"", MessageLanguage::English);
     EXPECT_EQ(env.messages.Last().substr(0, named.size()), named);
     EXPECT_TRUE(editor->IsRunning());
 }
@@ -436,7 +472,8 @@ TEST_F(SmtpEditorTest, AnEmptyOrRelativeTypedFolderIsRefused) {
         TypeValidAccount(*editor);
         ASSERT_TRUE(editor->UserTypes(1017, typed));
         ASSERT_TRUE(editor->UserClicks(1112));
-        EXPECT_EQ(env.messages.Texts(), Texts{*TypedFolderRefusal(typed, false)});
+        EXPECT_EQ(env.messages.Texts(),
+                  Texts{*TypedFolderRefusal(typed, MessageLanguage::English)});
         EXPECT_TRUE(editor->IsRunning());
         EXPECT_FALSE(std::filesystem::exists("card"));
         EXPECT_FALSE(std::filesystem::exists("smtp.dat"));

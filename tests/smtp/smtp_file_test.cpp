@@ -146,8 +146,10 @@ TEST_F(SmtpFileTest, UnstorableTextIsRefusedWithItsFieldName) {
     SmtpSettings s = Manual();
     s.senderPassword = u"pass\u20acword";  // the euro sign has no byte in code page 437
     EXPECT_FALSE(Generate(s, KA));
-    EXPECT_EQ(env.messages.Texts(), std::vector<std::u16string>{UnstorableTextMessage(
-                                        LabelText(Label::PasswordSender, 3), u'\u20ac', false)});
+    EXPECT_EQ(env.messages.Texts(),
+              std::vector<std::u16string>{
+                  u"Passwort enthält ein Zeichen, das in der Kameradatei nicht gespeichert werden "
+                  u"kann: „€“ (U+20AC)"});
     EXPECT_TRUE(folder.FileNames().empty());
 }
 
@@ -155,8 +157,8 @@ TEST_F(SmtpFileTest, FileFailureIsReportedNotCelebrated) {
     env.files.FailAt(FileStep::Rename, u"smtp.dat");
     EXPECT_FALSE(Generate(Manual(), KA));
     const std::u16string path = OutputPath(folder.text(), u"smtp.dat");
-    EXPECT_EQ(env.messages.Texts(),
-              std::vector<std::u16string>{FileErrorMessage(path, u"Injected failure", false)});
+    EXPECT_EQ(env.messages.Texts(), std::vector<std::u16string>{FileErrorMessage(
+                                        path, u"Injected failure", MessageLanguage::English)});
     EXPECT_TRUE(folder.FileNames().empty());  // no smtp.dat, and no temporary file
 }
 
@@ -175,7 +177,7 @@ TEST_F(SmtpFileTest, FolderThatDoesNotExist) {
     EXPECT_FALSE(Generate(s, KA));
     ASSERT_EQ(env.messages.shown.size(), 1u);
     const std::u16string named =
-        FileErrorMessage(OutputPath(s.outputFolder, u"smtp.dat"), u"", false);
+        FileErrorMessage(OutputPath(s.outputFolder, u"smtp.dat"), u"", MessageLanguage::English);
     EXPECT_EQ(env.messages.Last().substr(0, named.size()), named);
 }
 

@@ -15,6 +15,7 @@
 #include "common/folder_picker.hpp"
 #include "common/message_sink.hpp"
 #include "common/preference_store.hpp"
+#include "common/removable_volumes.hpp"
 #include "common/settings_file_store.hpp"
 #include "common/system_language.hpp"
 
@@ -60,6 +61,17 @@ class ScriptedSettingsFileStore : public SettingsFileStore {
     std::vector<std::u16string> suggested;  // what each choice started at
     int saveCalls = 0;
     int openCalls = 0;
+};
+
+// The volumes a test says are mounted; change `volumes` to insert or remove a card.
+class ListedVolumes : public RemovableVolumes {
+  public:
+    std::vector<RemovableVolume> Mounted() const override {
+        ++calls;
+        return volumes;
+    }
+    std::vector<RemovableVolume> volumes;
+    mutable int calls = 0;
 };
 
 class FixedClock : public ClockSource {

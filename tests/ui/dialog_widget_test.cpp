@@ -51,7 +51,7 @@ class ProbeModel : public DialogModel {
     };
 
     ProbeModel(MessageSink& messages, Options options)
-        : DialogModel(messages, false), options_(options) {
+        : DialogModel(messages, MessageLanguage::English), options_(options) {
         SetTitle(u"Probe window");
         AddControl({.id = kFrame, .kind = ControlKind::GroupBox, .text = u"Group"});
         AddControl({.id = kLabel, .kind = ControlKind::Static, .text = u"Name"});
@@ -209,6 +209,23 @@ TEST_F(DialogWidgetTest, TextLongerThanItsLimitIsShownWhole) {
     EXPECT_EQ(model->events, (std::vector<Event>{{'c', kLongText}}));
 }
 
+// A text the program puts into a field (Read, Default, a chosen folder) shows its start; a
+// typed one keeps the cursor where the typing is.
+TEST_F(DialogWidgetTest, TextThatTheProgramPutsShowsItsStart) {
+    Open();
+    QLineEdit* name = At<QLineEdit>(kName);
+    EXPECT_EQ(name->cursorPosition(), 0) << "the opening text";
+    At<QPushButton>(kLongText)->setFocus();  // as a click or the keyboard leaves it
+    At<QPushButton>(kLongText)->click();
+    EXPECT_EQ(name->cursorPosition(), 0);
+
+    name->setFocus();
+    name->end(false);
+    QTest::keyClick(name, Qt::Key_Backspace);
+    EXPECT_EQ(name->text(), QStringLiteral("12345678"));
+    EXPECT_EQ(name->cursorPosition(), 8);
+}
+
 TEST_F(DialogWidgetTest, TypingReachesTheModelKeyByKey) {
     Open();
     QLineEdit* name = At<QLineEdit>(kName);
@@ -277,14 +294,24 @@ TEST_F(DialogWidgetTest, ListClosedWithoutAChoiceIsReported) {
     EXPECT_TRUE(dialog->isVisible()) << "Escape in the open list only closes the list";
 }
 
-// The Tab key follows the template, whatever order the model built its controls in.
-TEST_F(DialogWidgetTest, TabFollowsTheTemplateOrder) {
+// The Tab key goes row by row, left to right, whatever order the model built its controls in
+// or the template lists them; it passes over read-only and disabled fields, and stops at a
+// field again once it can be changed.
+TEST_F(DialogWidgetTest, TabFollowsTheRowsAndPassesOverFieldsThatTakeNoInput) {
     Open();
-    At<QLineEdit>(kName)->setFocus();
-    QTest::keyClick(At<QLineEdit>(kName), Qt::Key_Tab);
-    EXPECT_EQ(dialog->focusWidget(), At<QComboBox>(kList));
-    QTest::keyClick(At<QComboBox>(kList), Qt::Key_Tab);
-    EXPECT_EQ(dialog->focusWidget(), At<QLineEdit>(kNumber));
+    const auto tabFrom = [this](QWidget* from) {
+        from->setFocus();
+        QTest::keyClick(from, Qt::Key_Tab);
+        return dialog->focusWidget();
+    };
+    EXPECT_EQ(tabFrom(At<QLineEdit>(kName)), At<QLineEdit>(kNumber));
+    EXPECT_EQ(tabFrom(At<QLineEdit>(kNumber)), At<QComboBox>(kList));
+    EXPECT_EQ(tabFrom(At<QComboBox>(kList)), At<QLineEdit>(kSecret)) << "kFixed is read-only";
+    EXPECT_EQ(tabFrom(At<QLineEdit>(kSecret)), At<QPushButton>(kFill)) << "kDisabled";
+
+    At<QPushButton>(kFill)->click();  // kNumber read-only, kDisabled enabled
+    EXPECT_EQ(tabFrom(At<QLineEdit>(kName)), At<QComboBox>(kList));
+    EXPECT_EQ(tabFrom(At<QLineEdit>(kSecret)), At<QComboBox>(kDisabled));
 }
 
 TEST_F(DialogWidgetTest, EscapeEndsAsExitAndClosesTheWindow) {

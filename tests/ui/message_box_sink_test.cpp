@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QFontMetrics>
 #include <QMessageBox>
 #include <QTimer>
 
@@ -80,6 +82,21 @@ TEST(MessageBoxSink, TextIsShownAsPlainText) {
     const SeenBox box = ShowAndAnswer(MessageKind::Brand, u"<b>C:\\a&b</b>");
     EXPECT_EQ(box.text, "<b>C:\\a&b</b>");
     EXPECT_EQ(box.format, Qt::PlainText);  // never read as markup
+}
+
+// QMessageBox sizes itself to its text; a short text must not cut the title to "Qu...el".
+TEST(MessageBoxSink, ABoxIsWideEnoughForItsTitle) {
+    EnsureApplication();
+    for (MessageKind kind : {MessageKind::Brand, MessageKind::Framework}) {
+        QMessageBox box;
+        PrepareMessageBox(box, kind, u"OK", {});
+        box.show();
+        QApplication::processEvents();
+        const int title = QFontMetrics(box.font()).horizontalAdvance(box.windowTitle());
+        EXPECT_GT(TitleBarWidth(box), title + 100);
+        EXPECT_GE(box.width(), TitleBarWidth(box));
+        box.hide();
+    }
 }
 
 }  // namespace

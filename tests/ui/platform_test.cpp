@@ -6,8 +6,8 @@
 #include <QFile>
 #include <QSettings>
 
-#include "catalogue/program_settings.hpp"
 #include "app/startup.hpp"
+#include "catalogue/program_settings.hpp"
 #include "common/messages.hpp"
 #include "support/fakes.hpp"
 #include "ui/platform/desktop_link_opener.hpp"
@@ -55,12 +55,12 @@ TEST_F(QtPreferenceStoreTest, AnUnusableAddendIsReportedWithTheFileItIsStoredIn)
     const std::u16string location = QDir::toNativeSeparators(File()).toStdU16String();
     EXPECT_EQ(store.Location(), location);
     testing::RecordingMessageSink messages;
-    const ProgramSettings settings = LoadProgramSettings(store, messages, false);
+    const ProgramSettings settings = LoadProgramSettings(store, messages, MessageLanguage::English);
     EXPECT_EQ(settings.mmsAddend, kDefaultMmsAddend);
     EXPECT_EQ(settings.smtpAddend, 0x10);
-    EXPECT_EQ(messages.Texts(),
-              std::vector<std::u16string>{UnusableAddendMessage("MmsCheckAddend", u"0x3G", location,
-                                                                kDefaultMmsAddend, false)});
+    EXPECT_EQ(messages.Texts(), std::vector<std::u16string>{UnusableAddendMessage(
+                                    "MmsCheckAddend", u"0x3G", location, kDefaultMmsAddend,
+                                    MessageLanguage::English)});
 }
 
 TEST_F(QtPreferenceStoreTest, ValuesAreMissingUnreadableOrPresent) {

@@ -47,8 +47,8 @@ class ReadGuiTest : public ::testing::Test {
         app = StartUp(store, FixedSystemLanguage(1033));
     }
     void Run() {
-        ProgramWindows windows(ShellServices{app, store, messages, folders, profiles, clock, capturedClock,
-                                             files, links, runner, settings});
+        ProgramWindows windows(ShellServices{app, store, messages, folders, profiles, clock,
+                                             capturedClock, files, links, runner, settings});
         RunHandOver(windows, runner);
     }
     Runner::Step Remember(const char* name, Bytes& into) {
@@ -132,6 +132,44 @@ TEST_F(ReadGuiTest, ReadFillsTheFieldsAndGenerateWritesTheSameBytes) {
         ASSERT_FALSE(written.empty()) << ToUtf8(messages.Last());
         EXPECT_EQ(again, written);
     }
+}
+
+// A long text that Read puts into a field shows its start ("smtp.exa..."), not its end, and
+// so does the folder that Select chose.
+TEST_F(ReadGuiTest, TextsThatReadPutsIntoTheFieldsShowTheirStart) {
+    const QString server = QStringLiteral("smtp.a-long-server-name.example.com");
+    const auto cursorAt = [](DialogWidget& d, int id) {
+        return WidgetOf<QLineEdit>(d, id)->cursorPosition();
+    };
+    folders.answers = {folder.text()};
+    runner.steps = {
+        Runner::Choose(kModelList, 2),  // Quorvel KA2
+        Runner::Click(kSmtpSetupButton),
+        Runner::Click(1111),  // Select
+        Runner::Look([&](DialogWidget& d) {
+            EXPECT_EQ(TextOf(d, 1017), Q(folder.text()));
+            EXPECT_EQ(cursorAt(d, 1017), 0);
+        }),
+        Runner::Type(1006, server),
+        Runner::Type(1007, "25"),
+        Runner::Type(1009, "cam@example.com"),
+        Runner::Type(1008, "secret"),
+        Runner::Type(1012, "me@example.org"),
+        Runner::Type(1113, "13912345678"),
+        Runner::Click(1112),  // Generate
+        Runner::Type(1006, "other.example.com"),
+        // As a user reaches Read, by mouse or key: the button takes the focus.
+        Runner::Look([](DialogWidget& d) { d.ControlWidget(kIdRead)->setFocus(); }),
+        Runner::Click(kIdRead),
+        Runner::Look([&](DialogWidget& d) {
+            EXPECT_EQ(TextOf(d, 1006), server);
+            EXPECT_EQ(cursorAt(d, 1006), 0);
+        }),
+        Runner::Escape(),
+        Runner::Escape(),
+    };
+    Run();
+    EXPECT_TRUE(LastSays(u"smtp.dat")) << ToUtf8(messages.Last());
 }
 
 TEST_F(ReadGuiTest, AMissingDamagedOrForeignFileChangesNoField) {

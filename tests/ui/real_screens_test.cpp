@@ -61,7 +61,7 @@ TEST_F(RealScreensTest, EveryWindowFitsASmallScreenInEveryLanguage) {
 // A model with a button far below the others, on a layout taller than any screen.
 class TallDialog : public DialogModel {
   public:
-    explicit TallDialog(MessageSink& messages) : DialogModel(messages, false) {
+    explicit TallDialog(MessageSink& messages) : DialogModel(messages, MessageLanguage::English) {
         AddControl({.id = 1000, .kind = ControlKind::Edit});
         AddControl({.id = kIdOk, .kind = ControlKind::Button, .text = u"Generate"});
     }

@@ -44,8 +44,8 @@ class ShellGuiTest : public ::testing::Test {
     }
     // Runs the program until the script closes its last window.
     void Run() {
-        ProgramWindows windows(ShellServices{app, store, messages, folders, profiles, clock, capturedClock,
-                                             files, links, runner, settings});
+        ProgramWindows windows(ShellServices{app, store, messages, folders, profiles, clock,
+                                             capturedClock, files, links, runner, settings});
         RunHandOver(windows, runner);
     }
     std::vector<int> Templates() const {
@@ -155,6 +155,9 @@ TEST_F(ShellGuiTest, ChoosingALanguageAndAModelChangesLabelsListsAndButtons) {
     EXPECT_EQ(store.numbers.at("language"), 1u);
     EXPECT_EQ(store.numbers.at("model"), 4u);
     EXPECT_EQ(app.FileLanguageByte(), 1);
+    ASSERT_EQ(messages.shown.size(), 1u) << "why the interface stays English";
+    EXPECT_NE(messages.Last().find(u"Chinese texts are shown only when the system itself runs"),
+              std::u16string::npos);
     EXPECT_EQ(links.opened, std::vector<std::u16string>{settings.downloadPage});
 }
 
@@ -218,7 +221,8 @@ TEST_F(ShellGuiTest, AValueOutOfRangeShowsTheRangeMessageAndIsReset) {
         Runner::Click(kCameraSetupButton),
         Runner::Type(kIdVideoLength, "61"),
         Runner::Look([&](DialogWidget& d) {
-            EXPECT_EQ(messages.Texts(), std::vector<std::u16string>{RangeMessage(1, 60, false)});
+            EXPECT_EQ(messages.Texts(),
+                      std::vector<std::u16string>{RangeMessage(1, 60, MessageLanguage::English)});
             EXPECT_EQ(TextOf(d, kIdVideoLength), "10");
         }),
         Runner::Type(kIdVideoLength, "x5"),  // letters are refused by the field
@@ -243,7 +247,8 @@ TEST_F(ShellGuiTest, GenerateWritesTheFileIntoTheChosenFolderAndReportsIt) {
         Runner::Click(kIdOk),
         Runner::Look([&](DialogWidget& d) {
             EXPECT_TRUE(d.isVisible());  // the editor stays open
-            EXPECT_EQ(messages.Last(), MessageText(Message::CameraMenuGenerated, false));
+            EXPECT_EQ(messages.Last(),
+                      MessageText(Message::CameraMenuGenerated, MessageLanguage::English));
         }),
         Runner::Escape(),
         Runner::Escape(),
@@ -274,6 +279,28 @@ TEST_F(ShellGuiTest, ExitBringsAFreshMainWindowWithTheSameChoicesAndClosingEndsT
     EXPECT_EQ(Templates(), (std::vector<int>{102, 157, 102}));
     EXPECT_EQ(runner.shown[1].title, "Quorvel KF");
     for (QWidget* widget : QApplication::topLevelWidgets()) EXPECT_FALSE(widget->isVisible());
+}
+
+// Back from an editor the keyboard is where the user left the main window: on the button that
+// opened the editor, not on the language list.
+TEST_F(ShellGuiTest, BackFromAnEditorTheButtonThatOpenedItHasTheFocus) {
+    Start(1033);
+    runner.steps = {
+        Runner::Look(
+            [](DialogWidget& d) { EXPECT_EQ(d.focusWidget(), d.ControlWidget(kLanguageList)); }),
+        Runner::Choose(kModelList, 2),  // Quorvel KA2: all three editors
+        Runner::Click(kSmtpSetupButton),
+        Runner::Click(kIdCancel),
+        Runner::Look(
+            [](DialogWidget& d) { EXPECT_EQ(d.focusWidget(), d.ControlWidget(kSmtpSetupButton)); }),
+        Runner::Click(kMmsSetupButton),
+        Runner::Escape(),
+        Runner::Look(
+            [](DialogWidget& d) { EXPECT_EQ(d.focusWidget(), d.ControlWidget(kMmsSetupButton)); }),
+        Runner::CloseBox(),
+    };
+    Run();
+    EXPECT_EQ(Templates().size(), 5u);
 }
 
 TEST_F(ShellGuiTest, TheAboutEntryShowsTheAboutBoxOverTheMainWindow) {

@@ -165,7 +165,7 @@ TEST_P(EveryTextFits, InEveryDialogAndLanguage) {
 // their controls are all found, and nothing is found once the controls are wide enough.
 class WideTexts : public DialogModel {
   public:
-    explicit WideTexts(MessageSink& messages) : DialogModel(messages, false) {
+    explicit WideTexts(MessageSink& messages) : DialogModel(messages, MessageLanguage::English) {
         const std::u16string wide = u"Чувствительность сенсора 生成配置文件";
         AddControl({.id = 1, .kind = ControlKind::Static, .text = wide});
         AddControl({.id = 2, .kind = ControlKind::Button, .text = wide});

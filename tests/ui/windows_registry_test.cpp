@@ -262,7 +262,8 @@ TEST_F(WindowsRegistryTest, AnEarlierInstallationsMachineKeyIsReadAndNeverChange
         EXPECT_EQ(store.ReadText(kCompanyPreference).value, u"Earlier Co");
 
         RecordingMessageSink messages;
-        const ProgramSettings settings = LoadProgramSettings(store, messages, false);
+        const ProgramSettings settings =
+            LoadProgramSettings(store, messages, MessageLanguage::English);
         EXPECT_EQ(settings.downloadPage, u"https://machine.example/downloads");
         EXPECT_EQ(settings.defaultWirelessPassword, u"1234");
         EXPECT_EQ(settings.mmsAddend, 0x1234);
@@ -343,7 +344,7 @@ TEST_F(WindowsRegistryTest, EachValueInTheUsersKeyWinsOverTheMachines) {
         EXPECT_EQ(read, row.read);
     }
     RecordingMessageSink messages;
-    EXPECT_EQ(LoadProgramSettings(store, messages, false).smtpAddend, 0x0101);
+    EXPECT_EQ(LoadProgramSettings(store, messages, MessageLanguage::English).smtpAddend, 0x0101);
     EXPECT_EQ(machine.Values(), seeded);
 }
 
@@ -459,11 +460,11 @@ class RecordingLinks : public LinkOpener {
 // One run of the desktop program over the real registry, with the user's answers scripted.
 struct ProgramRun {
     ProgramRun() : app(StartUp(desktop.store(), FixedSystemLanguage(1033))) {
-        settings = LoadProgramSettings(desktop.store(), messages, false);
+        settings = LoadProgramSettings(desktop.store(), messages, MessageLanguage::English);
     }
     void Run() {
-        ProgramWindows windows(ShellServices{app, desktop.store(), messages, folders, profiles, clock,
-                                             capturedClock, files, links, runner, settings});
+        ProgramWindows windows(ShellServices{app, desktop.store(), messages, folders, profiles,
+                                             clock, capturedClock, files, links, runner, settings});
         RunHandOver(windows, runner);
         EXPECT_TRUE(runner.steps.empty()) << runner.steps.size() << " steps never ran";
         EXPECT_EQ(runner.unscriptedCloses, 0);
@@ -517,7 +518,8 @@ TEST(RegistryAcrossRuns, DISABLED_FirstRun) {
     };
     run.Run();
     EXPECT_EQ(run.links.opened, std::vector<std::u16string>{u"https://machine.example/downloads"});
-    EXPECT_EQ(run.messages.Last(), MessageText(Message::ConfigurationGenerated, false));
+    EXPECT_EQ(run.messages.Last(),
+              MessageText(Message::ConfigurationGenerated, MessageLanguage::English));
     EXPECT_EQ(ReadBytes(CardFolder() / L"menu.dat").size(), 60u);
 
     // The machine's addend in a file of the same folder.

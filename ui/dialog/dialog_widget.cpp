@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QScreen>
@@ -62,6 +63,7 @@ DialogWidget::DialogWidget(DialogModel& model, const DialogTemplate& layout, QWi
                           Qt::MSWindowsFixedSizeDialogHint),
       model_(model),
       layout_(layout),
+      tree_(layout, model),
       systemPalette_(palette()),
       readOnlyPalette_(ReadOnlyEditPalette(systemPalette_)) {
     setPalette(DialogPalette(systemPalette_));
@@ -73,12 +75,24 @@ DialogWidget::DialogWidget(DialogModel& model, const DialogTemplate& layout, QWi
     BuildControls();
     BuildLayoutTexts();
     focusRing_ = new FocusRing(content_);
+    StartPolling();
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
         if (scroll_ != nullptr && now != nullptr && content_->isAncestorOf(now)) {
             scroll_->ensureWidgetVisible(now);
         }
     });
     Render();
+}
+
+// A window that shows something outside the program looks again now and then.
+void DialogWidget::StartPolling() {
+    const auto interval = model_.pollInterval();
+    if (interval.count() <= 0) return;
+    auto* timer = new QTimer(this);
+    connect(timer, &QTimer::timeout, this, [this] {
+        if (model_.IsRunning() && model_.Poll()) RenderControls();
+    });
+    timer->start(interval);
 }
 
 void DialogWidget::FitToScreen(QSize size) {
@@ -115,15 +129,14 @@ void DialogWidget::BuildControls() {
         frame->setStyleSheet(FrameStyleSheet(false));
         frame->setGeometry(units.ToPixels(rect));
     }
-    // Frames first, so that the controls they enclose lie on top of them; the others in the
-    // template's order, which is the reading order and so the order of the Tab key.
+    // Frames first, so that the controls they enclose lie on top of them; the others in
+    // reading order, which is so the order of the Tab key and of a screen reader.
     for (const bool frames : {true, false}) {
-        for (const ControlPlace& place : layout_.places) {
-            if (!model_.HasControl(place.id)) continue;  // the template tests catch these
-            const Control& control = model_.control(place.id);
+        for (const int id : tree_.readingOrder()) {
+            const Control& control = model_.control(id);
             if ((control.kind == ControlKind::GroupBox) != frames) continue;
             QWidget* widget = BuildControl(control);
-            widget->setGeometry(units.ToPixels(place.rect));
+            widget->setGeometry(units.ToPixels(layout_.Find(id)->rect));
             widget->setObjectName(QStringLiteral("control%1").arg(control.id));
             widgets_.push_back({control.id, widget});
         }
@@ -185,6 +198,12 @@ QWidget* DialogWidget::BuildControl(const Control& control) {
         case ControlKind::GroupBox: {
             return new QGroupBox(content_);
         }
+        case ControlKind::List: {
+            auto* list = new QListWidget(content_);
+            list->setSelectionMode(QAbstractItemView::NoSelection);
+            list->setPalette(systemPalette_);
+            return list;
+        }
     }
     return new QWidget(content_);
 }
@@ -197,39 +216,28 @@ void DialogWidget::Render() {
 }
 
 void DialogWidget::RenderControls() {
+    const std::map<int, SpokenText> spoken = SpokenTexts(model_, tree_);
     for (const ControlWidgetEntry& entry : widgets_) {
         const QSignalBlocker blocker(entry.widget);
         RenderControl(model_.control(entry.id), entry.widget);
+        const auto text = spoken.find(entry.id);
+        if (text != spoken.end()) RenderSpokenText(entry.widget, text->second);
     }
     setWindowTitle(ToQString(model_.title()));
 }
 
-// The texts of the controls that name this one ("Timer1", "Start:", "Hour"), as a screen
-// reader should say them.
-QString DialogWidget::AccessibleNameOf(const Control& control) const {
-    QStringList parts;
-    for (const int id : control.nameIds) {
-        if (!model_.HasControl(id)) continue;
-        const Control& label = model_.control(id);
-        const bool list = label.kind == ControlKind::DropDown;
-        const bool selected =
-            label.selection >= 0 && label.selection < static_cast<int>(label.items.size());
-        const QString text =
-            list ? (selected ? ToQString(label.items[static_cast<std::size_t>(label.selection)])
-                             : QString())
-                 : ToQString(label.text);
-        if (!text.trimmed().isEmpty()) parts.append(text.trimmed());
+void DialogWidget::RenderSpokenText(QWidget* widget, const SpokenText& text) {
+    const QString name = ToQString(text.name);
+    if (widget->accessibleName() != name) widget->setAccessibleName(name);
+    const QString description = ToQString(text.description);
+    if (widget->accessibleDescription() != description) {
+        widget->setAccessibleDescription(description);
     }
-    return parts.join(QLatin1Char(' '));
 }
 
 void DialogWidget::RenderControl(const Control& control, QWidget* widget) {
     widget->setHidden(!control.visible);
     widget->setEnabled(control.enabled);
-    if (!control.nameIds.empty()) {
-        const QString name = AccessibleNameOf(control);
-        if (widget->accessibleName() != name) widget->setAccessibleName(name);
-    }
     const QString text = ToQString(control.text);
     switch (control.kind) {
         case ControlKind::Static: {
@@ -243,8 +251,15 @@ void DialogWidget::RenderControl(const Control& control, QWidget* widget) {
             // Never cut a longer text the model holds (a chosen folder can exceed the limit).
             const int limit = control.textLimit > 0 ? control.textLimit : kNoTextLimit;
             edit->setMaxLength(std::max(limit, static_cast<int>(text.size())));
-            if (edit->text() != text) edit->setText(text);
+            if (edit->text() != text) {
+                edit->setText(text);
+                // A text the program put there (Read, Default) shows its start, as a typed
+                // one shows where the typing is.
+                if (!edit->hasFocus()) edit->setCursorPosition(0);
+            }
             edit->setReadOnly(control.readOnly);
+            // The Tab key passes over a read-only field; a click still selects its text.
+            edit->setFocusPolicy(control.readOnly ? Qt::ClickFocus : Qt::StrongFocus);
             const QString placeholder = ToQString(control.placeholder);
             if (edit->placeholderText() != placeholder) edit->setPlaceholderText(placeholder);
             const QPalette& look = control.readOnly ? readOnlyPalette_ : systemPalette_;
@@ -273,6 +288,18 @@ void DialogWidget::RenderControl(const Control& control, QWidget* widget) {
             auto* button = static_cast<QPushButton*>(widget);
             const QString caption = PlainCaption(control.text);
             if (button->text() != caption) button->setText(caption);
+            break;
+        }
+        case ControlKind::List: {
+            auto* list = static_cast<QListWidget*>(widget);
+            const QStringList items = ToQStringList(control.items);
+            bool same = list->count() == items.size();
+            for (int i = 0; same && i < list->count(); ++i)
+                same = list->item(i)->text() == items[i];
+            if (!same) {
+                list->clear();
+                list->addItems(items);
+            }
             break;
         }
         case ControlKind::GroupBox: {

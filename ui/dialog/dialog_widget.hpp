@@ -6,11 +6,14 @@
 
 #include <QDialog>
 #include <QPalette>
+#include <map>
 #include <vector>
 
 #include "common/dialog/dialog_model.hpp"
 #include "ui/dialog/dialog_template.hpp"
 #include "ui/dialog/focus_ring.hpp"
+#include "ui/dialog/layout_tree.hpp"
+#include "ui/dialog/spoken_names.hpp"
 
 class QKeyEvent;
 class QScrollArea;
@@ -58,16 +61,18 @@ class DialogWidget : public QDialog {
     };
 
     void FitToScreen(QSize size);
+    void StartPolling();
     void BuildControls();
     void BuildLayoutTexts();
     QWidget* BuildControl(const Control& control);
     void RenderControl(const Control& control, QWidget* widget);
-    QString AccessibleNameOf(const Control& control) const;
+    static void RenderSpokenText(QWidget* widget, const SpokenText& text);
     void ApplyFocusRequest();
     void EndWhenModelEnded();
 
     DialogModel& model_;
     const DialogTemplate& layout_;
+    LayoutTree tree_;
     QPalette systemPalette_;
     QPalette readOnlyPalette_;
     std::vector<ControlWidgetEntry> widgets_;

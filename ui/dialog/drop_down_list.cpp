@@ -2,9 +2,12 @@
 
 #include <QTimer>
 
+#include "ui/dialog/drop_down_accessible.hpp"
+
 namespace quorvel {
 
 DropDownList::DropDownList(QWidget* parent) : QComboBox(parent) {
+    InstallDropDownAccessible();
     connect(this, &QComboBox::activated, this, [this] { chosen_ = true; });
 }
 

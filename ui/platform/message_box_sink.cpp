@@ -1,8 +1,11 @@
 #include "ui/platform/message_box_sink.hpp"
 
 #include <QApplication>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QLabel>
 #include <QMessageBox>
+#include <QSpacerItem>
 
 #include "ui/dialog/dialog_widget.hpp"
 #include "ui/platform/qt_text.hpp"
@@ -15,6 +18,9 @@ namespace {
 constexpr int kIconSize = 32;
 constexpr Qt::TextInteractionFlags kSelectable =
     Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard;
+// The title bar beside the title: the window icon, minimise, maximise and close buttons and
+// the margins, generous for the common window managers and Windows.
+constexpr int kTitleBarFrame = 150;
 
 // A rule may change fields and then speak: the windows show the fields as they are now
 // before the box covers them, not only after it is dismissed.
@@ -25,11 +31,27 @@ void RenderOpenDialogs() {
     }
 }
 
+// QMessageBox sizes itself from its layout and ignores a minimum width; a spacer across the
+// whole layout is what it cannot size away.
+void KeepTitleWhole(QMessageBox& box) {
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (grid == nullptr) return;
+    grid->addItem(new QSpacerItem(TitleBarWidth(box), 0, QSizePolicy::Fixed, QSizePolicy::Fixed),
+                  grid->rowCount(), 0, 1, grid->columnCount());
+}
+
 }  // namespace
 
-void MessageBoxSink::Show(MessageKind kind, std::u16string_view text, std::u16string_view detail) {
-    RenderOpenDialogs();
-    QMessageBox box;
+int TitleBarWidth(const QMessageBox& box) {
+    // The title bar's font is the window manager's; the application's bold font is a safe
+    // stand-in, as wide as or wider than the common ones.
+    QFont font = QApplication::font();
+    font.setBold(true);
+    return QFontMetrics(font).horizontalAdvance(box.windowTitle()) + kTitleBarFrame;
+}
+
+void PrepareMessageBox(QMessageBox& box, MessageKind kind, std::u16string_view text,
+                       std::u16string_view detail) {
     box.setWindowTitle(QStringLiteral("Quorvel"));
     box.setWindowIcon(ProgramIcon());
     box.setTextFormat(Qt::PlainText);
@@ -49,6 +71,13 @@ void MessageBoxSink::Show(MessageKind kind, std::u16string_view text, std::u16st
     } else {
         box.setIcon(QMessageBox::Warning);
     }
+    KeepTitleWhole(box);
+}
+
+void MessageBoxSink::Show(MessageKind kind, std::u16string_view text, std::u16string_view detail) {
+    RenderOpenDialogs();
+    QMessageBox box;
+    PrepareMessageBox(box, kind, text, detail);
     box.exec();
 }
 

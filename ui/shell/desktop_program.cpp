@@ -11,6 +11,7 @@
 #include "ui/platform/message_box_sink.hpp"
 #include "ui/platform/qt_folder_picker.hpp"
 #include "ui/platform/qt_settings_file_store.hpp"
+#include "ui/platform/system_removable_volumes.hpp"
 #include "ui/platform/toolkit_translation.hpp"
 
 namespace quorvel {
@@ -26,16 +27,17 @@ void RunDesktopProgram(DialogRunner& runner, FileWriter& files) {
     AppState app = StartUp(preferences, LocaleSystemLanguage());
     ToolkitTranslation toolkit(app);
     MessageBoxSink messages;
-    QtFolderPicker folders;
+    const std::unique_ptr<RemovableVolumes> volumes = SystemRemovableVolumes();
+    QtFolderPicker folders(*volumes);
     QtSettingsFileStore profiles;
     SystemClock clock;
     CapturedClock capturedClock;
     DesktopLinkOpener links;
     // Before the main window opens, so that an unusable configuration value is told first.
-    ProgramSettings settings =
-        LoadProgramSettings(preferences, messages, app.UsesChineseMessages());
-    ProgramWindows windows(ShellServices{app, preferences, messages, folders, profiles, clock, capturedClock,
-                                         files, links, runner, std::move(settings)});
+    ProgramSettings settings = LoadProgramSettings(preferences, messages, app.messageLanguage());
+    ProgramWindows windows(ShellServices{app, preferences, messages, folders, profiles, clock,
+                                         capturedClock, files, links, runner, std::move(settings),
+                                         *volumes});
     RunHandOver(windows, runner);
 }
 

@@ -8,7 +8,7 @@ namespace quorvel {
 const DialogTemplate& MainWindowTemplate() {
     // clang-format off
     static const DialogTemplate layout{
-        .number = kMainWindowTemplate, .width = 252, .height = 144,
+        .number = kMainWindowTemplate, .width = 252, .height = 206,
         .places = {
             // id                   x    y    w    h
             {kListsFrame,          {  7,   5, 238,  42}},  // frame around the two lists
@@ -21,9 +21,11 @@ const DialogTemplate& MainWindowTemplate() {
             {kMmsSetupButton,      { 90,  56,  72,  14}},  // "MMS Setup"
             {kSmtpSetupButton,     {167,  56,  72,  14}},  // "Smtp Setup"
             {kApplyProfileButton,  { 13,  74, 226,  14}},  // "Apply profile to card..."
-            {kUpdatesLinkButton,   {  7, 100, 238,  15}},  // "Click here to get the latest updates"
-            {kVersionLine,         { 67, 122, 118,  13}},  // version line, centred in the window
-            {kAboutEntry,          {187, 121,  58,  15}},  // "About Setup..." where there is no system menu
+            {kCardsFrame,          {  7,  98, 238,  60}},  // "Memory cards"
+            {kCardList,            { 13, 109, 226,  44}},  // the cards mounted, a few lines each
+            {kUpdatesLinkButton,   {  7, 162, 238,  15}},  // "Click here to get the latest updates"
+            {kVersionLine,         { 67, 184, 118,  13}},  // version line, centred in the window
+            {kAboutEntry,          {187, 183,  58,  15}},  // "About Setup..." where there is no system menu
         },
     };
     // clang-format on

@@ -1,7 +1,8 @@
-// quorvel-render-dialogs OUTDIR: renders every dialog of the program in every interface
-// language to PNG files, for looking at them, and lists every text that does not fit its
-// control, every text with a character that no font can draw (an empty box), and every window
-// too big for a 1024x600 screen with a panel (1000 x 560 pixels with the title bar). Runs
+// quorvel-render-dialogs OUTDIR: renders every dialog of the program and every message box
+// (each message with sample values) in every interface language to PNG files, for looking at
+// them, and lists every text that does not fit its control, every text with a character that
+// no font can draw (an empty box), every message box that cuts its title or text, and every
+// window too big for a 1024x600 screen with a panel (1000 x 560 pixels with the title bar). Runs
 // without a display (QT_QPA_PLATFORM=offscreen) or with the system's own platform (Windows).
 //
 // Exit status: 0 when everything fits, 2 when something does not, 1 when the files cannot be
@@ -9,15 +10,19 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QMessageBox>
 #include <QPainter>
 #include <QPixmap>
 #include <cstdio>
 
 #include "common/labels.hpp"
+#include "common/message_samples.hpp"
 #include "ui/dialog/dialog_units.hpp"
 #include "ui/dialog/dialog_widget.hpp"
+#include "ui/platform/message_box_sink.hpp"
 #include "ui/program_icon.hpp"
 #include "ui/templates/dialog_templates.hpp"
+#include "ui/tools/message_box_fit.hpp"
 #include "ui/tools/missing_glyphs.hpp"
 #include "ui/tools/sample_dialogs.hpp"
 #include "ui/tools/text_fit.hpp"
@@ -60,6 +65,43 @@ QString FileName(int templateNumber, int language) {
         .arg(QString::fromStdU16String(std::u16string(DialogClassName(templateNumber))))
         .arg(QString::fromLatin1(LanguageCode(language).data(),
                                  static_cast<qsizetype>(LanguageCode(language).size())));
+}
+
+QString LanguageText(int language) {
+    return QString::fromLatin1(LanguageCode(language).data(),
+                               static_cast<qsizetype>(LanguageCode(language).size()));
+}
+
+// Every message in every language as the real box shows it; returns how many do not fit.
+int RenderMessages(const QDir& out, int& written) {
+    int misfitCount = 0;
+    for (int language = 1; language <= kLanguageCount; ++language) {
+        const std::vector<MessageSample> samples = MessageSamples(MessageLanguageOf(language));
+        for (std::size_t i = 0; i < samples.size(); ++i) {
+            const MessageSample& sample = samples[i];
+            QMessageBox box;
+            PrepareMessageBox(box, sample.framework ? MessageKind::Framework : MessageKind::Brand,
+                              sample.text, sample.detail);
+            box.show();
+            QApplication::processEvents();
+            const QString name = QStringLiteral("message-%1-%2.png")
+                                     .arg(LanguageText(language))
+                                     .arg(i, 3, 10, QLatin1Char('0'));
+            if (!WithTitleBar(box).save(out.filePath(name))) {
+                std::fprintf(stderr, "cannot write %s\n", qPrintable(out.filePath(name)));
+                return -1;
+            }
+            ++written;
+            for (const QString& misfit : FindMessageBoxMisfits(
+                     box, QSize(kMaxWindowWidth, kMaxWindowHeight), kTitleBarHeight)) {
+                ++misfitCount;
+                std::printf("%s (%s): %s\n", Utf8(name).constData(), sample.name.c_str(),
+                            Utf8(misfit).constData());
+            }
+            box.hide();
+        }
+    }
+    return misfitCount;
 }
 
 }  // namespace
@@ -116,7 +158,10 @@ int main(int argc, char* argv[]) {
             }
         }
     }
-    std::printf("%d dialogs written to %s; %d texts or windows do not fit\n", written,
-                Utf8(out.absolutePath()).constData(), misfitCount);
+    const int messageMisfits = RenderMessages(out, written);
+    if (messageMisfits < 0) return 1;
+    misfitCount += messageMisfits;
+    std::printf("%d dialogs and message boxes written to %s; %d texts or windows do not fit\n",
+                written, Utf8(out.absolutePath()).constData(), misfitCount);
     return misfitCount == 0 ? 0 : 2;
 }

@@ -1,5 +1,8 @@
 #include "ui/tools/sample_dialogs.hpp"
 
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <optional>
 
@@ -9,6 +12,7 @@
 #include "app/main_window_model.hpp"
 #include "app/stored_preferences.hpp"
 #include "camera/camera_editor_factory.hpp"
+#include "camera/menu_record.hpp"
 #include "catalogue/editor_context.hpp"
 #include "catalogue/language_catalogue.hpp"
 #include "catalogue/model_catalogue.hpp"
@@ -16,6 +20,7 @@
 #include "common/folder_picker.hpp"
 #include "common/message_sink.hpp"
 #include "common/preference_store.hpp"
+#include "common/removable_volumes.hpp"
 #include "common/settings_file_store.hpp"
 #include "mms/mms_editor_factory.hpp"
 #include "smtp/smtp_editor_factory.hpp"
@@ -118,6 +123,44 @@ class IgnoredRunner : public DialogRunner {
     void RunModal(DialogModel& /*model*/, int /*templateNumber*/) override {}
 };
 
+// One card as full as the list gets: every camera file, and the factory record as menu.dat,
+// which the most models write. Its files live in a temporary folder while the run lasts.
+class SampleCard : public RemovableVolumes {
+  public:
+    SampleCard() {
+        std::error_code ec;
+        const auto base = std::filesystem::temp_directory_path(ec);
+        folder_ = base / ("quorvel-sample-card-" + std::to_string(Counter()++) + "-" +
+                          std::to_string(reinterpret_cast<std::uintptr_t>(this)));
+        std::filesystem::create_directories(folder_, ec);
+        const RecordBlock record = FixedFactoryRecord();
+        Write(u"MENU.DAT", std::string(record.begin(), record.end()));
+        Write(u"setup.dat", "sample");
+        Write(u"smtp.dat", "sample");
+    }
+    ~SampleCard() override {
+        std::error_code ec;
+        std::filesystem::remove_all(folder_, ec);
+    }
+    SampleCard(const SampleCard&) = delete;
+    SampleCard& operator=(const SampleCard&) = delete;
+
+    std::vector<RemovableVolume> Mounted() const override {
+        return {{folder_, u"/run/media/owner/TRAILCAM 01", u"TRAILCAM 01",
+                 std::uint64_t{7945689497}, u"FAT"}};
+    }
+
+  private:
+    static int& Counter() {
+        static int counter = 0;
+        return counter;
+    }
+    void Write(std::u16string_view name, const std::string& bytes) {
+        std::ofstream(folder_ / std::filesystem::path(name), std::ios::binary) << bytes;
+    }
+    std::filesystem::path folder_;
+};
+
 AppState SampleState(int languageIndex, int modelIndex) {
     AppState app(languageIndex == kChineseLanguage);
     app.RestoreLanguage(static_cast<std::uint32_t>(languageIndex));
@@ -138,6 +181,7 @@ struct SampleRun::Services {
     IgnoredLinks links;
     IgnoredRunner runner;
     ProgramSettings settings;
+    SampleCard card;
 };
 
 std::string_view LanguageCode(int languageIndex) {
@@ -193,12 +237,12 @@ const std::vector<std::u16string>& SampleRun::shownMessages() const {
 std::unique_ptr<DialogModel> SampleRun::Open(int templateNumber) {
     Services& s = *services_;
     if (templateNumber == kAboutBoxTemplate) {
-        return std::make_unique<AboutBoxModel>(s.messages, app_.UsesChineseMessages());
+        return std::make_unique<AboutBoxModel>(s.messages, app_.messageLanguage());
     }
     if (templateNumber == kMainWindowTemplate) {
         return std::make_unique<MainWindowModel>(
             MainWindowServices{app_, s.preferences, s.messages, s.links, s.runner, s.profiles,
-                               s.folders, s.files, s.clock, s.settings});
+                               s.folders, s.files, s.clock, s.settings, s.card});
     }
     const EditorContext context{app_,    s.messages, s.folders, s.clock, s.capturedClock,
                                 s.files, s.settings};

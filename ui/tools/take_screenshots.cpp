@@ -116,8 +116,8 @@ class ScreenshotRunner : public quorvel::DialogRunner {
             if (box == nullptr) return;
             watch.stop();
             WaitUntilPainted(*box);
-            const QString expected =
-                quorvel::ToQString(quorvel::ReadDoneMessage(path, /*chinese=*/false));
+            const QString expected = quorvel::ToQString(
+                quorvel::ReadDoneMessage(path, quorvel::MessageLanguage::English));
             if (!box->text().startsWith(expected)) {  // a note on what was kept may follow
                 std::fprintf(stderr, "Read said: %s\n", qPrintable(box->text()));
                 ok_ = false;

@@ -5,6 +5,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -70,6 +71,12 @@ int EditRoom(const QLineEdit& edit) {
     return contents.width() - margins.left() - margins.right() - 2 * kLineEditTextMargin;
 }
 
+// The viewport less the item's text margins on both sides.
+int ListRoom(const QListWidget& list) {
+    const int margin = list.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &list) + 1;
+    return list.viewport()->width() - 2 * margin;
+}
+
 void Check(std::vector<TextMisfit>& misfits, int id, const QString& text, int needed,
            int available) {
     if (needed > available) misfits.push_back({id, text, needed, available});
@@ -96,6 +103,13 @@ std::vector<TextMisfit> FindTextMisfits(const DialogModel& model, const DialogWi
             for (const std::u16string& item : control.items) {
                 const QString entry = ToQString(item);
                 Check(misfits, control.id, entry, TextWidth(*combo, entry), ComboRoom(*combo));
+            }
+        } else if (const auto* list = qobject_cast<const QListWidget*>(widget)) {
+            // Each line of an entry on its own; the list scrolls, but a sample should not.
+            for (const std::u16string& item : control.items) {
+                for (const QString& line : ToQString(item).split(QLatin1Char('\n'))) {
+                    Check(misfits, control.id, line, TextWidth(*list, line), ListRoom(*list));
+                }
             }
         } else if (const auto* edit = qobject_cast<const QLineEdit*>(widget)) {
             if (control.text == defaultFolder) continue;

@@ -42,6 +42,7 @@ ControlCounts CountControls(const DialogModel& model) {
                 ++counts.edits;
                 break;
             case ControlKind::DropDown:
+            case ControlKind::List:
                 ++counts.lists;
                 break;
             case ControlKind::Button:
@@ -104,7 +105,8 @@ class EditorOpeningRunner : public quorvel::DialogRunner {
             if (windows_ == 1) {
                 model.UserChooses(quorvel::kModelList, modelIndex_ - 1);
                 dialog.Render();
-                auto* button = qobject_cast<QAbstractButton*>(dialog.ControlWidget(ButtonOf(choice_)));
+                auto* button =
+                    qobject_cast<QAbstractButton*>(dialog.ControlWidget(ButtonOf(choice_)));
                 Report("pressed");
                 if (button != nullptr) button->click();
                 return;
@@ -170,8 +172,8 @@ void BuildBareEditor(QDialog& dialog, const ControlCounts& counts) {
     constexpr int kCellHeight = 26;
     int cell = 0;
     const auto next = [&](QWidget* widget) {
-        Place(dialog, widget, 8 + (cell % kColumns) * kCellWidth, 8 + (cell / kColumns) * kCellHeight,
-              kCellWidth - 8, kCellHeight - 4);
+        Place(dialog, widget, 8 + (cell % kColumns) * kCellWidth,
+              8 + (cell / kColumns) * kCellHeight, kCellWidth - 8, kCellHeight - 4);
         ++cell;
     };
     for (int i = 0; i < counts.statics; ++i) next(new QLabel(QStringLiteral("Label %1").arg(i)));

@@ -1,0 +1,10 @@
+#include "common/removable_volumes.hpp"
+
+namespace quorvel {
+
+const RemovableVolumes& NoVolumesListed() {
+    static const NoRemovableVolumes none;
+    return none;
+}
+
+}  // namespace quorvel

@@ -1,0 +1,88 @@
+#include "profile/card_files.hpp"
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+
+#include "camera/menu_record.hpp"
+#include "mms/mms_file.hpp"
+#include "smtp/smtp_file.hpp"
+
+namespace quorvel {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+char16_t FoldAscii(char16_t c) {
+    return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c - u'A' + u'a') : c;
+}
+
+bool SameIgnoringAsciiCase(std::u16string_view a, std::u16string_view b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                      [](char16_t x, char16_t y) { return FoldAscii(x) == FoldAscii(y); });
+}
+
+}  // namespace
+
+std::u16string_view CardFileName(CardFileKind kind) {
+    switch (kind) {
+        case CardFileKind::Mms:
+            return kMmsFileName;
+        case CardFileKind::Smtp:
+            return kSmtpFileName;
+        case CardFileKind::Menu:
+            break;
+    }
+    return kMenuFileName;
+}
+
+std::optional<CardFileKind> CardFileKindOf(std::u16string_view fileName) {
+    for (CardFileKind kind : {CardFileKind::Menu, CardFileKind::Mms, CardFileKind::Smtp}) {
+        if (SameIgnoringAsciiCase(fileName, CardFileName(kind))) return kind;
+    }
+    return std::nullopt;
+}
+
+FileBytes ReadSmallFile(const fs::path& path) {
+    std::error_code ec;
+    const fs::file_status status = fs::status(path, ec);
+    if (ec) return {false, {}, ec.message()};
+    if (!fs::is_regular_file(status)) {
+        return {
+            false, {}, fs::is_directory(status) ? "a folder, not a file" : "not a regular file"};
+    }
+    const std::uintmax_t size = fs::file_size(path, ec);
+    if (ec) return {false, {}, ec.message()};
+    if (size > kReadLimit) {
+        return {false,
+                {},
+                "too large for a camera or settings file (" + std::to_string(size) + " bytes)"};
+    }
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return {false, {}, "cannot be opened for reading"};
+    FileBytes file{true};
+    file.bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    if (in.bad()) return {false, {}, "read error"};
+    return file;
+}
+
+FolderListing FindCardFiles(const fs::path& folder) {
+    std::error_code ec;
+    if (!fs::is_directory(folder, ec)) {
+        return {false, {}, ec ? ec.message() : std::string("not a folder")};
+    }
+    FolderListing listing{true};
+    fs::directory_iterator entries(folder, ec);
+    if (ec) return {false, {}, ec.message()};
+    for (const fs::directory_entry& entry : entries) {
+        const auto kind = CardFileKindOf(entry.path().filename().u16string());
+        if (kind) listing.files.push_back({*kind, entry.path()});
+    }
+    std::sort(listing.files.begin(), listing.files.end(), [](const CardFile& a, const CardFile& b) {
+        return a.kind != b.kind ? a.kind < b.kind : a.path < b.path;
+    });
+    return listing;
+}
+
+}  // namespace quorvel
