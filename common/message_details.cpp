@@ -181,23 +181,6 @@ constexpr MessageRow kRows[] = {
         u"Шлюз не містить крапки. Введіть IP-адресу або ім'я хоста, напр. 10.0.0.172.",  // uk
         u"В шлюзе нет точки. Введите IP-адрес или имя хоста, напр. 10.0.0.172.",  // ru
     }},
-    {Message::GatewayErrorDotGeneric, {
-        u"网关中没有点。请输入 IP 地址或主机名，例如 10.0.0.172。",  // zh
-        u"The gateway has no dot. Enter an IP address or a host name, e.g. 10.0.0.172.",  // en
-        u"Das Gateway enthält keinen Punkt. Geben Sie eine IP-Adresse oder einen Hostnamen ein, z. B. 10.0.0.172.",  // de
-        u"Yhdyskäytävässä ei ole pistettä. Syötä IP-osoite tai palvelimen nimi, esim. 10.0.0.172.",  // fi
-        u"Il gateway non contiene punti. Inserire un indirizzo IP o un nome host, ad es. 10.0.0.172.",  // it
-        u"La passerelle ne contient pas de point. Saisissez une adresse IP ou un nom d'hôte, p. ex. 10.0.0.172.",  // fr
-        u"Az átjáróban nincs pont. Adjon meg IP-címet vagy gépnevet, pl. 10.0.0.172.",  // hu
-        u"Prehod nima pike. Vnesite naslov IP ali ime gostitelja, npr. 10.0.0.172.",  // sl
-        u"Brána neobsahuje tečku. Zadejte IP adresu nebo název hostitele, např. 10.0.0.172.",  // cs
-        u"ゲートウェイにドットがありません。IPアドレスまたはホスト名を入力してください(例: 10.0.0.172)。",  // ja
-        u"Sietuve nėra taško. Įveskite IP adresą arba pagrindinio kompiuterio vardą, pvz., 10.0.0.172.",  // lt
-        u"Brama nie zawiera kropki. Wpisz adres IP lub nazwę hosta, np. 10.0.0.172.",  // pl
-        u"Ağ geçidinde nokta yok. Bir IP adresi veya ana bilgisayar adı girin, ör. 10.0.0.172.",  // tr
-        u"Шлюз не містить крапки. Введіть IP-адресу або ім'я хоста, напр. 10.0.0.172.",  // uk
-        u"В шлюзе нет точки. Введите IP-адрес или имя хоста, напр. 10.0.0.172.",  // ru
-    }},
     {Message::EmailErrorAt, {  // an email address without "@"
         u"邮件地址中没有 @。请输入完整地址，例如 name@example.com。",  // zh
         u"An email address has no @. Enter the whole address, e.g. name@example.com.",  // en
@@ -345,6 +328,8 @@ std::span<const MessageRow> MessageDetailRows() {
 }
 
 std::u16string_view MessageDetail(Message message, MessageLanguage language) {
+    // Both editors' gateway messages mean the same thing; one explanation serves both.
+    if (message == Message::GatewayErrorDotGeneric) message = Message::GatewayErrorDotKb;
     const auto row = std::find_if(std::begin(kRows), std::end(kRows),
                                   [message](const MessageRow& r) { return r.message == message; });
     if (row == std::end(kRows)) return {};

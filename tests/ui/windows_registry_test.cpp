@@ -519,7 +519,7 @@ TEST(RegistryAcrossRuns, DISABLED_FirstRun) {
     run.Run();
     EXPECT_EQ(run.links.opened, std::vector<std::u16string>{u"https://machine.example/downloads"});
     EXPECT_EQ(run.messages.Last(),
-              MessageText(Message::ConfigurationGenerated, MessageLanguage::English));
+              MessageText(Message::ConfigurationGenerated, MessageLanguage::French));
     EXPECT_EQ(ReadBytes(CardFolder() / L"menu.dat").size(), 60u);
 
     // The machine's addend in a file of the same folder.
