@@ -2,6 +2,7 @@
 // The windows of the desktop program: the main window and the editor of the current model
 // for each setup button, built on the services of the front end.
 
+#include "app/editor_profiles.hpp"
 #include "app/hand_over.hpp"
 #include "catalogue/editor_context.hpp"
 #include "common/removable_volumes.hpp"
@@ -42,7 +43,8 @@ class ProgramWindows : public ShellWindows {
 
   private:
     ShellServices services_;
-    EditorContext context_;  // outlives every editor, which may keep it
+    EditorProfiles profiles_;  // Save settings... and Open settings... of every editor
+    EditorContext context_;    // outlives every editor, which may keep it
 };
 
 }  // namespace quorvel

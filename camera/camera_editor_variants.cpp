@@ -82,6 +82,8 @@ constexpr LabelControl kButtons[] = {
     {1031, L::GetTime},
     {1057, L::Select},
     {kIdRead, L::Read},
+    {kIdSaveSettings, L::SaveSettings},
+    {kIdOpenSettings, L::OpenSettings},
     {1,    L::Generate},
     {1062, L::Default},
     {2,    L::Exit},

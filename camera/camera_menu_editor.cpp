@@ -292,6 +292,12 @@ void CameraMenuEditor::OnClicked(int id) {
         case kIdRead:
             Read();
             break;
+        case kIdSaveSettings:
+            if (ctx_.profiles != nullptr) ctx_.profiles->Save(*this);
+            break;
+        case kIdOpenSettings:
+            if (ctx_.profiles != nullptr) ctx_.profiles->Open(*this);
+            break;
         default:
             break;
     }
@@ -355,15 +361,45 @@ void CameraMenuEditor::Generate() {
     // No read: the other classes write the values taken in by the last read.
     const std::u16string folder = CurrentFolder();
     if (RefuseFolder(folder)) return;
+    if (!AcceptValues()) return;
+    WriteMenu(folder, MenuContent::Settings);
+}
+
+bool CameraMenuEditor::AcceptValues() {
     // A read cut short by another field's check takes values in without their own rule; a
     // file holding them would not read back.
     if (const auto broken = FirstRuleBreak(variant_.editor, ctx_.app.modelIndex(), settings_)) {
         ShowMessage(messages(), DisallowedValueMessage(ShownValue(*broken), messageLanguage()));
-        return;
+        return false;
     }
-    if (variant_.clockFromFields && !TakeTypedClock()) return;
+    if (variant_.clockFromFields && !TakeTypedClock()) return false;
     if (variant_.passwordId != 0) settings_.wirelessPassword = control(variant_.passwordId).text;
-    WriteMenu(folder, MenuContent::Settings);
+    return true;
+}
+
+std::u16string_view CameraMenuEditor::FileName() const {
+    return kMenuFileName;
+}
+
+bool CameraMenuEditor::MakeFile(FileWriter& files, const std::u16string& folder) {
+    if (!AcceptValues()) return false;
+    ctx_.capturedClock.year = ClampCameraYear(ctx_.capturedClock.year);
+    EditorContext made{ctx_.app,           ctx_.messages, ctx_.folders, ctx_.clock,
+                       ctx_.capturedClock, files,         ctx_.settings};
+    const GenerateOutcome outcome =
+        GenerateMenuFile(made, settings_, variant_.editor, MenuContent::Settings, folder);
+    if (outcome.result == GenerateOutcome::Result::Written) return true;
+    ShowOutcome(messages(), outcome);
+    return false;
+}
+
+std::u16string CameraMenuEditor::PasswordShown(std::string_view name) const {
+    if (variant_.passwordId == 0 || name != FieldName(CameraField::WirelessPassword)) return {};
+    return control(variant_.passwordId).text;
+}
+
+bool CameraMenuEditor::ShowsPassword() const {
+    return variant_.passwordId != 0 && !control(variant_.passwordId).text.empty();
 }
 
 // The settings of the folder's menu.dat, shown as Default shows its values. The clock stays
@@ -375,18 +411,23 @@ void CameraMenuEditor::Read() {
     if (RefuseFolder(folder)) return;
     const std::u16string path = OutputPath(folder, kMenuFileName);
     const auto bytes = ReadEditorFile(ctx_.files, messages(), path, messageLanguage());
-    if (!bytes) return;
-    const MenuReading reading = DecodeMenuRecord(variant_.editor, ctx_.app.modelIndex(), *bytes);
+    if (bytes) ShowFile(*bytes, path, {});
+}
+
+bool CameraMenuEditor::ShowFile(std::span<const std::uint8_t> bytes, std::u16string_view path,
+                                std::u16string_view note) {
+    const MenuReading reading = DecodeMenuRecord(variant_.editor, ctx_.app.modelIndex(), bytes);
     if (reading.ruleBreak) {
         ShowMessage(messages(), ForeignValueReadMessage(path, ShownValue(*reading.ruleBreak),
                                                         messageLanguage()));
-        return;
+        return false;
     }
     if (!reading) {
         ShowMessage(messages(),
                     ReadRefusedMessage(path, RefusalOf(reading.problem), u"", messageLanguage()));
-        return;
+        return false;
     }
+    const std::u16string folder = CurrentFolder();
     const int oldDateFormat = settings_.dateFormat;
     if (variant_.clockFromFields) clockText_ = control(kIdSetClock).text;  // as typed
     CameraSettings read = reading.settings;
@@ -409,7 +450,9 @@ void CameraMenuEditor::Read() {
     if (settings_.dateFormat != oldDateFormat) ReformatClockText(oldDateFormat);
     ShowValues();
     ShowMessage(messages(),
-                ReadDoneMessage(path, messageLanguage()) + NotInFileNote(kept, messageLanguage()));
+                ReadDoneMessage(path, messageLanguage()) + NotInFileNote(kept, messageLanguage()),
+                note);
+    return true;
 }
 
 int CameraMenuEditor::ControlOf(CameraField field, int element) const {

@@ -12,12 +12,13 @@
 #include "camera/menu_file.hpp"
 #include "camera/rule_breaks.hpp"
 #include "catalogue/editor_context.hpp"
+#include "catalogue/profile_actions.hpp"
 #include "common/dialog/dialog_model.hpp"
 #include "common/messages.hpp"
 
 namespace quorvel {
 
-class CameraMenuEditor : public DialogModel {
+class CameraMenuEditor : public DialogModel, public ProfileEditor {
   public:
     // Opens the editor of the class of ctx.app's model; the clock is captured at once.
     explicit CameraMenuEditor(const EditorContext& ctx);
@@ -25,6 +26,13 @@ class CameraMenuEditor : public DialogModel {
     CameraEditorClass editorClass() const { return variant_.editor; }
     const CameraVariant& variant() const { return variant_; }
     const CameraSettings& settings() const { return settings_; }
+
+    std::u16string_view FileName() const override;
+    bool MakeFile(FileWriter& files, const std::u16string& folder) override;
+    bool ShowFile(std::span<const std::uint8_t> bytes, std::u16string_view shownPath,
+                  std::u16string_view note) override;
+    std::u16string PasswordShown(std::string_view name) const override;
+    bool ShowsPassword() const override;
 
   protected:
     void OnTextChanged(int id) override;
@@ -47,6 +55,8 @@ class CameraMenuEditor : public DialogModel {
     bool TakeTypedClock();
     void ReformatClockText(int fromDateFormat);
     void Generate();
+    // Generate's checks of the values, with their messages; false when one fails.
+    bool AcceptValues();
     void Read();
     // The control of a setting; 0 when the class shows none.
     int ControlOf(CameraField field, int element = 0) const;

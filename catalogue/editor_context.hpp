@@ -11,6 +11,7 @@ class MessageSink;
 class FolderPicker;
 class ClockSource;
 class FileWriter;
+class ProfileActions;
 struct CapturedClock;
 
 struct EditorContext {
@@ -21,6 +22,8 @@ struct EditorContext {
     CapturedClock& capturedClock;  // shared by every editor of the run
     FileWriter& files;
     ProgramSettings settings;
+    // Save settings... and Open settings...; without them the two buttons do nothing.
+    ProfileActions* profiles = nullptr;
 };
 
 }  // namespace quorvel

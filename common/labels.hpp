@@ -19,7 +19,9 @@ enum class Label {
     // Editor buttons and labels shared by several editors
     Select,
     Generate,
-    Read,  // reads the editor's file back from its folder
+    Read,          // reads the editor's file back from its folder
+    SaveSettings,  // "Save settings...": the editor's values to a profile
+    OpenSettings,  // "Open settings...": a profile's values into the editor
     Exit,
     Mode,
     Default,

@@ -89,4 +89,27 @@ bool MessagingEditor::RefuseTypedFolder(const std::u16string& folder) {
     return refusal.has_value();
 }
 
+void MessagingEditor::AddProfileButtons() {
+    AddCaption(kIdSaveSettings, Label::SaveSettings, ControlKind::Button);
+    AddCaption(kIdOpenSettings, Label::OpenSettings, ControlKind::Button);
+}
+
+bool MessagingEditor::OnProfileButton(int id, ProfileEditor& editor) {
+    if (id != kIdSaveSettings && id != kIdOpenSettings) return false;
+    if (ctx_.profiles == nullptr) return true;
+    if (id == kIdSaveSettings) {
+        ctx_.profiles->Save(editor);
+    } else {
+        ctx_.profiles->Open(editor);
+    }
+    return true;
+}
+
+EditorContext MessagingEditor::ContextWithFiles(FileWriter& files) const {
+    EditorContext made{ctx_.app,           ctx_.messages, ctx_.folders, ctx_.clock,
+                       ctx_.capturedClock, files,         ctx_.settings};
+    made.profiles = ctx_.profiles;
+    return made;
+}
+
 }  // namespace quorvel

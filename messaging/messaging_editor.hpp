@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "catalogue/editor_context.hpp"
+#include "catalogue/profile_actions.hpp"
 #include "common/dialog/dialog_model.hpp"
 #include "common/generate_outcome.hpp"
 #include "common/labels.hpp"
@@ -143,11 +144,30 @@ class MessagingEditor : public DialogModel {
     void Read(Settings& settings, const MessagingFields<Settings>& fields, MessagingFileKind file,
               Reader reader, ChooseLists chooseLists);
 
+    // ----- profiles -----
+    // Save settings... and Open settings..., after Read.
+    void AddProfileButtons();
+    // Hands editor to the profile actions for a click on either button; false for other ids.
+    bool OnProfileButton(int id, ProfileEditor& editor);
+    // The context with its files replaced: where a profile's file is made.
+    EditorContext ContextWithFiles(FileWriter& files) const;
+    // Generate's steps without the folder: the lists' choices taken, then write(), whose
+    // refusal is shown. True when the file was made.
+    template <typename Settings, typename Write>
+    bool MakeFile(Settings& settings, const MessagingFields<Settings>& fields, Write write);
+    // Read's steps for bytes that come from elsewhere (a profile); path names them.
+    template <typename Settings, typename Bytes, typename Reader, typename ChooseLists>
+    bool ShowFile(Settings& settings, const MessagingFields<Settings>& fields,
+                  MessagingFileKind file, const Bytes& bytes, std::u16string_view path,
+                  std::u16string_view note, Reader reader, ChooseLists chooseLists);
+
   private:
     bool ChineseOperatorNames(bool opening) const;
     void FillAutoLists(bool chineseNames);
     void FillManualLists();
     bool RefuseTypedFolder(const std::u16string& folder);
+    template <typename Settings>
+    void TakeListChoices(Settings& settings, const MessagingFields<Settings>& fields);
     template <typename Settings>
     void ShowReadChoices(const MessagingFields<Settings>& fields, const Settings& read);
     template <typename Settings>
@@ -184,15 +204,44 @@ void MessagingEditor::ShowPreset(std::optional<Preset> (*lookup)(int, int),
     }
 }
 
-template <typename Settings, typename Write>
-void MessagingEditor::Generate(Settings& settings, const MessagingFields<Settings>& fields,
-                               Write write) {
+template <typename Settings>
+void MessagingEditor::TakeListChoices(Settings& settings, const MessagingFields<Settings>& fields) {
     settings.*fields.mode = static_cast<MessagingMode>(Selection(controls_.modeList));
     settings.*fields.country = Selection(controls_.countryList);
     settings.*fields.operatorIndex = Selection(controls_.operatorList);
     settings.*fields.smsRemoteHour = Selection(controls_.smsRemoteList);
+}
+
+template <typename Settings, typename Write>
+void MessagingEditor::Generate(Settings& settings, const MessagingFields<Settings>& fields,
+                               Write write) {
+    TakeListChoices(settings, fields);
     if (RefuseTypedFolder(settings.*fields.outputFolder)) return;
     ShowOutcome(messages(), write());
+}
+
+template <typename Settings, typename Write>
+bool MessagingEditor::MakeFile(Settings& settings, const MessagingFields<Settings>& fields,
+                               Write write) {
+    TakeListChoices(settings, fields);
+    const GenerateOutcome outcome = write();
+    if (outcome.result == GenerateOutcome::Result::Written) return true;
+    ShowOutcome(messages(), outcome);
+    return false;
+}
+
+template <typename Settings, typename Bytes, typename Reader, typename ChooseLists>
+bool MessagingEditor::ShowFile(Settings& settings, const MessagingFields<Settings>& fields,
+                               MessagingFileKind file, const Bytes& bytes, std::u16string_view path,
+                               std::u16string_view note, Reader reader, ChooseLists chooseLists) {
+    return ShowMessagingFile(
+        bytes, messages(), path, file.addendSetting, messageLanguage(), reader,
+        [&](const Settings& read) {
+            ShowReadChoices(fields, read);
+            chooseLists(read);
+            ShowReadTexts(settings, fields, read);
+        },
+        note);
 }
 
 template <typename Settings, typename Reader, typename ChooseLists>

@@ -159,6 +159,7 @@ void MmsEditor::AddControls() {
     AddCaption(kIdRead, Label::Read, ControlKind::Button);
     AddCaption(kIdOk, Label::Generate, ControlKind::Button);
     AddCaption(kIdCancel, Label::Exit, ControlKind::Button);
+    AddProfileButtons();
 }
 
 void MmsEditor::AddBindings() {
@@ -298,6 +299,7 @@ void MmsEditor::NameFields() {
 void MmsEditor::OnClicked(int id) {
     if (id == kMmsSelectButton) OnSelect();
     if (id == kIdRead) OnRead();
+    OnProfileButton(id, *this);
 }
 
 void MmsEditor::OnOk() {
@@ -363,29 +365,65 @@ void MmsEditor::OnSelect() {
     if (SelectFolder(settings_.outputFolder)) ShowValues();
 }
 
-void MmsEditor::OnGenerate() {
+void MmsEditor::TakeOwnLists() {
     settings_.sendPosition = Selection(kMmsSendList);
     settings_.connectionType = static_cast<ConnectionType>(Selection(kMmsConnectionList));
+}
+
+void MmsEditor::OnGenerate() {
+    TakeOwnLists();
     Generate(settings_, kFields, [this] {
         return GenerateMmsFile(context(), settings_, variant_.variant, model_,
                                settings_.outputFolder);
     });
 }
 
+MessagingFileReading<DecodedMmsRecords> MmsEditor::ReadBytes(
+    std::span<const std::uint8_t> bytes) const {
+    return ReadMmsFile(bytes, model_, context().settings.mmsAddend);
+}
+
 // The send entry decides the layout, as a mode change lays the fields out for it. The phone
 // format is chosen as the user chooses it, so International numbers give their notice.
+void MmsEditor::ChooseOwnLists(const MmsSettings& file) {
+    SetSelection(kMmsSendList, file.sendPosition);
+    LayOutForMode();
+    UserChooses(kMmsConnectionList, static_cast<int>(file.connectionType));
+    UserChooses(kMmsPhoneFormatList, static_cast<int>(file.phoneFormat));
+}
+
 void MmsEditor::OnRead() {
     Read(
-        settings_, kFields, kMmsFile,
-        [this](const auto& bytes) {
-            return ReadMmsFile(bytes, model_, context().settings.mmsAddend);
-        },
-        [this](const MmsSettings& file) {
-            SetSelection(kMmsSendList, file.sendPosition);
-            LayOutForMode();
-            UserChooses(kMmsConnectionList, static_cast<int>(file.connectionType));
-            UserChooses(kMmsPhoneFormatList, static_cast<int>(file.phoneFormat));
-        });
+        settings_, kFields, kMmsFile, [this](const auto& bytes) { return ReadBytes(bytes); },
+        [this](const MmsSettings& file) { ChooseOwnLists(file); });
+}
+
+std::u16string_view MmsEditor::FileName() const {
+    return kMmsFileName;
+}
+
+bool MmsEditor::MakeFile(FileWriter& files, const std::u16string& folder) {
+    TakeOwnLists();
+    return MessagingEditor::MakeFile(settings_, kFields, [&] {
+        return GenerateMmsFile(ContextWithFiles(files), settings_, variant_.variant, model_,
+                               folder);
+    });
+}
+
+bool MmsEditor::ShowFile(std::span<const std::uint8_t> bytes, std::u16string_view shownPath,
+                         std::u16string_view note) {
+    return MessagingEditor::ShowFile(
+        settings_, kFields, kMmsFile, bytes, shownPath, note,
+        [this](const auto& file) { return ReadBytes(file); },
+        [this](const MmsSettings& file) { ChooseOwnLists(file); });
+}
+
+std::u16string MmsEditor::PasswordShown(std::string_view name) const {
+    return name == "password" ? control(kMmsPasswordEdit).text : std::u16string();
+}
+
+bool MmsEditor::ShowsPassword() const {
+    return !control(kMmsPasswordEdit).text.empty();
 }
 
 }  // namespace quorvel

@@ -5,13 +5,21 @@
 #include "catalogue/editor_context.hpp"
 #include "messaging/messaging_editor.hpp"
 #include "mms/mms_editor_variant.hpp"
+#include "mms/mms_file_reader.hpp"
 #include "mms/mms_settings.hpp"
 
 namespace quorvel {
 
-class MmsEditor : public MessagingEditor {
+class MmsEditor : public MessagingEditor, public ProfileEditor {
   public:
     MmsEditor(const EditorContext& ctx, MmsEditorClass editorClass);
+
+    std::u16string_view FileName() const override;
+    bool MakeFile(FileWriter& files, const std::u16string& folder) override;
+    bool ShowFile(std::span<const std::uint8_t> bytes, std::u16string_view shownPath,
+                  std::u16string_view note) override;
+    std::u16string PasswordShown(std::string_view name) const override;
+    bool ShowsPassword() const override;
 
     // The values as last read from the controls.
     const MmsSettings& settings() const { return settings_; }
@@ -43,6 +51,9 @@ class MmsEditor : public MessagingEditor {
     void OnPhone2Changed();
     void OnPhoneFormatChanged();
     void OnSelect();
+    void TakeOwnLists();
+    void ChooseOwnLists(const MmsSettings& file);
+    MessagingFileReading<DecodedMmsRecords> ReadBytes(std::span<const std::uint8_t> bytes) const;
     void OnGenerate();
     void OnRead();
 

@@ -26,6 +26,15 @@ std::string WithoutClock(const std::string& text) {
     return kept;
 }
 
+// The export names the card it read; a saved profile comes from an editor.
+std::string SavedHeader(std::string text) {
+    constexpr std::string_view kExported = "# Settings read by quorvel-cli export from editor.\n";
+    if (text.starts_with(kExported)) {
+        text.replace(0, kExported.size(), "# Settings saved by Quorvel Setup.\n");
+    }
+    return text;
+}
+
 }  // namespace
 
 SavedProfile ProfileOfGeneratedFiles(const MemoryFiles& generated, int model,
@@ -47,14 +56,13 @@ SavedProfile ProfileOfGeneratedFiles(const MemoryFiles& generated, int model,
             }
         }
     }
-    const ExportedSettings exported =
-        ExportSettings(model, files, includePasswords, "Quorvel Setup");
+    const ExportedSettings exported = ExportSettings(model, files, includePasswords, "editor");
     if (!exported.ok) {
         saved.error = exported.error;
         return saved;
     }
     saved.ok = true;
-    saved.text = WithoutClock(exported.text);
+    saved.text = SavedHeader(WithoutClock(exported.text));
     saved.environment = exported.environment;
     return saved;
 }

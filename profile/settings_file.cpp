@@ -41,7 +41,8 @@ constexpr int kMaxTvMode = 255;  // only the low byte reaches the files
 // Keeps the first failure, with the file and line it points at.
 class Reader {
   public:
-    explicit Reader(std::string_view source) : source_(source) {}
+    Reader(std::string_view source, const PasswordSource& passwords)
+        : source_(source), passwords_(passwords) {}
 
     bool Fail(const toml::node* at, const std::string& text) {
         if (!error_.empty()) return false;
@@ -54,9 +55,11 @@ class Reader {
     }
     bool failed() const { return !error_.empty(); }
     const std::string& error() const { return error_; }
+    const PasswordSource& passwords() const { return passwords_; }
 
   private:
     std::string source_;
+    const PasswordSource& passwords_;
     std::string error_;
 };
 
@@ -82,9 +85,13 @@ std::string TomlText(const toml::node& node) {
     return type.str();
 }
 
-// A password given as "<field>-env": the value of the environment variable it names.
+}  // namespace
+
 // Windows keeps its environment in UTF-16; its narrow copy is in the ANSI code page.
-std::optional<std::u16string> EnvironmentValue(const std::string& name) {
+std::optional<std::u16string> PasswordFromEnvironment(std::string_view /*section*/,
+                                                      std::string_view /*field*/,
+                                                      std::string_view variable) {
+    const std::string name(variable);
 #if defined(_WIN32)
     const std::u16string wideName = FromUtf8(name);
     const wchar_t* value = _wgetenv(reinterpret_cast<const wchar_t*>(wideName.c_str()));
@@ -97,14 +104,19 @@ std::optional<std::u16string> EnvironmentValue(const std::string& name) {
 #endif
 }
 
+namespace {
+
+// A password given as "<field>-env": the value of the variable it names, from the reader's
+// password source.
 std::optional<std::u16string> FromEnvironment(Reader& reader, const toml::node& node,
+                                              const std::string& section, const std::string& field,
                                               const std::string& label) {
     const auto* name = node.as_string();
     if (name == nullptr || name->get().empty()) {
         reader.Fail(&node, label + ": expected the name of an environment variable in quotes");
         return std::nullopt;
     }
-    std::optional<std::u16string> value = EnvironmentValue(name->get());
+    std::optional<std::u16string> value = reader.passwords()(section, field, name->get());
     if (!value) {
         reader.Fail(&node, label + ": the environment variable " + name->get() + " is not set");
     }
@@ -174,7 +186,7 @@ bool ReadField(Reader& reader, const toml::table& section, const std::string& se
         if (!reason.empty()) return reader.Fail(node ? node : envNode, label + ": " + reason);
     }
     if (envNode != nullptr) {
-        const auto text = FromEnvironment(reader, *envNode, label);
+        const auto text = FromEnvironment(reader, *envNode, sectionName, field.name, label);
         return text && ReadText(reader, *envNode, *text, label, field, settings);
     }
     switch (field.kind) {
@@ -421,8 +433,9 @@ bool ReadTopLevel(Reader& reader, const toml::table& root, GenerationRequest& re
 }  // namespace
 
 SettingsFileResult ReadSettings(std::string_view text, std::string_view sourceName,
-                                std::u16string_view defaultWirelessPassword) {
-    Reader reader(sourceName);
+                                std::u16string_view defaultWirelessPassword,
+                                const PasswordSource& passwords) {
+    Reader reader(sourceName, passwords);
     toml::table root;
     try {
         root = toml::parse(text, sourceName);

@@ -4,6 +4,7 @@
 // settings structs under their own names.
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -42,9 +43,19 @@ struct SettingsFileResult {
     std::string error;  // "settings.toml:12: [menu] videoLengthSeconds: 61 is outside 1..60"
 };
 
-// Reads the text of a settings file; sourceName names it in messages. Passwords given as
-// "<field>-env" come from the environment variable the file names.
+// Where a password given as "<field>-env" comes from: the section ("menu", "mms", "smtp"),
+// the field and the variable the file names; nothing when there is none.
+using PasswordSource = std::function<std::optional<std::u16string>(
+    std::string_view section, std::string_view field, std::string_view variable)>;
+
+// The variable of the program's environment: what the command line takes.
+std::optional<std::u16string> PasswordFromEnvironment(std::string_view section,
+                                                      std::string_view field,
+                                                      std::string_view variable);
+
+// Reads the text of a settings file; sourceName names it in messages.
 SettingsFileResult ReadSettings(std::string_view text, std::string_view sourceName,
-                                std::u16string_view defaultWirelessPassword);
+                                std::u16string_view defaultWirelessPassword,
+                                const PasswordSource& passwords = PasswordFromEnvironment);
 
 }  // namespace quorvel

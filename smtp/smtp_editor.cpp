@@ -124,6 +124,7 @@ void SmtpEditor::AddControls() {
     AddCaption(kIdRead, Label::Read, ControlKind::Button);
     AddCaption(kSmtpGenerateButton, Label::Generate, ControlKind::Button);
     AddCaption(kIdCancel, Label::Exit, ControlKind::Button);
+    AddProfileButtons();
 
     for (int id : kPlainFrames) AddControl(Control{.id = id, .kind = ControlKind::GroupBox});
 }
@@ -207,6 +208,7 @@ void SmtpEditor::OnClicked(int id) {
     if (id == kSmtpSelectButton) SelectFolder(values_.outputFolder);
     if (id == kSmtpGenerateButton) OnGenerate();
     if (id == kIdRead) OnRead();
+    OnProfileButton(id, *this);
 }
 
 // The lists are read here; the texts are the values as the last read left them.
@@ -217,15 +219,49 @@ void SmtpEditor::OnGenerate() {
     });
 }
 
+MessagingFileReading<DecodedSmtpRecords> SmtpEditor::ReadBytes(
+    std::span<const std::uint8_t> bytes) const {
+    return ReadSmtpFile(bytes, variant_.editorClass, context().settings.smtpAddend);
+}
+
+void SmtpEditor::ChooseOwnLists(const SmtpSettings& file) {
+    if (variant_.statusList != 0) UserChooses(variant_.statusList, file.smtpStatus);
+}
+
 void SmtpEditor::OnRead() {
     Read(
-        values_, fields_, kSmtpFile,
-        [this](const auto& bytes) {
-            return ReadSmtpFile(bytes, variant_.editorClass, context().settings.smtpAddend);
-        },
-        [this](const SmtpSettings& file) {
-            if (variant_.statusList != 0) UserChooses(variant_.statusList, file.smtpStatus);
-        });
+        values_, fields_, kSmtpFile, [this](const auto& bytes) { return ReadBytes(bytes); },
+        [this](const SmtpSettings& file) { ChooseOwnLists(file); });
+}
+
+std::u16string_view SmtpEditor::FileName() const {
+    return kSmtpFileName;
+}
+
+bool SmtpEditor::MakeFile(FileWriter& files, const std::u16string& folder) {
+    if (variant_.statusList != 0) values_.smtpStatus = Selection(variant_.statusList);
+    return MessagingEditor::MakeFile(values_, fields_, [&] {
+        return GenerateSmtpFile(ContextWithFiles(files), values_, variant_.editorClass, folder);
+    });
+}
+
+bool SmtpEditor::ShowFile(std::span<const std::uint8_t> bytes, std::u16string_view shownPath,
+                          std::u16string_view note) {
+    return MessagingEditor::ShowFile(
+        values_, fields_, kSmtpFile, bytes, shownPath, note,
+        [this](const auto& file) { return ReadBytes(file); },
+        [this](const SmtpSettings& file) { ChooseOwnLists(file); });
+}
+
+std::u16string SmtpEditor::PasswordShown(std::string_view name) const {
+    if (name == "gprsPassword") return control(kSmtpGprsPasswordEdit).text;
+    if (name == "senderPassword") return control(kSmtpSenderPasswordEdit).text;
+    return {};
+}
+
+bool SmtpEditor::ShowsPassword() const {
+    return !control(kSmtpGprsPasswordEdit).text.empty() ||
+           !control(kSmtpSenderPasswordEdit).text.empty();
 }
 
 }  // namespace quorvel

@@ -5,13 +5,21 @@
 #include "catalogue/editor_context.hpp"
 #include "messaging/messaging_editor.hpp"
 #include "smtp/smtp_editor_variant.hpp"
+#include "smtp/smtp_file_reader.hpp"
 #include "smtp/smtp_settings.hpp"
 
 namespace quorvel {
 
-class SmtpEditor : public MessagingEditor {
+class SmtpEditor : public MessagingEditor, public ProfileEditor {
   public:
     SmtpEditor(const EditorContext& ctx, SmtpEditorClass editorClass);
+
+    std::u16string_view FileName() const override;
+    bool MakeFile(FileWriter& files, const std::u16string& folder) override;
+    bool ShowFile(std::span<const std::uint8_t> bytes, std::u16string_view shownPath,
+                  std::u16string_view note) override;
+    std::u16string PasswordShown(std::string_view name) const override;
+    bool ShowsPassword() const override;
 
     const SmtpEditorVariant& variant() const { return variant_; }
     // The values as last read from the controls (the lists are taken in by Generate).
@@ -36,6 +44,8 @@ class SmtpEditor : public MessagingEditor {
     void NameFields();
 
     void OnGenerate();
+    void ChooseOwnLists(const SmtpSettings& file);
+    MessagingFileReading<DecodedSmtpRecords> ReadBytes(std::span<const std::uint8_t> bytes) const;
     void OnRead();
 
     const SmtpEditorVariant& variant_;

@@ -49,5 +49,9 @@ inline constexpr int kIdCancel = 2;
 // Read, in every editor: the editor's own file back from its folder. No template uses it
 // for anything else.
 inline constexpr int kIdRead = 1150;
+// Save settings... and Open settings..., in every editor: the editor's values to a profile and
+// a profile's values into the editor.
+inline constexpr int kIdSaveSettings = 1151;
+inline constexpr int kIdOpenSettings = 1152;
 
 }  // namespace quorvel

@@ -248,8 +248,10 @@ TEST(LabelTables, TranslatedLabelsAreNotSilentlyEnglish) {
 }
 
 TEST(LabelTables, TranslatedLabelsFitACompactDialog) {
-    // A button across the whole main window takes longer texts (render-dialogs measures it).
-    const std::set<Label> wide = {Label::ApplyProfileToCard};
+    // A button across the whole main window, and the editors' profile buttons, which have a
+    // row of their own, take longer texts (render-dialogs measures them).
+    const std::set<Label> wide = {Label::ApplyProfileToCard, Label::SaveSettings,
+                                  Label::OpenSettings};
     for (Label key : AllLabels()) {
         if (kGivenTables.count(key)) continue;
         for (int language = kGerman; language <= kLanguageCount; ++language)

@@ -116,6 +116,8 @@ constexpr LayoutRow kLayout[] = {
     {1150, 1150, ControlKind::Button,   u"Read"},
     {1112, 1112, ControlKind::Button,   u"Generate"},
     {2,    2,    ControlKind::Button,   u"Exit"},
+    {1151, 1151, ControlKind::Button,   u"Save settings..."},
+    {1152, 1152, ControlKind::Button,   u"Open settings..."},
     {1094, 1094, ControlKind::GroupBox, u""},
     {1095, 1095, ControlKind::GroupBox, u""},
     {1096, 1096, ControlKind::GroupBox, u""},

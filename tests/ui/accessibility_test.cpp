@@ -396,7 +396,8 @@ TEST(TabKey, FollowsTheSmtpRowsWithTheStatusBesideTheMode) {
         // "GPRS Setting" whole, then "Sender" beside it
         kSmtpApnEdit, kSmtpGprsAccountEdit, kSmtpGprsPasswordEdit, kSmtpServerEdit, kSmtpPortEdit,
         kSmtpSenderEmailEdit, kSmtpSenderPasswordEdit, kSmtpRecipientEdit, kb.phoneEdit,
-        kSmtpSelectButton, kSmtpFolderEdit, kIdRead, kSmtpGenerateButton, kIdCancel};
+        kSmtpSelectButton, kSmtpFolderEdit, kIdRead, kSmtpGenerateButton, kIdCancel,
+        kIdSaveSettings, kIdOpenSettings};
     EXPECT_EQ(TabIds(smtp, kSmtpModeList), manual);
 }
 

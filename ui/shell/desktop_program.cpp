@@ -22,14 +22,22 @@ void RunDesktopProgram(DialogRunner& runner) {
 }
 
 void RunDesktopProgram(DialogRunner& runner, FileWriter& files) {
+    RunDesktopProgram(runner, DesktopStandIns{files});
+}
+
+void RunDesktopProgram(DialogRunner& runner, const DesktopStandIns& standIns) {
+    FileWriter& files = standIns.files;
     DesktopPreferences desktopPreferences;
     PreferenceStore& preferences = desktopPreferences.store();
     AppState app = StartUp(preferences, LocaleSystemLanguage());
     ToolkitTranslation toolkit(app);
     MessageBoxSink messages;
-    const std::unique_ptr<RemovableVolumes> volumes = SystemRemovableVolumes();
-    QtFolderPicker folders(*volumes);
-    QtSettingsFileStore profiles;
+    const std::unique_ptr<RemovableVolumes> systemVolumes = SystemRemovableVolumes();
+    const RemovableVolumes& volumes = standIns.volumes ? *standIns.volumes : *systemVolumes;
+    QtFolderPicker systemFolders(volumes);
+    FolderPicker& folders = standIns.folders ? *standIns.folders : systemFolders;
+    QtSettingsFileStore systemProfiles;
+    SettingsFileStore& profiles = standIns.profiles ? *standIns.profiles : systemProfiles;
     SystemClock clock;
     CapturedClock capturedClock;
     DesktopLinkOpener links;
@@ -37,7 +45,7 @@ void RunDesktopProgram(DialogRunner& runner, FileWriter& files) {
     ProgramSettings settings = LoadProgramSettings(preferences, messages, app.messageLanguage());
     ProgramWindows windows(ShellServices{app, preferences, messages, folders, profiles, clock,
                                          capturedClock, files, links, runner, std::move(settings),
-                                         *volumes});
+                                         volumes});
     RunHandOver(windows, runner);
 }
 

@@ -6,6 +6,9 @@ namespace quorvel {
 
 class DialogRunner;
 class FileWriter;
+class FolderPicker;
+class RemovableVolumes;
+class SettingsFileStore;
 
 // Returns when the program ends. The runner shows the windows (the program's own runner
 // shows them modally; the start-up benchmark watches for the first one).
@@ -13,5 +16,14 @@ void RunDesktopProgram(DialogRunner& runner);
 
 // The same with the given files in place of the disk (the screenshot tool's sample card).
 void RunDesktopProgram(DialogRunner& runner, FileWriter& files);
+
+// What the screenshot tool puts in place of the system's; nothing given: the system's.
+struct DesktopStandIns {
+    FileWriter& files;
+    const RemovableVolumes* volumes = nullptr;
+    SettingsFileStore* profiles = nullptr;
+    FolderPicker* folders = nullptr;
+};
+void RunDesktopProgram(DialogRunner& runner, const DesktopStandIns& standIns);
 
 }  // namespace quorvel

@@ -25,13 +25,14 @@ constexpr int kSwitchWidth = 46;   // an Off/On list; short lists keep room for 
 constexpr int kTwoDigits = 18;     // a number field of hours, minutes or seconds
 constexpr int kColonWidth = 5;
 constexpr int kCaptionWidth = kTwoDigits + kColonWidth;  // "Hour", "Min", "dakika" over a field
-constexpr int kLowerGap = 2;       // between the frames below the grid
-constexpr int kShortFrame = 18;    // Set Clock, Serial No.
-constexpr int kTallFrame = 27;     // a row of fields with captions above them
-constexpr int kCaptionTop = 2;     // frame edge to the captions
+constexpr int kLowerGap = 2;                             // between the frames below the grid
+constexpr int kShortFrame = 18;                          // Set Clock, Serial No.
+constexpr int kTallFrame = 27;                           // a row of fields with captions above them
+constexpr int kCaptionTop = 2;                           // frame edge to the captions
 constexpr int kButtonWidth = 64;
 constexpr int kButtonGap = 12;
-constexpr int kBottomMargin = 6;  // under the buttons
+constexpr int kBottomMargin = 4;   // under the buttons
+constexpr int kProfileRowGap = 3;  // between the two rows of buttons
 // Read sits at the end of the folder row, so it reads the folder shown beside it.
 constexpr int kReadButtonRoom = kButtonWidth + 3;
 
@@ -247,19 +248,26 @@ void PlaceLowerRows(Builder& b, const CameraLayout& layout, const CameraVariant&
     }
     top += kTallFrame;
 
-    // Select, the folder and Read, then Generate, Default and Exit at the bottom, centred.
+    // Select, the folder and Read, then Generate, Default and Exit, centred, and the profile
+    // buttons at the bottom.
     const int folderY = top + 4;
     b.Place(kIdSelect, x, folderY - 1, kPad + kLeftLabelWidth, kButtonHeight + 1);
     b.Place(kIdFolder, at.value, folderY, x + width - at.value - kReadButtonRoom, kControlHeight);
     b.Place(kIdRead, x + width - kButtonWidth, folderY - 1, kButtonWidth, kButtonHeight + 1);
-    const int buttonsY = folderY + kControlHeight + 5;
+    const int buttonsY = folderY + kControlHeight + 3;
     const int buttonsX = (layout.width - 3 * kButtonWidth - 2 * kButtonGap) / 2;
     const int buttons[3] = {kIdOk, kIdDefault, kIdCancel};
     for (int i = 0; i < 3; ++i) {
         b.Place(buttons[i], buttonsX + i * (kButtonWidth + kButtonGap), buttonsY, kButtonWidth,
                 kButtonHeight);
     }
-    b.out.height = buttonsY + kButtonHeight + kBottomMargin;
+    // Save settings... and Open settings... under them, as wide together as the row above.
+    const int profilesY = buttonsY + kButtonHeight + kProfileRowGap;
+    const int profileWidth = (3 * kButtonWidth + 2 * kButtonGap - kButtonGap) / 2;
+    b.Place(kIdSaveSettings, buttonsX, profilesY, profileWidth, kButtonHeight);
+    b.Place(kIdOpenSettings, buttonsX + profileWidth + kButtonGap, profilesY, profileWidth,
+            kButtonHeight);
+    b.out.height = profilesY + kButtonHeight + kBottomMargin;
 }
 
 }  // namespace

@@ -9,7 +9,7 @@ DialogTemplate MmsLayout(MmsEditorClass editorClass) {
     const MmsEditorVariant& ids = MmsEditorVariantOf(editorClass);
     // clang-format off
     return DialogTemplate{
-        .number = DialogTemplateOf(editorClass), .width = 336, .height = 273,
+        .number = DialogTemplateOf(editorClass), .width = 336, .height = 291,
         .places = {
             // id                      x    y    w    h
             {kMmsGroup,           {  5,   3, 326, 222}},  // "MMS", around everything but the buttons
@@ -57,6 +57,9 @@ DialogTemplate MmsLayout(MmsEditorClass editorClass) {
             {kIdRead,             { 28, 252,  64,  14}},  // "Read"
             {kIdOk,               {100, 252,  64,  14}},  // "Generate", the default button
             {kIdCancel,           {172, 252,  64,  14}},  // "Exit"
+            // Save settings... and Open settings..., as wide together as the row above
+            {kIdSaveSettings,       { 28, 270,  100,  14}},
+            {kIdOpenSettings,       {136, 270,  100,  14}},
         },
         .texts = {},
         .frames = {

@@ -9,7 +9,7 @@ DialogTemplate SmtpLayout(SmtpEditorClass editorClass) {
     const SmtpEditorVariant& ids = SmtpEditorVariantOf(editorClass);
     // clang-format off
     DialogTemplate layout{
-        .number = DialogTemplateOf(editorClass), .width = 336, .height = 255,
+        .number = DialogTemplateOf(editorClass), .width = 336, .height = 273,
         .places = {
             // id                        x    y    w    h
             {kSmtpModeFrame,          {  5,   4, 326,  21}},  // frame: mode
@@ -59,6 +59,9 @@ DialogTemplate SmtpLayout(SmtpEditorClass editorClass) {
             {kIdRead,                 { 28, 234,  64,  14}},  // "Read"
             {kSmtpGenerateButton,     {100, 234,  64,  14}},  // "Generate"
             {kIdCancel,               {172, 234,  64,  14}},  // "Exit"
+            // Save settings... and Open settings..., as wide together as the row above
+            {kIdSaveSettings,           { 28, 252,  100,  14}},
+            {kIdOpenSettings,           {136, 252,  100,  14}},
         },
     };
     if (ids.statusLabel != 0) {

@@ -1,14 +1,17 @@
 // Takes the README's screenshots: runs the program as a user would see it, saves the main
-// window, opens Camera Setup, saves the editor, reads a sample card, then leaves by Exit and
-// the close box.
+// window with a card listed, opens Camera Setup, saves the editor, reads a sample card, opens a
+// profile, leaves by Exit, applies the profile to the card and leaves by the close box.
 //
 //   quorvel-take-screenshots FOLDER
 //
 // Writes FOLDER/main-window.png and FOLDER/camera-editor.png, the editor with the keyboard
-// focus on Generate (focus-generate.png) and on the Mode list (focus-list.png), and the editor
-// after Read with its message (after-read.png). Runs on a throw-away preference file; language
-// from the locale (LANG=C gives English). The card is a menu.dat in memory at the editor's
-// starting folder, so the pictures show that folder and nothing on the disk is read or written.
+// focus on Generate (focus-generate.png) and on the Mode list (focus-list.png), the editor
+// after Read with its message (after-read.png) and after Open settings... (profile-opened.png),
+// and the main window after Apply profile to card... (profile-applied.png). Runs on a
+// throw-away preference file; language from the locale (LANG=C gives English). The sample
+// menu.dat, the profile and every file written are in memory, so the pictures show the
+// editor's starting folder and nothing on the disk is written; the listed card is a temporary
+// folder holding a MENU.DAT, shown as /media/user/CAMERA.
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -31,9 +34,12 @@
 #include "camera/camera_options.hpp"
 #include "camera/menu_record.hpp"
 #include "common/dialog/dialog_model.hpp"
+#include "common/folder_picker.hpp"
 #include "common/memory_files.hpp"
 #include "common/messages.hpp"
 #include "common/output_path.hpp"
+#include "common/removable_volumes.hpp"
+#include "common/settings_file_store.hpp"
 #include "ui/dialog/dialog_widget.hpp"
 #include "ui/platform/qt_text.hpp"
 #include "ui/program_icon.hpp"
@@ -58,6 +64,48 @@ std::vector<std::uint8_t> SampleMenuFile() {
         quorvel::EncodeMenuRecord(quorvel::CameraEditorClass::CQuorvelCameraMenu, s, written, 2, 0);
     return {record.begin(), record.end()};
 }
+
+constexpr char16_t kCardPlace[] = u"/media/user/CAMERA";
+
+// A profile of the KA1 with a few values that differ from the editor's.
+constexpr char kSampleProfile[] =
+    "model = 1\n[menu]\ncameraMode = \"Video\"\nvideoSize = 1\nvideoLengthSeconds = 20\n"
+    "intervalUnit = \"Min\"\nintervalValue = 5\nsenseLevel = \"High\"\n";
+
+std::u16string ProfilePath() {
+    return quorvel::OutputPath(quorvel::DefaultOutputFolder(), u"trail-cameras.toml");
+}
+
+// One card, mounted as a camera leaves it: its MENU.DAT in capitals.
+class SampleCard : public quorvel::RemovableVolumes {
+  public:
+    explicit SampleCard(std::filesystem::path root) : root_(std::move(root)) {}
+    std::vector<quorvel::RemovableVolume> Mounted() const override {
+        return {{.root = root_,
+                 .place = kCardPlace,
+                 .label = u"CAMERA",
+                 .size = std::uint64_t{7948} << 20,
+                 .fileSystem = u"FAT32"}};
+    }
+
+  private:
+    std::filesystem::path root_;
+};
+
+// The profile is the sample profile, and the card's folder the sample card.
+class SampleChoices : public quorvel::SettingsFileStore, public quorvel::FolderPicker {
+  public:
+    std::optional<std::u16string> PickFileToSave(const std::u16string&) override {
+        return std::nullopt;
+    }
+    std::optional<std::u16string> PickFileToOpen(const std::u16string&) override {
+        return ProfilePath();
+    }
+    bool Confirm(std::u16string_view) override { return false; }
+    std::optional<std::u16string> PickFolder(const std::u16string&) override {
+        return std::u16string(kCardPlace);
+    }
+};
 
 class ScreenshotRunner : public quorvel::DialogRunner {
   public:
@@ -84,6 +132,9 @@ class ScreenshotRunner : public quorvel::DialogRunner {
                 }
             }
             ReadSampleCard(dialog);
+            OpenSampleProfile(dialog);
+        } else if (openedEditor_) {
+            ApplySampleProfile(dialog);
         }
         // The first main window opens Camera Setup; every other window is left.
         const int next =
@@ -95,20 +146,41 @@ class ScreenshotRunner : public quorvel::DialogRunner {
         if (model.IsRunning()) model.UserCancels();
     }
 
-    bool ok() const { return ok_ && saved_.size() == 5; }
+    bool ok() const { return ok_ && saved_.size() == 7; }
 
   private:
-    // Read shows its message in a modal box: the picture is taken while the box is open,
-    // the editor with the box beside it, then the box is dismissed.
     void ReadSampleCard(quorvel::DialogWidget& editor) {
         const std::u16string path =
             quorvel::OutputPath(quorvel::DefaultOutputFolder(), u"menu.dat");
         card_.WriteFile(path, SampleMenuFile());
-        auto* read = qobject_cast<QAbstractButton*>(editor.ControlWidget(quorvel::kIdRead));
-        if (read == nullptr) {
+        ClickAndTake(editor, quorvel::kIdRead,
+                     quorvel::ReadDoneMessage(path, quorvel::MessageLanguage::English),
+                     QStringLiteral("after-read.png"));
+    }
+
+    void OpenSampleProfile(quorvel::DialogWidget& editor) {
+        const std::string_view text = kSampleProfile;
+        card_.WriteFile(ProfilePath(), std::vector<std::uint8_t>(text.begin(), text.end()));
+        ClickAndTake(editor, quorvel::kIdOpenSettings,
+                     quorvel::ReadDoneMessage(ProfilePath(), quorvel::MessageLanguage::English),
+                     QStringLiteral("profile-opened.png"));
+    }
+
+    void ApplySampleProfile(quorvel::DialogWidget& mainWindow) {
+        ClickAndTake(mainWindow, quorvel::kApplyProfileButton, u"The profile was written",
+                     QStringLiteral("profile-applied.png"));
+    }
+
+    // A click whose message shows in a modal box: the picture is taken while the box is open,
+    // the window with the box beside it, then the box is dismissed.
+    void ClickAndTake(quorvel::DialogWidget& window, int buttonId, std::u16string_view expected,
+                      const QString& name) {
+        auto* button = qobject_cast<QAbstractButton*>(window.ControlWidget(buttonId));
+        if (button == nullptr) {
             ok_ = false;
             return;
         }
+        QWidget& editor = window;
         QTimer watch;
         watch.setInterval(50);
         QObject::connect(&watch, &QTimer::timeout, [&] {
@@ -116,10 +188,8 @@ class ScreenshotRunner : public quorvel::DialogRunner {
             if (box == nullptr) return;
             watch.stop();
             WaitUntilPainted(*box);
-            const QString expected = quorvel::ToQString(
-                quorvel::ReadDoneMessage(path, quorvel::MessageLanguage::English));
-            if (!box->text().startsWith(expected)) {  // a note on what was kept may follow
-                std::fprintf(stderr, "Read said: %s\n", qPrintable(box->text()));
+            if (!box->text().startsWith(quorvel::ToQString(expected))) {  // a note may follow
+                std::fprintf(stderr, "The window said: %s\n", qPrintable(box->text()));
                 ok_ = false;
             }
             const QPixmap window = editor.grab();
@@ -133,11 +203,11 @@ class ScreenshotRunner : public quorvel::DialogRunner {
             painter.drawPixmap(window.width() + kGap, (picture.height() - message.height()) / 2,
                                message);
             painter.end();
-            SavePixmap(picture, QStringLiteral("after-read.png"));
+            SavePixmap(picture, name);
             box->accept();
         });
         watch.start();
-        read->click();
+        button->click();
         watch.stop();
     }
 
@@ -185,8 +255,22 @@ int main(int argc, char** argv) {
     QApplication::setWindowIcon(ProgramIcon());
     QDir folder(QString::fromLocal8Bit(argv[1]));
     if (!folder.mkpath(QStringLiteral("."))) return 1;
+    QTemporaryDir mounted;
+    if (!mounted.isValid()) return 1;
+    const std::filesystem::path cardRoot = mounted.path().toStdU16String();
+    QFile menu(QDir(mounted.path()).filePath(QStringLiteral("MENU.DAT")));
+    const std::vector<std::uint8_t> sample = SampleMenuFile();
+    if (!menu.open(QIODevice::WriteOnly) ||
+        menu.write(reinterpret_cast<const char*>(sample.data()),
+                   static_cast<qint64>(sample.size())) != static_cast<qint64>(sample.size())) {
+        return 1;
+    }
+    menu.close();
     quorvel::MemoryFiles card;
+    SampleCard volumes(cardRoot);
+    SampleChoices choices;
     ScreenshotRunner runner(folder, card);
-    quorvel::RunDesktopProgram(runner, card);
+    quorvel::RunDesktopProgram(runner,
+                               quorvel::DesktopStandIns{card, &volumes, &choices, &choices});
     return runner.ok() ? 0 : 1;
 }

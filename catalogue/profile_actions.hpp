@@ -1,0 +1,43 @@
+#pragma once
+// Save settings... and Open settings... of the editors. An editor knows how to make its file
+// and how to show a file's values; what a profile is, the desktop program decides above the
+// editors and hands in through EditorContext.
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace quorvel {
+
+class FileWriter;
+
+// What an editor offers to a profile.
+class ProfileEditor {
+  public:
+    virtual ~ProfileEditor() = default;
+    // menu.dat, setup.dat or smtp.dat.
+    virtual std::u16string_view FileName() const = 0;
+    // Makes the file as Generate would, with Generate's checks and messages, into files under
+    // folder; false (after the message) when a value is refused. Says nothing when made.
+    virtual bool MakeFile(FileWriter& files, const std::u16string& folder) = 0;
+    // Shows the values of a file as Read shows them, with Read's rules and messages; shownPath
+    // names the file in those messages, and note goes under Read's message. False when the
+    // file was refused.
+    virtual bool ShowFile(std::span<const std::uint8_t> bytes, std::u16string_view shownPath,
+                          std::u16string_view note) = 0;
+    // What a password field shows; name is the field's name in a profile ("password",
+    // "gprsPassword", ...). Empty for a field the editor does not have.
+    virtual std::u16string PasswordShown(std::string_view name) const = 0;
+    // Whether any password field shows a password.
+    virtual bool ShowsPassword() const = 0;
+};
+
+class ProfileActions {
+  public:
+    virtual ~ProfileActions() = default;
+    virtual void Save(ProfileEditor& editor) = 0;
+    virtual void Open(ProfileEditor& editor) = 0;
+};
+
+}  // namespace quorvel
