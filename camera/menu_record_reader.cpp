@@ -8,6 +8,7 @@
 #include "camera/rule_breaks.hpp"
 #include "camera/value_rules.hpp"
 #include "common/crc16.hpp"
+#include "common/hex_text.hpp"
 #include "common/record.hpp"
 
 namespace quorvel {
@@ -121,24 +122,27 @@ std::vector<CameraField> UnstoredFields(CameraEditorClass editor,
 MenuReading DecodeMenuRecord(CameraEditorClass editor, int model,
                              std::span<const std::uint8_t> bytes) {
     MenuReading r;
-    if (bytes.size() != kRecordSize) {
-        r.problem = MenuReadProblem::WrongLength;
+    auto refuse = [&r](ReadReason reason, ReadDetail detail) {
+        r.problem = reason;
+        r.detail = std::move(detail);
         return r;
+    };
+    if (bytes.size() != kRecordSize) {
+        return refuse(ReadReason::WrongLength,
+                      {"length", std::to_string(bytes.size()) + " bytes", "60 bytes"});
     }
     RecordBlock record{};
     std::copy(bytes.begin(), bytes.end(), record.begin());
     if (!HasLineEnd(record)) {
-        r.problem = MenuReadProblem::NoLineEnd;
-        return r;
+        return refuse(ReadReason::NoLineEnd,
+                      {"bytes 58 and 59", Hex8(record[58]) + " " + Hex8(record[59]), "0D 0A"});
     }
-    if (StoredRecordCrc(record) != Crc16(bytes.first(kMenuCrcLength))) {
-        r.problem = MenuReadProblem::CrcMismatch;
-        return r;
+    const std::uint16_t crc = Crc16(bytes.first(kMenuCrcLength));
+    if (StoredRecordCrc(record) != crc) {
+        return refuse(ReadReason::CheckMismatch,
+                      {"bytes 56 and 57", Hex16(StoredRecordCrc(record)), Hex16(crc)});
     }
-    if (record == FixedFactoryRecord()) {
-        r.problem = MenuReadProblem::FactoryRecord;
-        return r;
-    }
+    if (record == FixedFactoryRecord()) return refuse(ReadReason::FactoryRecord, {});
 
     const std::vector<MenuByte> layout = MenuLayoutOf(editor);
     r.settings = InitialSettings(model, u"");
@@ -156,9 +160,13 @@ MenuReading DecodeMenuRecord(CameraEditorClass editor, int model,
         if (record[i] != again[i]) r.differences.push_back({i, record[i], again[i]});
     }
     if (!r.differences.empty()) {
-        r.problem = MenuReadProblem::ForeignValues;
-    } else if (r.ruleBreak) {
-        r.problem = MenuReadProblem::RuleBroken;
+        const MenuByteDifference& first = r.differences.front();
+        return refuse(ReadReason::ForeignValues, {"byte " + std::to_string(first.position),
+                                                  Hex8(first.found), Hex8(first.expected)});
+    }
+    if (r.ruleBreak) {
+        return refuse(ReadReason::RuleBroken, {std::string(FieldName(r.ruleBreak->field)),
+                                               std::to_string(r.ruleBreak->value), ""});
     }
     return r;
 }

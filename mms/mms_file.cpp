@@ -31,7 +31,7 @@ GenerateOutcome GenerateMmsFile(const EditorContext& ctx, const MmsSettings& set
         return RefusedOutcome(ValueRuleBreakText(*locked, language));
     }
     if (const auto failure = ValidateMmsSettings(settings, variant, model)) return refuse(*failure);
-    const std::optional<MmsSettings> forFile = ApplyMmsPreset(settings);
+    const Reading<MmsSettings> forFile = ApplyMmsPreset(settings);
     if (!forFile) return refuse(Message::ChoiceOutsideList);
     if (const auto failure = CheckMmsRemoteControl(*forFile)) return refuse(*failure);
 

@@ -11,18 +11,6 @@
 
 namespace quorvel {
 
-std::string Hex16(std::uint16_t value) {
-    char text[8];
-    std::snprintf(text, sizeof text, "0x%04X", value);
-    return text;
-}
-
-std::string Hex8(std::uint8_t value) {
-    char text[4];
-    std::snprintf(text, sizeof text, "%02X", value);
-    return text;
-}
-
 std::string LineEndProblem(std::span<const std::uint8_t> bytes, std::size_t record) {
     const std::size_t end = record * kRecordSize + kRecordSize;
     const std::string found = Hex8(bytes[end - 2]) + " " + Hex8(bytes[end - 1]);

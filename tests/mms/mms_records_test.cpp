@@ -257,7 +257,7 @@ TEST(DecodeMmsRecords, RefusesASettingsRecordNoGenerationWrites) {
     for (const std::size_t index : {1u, 2u, 3u, 4u, 7u, 10u, 55u}) {
         PlainRecords damaged = built.records;
         damaged[0][index] = index == 1 ? 0 : 0x7F;
-        EXPECT_EQ(DecodeMmsRecords(damaged), std::nullopt) << index;
+        EXPECT_EQ(DecodeMmsRecords(damaged).reason(), ReadReason::ForeignValues) << index;
     }
 }
 
