@@ -127,21 +127,11 @@ MenuReading DecodeMenuRecord(CameraEditorClass editor, int model,
         r.detail = std::move(detail);
         return r;
     };
-    if (bytes.size() != kRecordSize) {
-        return refuse(ReadReason::WrongLength,
-                      {"length", std::to_string(bytes.size()) + " bytes", "60 bytes"});
+    const MenuRecordChecks checks = CheckMenuRecord(bytes);
+    if (!checks.Sound()) {
+        return refuse(checks.failures.front().reason, checks.failures.front().detail);
     }
-    RecordBlock record{};
-    std::copy(bytes.begin(), bytes.end(), record.begin());
-    if (!HasLineEnd(record)) {
-        return refuse(ReadReason::NoLineEnd,
-                      {"bytes 58 and 59", Hex8(record[58]) + " " + Hex8(record[59]), "0D 0A"});
-    }
-    const std::uint16_t crc = Crc16(bytes.first(kMenuCrcLength));
-    if (StoredRecordCrc(record) != crc) {
-        return refuse(ReadReason::CheckMismatch,
-                      {"bytes 56 and 57", Hex16(StoredRecordCrc(record)), Hex16(crc)});
-    }
+    const RecordBlock& record = *checks.record;
     if (record == FixedFactoryRecord()) return refuse(ReadReason::FactoryRecord, {});
 
     const std::vector<MenuByte> layout = MenuLayoutOf(editor);
@@ -169,6 +159,31 @@ MenuReading DecodeMenuRecord(CameraEditorClass editor, int model,
                                                std::to_string(r.ruleBreak->value), ""});
     }
     return r;
+}
+
+MenuRecordChecks CheckMenuRecord(std::span<const std::uint8_t> bytes) {
+    MenuRecordChecks checks;
+    if (bytes.size() != kRecordSize) {
+        checks.failures.push_back({ReadReason::WrongLength,
+                                   {"length", std::to_string(bytes.size()) + " bytes",
+                                    std::to_string(kRecordSize) + " bytes"}});
+        return checks;
+    }
+    RecordBlock& record = checks.record.emplace();
+    std::copy(bytes.begin(), bytes.end(), record.begin());
+    if (!HasLineEnd(record)) {
+        checks.failures.push_back(
+            {ReadReason::NoLineEnd,
+             {"bytes 58 and 59", Hex8(record[58]) + " " + Hex8(record[59]), "0D 0A"}});
+    }
+    checks.storedCrc = StoredRecordCrc(record);
+    checks.computedCrc = Crc16(bytes.first(kMenuCrcLength));
+    if (checks.storedCrc != checks.computedCrc) {
+        checks.failures.push_back(
+            {ReadReason::CheckMismatch,
+             {"bytes 56 and 57", Hex16(checks.storedCrc), Hex16(checks.computedCrc)}});
+    }
+    return checks;
 }
 
 }  // namespace quorvel

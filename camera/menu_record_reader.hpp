@@ -12,6 +12,7 @@
 #include "catalogue/model_catalogue.hpp"
 #include "common/clock.hpp"
 #include "common/reading.hpp"
+#include "common/record.hpp"
 
 namespace quorvel {
 
@@ -45,5 +46,17 @@ struct MenuReading {
 
 MenuReading DecodeMenuRecord(CameraEditorClass editor, int model,
                              std::span<const std::uint8_t> bytes);
+
+// The checks of a menu.dat that no model changes: its length, CR LF and CRC. Read refuses a
+// file on the first that fails; inspect shows each of them.
+struct MenuRecordChecks {
+    std::vector<ReadFailure> failures;  // WrongLength alone, else NoLineEnd, then CheckMismatch
+    std::optional<RecordBlock> record;  // a file of the right length
+    std::uint16_t storedCrc = 0;        // bytes 56 and 57, of a file of the right length
+    std::uint16_t computedCrc = 0;      // the CRC of bytes 0..49
+    bool Sound() const { return failures.empty(); }
+};
+
+MenuRecordChecks CheckMenuRecord(std::span<const std::uint8_t> bytes);
 
 }  // namespace quorvel

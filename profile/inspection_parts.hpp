@@ -18,9 +18,7 @@ void InspectMms(std::span<const std::uint8_t> bytes, const Addends& addends,
 void InspectSmtp(std::span<const std::uint8_t> bytes, const Addends& addends,
                  FileInspection& result);
 
-// Records of 60 bytes that do not end in CR LF, as problems ("record 3 (bytes 180..239) ...").
-void CheckLineEnds(std::span<const std::uint8_t> bytes, FileInspection& result);
-// That problem of one record of the file.
+// A record of a messaging file that does not end in CR LF ("record 3 (bytes 180..239) ...").
 std::string LineEndProblem(std::span<const std::uint8_t> bytes, std::size_t record);
 
 // The settings as a settings file names them. Fields that do not apply with the other

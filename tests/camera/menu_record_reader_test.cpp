@@ -5,6 +5,7 @@
 #include "camera/camera_options.hpp"
 #include "camera/menu_record.hpp"
 #include "common/crc16.hpp"
+#include "common/hex_text.hpp"
 #include "support/fakes.hpp"
 
 namespace quorvel {
@@ -201,6 +202,46 @@ TEST(MenuRecordReaderTest, DamagedFilesGiveTheirReason) {
     }
     EXPECT_EQ(DecodeMenuRecord(C::CQuorvelKBMenu, 7, Bytes(FixedFactoryRecord())).problem,
               ReadReason::FactoryRecord);
+}
+
+// Each reason says where it was found, what was there and what the class writes there.
+TEST(MenuRecordReaderTest, TheReasonSaysWhereAndWhatWasFound) {
+    const ClassCase kl = Distinctive().back();
+    const std::vector<std::uint8_t> good =
+        Bytes(EncodeMenuRecord(kl.editor, kl.settings, Clock(2020, 1, 2, 3, 4, 5), 2, 0));
+    const std::string goodCrc = Hex16(static_cast<std::uint16_t>(good[56] | good[57] << 8));
+    struct Case {
+        const char* name;
+        void (*damage)(std::vector<std::uint8_t>&);
+        ReadDetail detail;  // expected empty: not compared
+    };
+    const Case cases[] = {
+        {"one byte short", [](auto& b) { b.pop_back(); }, {"length", "59 bytes", "60 bytes"}},
+        {"LF only", [](auto& b) { b[58] = 0x0A; }, {"bytes 58 and 59", "0A 0A", "0D 0A"}},
+        {"the CRC changed",
+         [](auto& b) {
+             b[56] = 0x34;
+             b[57] = 0x12;
+         },
+         {"bytes 56 and 57", "0x1234", goodCrc}},
+        {"a value outside its list",
+         [](auto& b) {
+             b[0] = 9;
+             FixCrc(b);
+         },
+         {"byte 0", "09", ""}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::uint8_t> bytes = good;
+        c.damage(bytes);
+        const MenuReading read = DecodeMenuRecord(kl.editor, kl.model, bytes);
+        EXPECT_EQ(read.detail.where, c.detail.where);
+        EXPECT_EQ(read.detail.found, c.detail.found);
+        if (!c.detail.expected.empty()) {
+            EXPECT_EQ(read.detail.expected, c.detail.expected);
+        }
+    }
 }
 
 // A file of one class read as another: the constants and the bytes only one class uses

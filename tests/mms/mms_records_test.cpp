@@ -261,5 +261,14 @@ TEST(DecodeMmsRecords, RefusesASettingsRecordNoGenerationWrites) {
     }
 }
 
+TEST(DecodeMmsRecords, NamesTheByteAndWhatItMayHold) {
+    PlainRecords records = Build(MmsSettings{}).records;
+    records[0][10] = 26;  // the remote-control hour
+    const auto decoded = DecodeMmsRecords(records);
+    EXPECT_EQ(decoded.detail().where, "settings record byte 10");
+    EXPECT_EQ(decoded.detail().found, "26");
+    EXPECT_EQ(decoded.detail().expected, "0..25");
+}
+
 }  // namespace
 }  // namespace quorvel
