@@ -43,7 +43,7 @@ struct MessagingFileVerdict {
     ReadReason problem = ReadReason::None;
     ReadDetail detail;
     RecordFileReading container;
-    std::uint16_t expectedAddend = 0;  // set from CheckValue on
+    std::uint16_t expectedAddend = 0;  // set from the check value step on
     RecordsFit fit;
     std::optional<ValueRuleBreak> ruleBreak;
     explicit operator bool() const { return problem == ReadReason::None; }
