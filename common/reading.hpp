@@ -4,9 +4,9 @@
 // message, the command line's output), by RefusalOf below.
 
 #include <cassert>
+#include <optional>
 #include <string>
 #include <utility>
-#include <variant>
 
 #include "common/messages.hpp"
 
@@ -41,35 +41,29 @@ struct ReadFailure {
 template <typename T>
 class Reading {
   public:
-    Reading(T value) : state_(std::move(value)) {}
-    Reading(ReadFailure failure) : state_(std::move(failure)) {
-        assert(std::get<ReadFailure>(state_).reason != ReadReason::None);
+    Reading(T value) : value_(std::move(value)) {}
+    Reading(ReadFailure failure) : failure_(std::move(failure)) {
+        assert(failure_.reason != ReadReason::None);
     }
 
-    explicit operator bool() const { return std::holds_alternative<T>(state_); }
-    bool has_value() const { return static_cast<bool>(*this); }
+    explicit operator bool() const { return value_.has_value(); }
+    bool has_value() const { return value_.has_value(); }
 
-    const T& operator*() const& { return std::get<T>(state_); }
-    T& operator*() & { return std::get<T>(state_); }
-    T&& operator*() && { return std::get<T>(std::move(state_)); }
-    const T* operator->() const { return &std::get<T>(state_); }
-    T* operator->() { return &std::get<T>(state_); }
-    T value_or(T fallback) const { return *this ? **this : std::move(fallback); }
+    const T& operator*() const& { return *value_; }
+    T& operator*() & { return *value_; }
+    T&& operator*() && { return *std::move(value_); }
+    const T* operator->() const { return &*value_; }
+    T* operator->() { return &*value_; }
+    T value_or(T fallback) const { return value_.value_or(std::move(fallback)); }
 
     // None for a value.
-    ReadReason reason() const {
-        const auto* failure = std::get_if<ReadFailure>(&state_);
-        return failure ? failure->reason : ReadReason::None;
-    }
+    ReadReason reason() const { return value_ ? ReadReason::None : failure_.reason; }
     // Empty for a value.
-    const ReadDetail& detail() const {
-        static const ReadDetail none;
-        const auto* failure = std::get_if<ReadFailure>(&state_);
-        return failure ? failure->detail : none;
-    }
+    const ReadDetail& detail() const { return failure_.detail; }
 
   private:
-    std::variant<T, ReadFailure> state_;
+    std::optional<T> value_;
+    ReadFailure failure_;  // without a value
 };
 
 // Damage: the container or its check, as opposed to a sound file of another writer.
