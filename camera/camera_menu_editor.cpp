@@ -37,24 +37,6 @@ std::u16string LabelControlText(const LabelControl& label, int languageIndex) {
     return std::u16string(LabelText(label.label, languageIndex));
 }
 
-ReadRefusal RefusalOf(MenuReadProblem problem) {
-    switch (problem) {
-        case MenuReadProblem::WrongLength:
-            return ReadRefusal::WrongLength;
-        case MenuReadProblem::NoLineEnd:
-            return ReadRefusal::NoLineEnd;
-        case MenuReadProblem::CrcMismatch:
-            return ReadRefusal::CheckMismatch;
-        case MenuReadProblem::FactoryRecord:
-            return ReadRefusal::FactoryRecord;
-        case MenuReadProblem::ForeignValues:
-        case MenuReadProblem::RuleBroken:
-        case MenuReadProblem::None:
-            break;
-    }
-    return ReadRefusal::ForeignFile;
-}
-
 }  // namespace
 
 CameraMenuEditor::CameraMenuEditor(const EditorContext& ctx)

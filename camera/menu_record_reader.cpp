@@ -8,6 +8,7 @@
 #include "camera/rule_breaks.hpp"
 #include "camera/value_rules.hpp"
 #include "common/crc16.hpp"
+#include "common/hex_text.hpp"
 #include "common/record.hpp"
 
 namespace quorvel {
@@ -121,24 +122,17 @@ std::vector<CameraField> UnstoredFields(CameraEditorClass editor,
 MenuReading DecodeMenuRecord(CameraEditorClass editor, int model,
                              std::span<const std::uint8_t> bytes) {
     MenuReading r;
-    if (bytes.size() != kRecordSize) {
-        r.problem = MenuReadProblem::WrongLength;
+    auto refuse = [&r](ReadReason reason, ReadDetail detail) {
+        r.problem = reason;
+        r.detail = std::move(detail);
         return r;
+    };
+    const MenuRecordChecks checks = CheckMenuRecord(bytes);
+    if (!checks.Sound()) {
+        return refuse(checks.failures.front().reason, checks.failures.front().detail);
     }
-    RecordBlock record{};
-    std::copy(bytes.begin(), bytes.end(), record.begin());
-    if (!HasLineEnd(record)) {
-        r.problem = MenuReadProblem::NoLineEnd;
-        return r;
-    }
-    if (StoredRecordCrc(record) != Crc16(bytes.first(kMenuCrcLength))) {
-        r.problem = MenuReadProblem::CrcMismatch;
-        return r;
-    }
-    if (record == FixedFactoryRecord()) {
-        r.problem = MenuReadProblem::FactoryRecord;
-        return r;
-    }
+    const RecordBlock& record = *checks.record;
+    if (record == FixedFactoryRecord()) return refuse(ReadReason::FactoryRecord, {});
 
     const std::vector<MenuByte> layout = MenuLayoutOf(editor);
     r.settings = InitialSettings(model, u"");
@@ -156,11 +150,40 @@ MenuReading DecodeMenuRecord(CameraEditorClass editor, int model,
         if (record[i] != again[i]) r.differences.push_back({i, record[i], again[i]});
     }
     if (!r.differences.empty()) {
-        r.problem = MenuReadProblem::ForeignValues;
-    } else if (r.ruleBreak) {
-        r.problem = MenuReadProblem::RuleBroken;
+        const MenuByteDifference& first = r.differences.front();
+        return refuse(ReadReason::ForeignValues, {"byte " + std::to_string(first.position),
+                                                  Hex8(first.found), Hex8(first.expected)});
+    }
+    if (r.ruleBreak) {
+        return refuse(ReadReason::RuleBroken, {std::string(FieldName(r.ruleBreak->field)),
+                                               std::to_string(r.ruleBreak->value), ""});
     }
     return r;
+}
+
+MenuRecordChecks CheckMenuRecord(std::span<const std::uint8_t> bytes) {
+    MenuRecordChecks checks;
+    if (bytes.size() != kRecordSize) {
+        checks.failures.push_back({ReadReason::WrongLength,
+                                   {"length", std::to_string(bytes.size()) + " bytes",
+                                    std::to_string(kRecordSize) + " bytes"}});
+        return checks;
+    }
+    RecordBlock& record = checks.record.emplace();
+    std::copy(bytes.begin(), bytes.end(), record.begin());
+    if (!HasLineEnd(record)) {
+        checks.failures.push_back(
+            {ReadReason::NoLineEnd,
+             {"bytes 58 and 59", Hex8(record[58]) + " " + Hex8(record[59]), "0D 0A"}});
+    }
+    checks.storedCrc = StoredRecordCrc(record);
+    checks.computedCrc = Crc16(bytes.first(kMenuCrcLength));
+    if (checks.storedCrc != checks.computedCrc) {
+        checks.failures.push_back(
+            {ReadReason::CheckMismatch,
+             {"bytes 56 and 57", Hex16(checks.storedCrc), Hex16(checks.computedCrc)}});
+    }
+    return checks;
 }
 
 }  // namespace quorvel

@@ -6,26 +6,17 @@ std::optional<std::u16string> ReadRefusalText(const MessagingFileVerdict& verdic
                                               std::u16string_view path,
                                               std::u16string_view configurationValue,
                                               MessageLanguage language) {
-    auto refused = [&](ReadRefusal refusal) {
-        return ReadRefusedMessage(path, refusal, u"", language);
-    };
-    switch (verdict.problem) {
-        case MessagingReadProblem::None:
-            return std::nullopt;
-        case MessagingReadProblem::Container:
-            return refused(RefusalOf(verdict.container.problem));
-        case MessagingReadProblem::CheckValue:
-            // Without an addend (MMS with Domestic numbers) nothing but damage explains it.
-            if (verdict.expectedAddend == 0) return refused(ReadRefusal::CheckMismatch);
-            return OtherAddendRefusedMessage(path, verdict.container.carriedAddend,
-                                             verdict.expectedAddend, configurationValue, language);
-        case MessagingReadProblem::OutOfRule:
-            return RuleBreakRefusedMessage(path, *verdict.ruleBreak, language);
-        case MessagingReadProblem::ForeignValues:
-        case MessagingReadProblem::OtherModel:
-            break;
+    if (verdict) return std::nullopt;
+    if (verdict.problem == ReadReason::RuleBroken) {
+        return RuleBreakRefusedMessage(path, *verdict.ruleBreak, language);
     }
-    return refused(ReadRefusal::ForeignFile);
+    // Without an addend (MMS with Domestic numbers) nothing but damage explains a check value
+    // that does not match.
+    if (verdict.problem == ReadReason::CheckMismatch && verdict.expectedAddend != 0) {
+        return OtherAddendRefusedMessage(path, verdict.container.carriedAddend,
+                                         verdict.expectedAddend, configurationValue, language);
+    }
+    return ReadRefusedMessage(path, RefusalOf(verdict.problem), u"", language);
 }
 
 }  // namespace quorvel

@@ -9,21 +9,14 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
+#include "common/hex_text.hpp"
 #include "common/messages.hpp"
+#include "common/reading.hpp"
 #include "messaging/record_file_reader.hpp"
 
 namespace quorvel {
-
-enum class MessagingReadProblem {
-    None,
-    Container,      // length, line ends or check record: see container
-    CheckValue,     // the check value does not carry the expected addend: damage, or
-                    // another program's addend
-    ForeignValues,  // the settings record holds values no editor of the kind writes
-    OtherModel,     // the model's editor would write other records for these settings: see fit
-    OutOfRule,      // a value the model's editor never lets a user make: see ruleBreak
-};
 
 // Why a model's editor would not write the records it reads; None when it writes exactly them.
 enum class Misfit {
@@ -38,14 +31,22 @@ struct RecordsFit {
     RecordDifference difference{};  // Records: the first byte that differs
 };
 
-// What a reading found, apart from the settings themselves.
+// What a reading found, apart from the settings themselves. The problem is None when the
+// file was read, else the first step that failed:
+//   the container's own problem (length, line ends or check record: see container);
+//   CheckMismatch: the check value does not carry the expected addend: damage, or another
+//     program's addend;
+//   ForeignValues: the settings record holds values no editor of the kind writes;
+//   OtherModel: the model's editor would write other records for these settings: see fit;
+//   RuleBroken: a value the model's editor never lets a user make: see ruleBreak.
 struct MessagingFileVerdict {
-    MessagingReadProblem problem = MessagingReadProblem::None;
+    ReadReason problem = ReadReason::None;
+    ReadDetail detail;
     RecordFileReading container;
-    std::uint16_t expectedAddend = 0;  // set from CheckValue on
+    std::uint16_t expectedAddend = 0;  // set from the check value step on
     RecordsFit fit;
     std::optional<ValueRuleBreak> ruleBreak;
-    explicit operator bool() const { return problem == MessagingReadProblem::None; }
+    explicit operator bool() const { return problem == ReadReason::None; }
 };
 
 template <typename Decoded>
@@ -62,36 +63,39 @@ std::optional<std::u16string> ReadRefusalText(const MessagingFileVerdict& verdic
 
 // The steps in their order. Kind gives what differs between the file kinds:
 //   std::uint16_t ExpectedAddend(const PlainRecords&) const
-//   std::optional<Decoded> Decode(const PlainRecords&) const
+//   Reading<Decoded> Decode(const PlainRecords&) const
 //   RecordsFit Fit(const Decoded&, const PlainRecords&) const
 //   std::optional<ValueRuleBreak> RuleBreak(const Decoded&) const
 template <typename Kind>
 auto ReadMessagingFileBytes(std::span<const std::uint8_t> file, const Kind& kind) {
-    using Decoded = typename decltype(kind.Decode(PlainRecords{}))::value_type;
+    using Decoded = std::remove_cvref_t<decltype(*kind.Decode(PlainRecords{}))>;
     MessagingFileReading<Decoded> r;
-    r.container = ReadScrambledRecordFile(file);
-    if (!r.container) {
-        r.problem = MessagingReadProblem::Container;
+    auto refuse = [&r](ReadReason reason, ReadDetail detail) {
+        r.problem = reason;
+        r.detail = std::move(detail);
         return r;
-    }
+    };
+    r.container = ReadScrambledRecordFile(file);
+    if (!r.container) return refuse(r.container.problem, r.container.detail);
     r.expectedAddend = kind.ExpectedAddend(r.container.records);
     if (r.container.carriedAddend != r.expectedAddend) {
-        r.problem = MessagingReadProblem::CheckValue;
-        return r;
+        return refuse(ReadReason::CheckMismatch,
+                      {"the check value's addend", Hex16(r.container.carriedAddend),
+                       Hex16(r.expectedAddend)});
     }
-    const std::optional<Decoded> decoded = kind.Decode(r.container.records);
-    if (!decoded) {
-        r.problem = MessagingReadProblem::ForeignValues;
-        return r;
-    }
-    r.decoded = *decoded;
+    Reading<Decoded> decoded = kind.Decode(r.container.records);
+    if (!decoded) return refuse(decoded.reason(), decoded.detail());
+    r.decoded = *std::move(decoded);
     r.fit = kind.Fit(r.decoded, r.container.records);
-    if (r.fit.misfit != Misfit::None) {
-        r.problem = MessagingReadProblem::OtherModel;
-        return r;
+    if (r.fit.misfit == Misfit::Records) {
+        const RecordDifference& d = r.fit.difference;
+        return refuse(ReadReason::OtherModel,
+                      {"record " + std::to_string(d.record) + " byte " + std::to_string(d.byte),
+                       Hex8(d.found), Hex8(d.written)});
     }
+    if (r.fit.misfit != Misfit::None) return refuse(ReadReason::OtherModel, {});
     r.ruleBreak = kind.RuleBreak(r.decoded);
-    if (r.ruleBreak) r.problem = MessagingReadProblem::OutOfRule;
+    if (r.ruleBreak) return refuse(ReadReason::RuleBroken, {r.ruleBreak->field, "", ""});
     return r;
 }
 

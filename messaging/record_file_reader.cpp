@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/crc16.hpp"
+#include "common/hex_text.hpp"
 
 namespace quorvel {
 
@@ -21,9 +22,14 @@ RecordBlock RecordAt(std::span<const std::uint8_t> file, std::size_t index) {
 
 RecordFileReading ReadScrambledRecordFile(std::span<const std::uint8_t> file) {
     RecordFileReading r;
-    if (file.size() != kScrambledFileSize) {
-        r.problem = RecordFileProblem::WrongLength;
+    auto refuse = [&r](ReadReason reason, ReadDetail detail) {
+        r.problem = reason;
+        r.detail = std::move(detail);
         return r;
+    };
+    if (file.size() != kScrambledFileSize) {
+        return refuse(ReadReason::WrongLength, {"length", std::to_string(file.size()) + " bytes",
+                                                std::to_string(kScrambledFileSize) + " bytes"});
     }
     for (std::size_t i = 0; i < kRecordsInFile; ++i) {
         if (!HasLineEnd(RecordAt(file, i))) r.recordsWithoutLineEnd.push_back(i);
@@ -32,31 +38,22 @@ RecordFileReading ReadScrambledRecordFile(std::span<const std::uint8_t> file) {
     r.checkRecordNotBlank =
         std::any_of(check.begin(), check.end(), [](std::uint8_t b) { return b != 0; });
     if (!r.recordsWithoutLineEnd.empty()) {
-        r.problem = RecordFileProblem::NoLineEnd;
-        return r;
+        const std::size_t end = (r.recordsWithoutLineEnd.front() + 1) * kRecordSize;
+        return refuse(ReadReason::NoLineEnd,
+                      {"record " + std::to_string(r.recordsWithoutLineEnd.front()),
+                       Hex8(file[end - 2]) + " " + Hex8(file[end - 1]), "0D 0A"});
     }
     if (r.checkRecordNotBlank) {
-        r.problem = RecordFileProblem::CheckRecordNotBlank;
-        return r;
+        return refuse(ReadReason::CheckRecordNotBlank,
+                      {"bytes " + std::to_string(kScrambledRecordsSize) + ".." +
+                           std::to_string(kScrambledRecordsSize + kRecordCrcLow - 1),
+                       "not all zero", "all zero"});
     }
     r.records = *UnscrambleFile(file);
     r.computedCrc = Crc16(file.first(kScrambledRecordsSize));
     r.carriedAddend = *CarriedAddend(file);
     r.storedCheck = static_cast<std::uint16_t>(r.computedCrc + r.carriedAddend);
     return r;
-}
-
-ReadRefusal RefusalOf(RecordFileProblem problem) {
-    switch (problem) {
-        case RecordFileProblem::WrongLength:
-            return ReadRefusal::WrongLength;
-        case RecordFileProblem::NoLineEnd:
-            return ReadRefusal::NoLineEnd;
-        case RecordFileProblem::CheckRecordNotBlank:
-        case RecordFileProblem::None:
-            break;
-    }
-    return ReadRefusal::CheckMismatch;
 }
 
 std::optional<RecordDifference> FirstRecordDifference(const PlainRecords& written,

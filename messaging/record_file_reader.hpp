@@ -8,20 +8,17 @@
 #include <span>
 #include <vector>
 
-#include "common/messages.hpp"
+#include "common/reading.hpp"
 #include "messaging/scrambled_record_file.hpp"
 
 namespace quorvel {
 
-enum class RecordFileProblem {
-    None,
-    WrongLength,          // not twelve records of 60 bytes
-    NoLineEnd,            // a record that does not end in CR LF
-    CheckRecordNotBlank,  // the check record holds more than its check value
-};
-
 struct RecordFileReading {
-    RecordFileProblem problem = RecordFileProblem::None;  // the first of the list above
+    // The first of: WrongLength (not twelve records of 60 bytes), NoLineEnd (a record that
+    // does not end in CR LF), CheckRecordNotBlank (the check record holds more than its check
+    // value); None for a sound container.
+    ReadReason problem = ReadReason::None;
+    ReadDetail detail;
     // Of a file of the right length, for a message that names them all:
     std::vector<std::size_t> recordsWithoutLineEnd;  // 0..11
     bool checkRecordNotBlank = false;
@@ -30,13 +27,10 @@ struct RecordFileReading {
     std::uint16_t storedCheck = 0;
     std::uint16_t computedCrc = 0;    // of the eleven records as stored
     std::uint16_t carriedAddend = 0;  // storedCheck - computedCrc, modulo 65536
-    explicit operator bool() const { return problem == RecordFileProblem::None; }
+    explicit operator bool() const { return problem == ReadReason::None; }
 };
 
 RecordFileReading ReadScrambledRecordFile(std::span<const std::uint8_t> file);
-
-// How an editor words a container problem: each is damage.
-ReadRefusal RefusalOf(RecordFileProblem problem);
 
 // Where records written from the settings read differ from the file's; nothing when the
 // records are equal.

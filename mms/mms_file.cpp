@@ -30,8 +30,8 @@ GenerateOutcome GenerateMmsFile(const EditorContext& ctx, const MmsSettings& set
     if (const auto locked = LockedMmsRecipient(settings)) {
         return RefusedOutcome(ValueRuleBreakText(*locked, language));
     }
-    if (const auto failure = ValidateMmsSettings(settings, variant, model)) return refuse(*failure);
-    const std::optional<MmsSettings> forFile = ApplyMmsPreset(settings);
+    if (const auto failure = FirstFailedMmsCheck(settings, variant, model)) return refuse(*failure);
+    const Reading<MmsSettings> forFile = ApplyMmsPreset(settings);
     if (!forFile) return refuse(Message::ChoiceOutsideList);
     if (const auto failure = CheckMmsRemoteControl(*forFile)) return refuse(*failure);
 

@@ -17,7 +17,7 @@ struct MmsFileKind {
         return StoresInternationalFormat(records[0]) ? configuredAddend : 0;
     }
 
-    std::optional<DecodedMmsRecords> Decode(const PlainRecords& records) const {
+    Reading<DecodedMmsRecords> Decode(const PlainRecords& records) const {
         return DecodeMmsRecords(records);
     }
 

@@ -36,7 +36,7 @@ std::string RefusedField(Message refusal, const MmsSettings& s, MmsVariant varia
         case Message::RecheckPhoneOrEmail: {
             MmsSettings withoutPhone3 = s;
             withoutPhone3.phone3.clear();
-            return ValidateMmsSettings(withoutPhone3, variant, model) == refusal ? "phone2"
+            return FirstFailedMmsCheck(withoutPhone3, variant, model) == refusal ? "phone2"
                                                                                  : "phone3";
         }
         case Message::EmailErrorAt:
@@ -88,7 +88,7 @@ std::optional<ValueRuleBreak> MmsRuleBreak(const MmsSettings& s, int model) {
     }
     if (auto found = LockedMmsRecipient(s)) return found;
     const MmsVariant variant = MmsVariantOf(MmsEditorFor(model));
-    if (const auto refusal = ValidateMmsSettings(s, variant, model)) {
+    if (const auto refusal = FirstFailedMmsCheck(s, variant, model)) {
         return RefusedValue(MmsFieldsOf(model), s, RefusedField(*refusal, s, variant, model),
                             *refusal);
     }

@@ -13,10 +13,16 @@ std::u16string Widen(std::string_view ascii) {
 
 }  // namespace
 
-std::optional<MmsSettings> ApplyMmsPreset(const MmsSettings& settings) {
+Reading<MmsSettings> ApplyMmsPreset(const MmsSettings& settings) {
     if (settings.mode == MessagingMode::Manual) return settings;
     const auto preset = LookupMmsPreset(settings.countrySlot, settings.operatorIndex);
-    if (!preset) return std::nullopt;
+    if (!preset) {
+        return ReadFailure{
+            ReadReason::NoSuchCarrier,
+            {"countrySlot, operatorIndex",
+             std::to_string(settings.countrySlot) + ", " + std::to_string(settings.operatorIndex),
+             "a carrier of the database"}};
+    }
     MmsSettings forFile = settings;
     forFile.url = Widen(preset->url);
     forFile.apn = Widen(preset->apn);

@@ -27,6 +27,24 @@ constexpr std::size_t kAutoModeByte = 55;
 
 constexpr std::uint8_t kManualCountry = 0x80;
 
+// The bytes of the settings record a generation only fills within these bounds.
+struct StoredRange {
+    std::size_t byte;
+    std::uint8_t low;
+    std::uint8_t high;
+};
+constexpr StoredRange kStoredRanges[] = {
+    {kSendPositionByte, 1, 255}, {kConnectionByte, 0, 1},  {kPicturesTensByte, 0, 9},
+    {kPicturesUnitsByte, 0, 9},  {kPhoneFormatByte, 0, 1}, {kRemoteHourByte, 0, 25},
+    {kAutoModeByte, 0, 1},
+};
+
+ReadFailure ForeignByte(std::size_t byte, std::uint8_t found, std::string expected) {
+    return {ReadReason::ForeignValues,
+            {"settings record byte " + std::to_string(byte), std::to_string(found),
+             std::move(expected)}};
+}
+
 struct TextFieldRow {
     MmsTextField field;
     std::u16string MmsSettings::*text;
@@ -118,13 +136,18 @@ bool StoresInternationalFormat(const RecordBlock& settingsRecord) {
            static_cast<std::uint8_t>(PhoneFormat::International);
 }
 
-std::optional<DecodedMmsRecords> DecodeMmsRecords(const PlainRecords& records) {
+Reading<DecodedMmsRecords> DecodeMmsRecords(const PlainRecords& records) {
     const RecordBlock& r = records[0];
+    for (const StoredRange& range : kStoredRanges) {
+        const std::uint8_t found = r[range.byte];
+        if (found < range.low || found > range.high) {
+            return ForeignByte(range.byte, found,
+                               std::to_string(range.low) + ".." + std::to_string(range.high));
+        }
+    }
     const bool automatic = r[kAutoModeByte] == 1;
-    if (r[kSendPositionByte] == 0 || r[kConnectionByte] > 1 || r[kPicturesTensByte] > 9 ||
-        r[kPicturesUnitsByte] > 9 || r[kPhoneFormatByte] > 1 || r[kRemoteHourByte] > 25 ||
-        r[kAutoModeByte] > 1 || (!automatic && r[kCountryByte] != kManualCountry)) {
-        return std::nullopt;
+    if (!automatic && r[kCountryByte] != kManualCountry) {
+        return ForeignByte(kCountryByte, r[kCountryByte], std::to_string(kManualCountry));
     }
     DecodedMmsRecords decoded;
     MmsSettings& s = decoded.settings;

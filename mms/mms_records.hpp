@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "common/labels.hpp"
+#include "common/reading.hpp"
 #include "messaging/scrambled_record_file.hpp"
 #include "mms/mms_settings.hpp"
 
@@ -56,8 +57,8 @@ struct DecodedMmsRecords {
 // decides the check value's addend. Read on its own, before the record is decoded.
 bool StoresInternationalFormat(const RecordBlock& settingsRecord);
 
-// Back from plain records to settings, for the tests and the file inspector. Nothing when
-// the settings record holds a value no generation writes.
-std::optional<DecodedMmsRecords> DecodeMmsRecords(const PlainRecords& records);
+// Back from plain records to settings, for the tests and the file inspector. ForeignValues
+// when the settings record holds a value no generation writes.
+Reading<DecodedMmsRecords> DecodeMmsRecords(const PlainRecords& records);
 
 }  // namespace quorvel

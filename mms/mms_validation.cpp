@@ -89,7 +89,7 @@ std::optional<Message> ValidateOrdinary(const MmsSettings& s, MmsVariant variant
 
 }  // namespace
 
-std::optional<Message> ValidateMmsSettings(const MmsSettings& settings, MmsVariant variant,
+std::optional<Message> FirstFailedMmsCheck(const MmsSettings& settings, MmsVariant variant,
                                            int model) {
     if (IsSmsOnly(variant, model, settings.sendPosition)) return ValidateSmsOnly(settings);
     return ValidateOrdinary(settings, variant);

@@ -9,9 +9,10 @@
 
 namespace quorvel {
 
-// The SMS-only chain when the MMS Send entry sends SMS only on this model, else the ordinary
-// chain with the Manual-mode connection checks. Nothing when every check passes.
-std::optional<Message> ValidateMmsSettings(const MmsSettings& settings, MmsVariant variant,
+// The message of the first check the settings fail, looked up in the SMS-only chain when the
+// MMS Send entry sends SMS only on this model, else in the ordinary chain with the
+// Manual-mode connection checks. Nothing when every check passes.
+std::optional<Message> FirstFailedMmsCheck(const MmsSettings& settings, MmsVariant variant,
                                            int model);
 
 // After the preset step: a remote-control hour needs a phone1 of at least 5 characters.

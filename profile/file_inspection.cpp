@@ -11,34 +11,12 @@
 
 namespace quorvel {
 
-std::string Hex16(std::uint16_t value) {
-    char text[8];
-    std::snprintf(text, sizeof text, "0x%04X", value);
-    return text;
-}
-
-std::string Hex8(std::uint8_t value) {
-    char text[4];
-    std::snprintf(text, sizeof text, "%02X", value);
-    return text;
-}
-
 std::string LineEndProblem(std::span<const std::uint8_t> bytes, std::size_t record) {
     const std::size_t end = record * kRecordSize + kRecordSize;
     const std::string found = Hex8(bytes[end - 2]) + " " + Hex8(bytes[end - 1]);
-    if (bytes.size() == kRecordSize) return "no CR LF: bytes 58 and 59 hold " + found;
     return "no CR LF: record " + std::to_string(record) + " (bytes " +
            std::to_string(end - kRecordSize) + ".." + std::to_string(end - 1) + ") ends in " +
            found;
-}
-
-void CheckLineEnds(std::span<const std::uint8_t> bytes, FileInspection& result) {
-    const std::size_t records = bytes.size() / kRecordSize;
-    for (std::size_t r = 0; r < records; ++r) {
-        const std::size_t end = r * kRecordSize + kRecordSize;
-        if (bytes[end - 2] == 0x0D && bytes[end - 1] == 0x0A) continue;
-        result.problems.push_back(LineEndProblem(bytes, r));
-    }
 }
 
 void KeepCommonTexts(std::vector<SettingReading>& readings,

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "common/hex_text.hpp"
 #include "profile/file_inspection.hpp"
 #include "profile/option_matching.hpp"
 
@@ -17,14 +18,7 @@ void InspectMms(std::span<const std::uint8_t> bytes, const Addends& addends,
 void InspectSmtp(std::span<const std::uint8_t> bytes, const Addends& addends,
                  FileInspection& result);
 
-// "0x3A5C".
-std::string Hex16(std::uint16_t value);
-// "0D".
-std::string Hex8(std::uint8_t value);
-
-// Records of 60 bytes that do not end in CR LF, as problems ("record 3 (bytes 180..239) ...").
-void CheckLineEnds(std::span<const std::uint8_t> bytes, FileInspection& result);
-// That problem of one record of the file.
+// A record of a messaging file that does not end in CR LF ("record 3 (bytes 180..239) ...").
 std::string LineEndProblem(std::span<const std::uint8_t> bytes, std::size_t record);
 
 // The settings as a settings file names them. Fields that do not apply with the other

@@ -5,7 +5,6 @@
 #include "camera/menu_record.hpp"
 #include "camera/menu_record_reader.hpp"
 #include "catalogue/model_catalogue.hpp"
-#include "common/crc16.hpp"
 #include "common/record.hpp"
 #include "profile/clock_text.hpp"
 #include "profile/inspection_parts.hpp"
@@ -45,6 +44,20 @@ std::string Mismatch(const DecodedMenu& decoded) {
         text += RuleBreakText(*value);
     }
     return text;
+}
+
+// A failed check of the record, as inspect words it.
+std::string CheckProblemText(const ReadFailure& failure) {
+    const ReadDetail& d = failure.detail;
+    switch (failure.reason) {
+        case ReadReason::WrongLength:
+            return "wrong length: " + d.found + "; a menu.dat holds exactly 60 (one record)";
+        case ReadReason::NoLineEnd:
+            return "no CR LF: " + d.where + " hold " + d.found;
+        default:  // CheckMismatch, the only other check
+            break;
+    }
+    return "CRC mismatch: " + d.where + " store " + d.found + " but bytes 0..49 give " + d.expected;
 }
 
 void InspectFactoryRecord(FileInspection& result) {
@@ -91,23 +104,15 @@ void ShowDecoded(const std::vector<DecodedMenu>& all, const DecodedMenu& chosen,
 }  // namespace
 
 void InspectMenu(std::span<const std::uint8_t> bytes, FileInspection& result) {
-    if (bytes.size() != kRecordSize) {
-        result.problems.push_back("wrong length: " + std::to_string(bytes.size()) +
-                                  " bytes; a menu.dat holds exactly 60 (one record)");
-        return;
+    const MenuRecordChecks checks = CheckMenuRecord(bytes);
+    for (const ReadFailure& failure : checks.failures) {
+        result.problems.push_back(CheckProblemText(failure));
     }
-    RecordBlock record{};
-    std::copy(bytes.begin(), bytes.end(), record.begin());
-    CheckLineEnds(bytes, result);
-    result.storedCheck = StoredRecordCrc(record);
-    result.computedCrc = Crc16(std::span<const std::uint8_t>(record).first(kMenuCrcLength));
-    if (*result.storedCheck != *result.computedCrc) {
-        result.problems.push_back("CRC mismatch: bytes 56 and 57 store " +
-                                  Hex16(*result.storedCheck) + " but bytes 0..49 give " +
-                                  Hex16(*result.computedCrc));
-    }
+    if (!checks.record) return;
+    result.storedCheck = checks.storedCrc;
+    result.computedCrc = checks.computedCrc;
     if (!result.Sound()) return;
-    if (record == FixedFactoryRecord()) {
+    if (*checks.record == FixedFactoryRecord()) {
         InspectFactoryRecord(result);
         return;
     }

@@ -20,7 +20,7 @@ using MisfitReason = std::optional<std::string>;
 
 void AddContainerProblems(std::span<const std::uint8_t> bytes, std::u16string_view name,
                           const RecordFileReading& container, FileInspection& result) {
-    if (container.problem == RecordFileProblem::WrongLength) {
+    if (container.problem == ReadReason::WrongLength) {
         result.problems.push_back("wrong length: " + std::to_string(bytes.size()) + " bytes; a " +
                                   ToUtf8(name) + " holds exactly 720 (12 records of 60)");
         return;
@@ -54,7 +54,7 @@ std::string CheckValueProblem(const MessagingFileVerdict& verdict, const std::st
 bool SoundForAnyModel(const MessagingFileVerdict& verdict, std::span<const std::uint8_t> bytes,
                       std::u16string_view name, const std::string& option, const char* kindName,
                       FileInspection& result) {
-    if (verdict.problem == MessagingReadProblem::Container) {
+    if (!verdict.container) {
         AddContainerProblems(bytes, name, verdict.container, result);
         return false;
     }
@@ -62,11 +62,11 @@ bool SoundForAnyModel(const MessagingFileVerdict& verdict, std::span<const std::
     result.computedCrc = verdict.container.computedCrc;
     result.carriedAddend = verdict.container.carriedAddend;
     result.expectedAddend = verdict.expectedAddend;
-    if (verdict.problem == MessagingReadProblem::CheckValue) {
+    if (verdict.problem == ReadReason::CheckMismatch) {
         result.problems.push_back(CheckValueProblem(verdict, option));
         return false;
     }
-    if (verdict.problem == MessagingReadProblem::ForeignValues) {
+    if (verdict.problem == ReadReason::ForeignValues) {
         result.problems.push_back(std::string("the settings record holds values no ") + kindName +
                                   " editor writes");
         return false;
@@ -80,17 +80,11 @@ std::string DifferenceText(const RecordDifference& d) {
 }
 
 MisfitReason MisfitText(const MessagingFileVerdict& verdict) {
-    switch (verdict.problem) {
-        case MessagingReadProblem::None:
-            return std::nullopt;
-        case MessagingReadProblem::OutOfRule:
+    if (!verdict) {
+        if (verdict.problem == ReadReason::RuleBroken) {
             return ToUtf8(ValueRuleBreakText(*verdict.ruleBreak, MessageLanguage::English));
-        case MessagingReadProblem::OtherModel:
-            break;
-        case MessagingReadProblem::Container:
-        case MessagingReadProblem::CheckValue:
-        case MessagingReadProblem::ForeignValues:
-            return "its settings record differs";
+        }
+        if (verdict.problem != ReadReason::OtherModel) return "its settings record differs";
     }
     switch (verdict.fit.misfit) {
         case quorvel::Misfit::NoSuchCarrier:

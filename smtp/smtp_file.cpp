@@ -20,7 +20,7 @@ GenerateOutcome GenerateSmtpFile(const EditorContext& ctx, const SmtpSettings& s
     SmtpSettings toWrite = settings;
     // Only a country or operator from outside the lists can miss; the APN is then unknown.
     if (!ApplyCarrierPreset(toWrite)) return refuse(Message::GprsApn);
-    if (const auto failure = ValidateSmtpSettings(toWrite, editorClass)) return refuse(*failure);
+    if (const auto failure = FirstFailedSmtpCheck(toWrite, editorClass)) return refuse(*failure);
     const SmtpRecordsResult built =
         BuildSmtpRecords(toWrite, editorClass, ctx.app.FileLanguageByte());
     if (built.unstorable) {

@@ -15,7 +15,7 @@ struct SmtpFileKind {
 
     std::uint16_t ExpectedAddend(const PlainRecords&) const { return configuredAddend; }
 
-    std::optional<DecodedSmtpRecords> Decode(const PlainRecords& records) const {
+    Reading<DecodedSmtpRecords> Decode(const PlainRecords& records) const {
         return DecodeSmtpRecords(records, editor);
     }
 

@@ -27,7 +27,7 @@ std::string RefusedField(Message refusal, const SmtpSettings& s, SmtpEditorClass
         case Message::EmailErrorDot: {
             SmtpSettings goodRecipient = s;
             goodRecipient.recipientEmail = u"a@b.c";
-            return ValidateSmtpSettings(goodRecipient, editorClass) == refusal ? "senderEmail"
+            return FirstFailedSmtpCheck(goodRecipient, editorClass) == refusal ? "senderEmail"
                                                                                : "recipientEmail";
         }
         case Message::SenderEmailPassword:
@@ -43,7 +43,7 @@ std::string RefusedField(Message refusal, const SmtpSettings& s, SmtpEditorClass
 std::optional<ValueRuleBreak> SmtpRuleBreak(const SmtpSettings& s, SmtpEditorClass editorClass) {
     const auto fields = SmtpFieldsOf(editorClass);
     if (auto found = FirstValueOutsideDescriptions(fields, s)) return found;
-    if (const auto refusal = ValidateSmtpSettings(s, editorClass)) {
+    if (const auto refusal = FirstFailedSmtpCheck(s, editorClass)) {
         return RefusedValue(fields, s, RefusedField(*refusal, s, editorClass), *refusal);
     }
     return std::nullopt;

@@ -96,11 +96,19 @@ SmtpRecordsResult BuildSmtpRecords(const SmtpSettings& settings, SmtpEditorClass
     return result;
 }
 
-std::optional<DecodedSmtpRecords> DecodeSmtpRecords(const PlainRecords& records,
-                                                    SmtpEditorClass editorClass) {
-    if (!std::all_of(records.begin(), records.end(), HasLineEnd)) return std::nullopt;
+Reading<DecodedSmtpRecords> DecodeSmtpRecords(const PlainRecords& records,
+                                              SmtpEditorClass editorClass) {
+    const auto unended = std::find_if_not(records.begin(), records.end(), HasLineEnd);
+    if (unended != records.end()) {
+        return ReadFailure{ReadReason::NoLineEnd,
+                           {"record " + std::to_string(unended - records.begin()), "", "0D 0A"}};
+    }
     const RecordBlock& head = records[0];
-    if (head[kSmtpAutoFlagByte] > 1) return std::nullopt;
+    if (head[kSmtpAutoFlagByte] > 1) {
+        return ReadFailure{ReadReason::ForeignValues,
+                           {"settings record byte " + std::to_string(kSmtpAutoFlagByte),
+                            std::to_string(head[kSmtpAutoFlagByte]), "0..1"}};
+    }
 
     DecodedSmtpRecords decoded;
     SmtpSettings& s = decoded.settings;

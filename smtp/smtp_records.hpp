@@ -7,6 +7,7 @@
 
 #include "catalogue/model_catalogue.hpp"
 #include "common/labels.hpp"
+#include "common/reading.hpp"
 #include "messaging/scrambled_record_file.hpp"
 #include "smtp/smtp_settings.hpp"
 
@@ -55,9 +56,10 @@ struct DecodedSmtpRecords {
     std::u16string senderUserPart;  // record 9
 };
 
-// The reverse of BuildSmtpRecords, for reading a file back. Nothing when a record lacks its
-// line end or the Auto flag is neither 0 nor 1. Values are taken as stored, unchecked.
-std::optional<DecodedSmtpRecords> DecodeSmtpRecords(const PlainRecords& records,
-                                                    SmtpEditorClass editorClass);
+// The reverse of BuildSmtpRecords, for reading a file back. NoLineEnd when a record lacks its
+// line end, ForeignValues when the Auto flag is neither 0 nor 1. Values are taken as stored,
+// unchecked.
+Reading<DecodedSmtpRecords> DecodeSmtpRecords(const PlainRecords& records,
+                                              SmtpEditorClass editorClass);
 
 }  // namespace quorvel

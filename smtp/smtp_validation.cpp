@@ -25,7 +25,7 @@ std::optional<Message> CheckEmail(const std::u16string& email) {
 
 }  // namespace
 
-std::optional<Message> ValidateSmtpSettings(const SmtpSettings& settings,
+std::optional<Message> FirstFailedSmtpCheck(const SmtpSettings& settings,
                                             SmtpEditorClass editorClass) {
     // In Auto mode the APN comes from the carrier database, whatever the field holds.
     if (settings.mode == MessagingMode::Manual && Shorter(settings.apn, 2)) return Message::GprsApn;

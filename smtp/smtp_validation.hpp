@@ -9,10 +9,10 @@
 
 namespace quorvel {
 
-// The message of the first failing check, or nothing when the settings may be written.
+// The message of the first check the settings fail; nothing when they may be written.
 // Lengths are counted in UTF-16 code units. The daily limit is range-checked by the
 // editor while it reads its fields, not here.
-std::optional<Message> ValidateSmtpSettings(const SmtpSettings& settings,
+std::optional<Message> FirstFailedSmtpCheck(const SmtpSettings& settings,
                                             SmtpEditorClass editorClass);
 
 }  // namespace quorvel

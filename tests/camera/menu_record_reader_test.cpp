@@ -5,6 +5,7 @@
 #include "camera/camera_options.hpp"
 #include "camera/menu_record.hpp"
 #include "common/crc16.hpp"
+#include "common/hex_text.hpp"
 #include "support/fakes.hpp"
 
 namespace quorvel {
@@ -153,46 +154,46 @@ TEST(MenuRecordReaderTest, DamagedFilesGiveTheirReason) {
     struct Case {
         const char* name;
         void (*damage)(std::vector<std::uint8_t>&);
-        MenuReadProblem problem;
+        ReadReason problem;
     };
     const Case cases[] = {
-        {"empty", [](auto& b) { b.clear(); }, MenuReadProblem::WrongLength},
-        {"one byte short", [](auto& b) { b.pop_back(); }, MenuReadProblem::WrongLength},
+        {"empty", [](auto& b) { b.clear(); }, ReadReason::WrongLength},
+        {"one byte short", [](auto& b) { b.pop_back(); }, ReadReason::WrongLength},
         {"two records", [](auto& b) { b.insert(b.end(), b.begin(), b.end()); },
-         MenuReadProblem::WrongLength},
-        {"LF only", [](auto& b) { b[58] = 0x0A; }, MenuReadProblem::NoLineEnd},
-        {"a setting changed", [](auto& b) { b[3] ^= 1; }, MenuReadProblem::CrcMismatch},
-        {"the CRC changed", [](auto& b) { b[57] ^= 0x80; }, MenuReadProblem::CrcMismatch},
+         ReadReason::WrongLength},
+        {"LF only", [](auto& b) { b[58] = 0x0A; }, ReadReason::NoLineEnd},
+        {"a setting changed", [](auto& b) { b[3] ^= 1; }, ReadReason::CheckMismatch},
+        {"the CRC changed", [](auto& b) { b[57] ^= 0x80; }, ReadReason::CheckMismatch},
         {"a value outside its list",
          [](auto& b) {
              b[0] = 9;
              FixCrc(b);
          },
-         MenuReadProblem::ForeignValues},
+         ReadReason::ForeignValues},
         {"a byte the class leaves 0",
          [](auto& b) {
              b[45] = 1;
              FixCrc(b);
          },
-         MenuReadProblem::ForeignValues},
+         ReadReason::ForeignValues},
         {"a password digit of 10",
          [](auto& b) {
              b[37] = 10;
              FixCrc(b);
          },
-         MenuReadProblem::ForeignValues},
+         ReadReason::ForeignValues},
         {"a year after 2031",
          [](auto& b) {
              b[14] = 22;
              FixCrc(b);
          },
-         MenuReadProblem::ForeignValues},
+         ReadReason::ForeignValues},
         {"video length 0",
          [](auto& b) {
              b[4] = 0xFF;
              FixCrc(b);
          },
-         MenuReadProblem::ForeignValues},
+         ReadReason::ForeignValues},
     };
     for (const Case& c : cases) {
         std::vector<std::uint8_t> bytes = good;
@@ -200,7 +201,47 @@ TEST(MenuRecordReaderTest, DamagedFilesGiveTheirReason) {
         EXPECT_EQ(DecodeMenuRecord(kl.editor, kl.model, bytes).problem, c.problem) << c.name;
     }
     EXPECT_EQ(DecodeMenuRecord(C::CQuorvelKBMenu, 7, Bytes(FixedFactoryRecord())).problem,
-              MenuReadProblem::FactoryRecord);
+              ReadReason::FactoryRecord);
+}
+
+// Each reason says where it was found, what was there and what the class writes there.
+TEST(MenuRecordReaderTest, TheReasonSaysWhereAndWhatWasFound) {
+    const ClassCase kl = Distinctive().back();
+    const std::vector<std::uint8_t> good =
+        Bytes(EncodeMenuRecord(kl.editor, kl.settings, Clock(2020, 1, 2, 3, 4, 5), 2, 0));
+    const std::string goodCrc = Hex16(static_cast<std::uint16_t>(good[56] | good[57] << 8));
+    struct Case {
+        const char* name;
+        void (*damage)(std::vector<std::uint8_t>&);
+        ReadDetail detail;  // expected empty: not compared
+    };
+    const Case cases[] = {
+        {"one byte short", [](auto& b) { b.pop_back(); }, {"length", "59 bytes", "60 bytes"}},
+        {"LF only", [](auto& b) { b[58] = 0x0A; }, {"bytes 58 and 59", "0A 0A", "0D 0A"}},
+        {"the CRC changed",
+         [](auto& b) {
+             b[56] = 0x34;
+             b[57] = 0x12;
+         },
+         {"bytes 56 and 57", "0x1234", goodCrc}},
+        {"a value outside its list",
+         [](auto& b) {
+             b[0] = 9;
+             FixCrc(b);
+         },
+         {"byte 0", "09", ""}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::uint8_t> bytes = good;
+        c.damage(bytes);
+        const MenuReading read = DecodeMenuRecord(kl.editor, kl.model, bytes);
+        EXPECT_EQ(read.detail.where, c.detail.where);
+        EXPECT_EQ(read.detail.found, c.detail.found);
+        if (!c.detail.expected.empty()) {
+            EXPECT_EQ(read.detail.expected, c.detail.expected);
+        }
+    }
 }
 
 // A file of one class read as another: the constants and the bytes only one class uses
@@ -215,7 +256,7 @@ TEST(MenuRecordReaderTest, FilesOfAnotherClassOrModelAreForeign) {
             // KF writes KB's layout with Side PIR fixed at Off: a KF file is a KB file.
             if (writer.editor == C::CQuorvelKFMenu && reader.editor == C::CQuorvelKBMenu) continue;
             const MenuReading read = DecodeMenuRecord(reader.editor, reader.model, Bytes(record));
-            EXPECT_EQ(read.problem, MenuReadProblem::ForeignValues)
+            EXPECT_EQ(read.problem, ReadReason::ForeignValues)
                 << static_cast<int>(writer.editor) << " read as "
                 << static_cast<int>(reader.editor);
             EXPECT_FALSE(read.differences.empty());
@@ -226,7 +267,7 @@ TEST(MenuRecordReaderTest, FilesOfAnotherClassOrModelAreForeign) {
     ASSERT_GT(VideoSizeOptions(5).texts.size(), VideoSizeOptions(1).texts.size());
     const RecordBlock record = EncodeMenuRecord(generic.editor, generic.settings, clock, 2, 0);
     const MenuReading read = DecodeMenuRecord(generic.editor, 1, Bytes(record));
-    ASSERT_EQ(read.problem, MenuReadProblem::ForeignValues);
+    ASSERT_EQ(read.problem, ReadReason::ForeignValues);
     EXPECT_EQ(read.differences.front().position, 2u);
 }
 
@@ -274,7 +315,7 @@ TEST(MenuRecordReaderTest, ValuesTheEditorsRulesWouldChangeAreNamed) {
         c.change(s);
         const RecordBlock record = EncodeMenuRecord(c.editor, s, Clock(2020, 6, 1, 12, 0, 0), 2, 0);
         const MenuReading read = DecodeMenuRecord(c.editor, c.model, Bytes(record));
-        EXPECT_EQ(read.problem, MenuReadProblem::RuleBroken);
+        EXPECT_EQ(read.problem, ReadReason::RuleBroken);
         EXPECT_EQ(read.ruleBreak, c.expected);
         EXPECT_TRUE(read.differences.empty());
         EXPECT_EQ(*IntField(read.settings, c.expected.field), c.expected.value);
@@ -289,7 +330,7 @@ TEST(MenuRecordReaderTest, AValueOutsideItsRangeIsNamedWithItsByte) {
     const RecordBlock record =
         EncodeMenuRecord(C::CQuorvelCameraMenu, s, Clock(2020, 6, 1, 12, 0, 0), 2, 0);
     const MenuReading read = DecodeMenuRecord(C::CQuorvelCameraMenu, 1, Bytes(record));
-    EXPECT_EQ(read.problem, MenuReadProblem::ForeignValues);
+    EXPECT_EQ(read.problem, ReadReason::ForeignValues);
     ASSERT_EQ(read.differences.size(), 1u);
     EXPECT_EQ(read.differences.front().position, 20u);
     EXPECT_EQ(read.ruleBreak,

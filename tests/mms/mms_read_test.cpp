@@ -169,7 +169,7 @@ TEST_F(MmsReadTest, AnotherAddendIsRefusedAndNamed) {
     const std::vector<std::uint8_t> written = Written(kCases[0]);
     env.settings.mmsAddend = 0x1111;
     const auto read = ReadMmsFile(written, 8, env.settings.mmsAddend);
-    EXPECT_EQ(read.problem, MessagingReadProblem::CheckValue);
+    EXPECT_EQ(read.problem, ReadReason::CheckMismatch);
     EXPECT_EQ(read.container.carriedAddend, 0x3A5C);
 
     Open(8);
@@ -212,8 +212,7 @@ TEST_F(MmsReadTest, EveryChangedByteIsRefusedAsDamage) {
                 std::vector<std::uint8_t> bytes = sample.bytes;
                 bytes[at] ^= flip;
                 const auto read = ReadMmsFile(bytes, sample.model, env.settings.mmsAddend);
-                if (read.problem != MessagingReadProblem::Container &&
-                    read.problem != MessagingReadProblem::CheckValue) {
+                if (!IsDamage(read.problem)) {
                     notDamage.push_back(std::to_string(at) + "^" + std::to_string(flip));
                 }
             }
@@ -285,7 +284,7 @@ TEST_F(MmsReadTest, ValuesTheEditorNeverMakesAreRefusedByName) {
         c.change(s);
         const std::vector<std::uint8_t> bytes = FileOf(s, c.model);
         const auto read = ReadMmsFile(bytes, c.model, env.settings.mmsAddend);
-        ASSERT_EQ(read.problem, MessagingReadProblem::OutOfRule);
+        ASSERT_EQ(read.problem, ReadReason::RuleBroken);
         EXPECT_EQ(read.ruleBreak->field, c.field);
 
         Open(c.model);

@@ -257,8 +257,17 @@ TEST(DecodeMmsRecords, RefusesASettingsRecordNoGenerationWrites) {
     for (const std::size_t index : {1u, 2u, 3u, 4u, 7u, 10u, 55u}) {
         PlainRecords damaged = built.records;
         damaged[0][index] = index == 1 ? 0 : 0x7F;
-        EXPECT_EQ(DecodeMmsRecords(damaged), std::nullopt) << index;
+        EXPECT_EQ(DecodeMmsRecords(damaged).reason(), ReadReason::ForeignValues) << index;
     }
+}
+
+TEST(DecodeMmsRecords, NamesTheByteAndWhatItMayHold) {
+    PlainRecords records = Build(MmsSettings{}).records;
+    records[0][10] = 26;  // the remote-control hour
+    const auto decoded = DecodeMmsRecords(records);
+    EXPECT_EQ(decoded.detail().where, "settings record byte 10");
+    EXPECT_EQ(decoded.detail().found, "26");
+    EXPECT_EQ(decoded.detail().expected, "0..25");
 }
 
 }  // namespace

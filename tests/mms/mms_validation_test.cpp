@@ -45,7 +45,7 @@ struct Case {
     std::optional<Message> expected;  // nothing: the chain passes
 };
 
-TEST(ValidateMmsSettings, BothChainsInTheirOrder) {
+TEST(FirstFailedMmsCheck, BothChainsInTheirOrder) {
     const Case cases[] = {
         // SMS-only chain: KB models 2, 4, 7 and generic models 1, 3, 5, 6.
         {"kb2 sms, everything empty", Sms(), kKb, 2, std::nullopt},
@@ -241,7 +241,7 @@ TEST(ValidateMmsSettings, BothChainsInTheirOrder) {
          kGeneric, 1, Message::GatewayErrorDotGeneric},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(ValidateMmsSettings(c.settings, c.variant, c.model), c.expected) << c.name;
+        EXPECT_EQ(FirstFailedMmsCheck(c.settings, c.variant, c.model), c.expected) << c.name;
     }
 }
 

@@ -54,7 +54,9 @@ class SmtpEditorTest : public ::testing::Test {
     std::optional<DecodedSmtpRecords> ReadSmtpFile(SmtpEditorClass editorClass) {
         const auto plain = UnscrambleFile(ReadBytes(folder.path() / "smtp.dat"));
         if (!plain) return std::nullopt;
-        return DecodeSmtpRecords(*plain, editorClass);
+        auto decoded = DecodeSmtpRecords(*plain, editorClass);
+        if (!decoded) return std::nullopt;
+        return *std::move(decoded);
     }
 
     static std::vector<std::u16string> TextsOf(const SmtpEditor& editor, std::vector<int> ids) {

@@ -178,8 +178,7 @@ TEST_F(SmtpReadTest, EveryChangedByteIsRefusedAsDamage) {
                 std::vector<std::uint8_t> bytes = written;
                 bytes[at] ^= flip;
                 const auto read = ReadSmtpFile(bytes, c.editorClass, env.settings.smtpAddend);
-                if (read.problem != MessagingReadProblem::Container &&
-                    read.problem != MessagingReadProblem::CheckValue) {
+                if (!IsDamage(read.problem)) {
                     notDamage.push_back(std::to_string(at) + "^" + std::to_string(flip));
                 }
             }
@@ -242,7 +241,7 @@ TEST_F(SmtpReadTest, ValuesTheEditorNeverMakesAreRefusedByName) {
         const std::vector<std::uint8_t> bytes =
             BuildScrambledFile(built.records, true, env.settings.smtpAddend);
         const auto read = ReadSmtpFile(bytes, c.editorClass, env.settings.smtpAddend);
-        ASSERT_EQ(read.problem, MessagingReadProblem::OutOfRule);
+        ASSERT_EQ(read.problem, ReadReason::RuleBroken);
         EXPECT_EQ(read.ruleBreak->field, c.field);
 
         Open(c.editorClass);

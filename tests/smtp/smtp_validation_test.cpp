@@ -147,7 +147,7 @@ TEST(SmtpValidation, ChecksInOrder) {
         SCOPED_TRACE(c.name);
         SmtpSettings settings = Passing();
         c.change(settings);
-        EXPECT_EQ(ValidateSmtpSettings(settings, c.editorClass), c.expected);
+        EXPECT_EQ(FirstFailedSmtpCheck(settings, c.editorClass), c.expected);
     }
 }
 
