@@ -323,14 +323,14 @@ void CameraMenuEditor::WriteMenu(const std::u16string& folder, MenuContent conte
 }
 
 bool CameraMenuEditor::RefuseFolder(const std::u16string& folder) {
-    const auto refusal = TypedFolderRefusal(folder, messageLanguage());
-    if (refusal) ShowMessage(messages(), *refusal);
-    return refusal.has_value();
+    const auto typed = CheckTypedFolder(folder, messageLanguage());
+    if (!typed) ShowMessage(messages(), typed.failure());
+    return !typed;
 }
 
 bool CameraMenuEditor::TakeTypedClock() {
-    CapturedClock typed = ctx_.capturedClock;
-    ReadTypedClock(control(kIdSetClock).text, settings_.dateFormat, typed);
+    const CapturedClock typed =
+        ReadTypedClock(control(kIdSetClock).text, settings_.dateFormat, ctx_.capturedClock);
     // The date is judged as typed (2032/02/29 exists); the camera then takes it in its years.
     if (const auto problem = ImpossibleClockValue(typed)) {
         ShowMessage(messages(), ImpossibleClockMessage(*problem, messageLanguage()));
@@ -341,8 +341,7 @@ bool CameraMenuEditor::TakeTypedClock() {
 }
 
 void CameraMenuEditor::ReformatClockText(int fromDateFormat) {
-    CapturedClock shown = ctx_.capturedClock;
-    ReadTypedClock(clockText_, fromDateFormat, shown);
+    const CapturedClock shown = ReadTypedClock(clockText_, fromDateFormat, ctx_.capturedClock);
     if (auto text = FormatClockText(shown, settings_.dateFormat)) clockText_ = *text;
 }
 

@@ -4,6 +4,7 @@
 // it is absent or unreadable.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -41,6 +42,6 @@ ProgramSettings LoadProgramSettings(const PreferenceStore& store, MessageSink& m
                                     MessageLanguage language);
 
 // "12345", "0x3A5C" or "0X3a5c" within 0..65535; anything else gives nothing.
-bool ParseAddend(std::u16string_view text, std::uint16_t& addend);
+std::optional<std::uint16_t> ParseAddend(std::u16string_view text);
 
 }  // namespace quorvel

@@ -84,9 +84,9 @@ bool MessagingEditor::SelectFolder(std::u16string& folder) {
 
 // A typed folder that is empty or relative would land wherever the program runs.
 bool MessagingEditor::RefuseTypedFolder(const std::u16string& folder) {
-    const auto refusal = TypedFolderRefusal(folder, messageLanguage());
-    if (refusal) ShowMessage(messages(), *refusal);
-    return refusal.has_value();
+    const auto typed = CheckTypedFolder(folder, messageLanguage());
+    if (!typed) ShowMessage(messages(), typed.failure());
+    return !typed;
 }
 
 }  // namespace quorvel

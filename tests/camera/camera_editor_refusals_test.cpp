@@ -167,8 +167,8 @@ TEST_F(CameraEditorTest, AnEmptyOrRelativeFolderIsRefusedAtGenerateAndDefault) {
             ASSERT_TRUE(editor->UserTypes(1064, typed));
             ASSERT_TRUE(editor->UserTypes(1002, u"45"));  // any read takes the folder in
             env.messages.Clear();
-            const std::u16string expected =
-                TypedFolderRefusal(typed, MessageLanguage::English).value_or(u"(not refused)");
+            const auto check = CheckTypedFolder(typed, MessageLanguage::English);
+            const std::u16string expected = check ? u"(not refused)" : check.failure();
 
             editor->UserClicks(1);
             EXPECT_EQ(env.messages.Texts(), std::vector<std::u16string>{expected});

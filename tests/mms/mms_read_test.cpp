@@ -478,8 +478,9 @@ TEST_F(MmsReadTest, ARelativeFolderIsRefusedAsGenerateRefusesIt) {
     ASSERT_TRUE(editor->UserClicks(1057));
     const auto before = Snapshot(*editor);
     ASSERT_TRUE(editor->UserClicks(kIdRead));
-    EXPECT_EQ(env.messages.Texts(),
-              std::vector<std::u16string>{*TypedFolderRefusal(u"card", MessageLanguage::English)});
+    EXPECT_EQ(
+        env.messages.Texts(),
+        std::vector<std::u16string>{CheckTypedFolder(u"card", MessageLanguage::English).failure()});
     EXPECT_TRUE(Snapshot(*editor) == before);
 }
 

@@ -473,7 +473,7 @@ TEST_F(SmtpEditorTest, AnEmptyOrRelativeTypedFolderIsRefused) {
         ASSERT_TRUE(editor->UserTypes(1017, typed));
         ASSERT_TRUE(editor->UserClicks(1112));
         EXPECT_EQ(env.messages.Texts(),
-                  Texts{*TypedFolderRefusal(typed, MessageLanguage::English)});
+                  Texts{CheckTypedFolder(typed, MessageLanguage::English).failure()});
         EXPECT_TRUE(editor->IsRunning());
         EXPECT_FALSE(std::filesystem::exists("card"));
         EXPECT_FALSE(std::filesystem::exists("smtp.dat"));

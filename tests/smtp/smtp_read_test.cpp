@@ -309,13 +309,15 @@ TEST_F(SmtpReadTest, AnEmptyOrRelativeTypedFolderIsRefusedAsGenerateRefusesIt) {
             const auto before = Snapshot(*editor);
             env.messages.Clear();
             ASSERT_TRUE(editor->UserClicks(kIdRead));
-            EXPECT_EQ(env.messages.Texts(), std::vector<std::u16string>{*TypedFolderRefusal(
-                                                typed, MessageLanguage::English)});
+            EXPECT_EQ(env.messages.Texts(),
+                      std::vector<std::u16string>{
+                          CheckTypedFolder(typed, MessageLanguage::English).failure()});
             EXPECT_TRUE(Snapshot(*editor) == before);
             env.messages.Clear();
             ASSERT_TRUE(editor->UserClicks(1112));
-            EXPECT_EQ(env.messages.Texts(), std::vector<std::u16string>{*TypedFolderRefusal(
-                                                typed, MessageLanguage::English)});
+            EXPECT_EQ(env.messages.Texts(),
+                      std::vector<std::u16string>{
+                          CheckTypedFolder(typed, MessageLanguage::English).failure()});
         }
     }
 }

@@ -74,18 +74,16 @@ class ReviewClock : public ClockSource {
 
 class RefusingFileWriter : public FileWriter {
   public:
-    FileResult WriteFile(const std::u16string& path,
-                         std::span<const std::uint8_t> /*bytes*/) override {
+    FileOutcome WriteFile(const std::u16string& path,
+                          std::span<const std::uint8_t> /*bytes*/) override {
         return Refused(path);
     }
-    ReadResult ReadFile(const std::u16string& path) override {
-        return {false, {}, Refused(path).error};
-    }
-    FileResult RemoveFile(const std::u16string& path) override { return Refused(path); }
+    ReadOutcome ReadFile(const std::u16string& path) override { return Refused(path); }
+    FileOutcome RemoveFile(const std::u16string& path) override { return Refused(path); }
 
   private:
-    static FileResult Refused(const std::u16string& path) {
-        return {false, {path, "nothing is written while reviewing dialogs"}};
+    static Failed<FileError> Refused(const std::u16string& path) {
+        return Failed{FileError{path, "nothing is written while reviewing dialogs"}};
     }
 };
 
