@@ -62,10 +62,6 @@ CapturedClock ClampCameraDate(CapturedClock clock) {
     return clock;
 }
 
-bool IsWirelessPassword(std::u16string_view text) {
-    return text.size() <= 4 && std::all_of(text.begin(), text.end(), IsDigit);
-}
-
 std::array<int, 4> WirelessPasswordDigits(std::u16string_view text) {
     std::array<int, 4> digits{};
     for (std::size_t i = 0; i < digits.size() && i < text.size(); ++i) {

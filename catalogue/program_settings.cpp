@@ -1,26 +1,11 @@
 #include "catalogue/program_settings.hpp"
 
-#include <algorithm>
-
+#include "catalogue/wireless_password.hpp"
 #include "common/message_sink.hpp"
 #include "common/messages.hpp"
 #include "common/preference_store.hpp"
 
 namespace quorvel {
-
-namespace {
-
-bool IsDigits(std::u16string_view text) {
-    return !text.empty() &&
-           std::all_of(text.begin(), text.end(), [](char16_t c) { return c >= u'0' && c <= u'9'; });
-}
-
-// The default password is four digits; a configured value that is not is ignored.
-bool IsWirelessPassword(std::u16string_view text) {
-    return text.size() <= 4 && IsDigits(text);
-}
-
-}  // namespace
 
 std::optional<std::uint16_t> ParseAddend(std::u16string_view text) {
     unsigned long value = 0;
@@ -48,8 +33,9 @@ ProgramSettings LoadProgramSettings(const PreferenceStore& store, MessageSink& m
     if (auto page = store.ReadSetting(kDownloadPageSetting); page && !page->empty()) {
         settings.downloadPage = *page;
     }
+    // A configured password that is empty or no password is ignored, as an empty page is.
     if (auto password = store.ReadSetting(kWirelessPasswordSetting);
-        password && IsWirelessPassword(*password)) {
+        password && !password->empty() && IsWirelessPassword(*password)) {
         settings.defaultWirelessPassword = *password;
     }
 

@@ -36,12 +36,15 @@ TEST(ProgramSettings, ConfiguredValuesWinSilently) {
 }
 
 TEST(ProgramSettings, AnUnusablePasswordIsIgnored) {
-    testing::MemoryPreferenceStore store;
-    testing::RecordingMessageSink messages;
-    store.settings = {{"DefaultWirelessPassword", u"12a4"}};
-    EXPECT_EQ(
-        LoadProgramSettings(store, messages, MessageLanguage::English).defaultWirelessPassword,
-        u"9947");
+    // The camera field may be empty, but an empty configured default is no default.
+    for (const std::u16string_view stored : {u"12a4", u"12345", u""}) {
+        testing::MemoryPreferenceStore store;
+        testing::RecordingMessageSink messages;
+        store.settings = {{"DefaultWirelessPassword", std::u16string(stored)}};
+        EXPECT_EQ(
+            LoadProgramSettings(store, messages, MessageLanguage::English).defaultWirelessPassword,
+            u"9947");
+    }
 }
 
 // Each case: what is stored, the addends in use, and the one message shown at start-up.

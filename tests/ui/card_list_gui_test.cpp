@@ -19,6 +19,7 @@
 #include "support/fakes.hpp"
 #include "ui/dialog/dialog_widget.hpp"
 #include "ui/platform/qt_folder_picker.hpp"
+#include "ui/platform/qt_text.hpp"
 #include "ui/templates/dialog_templates.hpp"
 #include "widget_script_runner.hpp"
 
@@ -121,7 +122,7 @@ TEST_F(CardListGuiTest, TheFolderPickerStartsOnTheCardAndOffersEveryCard) {
     volumes.volumes = {Card()};
     QtFolderPicker picker(volumes);
     std::optional<std::u16string> chosen;
-    const QString cardFolder = QString::fromStdU16String(card.path().u16string());
+    const QString cardFolder = ToQString(card.path().u16string());
 
     SeenFolderDialog seen = CancelFolderDialog(picker, home.text(), chosen);
     ASSERT_TRUE(seen.seen);
@@ -133,10 +134,9 @@ TEST_F(CardListGuiTest, TheFolderPickerStartsOnTheCardAndOffersEveryCard) {
     volumes.volumes.push_back({second.path(), u"F:", u"CAM2"});
     seen = CancelFolderDialog(picker, home.text(), chosen);
     ASSERT_TRUE(seen.seen);
-    EXPECT_EQ(QDir(seen.directory), QDir(QString::fromStdU16String(home.text())));
+    EXPECT_EQ(QDir(seen.directory), QDir(ToQString(home.text())));
     EXPECT_TRUE(seen.sidebar.contains(QUrl::fromLocalFile(cardFolder)));
-    EXPECT_TRUE(seen.sidebar.contains(
-        QUrl::fromLocalFile(QString::fromStdU16String(second.path().u16string()))));
+    EXPECT_TRUE(seen.sidebar.contains(QUrl::fromLocalFile(ToQString(second.path().u16string()))));
 }
 
 TEST(SidebarPlaces, AddsEachCardOnceAfterTheDialogsOwnPlaces) {

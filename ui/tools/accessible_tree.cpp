@@ -17,6 +17,7 @@
 
 #include "catalogue/language_catalogue.hpp"
 #include "ui/dialog/dialog_widget.hpp"
+#include "ui/platform/qt_text.hpp"
 #include "ui/templates/dialog_templates.hpp"
 #include "ui/tools/sample_dialogs.hpp"
 
@@ -80,7 +81,7 @@ int main(int argc, char* argv[]) {
         DialogWidget dialog(*model, TemplateFor(number));
         dialog.show();
         QApplication::processEvents();
-        const QString name = QString::fromStdU16String(std::u16string(DialogClassName(number)));
+        const QString name = ToQString(DialogClassName(number));
         QFile file(folder.filePath(name + QStringLiteral(".txt")));
         if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
             std::fprintf(stderr, "cannot write %s\n", qPrintable(file.fileName()));
@@ -88,8 +89,7 @@ int main(int argc, char* argv[]) {
         }
         QTextStream out(&file);
         out << "# " << name << " (dialog template " << number << "), language "
-            << QString::fromLatin1(LanguageCode(language).data(),
-                                   static_cast<qsizetype>(LanguageCode(language).size()))
+            << ToQString(LanguageCode(language))
             << ", as it opens: role, name, description, value per node\n";
         WriteNode(out, QAccessible::queryAccessibleInterface(&dialog), 0);
         out.flush();

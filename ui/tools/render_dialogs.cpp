@@ -20,6 +20,7 @@
 #include "ui/dialog/dialog_units.hpp"
 #include "ui/dialog/dialog_widget.hpp"
 #include "ui/platform/message_box_sink.hpp"
+#include "ui/platform/qt_text.hpp"
 #include "ui/program_icon.hpp"
 #include "ui/templates/dialog_templates.hpp"
 #include "ui/tools/message_box_fit.hpp"
@@ -62,14 +63,12 @@ QByteArray Utf8(const QString& text) {
 QString FileName(int templateNumber, int language) {
     return QStringLiteral("%1-%2-%3.png")
         .arg(templateNumber)
-        .arg(QString::fromStdU16String(std::u16string(DialogClassName(templateNumber))))
-        .arg(QString::fromLatin1(LanguageCode(language).data(),
-                                 static_cast<qsizetype>(LanguageCode(language).size())));
+        .arg(ToQString(DialogClassName(templateNumber)))
+        .arg(ToQString(LanguageCode(language)));
 }
 
 QString LanguageText(int language) {
-    return QString::fromLatin1(LanguageCode(language).data(),
-                               static_cast<qsizetype>(LanguageCode(language).size()));
+    return ToQString(LanguageCode(language));
 }
 
 // Every message in every language as the real box shows it; returns how many do not fit.

@@ -29,9 +29,6 @@ namespace quorvel {
 
 namespace {
 
-constexpr std::string_view kLanguageCodes[] = {"zh", "en", "de", "fi", "it", "fr", "hu", "sl",
-                                               "cs", "ja", "lt", "pl", "tr", "uk", "ru"};
-
 struct ShellWindow {
     int number;
     std::u16string_view name;
@@ -183,10 +180,7 @@ struct SampleRun::Services {
 };
 
 std::string_view LanguageCode(int languageIndex) {
-    if (languageIndex < 1 || languageIndex > static_cast<int>(std::size(kLanguageCodes))) {
-        return "en";
-    }
-    return kLanguageCodes[languageIndex - 1];
+    return LanguageOf(languageIndex).code;
 }
 
 std::u16string_view DialogClassName(int templateNumber) {
