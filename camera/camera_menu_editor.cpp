@@ -85,8 +85,9 @@ CameraMenuEditor::CameraMenuEditor(const EditorContext& ctx)
 // The Hour/Min/Sec captions over the time fields and KJ's captions over the coordinate
 // columns sit centred over their fields.
 bool CameraMenuEditor::IsColumnCaption(int id) const {
-    if (id >= 1118 && id <= 1128) return true;
-    return variant_.editor == CameraEditorClass::CQuorvelKJMenu && id >= 1076 && id <= 1079;
+    if (id >= kIdFirstTimeCaption && id <= kIdLastTimeCaption) return true;
+    return variant_.editor == CameraEditorClass::CQuorvelKJMenu &&
+           id >= kIdFirstKjCoordinateCaption && id <= kIdLastKjCoordinateCaption;
 }
 
 void CameraMenuEditor::BuildControls() {

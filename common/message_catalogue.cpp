@@ -1,5 +1,5 @@
 // Message box texts: each message in the 15 interface languages (zh = 1 ... ru = 15).
-// The English and Chinese texts are the original ones; tests assert them word for word.
+// The English and Chinese texts are fixed word for word; tests assert them.
 
 #include <algorithm>
 #include <iterator>
