@@ -11,7 +11,7 @@
 #include "app/card_contents.hpp"
 #include "catalogue/program_settings.hpp"
 #include "common/dialog/dialog_model.hpp"
-#include "common/removable_volumes.hpp"
+#include "common/services/removable_volumes.hpp"
 
 namespace quorvel {
 

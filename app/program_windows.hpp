@@ -4,7 +4,7 @@
 
 #include "app/hand_over.hpp"
 #include "catalogue/editor_context.hpp"
-#include "common/removable_volumes.hpp"
+#include "common/services/removable_volumes.hpp"
 
 namespace quorvel {
 

@@ -10,7 +10,7 @@
 #include "camera/camera_settings.hpp"
 #include "camera/rule_breaks.hpp"
 #include "catalogue/model_catalogue.hpp"
-#include "common/clock.hpp"
+#include "common/services/clock.hpp"
 
 namespace quorvel {
 

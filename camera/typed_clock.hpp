@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-#include "common/clock.hpp"
+#include "common/services/clock.hpp"
 
 namespace quorvel {
 

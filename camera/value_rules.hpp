@@ -6,7 +6,7 @@
 #include <array>
 #include <string_view>
 
-#include "common/clock.hpp"
+#include "common/services/clock.hpp"
 
 namespace quorvel {
 

@@ -1,9 +1,9 @@
 #include "catalogue/program_settings.hpp"
 
 #include "catalogue/wireless_password.hpp"
-#include "common/message_sink.hpp"
+#include "common/services/message_sink.hpp"
 #include "common/messages.hpp"
-#include "common/preference_store.hpp"
+#include "common/services/preference_store.hpp"
 
 namespace quorvel {
 

@@ -9,7 +9,7 @@
 #include "cli/commands.hpp"
 #include "cli/console.hpp"
 #include "cli/exit_codes.hpp"
-#include "common/clock.hpp"
+#include "common/services/clock.hpp"
 #include "common/messages.hpp"
 #include "common/output_path.hpp"
 #include "common/utf.hpp"

@@ -1,6 +1,6 @@
 #include "common/editor_file_read.hpp"
 
-#include "common/message_sink.hpp"
+#include "common/services/message_sink.hpp"
 #include "common/messages.hpp"
 #include "common/utf.hpp"
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "common/file_writer.hpp"
-#include "common/message_sink.hpp"
+#include "common/services/message_sink.hpp"
 #include "common/messages.hpp"
 
 namespace quorvel {

@@ -1,8 +1,8 @@
 #include "messaging/messaging_editor.hpp"
 
 #include "catalogue/model_catalogue.hpp"
-#include "common/folder_picker.hpp"
-#include "common/message_sink.hpp"
+#include "common/services/folder_picker.hpp"
+#include "common/services/message_sink.hpp"
 #include "messaging/sms_remote_hours.hpp"
 
 namespace quorvel {

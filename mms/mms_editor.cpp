@@ -6,7 +6,7 @@
 
 #include "catalogue/program_settings.hpp"
 #include "common/labels.hpp"
-#include "common/message_sink.hpp"
+#include "common/services/message_sink.hpp"
 #include "common/messages.hpp"
 #include "common/options.hpp"
 #include "messaging/carrier_database.hpp"

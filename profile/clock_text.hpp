@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "common/clock.hpp"
+#include "common/services/clock.hpp"
 #include "common/outcome.hpp"
 
 namespace quorvel {

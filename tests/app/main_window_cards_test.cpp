@@ -2,7 +2,7 @@
 // interface language, and "no card" in one line.
 #include <gtest/gtest.h>
 
-#include "app/link_opener.hpp"
+#include "common/services/link_opener.hpp"
 #include "app/main_window_model.hpp"
 #include "scripted_dialog_runner.hpp"
 #include "support/card_window_services.hpp"

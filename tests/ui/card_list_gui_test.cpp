@@ -9,7 +9,7 @@
 #include <QTest>
 #include <QTimer>
 
-#include "app/link_opener.hpp"
+#include "common/services/link_opener.hpp"
 #include "app/main_window_model.hpp"
 #include "offscreen_application.hpp"
 #include "support/card_window_services.hpp"

@@ -18,7 +18,7 @@
 #include "catalogue/app_state.hpp"
 #include "catalogue/language_catalogue.hpp"
 #include "common/labels.hpp"
-#include "common/message_sink.hpp"
+#include "common/services/message_sink.hpp"
 #include "offscreen_application.hpp"
 #include "ui/dialog/dialog_colours.hpp"
 #include "ui/dialog/dialog_units.hpp"

@@ -11,7 +11,7 @@
 #include <sstream>
 
 #include "common/labels.hpp"
-#include "common/message_sink.hpp"
+#include "common/services/message_sink.hpp"
 #include "offscreen_application.hpp"
 #include "ui/dialog/dialog_widget.hpp"
 #include "ui/platform/qt_text.hpp"

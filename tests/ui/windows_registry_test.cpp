@@ -25,7 +25,7 @@
 #include <string>
 #include <vector>
 
-#include "app/link_opener.hpp"
+#include "common/services/link_opener.hpp"
 #include "app/main_window_model.hpp"
 #include "app/program_windows.hpp"
 #include "app/startup.hpp"

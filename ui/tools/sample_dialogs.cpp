@@ -7,8 +7,8 @@
 #include <optional>
 
 #include "app/about_box_model.hpp"
-#include "app/dialog_runner.hpp"
-#include "app/link_opener.hpp"
+#include "common/services/dialog_runner.hpp"
+#include "common/services/link_opener.hpp"
 #include "app/main_window_model.hpp"
 #include "app/stored_preferences.hpp"
 #include "camera/camera_editor_factory.hpp"
@@ -17,11 +17,11 @@
 #include "catalogue/language_catalogue.hpp"
 #include "catalogue/model_catalogue.hpp"
 #include "common/file_writer.hpp"
-#include "common/folder_picker.hpp"
-#include "common/message_sink.hpp"
-#include "common/preference_store.hpp"
-#include "common/removable_volumes.hpp"
-#include "common/settings_file_store.hpp"
+#include "common/services/folder_picker.hpp"
+#include "common/services/message_sink.hpp"
+#include "common/services/preference_store.hpp"
+#include "common/services/removable_volumes.hpp"
+#include "common/services/settings_file_store.hpp"
 #include "mms/mms_editor_factory.hpp"
 #include "smtp/smtp_editor_factory.hpp"
 

@@ -25,7 +25,7 @@
 #include <cstdlib>
 #include <utility>
 
-#include "app/dialog_runner.hpp"
+#include "common/services/dialog_runner.hpp"
 #include "app/main_window_model.hpp"
 #include "camera/camera_editor_variants.hpp"
 #include "camera/camera_options.hpp"

@@ -10,7 +10,7 @@
 #include <QPushButton>
 #include <cstdio>
 
-#include "app/dialog_runner.hpp"
+#include "common/services/dialog_runner.hpp"
 #include "app/program_version.hpp"
 #include "catalogue/language_catalogue.hpp"
 #include "catalogue/model_catalogue.hpp"
