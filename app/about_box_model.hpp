@@ -1,6 +1,6 @@
 #pragma once
-// The about box (dialog template 100): the program's name, version and year, the maker's web
-// address and an OK button. Titled "About Setup".
+// The about box (its layout is template kAboutBoxTemplate in ui/templates): the program's name,
+// version and year, the maker's web address and an OK button. Titled "About Setup".
 
 #include <string_view>
 

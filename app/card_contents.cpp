@@ -15,8 +15,8 @@ std::u16string Ascii(const std::string& text) {
 }
 
 std::vector<int> MenuModelsOf(const CardFile& file) {
-    const FileBytes read = ReadSmallFile(file.path);
-    return read.ok ? ModelsWritingMenu(read.bytes) : std::vector<int>{};
+    const auto read = ReadSmallFile(file.path);
+    return read ? ModelsWritingMenu(read.value()) : std::vector<int>{};
 }
 
 // "Quorvel KF2, KF3": the maker's name once.
@@ -104,7 +104,9 @@ bool CardContents::Holds(CardFileKind kind) const {
 
 CardContents InspectCard(const RemovableVolume& volume) {
     CardContents card{volume};
-    for (const CardFile& file : FindCardFiles(volume.root).files) {
+    const auto listing = FindCardFiles(volume.root);
+    if (!listing) return card;
+    for (const CardFile& file : listing.value()) {
         if (card.Holds(file.kind)) continue;  // "MENU.DAT" and "menu.dat": the first one
         card.files.push_back(file.kind);
         if (file.kind == CardFileKind::Menu) card.menuModels = MenuModelsOf(file);

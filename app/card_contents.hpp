@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "common/removable_volumes.hpp"
+#include "common/services/removable_volumes.hpp"
 #include "profile/card_files.hpp"
 
 namespace quorvel {

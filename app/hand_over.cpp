@@ -1,6 +1,6 @@
 #include "app/hand_over.hpp"
 
-#include "app/dialog_runner.hpp"
+#include "common/services/dialog_runner.hpp"
 
 namespace quorvel {
 

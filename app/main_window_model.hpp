@@ -1,8 +1,8 @@
 #pragma once
-// The main window (dialog template 102, class CSetupDlg): the interface language, the camera
-// model, the three setup buttons and the cards mounted. Every change is applied to the state of the
-// run and stored at once; a setup button ends the window as confirmed and records which editor the
-// hand-over opens next.
+// The main window (its layout is template kMainWindowTemplate in ui/templates): the interface
+// language, the camera model, the three setup buttons and the cards mounted. Every change is
+// applied to the state of the run and stored at once; a setup button ends the window as confirmed
+// and records which editor the hand-over opens next.
 
 #include <chrono>
 #include <optional>
@@ -11,7 +11,7 @@
 #include "app/card_contents.hpp"
 #include "catalogue/program_settings.hpp"
 #include "common/dialog/dialog_model.hpp"
-#include "common/removable_volumes.hpp"
+#include "common/services/removable_volumes.hpp"
 
 namespace quorvel {
 

@@ -5,7 +5,7 @@
 #include "app/editor_profiles.hpp"
 #include "app/hand_over.hpp"
 #include "catalogue/editor_context.hpp"
-#include "common/removable_volumes.hpp"
+#include "common/services/removable_volumes.hpp"
 
 namespace quorvel {
 

@@ -1,8 +1,8 @@
 #include "app/startup.hpp"
 
 #include "app/stored_preferences.hpp"
-#include "common/preference_store.hpp"
-#include "common/system_language.hpp"
+#include "common/services/preference_store.hpp"
+#include "common/services/system_language.hpp"
 
 namespace quorvel {
 

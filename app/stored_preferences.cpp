@@ -1,6 +1,6 @@
 #include "app/stored_preferences.hpp"
 
-#include "common/preference_store.hpp"
+#include "common/services/preference_store.hpp"
 
 namespace quorvel {
 

@@ -4,7 +4,7 @@
 // administrator rights cannot write). Values are read from the user's key first and then
 // from the machine's; every write goes to the user's key, the machine's is never changed.
 
-#include "common/preference_store.hpp"
+#include "common/services/preference_store.hpp"
 
 namespace quorvel {
 

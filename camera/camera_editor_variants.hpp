@@ -36,6 +36,12 @@ inline constexpr int kIdFolder = 1064;
 inline constexpr int kIdSetClockLabel = 1018;
 inline constexpr int kIdTimeLapseLabel = 1020;
 inline constexpr int kIdSerialLabel = 1021;
+// The Hour/Min/Sec captions over the time fields, and KJ's captions over its coordinate
+// columns: first and last id of each range.
+inline constexpr int kIdFirstTimeCaption = 1118;
+inline constexpr int kIdLastTimeCaption = 1128;
+inline constexpr int kIdFirstKjCoordinateCaption = 1076;
+inline constexpr int kIdLastKjCoordinateCaption = 1079;
 inline constexpr std::array<int, 4> kIdSerialCharacters{1034, 1035, 1036, 1037};
 inline constexpr std::array<int, 3> kIdTimeLapseFields{1038, 1039, 1040};
 // The "Hour", "Min" and "Sec" captions above the Time Lapse fields.

@@ -10,11 +10,11 @@
 #include "camera/rule_breaks.hpp"
 #include "camera/typed_clock.hpp"
 #include "camera/value_rules.hpp"
-#include "common/clock.hpp"
+#include "common/services/clock.hpp"
 #include "common/editor_file_read.hpp"
-#include "common/folder_picker.hpp"
+#include "common/services/folder_picker.hpp"
 #include "common/generate_outcome.hpp"
-#include "common/message_sink.hpp"
+#include "common/services/message_sink.hpp"
 #include "common/options.hpp"
 #include "common/output_path.hpp"
 #include "common/utf.hpp"
@@ -67,8 +67,9 @@ CameraMenuEditor::CameraMenuEditor(const EditorContext& ctx)
 // The Hour/Min/Sec captions over the time fields and KJ's captions over the coordinate
 // columns sit centred over their fields.
 bool CameraMenuEditor::IsColumnCaption(int id) const {
-    if (id >= 1118 && id <= 1128) return true;
-    return variant_.editor == CameraEditorClass::CQuorvelKJMenu && id >= 1076 && id <= 1079;
+    if (id >= kIdFirstTimeCaption && id <= kIdLastTimeCaption) return true;
+    return variant_.editor == CameraEditorClass::CQuorvelKJMenu &&
+           id >= kIdFirstKjCoordinateCaption && id <= kIdLastKjCoordinateCaption;
 }
 
 void CameraMenuEditor::BuildControls() {
@@ -311,14 +312,14 @@ void CameraMenuEditor::WriteMenu(const std::u16string& folder, MenuContent conte
 }
 
 bool CameraMenuEditor::RefuseFolder(const std::u16string& folder) {
-    const auto refusal = TypedFolderRefusal(folder, messageLanguage());
-    if (refusal) ShowMessage(messages(), *refusal);
-    return refusal.has_value();
+    const auto typed = CheckTypedFolder(folder, messageLanguage());
+    if (!typed) ShowMessage(messages(), typed.failure());
+    return !typed;
 }
 
 bool CameraMenuEditor::TakeTypedClock() {
-    CapturedClock typed = ctx_.capturedClock;
-    ReadTypedClock(control(kIdSetClock).text, settings_.dateFormat, typed);
+    const CapturedClock typed =
+        ReadTypedClock(control(kIdSetClock).text, settings_.dateFormat, ctx_.capturedClock);
     // The date is judged as typed (2032/02/29 exists); the camera then takes it in its years.
     if (const auto problem = ImpossibleClockValue(typed)) {
         ShowMessage(messages(), ImpossibleClockMessage(*problem, messageLanguage()));
@@ -329,8 +330,7 @@ bool CameraMenuEditor::TakeTypedClock() {
 }
 
 void CameraMenuEditor::ReformatClockText(int fromDateFormat) {
-    CapturedClock shown = ctx_.capturedClock;
-    ReadTypedClock(clockText_, fromDateFormat, shown);
+    const CapturedClock shown = ReadTypedClock(clockText_, fromDateFormat, ctx_.capturedClock);
     if (auto text = FormatClockText(shown, settings_.dateFormat)) clockText_ = *text;
 }
 

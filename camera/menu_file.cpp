@@ -19,7 +19,7 @@ GenerateOutcome GenerateMenuFile(const EditorContext& ctx, const CameraSettings&
             : EncodeMenuRecord(editor, settings, ctx.capturedClock, ctx.app.FileLanguageByte(),
                                ctx.app.TvModeByte());
     std::u16string path = OutputPath(folder, kMenuFileName);
-    const FileResult written = ctx.files.WriteFile(path, record);
+    const FileOutcome written = ctx.files.WriteFile(path, record);
     return OutcomeOfWrite(written, std::move(path),
                           factory ? variant.factoryMessage : variant.generatedMessage,
                           ctx.app.messageLanguage());

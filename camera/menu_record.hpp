@@ -7,7 +7,7 @@
 
 #include "camera/camera_settings.hpp"
 #include "catalogue/model_catalogue.hpp"
-#include "common/clock.hpp"
+#include "common/services/clock.hpp"
 #include "common/record.hpp"
 
 namespace quorvel {

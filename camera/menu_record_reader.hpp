@@ -10,9 +10,9 @@
 #include "camera/camera_settings.hpp"
 #include "camera/rule_breaks.hpp"
 #include "catalogue/model_catalogue.hpp"
-#include "common/clock.hpp"
 #include "common/reading.hpp"
 #include "common/record.hpp"
+#include "common/services/clock.hpp"
 
 namespace quorvel {
 

@@ -54,7 +54,7 @@ class Reader {
 
 }  // namespace
 
-int ReadTypedClock(std::u16string_view text, int dateFormat, CapturedClock& clock) {
+CapturedClock ReadTypedClock(std::u16string_view text, int dateFormat, CapturedClock clock) {
     // The date fields in the order the text writes them.
     std::array<int*, 3> date{&clock.year, &clock.month, &clock.day};
     if (dateFormat == 1) date = {&clock.month, &clock.day, &clock.year};
@@ -69,13 +69,13 @@ int ReadTypedClock(std::u16string_view text, int dateFormat, CapturedClock& cloc
         if (before[i] == u' ') {
             reader.SkipSpace();
         } else if (before[i] != 0 && !reader.Literal(before[i])) {
-            return static_cast<int>(i);
+            return clock;
         }
         const auto value = reader.Integer();
-        if (!value) return static_cast<int>(i);
+        if (!value) return clock;
         *targets[i] = *value;
     }
-    return static_cast<int>(targets.size());
+    return clock;
 }
 
 }  // namespace quorvel

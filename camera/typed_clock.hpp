@@ -3,14 +3,14 @@
 
 #include <string_view>
 
-#include "common/clock.hpp"
+#include "common/services/clock.hpp"
 
 namespace quorvel {
 
 // Reads the text as "%d/%d/%d %d:%d:%d" with the date in the order of the date format
 // (0 year/month/day, 1 month/day/year, 2 day/month/year). Reading stops at the first
-// mismatch: the values read replace those of the clock, the others keep the last capture.
-// Nothing is checked or clamped here. Returns how many values were read.
-int ReadTypedClock(std::u16string_view text, int dateFormat, CapturedClock& clock);
+// mismatch: the values read replace those of the last clock, the others keep it. Nothing
+// is checked or clamped here.
+CapturedClock ReadTypedClock(std::u16string_view text, int dateFormat, CapturedClock last);
 
 }  // namespace quorvel

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "common/clock.hpp"
+#include "common/services/clock.hpp"
 
 namespace quorvel {
 
@@ -60,10 +60,6 @@ CapturedClock ClampCameraDate(CapturedClock clock) {
         clock.day = std::min(clock.day, DaysInMonth(clock.month, clock.year));
     }
     return clock;
-}
-
-bool IsWirelessPassword(std::u16string_view text) {
-    return text.size() <= 4 && std::all_of(text.begin(), text.end(), IsDigit);
 }
 
 std::array<int, 4> WirelessPasswordDigits(std::u16string_view text) {

@@ -6,7 +6,7 @@
 #include <array>
 #include <string_view>
 
-#include "common/clock.hpp"
+#include "common/services/clock.hpp"
 
 namespace quorvel {
 
@@ -48,8 +48,6 @@ int ClampCameraYear(int year);
 // one without it becomes 28 February.
 CapturedClock ClampCameraDate(CapturedClock clock);
 
-// Digits only, at most four.
-bool IsWirelessPassword(std::u16string_view text);
 // The four stored digits: the first four characters as their digit values; a missing
 // position or a character that is not a decimal digit gives 0.
 std::array<int, 4> WirelessPasswordDigits(std::u16string_view text);

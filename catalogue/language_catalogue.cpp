@@ -7,21 +7,21 @@ namespace quorvel {
 namespace {
 
 const std::array<LanguageRow, 15> kLanguages = {{
-    {1, u"Chinese", u"Chinese (simplified)"},
-    {2, u"English", u"English"},
-    {3, u"Deutsch", u"German"},
-    {4, u"Suomi", u"Finnish"},
-    {5, u"Italiano", u"Italian"},
-    {6, u"Francais", u"French"},
-    {7, u"Magyar", u"Hungarian"},
-    {8, u"Slovenian", u"Slovenian"},
-    {9, u"Cesky", u"Czech"},
-    {10, u"Japanese", u"Japanese"},
-    {11, u"Lithuanian", u"Lithuanian"},
-    {12, u"Polish", u"Polish"},
-    {13, u"Turkiye", u"Turkish"},
-    {14, u"Ukraine", u"Ukrainian"},
-    {15, u"Russian", u"Russian"},
+    {1, u"Chinese", u"Chinese (simplified)", "zh"},
+    {2, u"English", u"English", "en"},
+    {3, u"Deutsch", u"German", "de"},
+    {4, u"Suomi", u"Finnish", "fi"},
+    {5, u"Italiano", u"Italian", "it"},
+    {6, u"Francais", u"French", "fr"},
+    {7, u"Magyar", u"Hungarian", "hu"},
+    {8, u"Slovenian", u"Slovenian", "sl"},
+    {9, u"Cesky", u"Czech", "cs"},
+    {10, u"Japanese", u"Japanese", "ja"},
+    {11, u"Lithuanian", u"Lithuanian", "lt"},
+    {12, u"Polish", u"Polish", "pl"},
+    {13, u"Turkiye", u"Turkish", "tr"},
+    {14, u"Ukraine", u"Ukrainian", "uk"},
+    {15, u"Russian", u"Russian", "ru"},
 }};
 
 }  // namespace

@@ -15,6 +15,7 @@ struct LanguageRow {
     int index;
     std::u16string_view listEntry;  // "Chinese" reads "中文" in one case, see LanguageListEntries
     std::u16string_view language;
+    std::string_view code;  // ISO 639-1: "zh", "en", "de" ...
 };
 
 bool IsValidLanguageIndex(int languageIndex);

@@ -1,46 +1,30 @@
 #include "catalogue/program_settings.hpp"
 
-#include <algorithm>
-
-#include "common/message_sink.hpp"
+#include "catalogue/wireless_password.hpp"
+#include "common/services/message_sink.hpp"
 #include "common/messages.hpp"
-#include "common/preference_store.hpp"
+#include "common/services/preference_store.hpp"
 
 namespace quorvel {
 
-namespace {
-
-bool IsDigits(std::u16string_view text) {
-    return !text.empty() &&
-           std::all_of(text.begin(), text.end(), [](char16_t c) { return c >= u'0' && c <= u'9'; });
-}
-
-// The default password is four digits; a configured value that is not is ignored.
-bool IsWirelessPassword(std::u16string_view text) {
-    return text.size() <= 4 && IsDigits(text);
-}
-
-}  // namespace
-
-bool ParseAddend(std::u16string_view text, std::uint16_t& addend) {
+std::optional<std::uint16_t> ParseAddend(std::u16string_view text) {
     unsigned long value = 0;
     int base = 10;
     if (text.size() > 2 && text[0] == u'0' && (text[1] == u'x' || text[1] == u'X')) {
         text.remove_prefix(2);
         base = 16;
     }
-    if (text.empty() || text.size() > 6) return false;
+    if (text.empty() || text.size() > 6) return std::nullopt;
     for (const char16_t c : text) {
         int digit = -1;
         if (c >= u'0' && c <= u'9') digit = c - u'0';
         if (base == 16 && c >= u'a' && c <= u'f') digit = c - u'a' + 10;
         if (base == 16 && c >= u'A' && c <= u'F') digit = c - u'A' + 10;
-        if (digit < 0) return false;
+        if (digit < 0) return std::nullopt;
         value = value * static_cast<unsigned long>(base) + static_cast<unsigned long>(digit);
     }
-    if (value > 0xFFFF) return false;
-    addend = static_cast<std::uint16_t>(value);
-    return true;
+    if (value > 0xFFFF) return std::nullopt;
+    return static_cast<std::uint16_t>(value);
 }
 
 ProgramSettings LoadProgramSettings(const PreferenceStore& store, MessageSink& messages,
@@ -49,8 +33,9 @@ ProgramSettings LoadProgramSettings(const PreferenceStore& store, MessageSink& m
     if (auto page = store.ReadSetting(kDownloadPageSetting); page && !page->empty()) {
         settings.downloadPage = *page;
     }
+    // A configured password that is empty or no password is ignored, as an empty page is.
     if (auto password = store.ReadSetting(kWirelessPasswordSetting);
-        password && IsWirelessPassword(*password)) {
+        password && !password->empty() && IsWirelessPassword(*password)) {
         settings.defaultWirelessPassword = *password;
     }
 
@@ -63,7 +48,11 @@ ProgramSettings LoadProgramSettings(const PreferenceStore& store, MessageSink& m
     const auto readAddend = [&](std::string_view name, std::uint16_t& addend,
                                 std::uint16_t fallback) {
         const auto text = store.ReadSetting(name);
-        if (!text || ParseAddend(*text, addend)) return;
+        if (!text) return;
+        if (const auto parsed = ParseAddend(*text)) {
+            addend = *parsed;
+            return;
+        }
         addend = fallback;
         note(UnusableAddendMessage(name, *text, store.Location(), fallback, language));
     };

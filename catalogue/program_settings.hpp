@@ -3,7 +3,10 @@
 // read-only optional value of the preference store; the compiled default applies when
 // it is absent or unreadable.
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -18,6 +21,18 @@ inline constexpr std::string_view kDownloadPageSetting = "DownloadPage";
 inline constexpr std::string_view kWirelessPasswordSetting = "DefaultWirelessPassword";
 inline constexpr std::string_view kMmsAddendSetting = "MmsCheckAddend";
 inline constexpr std::string_view kSmtpAddendSetting = "SmtpCheckAddend";
+
+// A setting's name as the editors' texts spell it.
+template <const std::string_view& kName>
+inline constexpr auto kSettingNameText = [] {
+    std::array<char16_t, kName.size()> text{};
+    for (std::size_t i = 0; i < kName.size(); ++i) text[i] = static_cast<char16_t>(kName[i]);
+    return text;
+}();
+inline constexpr std::u16string_view kMmsAddendSettingText{
+    kSettingNameText<kMmsAddendSetting>.data(), kMmsAddendSetting.size()};
+inline constexpr std::u16string_view kSmtpAddendSettingText{
+    kSettingNameText<kSmtpAddendSetting>.data(), kSmtpAddendSetting.size()};
 
 inline constexpr std::u16string_view kDefaultDownloadPage =
     u"https://www.quorvel.example/downloads";
@@ -41,6 +56,6 @@ ProgramSettings LoadProgramSettings(const PreferenceStore& store, MessageSink& m
                                     MessageLanguage language);
 
 // "12345", "0x3A5C" or "0X3a5c" within 0..65535; anything else gives nothing.
-bool ParseAddend(std::u16string_view text, std::uint16_t& addend);
+std::optional<std::uint16_t> ParseAddend(std::u16string_view text);
 
 }  // namespace quorvel

@@ -13,7 +13,10 @@ namespace {
 
 bool Resolve(const std::string& given, const char* option, std::uint16_t& addend) {
     if (given.empty()) return true;
-    if (ParseAddend(FromUtf8(given), addend)) return true;
+    if (const auto parsed = ParseAddend(FromUtf8(given))) {
+        addend = *parsed;
+        return true;
+    }
     PrintError(std::string("quorvel-cli: ") + option + " " + given +
                ": expected 0..65535, in decimal or as 0x hex");
     return false;

@@ -36,24 +36,25 @@ int Refuse(const std::string& text, int exitCode) {
 // Reads and inspects every camera file of the folder; the exit code on the first failure.
 std::optional<int> InspectFolder(const ExportOptions& options, int model, const Addends& addends,
                                  std::vector<FileInspection>& inspections) {
-    const FolderListing listing = FindCardFiles(PathFromUtf8(options.folder));
-    if (!listing.ok) return Refuse(options.folder + ": " + listing.error, kExitFileSystem);
-    if (listing.files.empty()) {
+    const auto listing = FindCardFiles(PathFromUtf8(options.folder));
+    if (!listing) return Refuse(options.folder + ": " + listing.failure(), kExitFileSystem);
+    const std::vector<CardFile>& files = listing.value();
+    if (files.empty()) {
         return Refuse(options.folder + ": holds no menu.dat, setup.dat or smtp.dat",
                       kExitFileSystem);
     }
-    for (std::size_t i = 1; i < listing.files.size(); ++i) {
-        if (listing.files[i].kind == listing.files[i - 1].kind) {
-            return Refuse("both " + PathText(listing.files[i - 1].path) + " and " +
-                              PathText(listing.files[i].path) + "; keep one of them",
+    for (std::size_t i = 1; i < files.size(); ++i) {
+        if (files[i].kind == files[i - 1].kind) {
+            return Refuse("both " + PathText(files[i - 1].path) + " and " +
+                              PathText(files[i].path) + "; keep one of them",
                           kExitRefused);
         }
     }
     bool sound = true;
-    for (const CardFile& file : listing.files) {
-        const FileBytes bytes = ReadSmallFile(file.path);
-        if (!bytes.ok) return Refuse(PathText(file.path) + ": " + bytes.error, kExitFileSystem);
-        inspections.push_back(InspectFile(file.kind, bytes.bytes, model, addends));
+    for (const CardFile& file : files) {
+        const auto bytes = ReadSmallFile(file.path);
+        if (!bytes) return Refuse(PathText(file.path) + ": " + bytes.failure(), kExitFileSystem);
+        inspections.push_back(InspectFile(file.kind, bytes.value(), model, addends));
         if (!inspections.back().Sound()) {
             sound = false;
             PrintError(InspectionText(PathText(file.path), inspections.back(), false));
@@ -84,9 +85,9 @@ int RunExport(const ExportOptions& options) {
         DiskFileWriter disk;
         const std::u16string path = FromUtf8(options.outputFile);
         const auto* bytes = reinterpret_cast<const std::uint8_t*>(exported.text.data());
-        const FileResult written = disk.WriteFile(path, {bytes, exported.text.size()});
+        const FileOutcome written = disk.WriteFile(path, {bytes, exported.text.size()});
         if (!written) {
-            PrintError(FileErrorMessage(written.error.path, FromUtf8(written.error.reason),
+            PrintError(FileErrorMessage(written.failure().path, FromUtf8(written.failure().reason),
                                         MessageLanguage::English));
             return kExitFileSystem;
         }

@@ -9,7 +9,7 @@
 #include "cli/commands.hpp"
 #include "cli/console.hpp"
 #include "cli/exit_codes.hpp"
-#include "common/clock.hpp"
+#include "common/services/clock.hpp"
 #include "common/messages.hpp"
 #include "common/output_path.hpp"
 #include "common/utf.hpp"
@@ -41,10 +41,10 @@ int Report(const std::vector<SectionOutcome>& runs, const StagedFiles& staged, F
         PrintError("quorvel-cli: nothing was written");
         return refused ? kExitRefused : kExitFileSystem;
     }
-    const FileResult committed = CommitStagedFiles(staged, disk);
+    const FileOutcome committed = CommitStagedFiles(staged, disk);
     if (!committed) {
-        PrintError(
-            FileErrorMessage(committed.error.path, FromUtf8(committed.error.reason), language));
+        PrintError(FileErrorMessage(committed.failure().path, FromUtf8(committed.failure().reason),
+                                    language));
         PrintError("quorvel-cli: nothing was written");
         return kExitFileSystem;
     }
@@ -60,16 +60,16 @@ int RunGenerate(const GenerateOptions& options) {
         PrintError("quorvel-cli generate: --out needs a folder");
         return kExitUsage;
     }
-    const FileBytes text = ReadSmallFile(PathFromUtf8(options.settingsFile));
-    if (!text.ok) {
-        PrintError("quorvel-cli: " + options.settingsFile + ": " + text.error);
+    const auto text = ReadSmallFile(PathFromUtf8(options.settingsFile));
+    if (!text) {
+        PrintError("quorvel-cli: " + options.settingsFile + ": " + text.failure());
         return kExitUsage;
     }
     ProgramSettings program;
     program.mmsAddend = addends->mms;
     program.smtpAddend = addends->smtp;
     const SettingsFileResult read = ReadSettings(
-        std::string_view(reinterpret_cast<const char*>(text.bytes.data()), text.bytes.size()),
+        std::string_view(reinterpret_cast<const char*>(text.value().data()), text.value().size()),
         options.settingsFile, program.defaultWirelessPassword);
     if (!read.request) {
         PrintError(read.error);

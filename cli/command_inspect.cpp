@@ -46,12 +46,12 @@ class Inspector {
             InspectFileAt(path, kind_);
             return;
         }
-        const FolderListing listing = FindCardFiles(path);
-        if (!listing.ok || listing.files.empty()) {
-            Fail(path, listing.ok ? "holds no menu.dat, setup.dat or smtp.dat" : listing.error,
-                 kExitFileSystem);
+        const auto listing = FindCardFiles(path);
+        if (!listing) return Fail(path, listing.failure(), kExitFileSystem);
+        if (listing.value().empty()) {
+            Fail(path, "holds no menu.dat, setup.dat or smtp.dat", kExitFileSystem);
         }
-        for (const CardFile& file : listing.files) InspectFileAt(file.path, file.kind);
+        for (const CardFile& file : listing.value()) InspectFileAt(file.path, file.kind);
     }
 
     int Finish() {
@@ -61,16 +61,16 @@ class Inspector {
 
   private:
     void InspectFileAt(const fs::path& path, std::optional<FileKind> kind) {
-        const FileBytes file = ReadSmallFile(path);
-        if (!file.ok) return Fail(path, file.error, kExitFileSystem);
-        if (!kind) kind = GuessKind(path, file.bytes.size());
+        const auto file = ReadSmallFile(path);
+        if (!file) return Fail(path, file.failure(), kExitFileSystem);
+        if (!kind) kind = GuessKind(path, file.value().size());
         if (!kind) {
             return Fail(path,
                         "cannot tell the kind of file; name it menu.dat, setup.dat or "
                         "smtp.dat, or pass --kind",
                         kExitUsage);
         }
-        const FileInspection inspection = InspectFile(*kind, file.bytes, model_, addends_);
+        const FileInspection inspection = InspectFile(*kind, file.value(), model_, addends_);
         if (!inspection.Sound()) exitCode_ = std::max<int>(exitCode_, kExitRefused);
         if (options_.json) {
             files_.push_back(InspectionJson(PathText(path), inspection, options_.showSecrets));

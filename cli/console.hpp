@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "common/message_sink.hpp"
+#include "common/services/message_sink.hpp"
 
 namespace quorvel::cli {
 

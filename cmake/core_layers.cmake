@@ -46,6 +46,11 @@ quorvel_layer(smtp USES common catalogue messaging)
 quorvel_layer(profile USES common catalogue camera messaging mms smtp)
 quorvel_layer(app USES common catalogue camera messaging mms smtp profile)
 
+# The version is written once, in project(); app/program_version.hpp is made from it.
+configure_file(${PROJECT_SOURCE_DIR}/app/program_version.hpp.in
+               ${PROJECT_BINARY_DIR}/generated/app/program_version.hpp @ONLY)
+target_include_directories(quorvel_app PUBLIC ${PROJECT_BINARY_DIR}/generated)
+
 # toml++ is compiled in (header-only) rather than loading Debian's shared library, so that
 # quorvel-cli stays a static program.
 if(NOT TARGET tomlplusplus::tomlplusplus)  # a cross build brings its own

@@ -1,6 +1,6 @@
 #include "common/editor_file_read.hpp"
 
-#include "common/message_sink.hpp"
+#include "common/services/message_sink.hpp"
 #include "common/messages.hpp"
 #include "common/utf.hpp"
 
@@ -9,13 +9,13 @@ namespace quorvel {
 std::optional<std::vector<std::uint8_t>> ReadEditorFile(FileWriter& files, MessageSink& messages,
                                                         const std::u16string& path,
                                                         MessageLanguage language) {
-    ReadResult file = files.ReadFile(path);
+    ReadOutcome file = files.ReadFile(path);
     if (!file) {
         ShowMessage(messages, ReadRefusedMessage(path, ReadRefusal::Unreadable,
-                                                 FromUtf8(file.error.reason), language));
+                                                 FromUtf8(file.failure().reason), language));
         return std::nullopt;
     }
-    return std::move(file.bytes);
+    return std::move(file).value();
 }
 
 }  // namespace quorvel

@@ -82,23 +82,23 @@ FileHandle::~FileHandle() {
     Close();
 }
 
-std::optional<std::error_code> FileHandle::CreateNew(const fs::path& path) {
+Outcome<Done, std::error_code> FileHandle::CreateNew(const fs::path& path) {
     Close();
     fd_ = CreateNewFile(path);
-    if (fd_ < 0) return std::error_code(errno, std::generic_category());
-    return std::nullopt;
+    if (fd_ < 0) return Failed{std::error_code(errno, std::generic_category())};
+    return {};
 }
 
-std::optional<std::string> FileHandle::OpenForReading(const fs::path& path) {
+StepOutcome FileHandle::OpenForReading(const fs::path& path) {
     Close();
     std::error_code ec;
-    if (fs::is_directory(path, ec)) return ReasonOf(std::errc::is_a_directory);
+    if (fs::is_directory(path, ec)) return Failed{ReasonOf(std::errc::is_a_directory)};
     fd_ = OpenExisting(path);
-    if (fd_ < 0) return SystemReason();
-    return std::nullopt;
+    if (fd_ < 0) return Failed{SystemReason()};
+    return {};
 }
 
-std::optional<std::string> FileHandle::SetPermissions(fs::perms permissions) {
+StepOutcome FileHandle::SetPermissions(fs::perms permissions) {
 #if defined(_WIN32)
     // Only the read-only flag stands for permissions here, and the file being replaced
     // never has it (it would have been refused).
@@ -106,88 +106,88 @@ std::optional<std::string> FileHandle::SetPermissions(fs::perms permissions) {
 #else
     const auto mode = static_cast<mode_t>(permissions & fs::perms::mask);
     struct stat now {};
-    if (::fstat(fd_, &now) == 0 && (now.st_mode & 07777) == mode) return std::nullopt;
+    if (::fstat(fd_, &now) == 0 && (now.st_mode & 07777) == mode) return {};
     if (::fchmod(fd_, mode) != 0) {
         // A card formatted with FAT keeps no permission bits of its own.
-        if (errno == EPERM || errno == ENOTSUP || errno == EOPNOTSUPP) return std::nullopt;
-        return SystemReason();
+        if (errno == EPERM || errno == ENOTSUP || errno == EOPNOTSUPP) return {};
+        return Failed{SystemReason()};
     }
 #endif
-    return std::nullopt;
+    return {};
 }
 
-std::optional<std::string> FileHandle::Write(std::span<const std::uint8_t> bytes) {
+StepOutcome FileHandle::Write(std::span<const std::uint8_t> bytes) {
     std::size_t done = 0;
     while (done < bytes.size()) {
         const long long n = WriteSome(fd_, bytes.data() + done, bytes.size() - done);
         if (n < 0) {
             if (errno == EINTR) continue;
-            return SystemReason();
+            return Failed{SystemReason()};
         }
-        if (n == 0) return ReasonOf(std::errc::no_space_on_device);
+        if (n == 0) return Failed{ReasonOf(std::errc::no_space_on_device)};
         done += static_cast<std::size_t>(n);
     }
-    return std::nullopt;
+    return {};
 }
 
-std::optional<std::string> FileHandle::ReadAll(std::vector<std::uint8_t>& bytes) {
-    bytes.clear();
+Outcome<std::vector<std::uint8_t>, std::string> FileHandle::ReadAll() {
+    std::vector<std::uint8_t> bytes;
     std::uint8_t buffer[4096];
     for (;;) {
         const long long n = ReadSome(fd_, buffer, sizeof buffer);
         if (n < 0) {
             if (errno == EINTR) continue;
-            return SystemReason();
+            return Failed{SystemReason()};
         }
-        if (n == 0) return std::nullopt;
+        if (n == 0) return bytes;
         bytes.insert(bytes.end(), buffer, buffer + n);
     }
 }
 
-std::optional<std::string> FileHandle::FlushToMedium() {
-    if (SyncFile(fd_) != 0) return SystemReason();
-    return std::nullopt;
+StepOutcome FileHandle::FlushToMedium() {
+    if (SyncFile(fd_) != 0) return Failed{SystemReason()};
+    return {};
 }
 
-std::optional<std::string> FileHandle::Close() {
-    if (fd_ < 0) return std::nullopt;
+StepOutcome FileHandle::Close() {
+    if (fd_ < 0) return {};
     const int result = CloseFile(fd_);
     fd_ = -1;
-    if (result != 0) return SystemReason();
-    return std::nullopt;
+    if (result != 0) return Failed{SystemReason()};
+    return {};
 }
 
-std::optional<std::string> RenameReplacing(const fs::path& from, const fs::path& to) {
+StepOutcome RenameReplacing(const fs::path& from, const fs::path& to) {
 #if defined(_WIN32)
     if (!MoveFileExW(from.c_str(), to.c_str(),
                      MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-        return WindowsReason(GetLastError());
+        return Failed{WindowsReason(GetLastError())};
     }
 #else
-    if (::rename(from.c_str(), to.c_str()) != 0) return SystemReason();
+    if (::rename(from.c_str(), to.c_str()) != 0) return Failed{SystemReason()};
 #endif
-    return std::nullopt;
+    return {};
 }
 
-std::optional<std::string> FlushFolder(const fs::path& folder) {
+StepOutcome FlushFolder(const fs::path& folder) {
 #if defined(_WIN32)
     (void)folder;
 #else
     const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return SystemReason();
+    if (fd < 0) return Failed{SystemReason()};
     const int synced = ::fsync(fd);
     // Some file systems cannot flush a folder and say so; the rename is then as durable
     // as they make it.
     const bool unsupported = synced != 0 && (errno == EINVAL || errno == ENOTSUP);
-    std::optional<std::string> reason;
-    if (synced != 0 && !unsupported) reason = SystemReason();
+    const std::string reason = synced != 0 && !unsupported ? SystemReason() : std::string();
     ::close(fd);
-    return reason;
+    if (!reason.empty()) return Failed{reason};
+    return {};
 #endif
-    return std::nullopt;
+    return {};
 }
 
-std::optional<std::string> RemoveFileEntry(const fs::path& path) {
+StepOutcome RemoveFileEntry(const fs::path& path) {
 #if defined(_WIN32)
     const DWORD attributes = GetFileAttributesW(path.c_str());
     if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) != 0) {
@@ -196,24 +196,24 @@ std::optional<std::string> RemoveFileEntry(const fs::path& path) {
 #endif
     std::error_code ec;
     fs::remove(path, ec);
-    if (ec) return ec.message();
-    return std::nullopt;
+    if (ec) return Failed{ec.message()};
+    return {};
 }
 
-std::optional<std::string> ReplacementRefusal(const fs::path& path) {
+StepOutcome MayReplace(const fs::path& path) {
     std::error_code ec;
     const fs::file_status status = fs::symlink_status(path, ec);
-    if (ec || !fs::exists(status)) return std::nullopt;  // nothing to replace
-    if (fs::is_directory(status)) return ReasonOf(std::errc::is_a_directory);
-    if (!fs::is_regular_file(status)) return std::nullopt;  // a link is replaced, not followed
+    if (ec || !fs::exists(status)) return {};  // nothing to replace
+    if (fs::is_directory(status)) return Failed{ReasonOf(std::errc::is_a_directory)};
+    if (!fs::is_regular_file(status)) return {};  // a link is replaced, not followed
     if ((status.permissions() & kAnyWrite) == fs::perms::none) {
-        return ReasonOf(std::errc::permission_denied);
+        return Failed{ReasonOf(std::errc::permission_denied)};
     }
 #if !defined(_WIN32)
     // The owner, the group and the medium decide what this user may write.
-    if (::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0) return SystemReason();
+    if (::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0) return Failed{SystemReason()};
 #endif
-    return std::nullopt;
+    return {};
 }
 
 }  // namespace quorvel

@@ -5,13 +5,17 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <optional>
 #include <span>
 #include <string>
 #include <system_error>
 #include <vector>
 
+#include "common/outcome.hpp"
+
 namespace quorvel {
+
+// A step done, or the system's reason why not.
+using StepOutcome = Outcome<Done, std::string>;
 
 class FileHandle {
   public:
@@ -20,18 +24,16 @@ class FileHandle {
     FileHandle& operator=(const FileHandle&) = delete;
     ~FileHandle();
 
-    // Each returns the system's reason on failure.
-
     // Fails with std::errc::file_exists when anything stands at path: a file, a folder or
     // a link, which is never followed.
-    std::optional<std::error_code> CreateNew(const std::filesystem::path& path);
-    std::optional<std::string> OpenForReading(const std::filesystem::path& path);
+    Outcome<Done, std::error_code> CreateNew(const std::filesystem::path& path);
+    StepOutcome OpenForReading(const std::filesystem::path& path);
     // The permission bits of the open file; a file system without them ignores this.
-    std::optional<std::string> SetPermissions(std::filesystem::perms permissions);
-    std::optional<std::string> Write(std::span<const std::uint8_t> bytes);
-    std::optional<std::string> ReadAll(std::vector<std::uint8_t>& bytes);
-    std::optional<std::string> FlushToMedium();
-    std::optional<std::string> Close();
+    StepOutcome SetPermissions(std::filesystem::perms permissions);
+    StepOutcome Write(std::span<const std::uint8_t> bytes);
+    Outcome<std::vector<std::uint8_t>, std::string> ReadAll();
+    StepOutcome FlushToMedium();
+    StepOutcome Close();
 
   private:
     int fd_ = -1;
@@ -39,20 +41,19 @@ class FileHandle {
 
 // Renames from over to, replacing a file at to. On Windows the rename itself is written
 // through to the medium.
-std::optional<std::string> RenameReplacing(const std::filesystem::path& from,
-                                           const std::filesystem::path& to);
+StepOutcome RenameReplacing(const std::filesystem::path& from, const std::filesystem::path& to);
 
 // Flushes the folder's own entries (a rename in it) to the medium. Nothing to do on
 // Windows, where the rename was written through.
-std::optional<std::string> FlushFolder(const std::filesystem::path& folder);
+StepOutcome FlushFolder(const std::filesystem::path& folder);
 
 // Removes the file at path. On Windows a read-only mark is cleared first, as removing a
 // file asks only the folder on POSIX systems.
-std::optional<std::string> RemoveFileEntry(const std::filesystem::path& path);
+StepOutcome RemoveFileEntry(const std::filesystem::path& path);
 
-// Why the existing file at path must not be replaced: the user may not write it, or marked
-// it read-only (which holds even for an administrator). Nothing when it may be replaced or
-// does not exist; a link is judged by itself, never by what it points to.
-std::optional<std::string> ReplacementRefusal(const std::filesystem::path& path);
+// Passes when the file at path may be replaced or does not exist; refuses when the user may
+// not write it, or marked it read-only (which holds even for an administrator). A link is
+// judged by itself, never by what it points to.
+StepOutcome MayReplace(const std::filesystem::path& path);
 
 }  // namespace quorvel

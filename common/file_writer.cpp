@@ -14,8 +14,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-FileResult Failure(const std::u16string& path, std::string reason) {
-    return FileResult{false, FileError{path, std::move(reason)}};
+Failed<FileError> Failure(const std::u16string& path, std::string reason) {
+    return Failed{FileError{path, std::move(reason)}};
 }
 
 fs::path FsPath(const std::u16string& path) {
@@ -56,23 +56,25 @@ std::u16string DiskFileWriter::TemporaryPathFor(const std::u16string& path, int 
     return path + u"." + RandomPart() + u".quorvel-tmp";
 }
 
-FileResult DiskFileWriter::WriteFile(const std::u16string& path,
-                                     std::span<const std::uint8_t> bytes) {
+FileOutcome DiskFileWriter::WriteFile(const std::u16string& path,
+                                      std::span<const std::uint8_t> bytes) {
     const fs::path target = FsPath(path);
     if (auto fault = InjectedFault(FileStep::Create, path)) return Failure(path, *fault);
-    if (auto refusal = ReplacementRefusal(target)) return Failure(path, *refusal);
+    if (auto replaceable = MayReplace(target); !replaceable) {
+        return Failure(path, replaceable.failure());
+    }
     const std::optional<fs::perms> keep = PermissionsToKeep(target);
 
     // A name under which anything already stands, a planted link included, is passed over.
     FileHandle file;
     std::u16string temporary;
-    std::optional<std::error_code> createError;
+    Outcome<Done, std::error_code> created = Failed{std::make_error_code(std::errc::file_exists)};
     for (int attempt = 0; attempt < kTemporaryNameAttempts; ++attempt) {
         temporary = TemporaryPathFor(path, attempt);
-        createError = file.CreateNew(FsPath(temporary));
-        if (!createError || *createError != std::errc::file_exists) break;
+        created = file.CreateNew(FsPath(temporary));
+        if (created || created.failure() != std::errc::file_exists) break;
     }
-    if (createError) return Failure(path, createError->message());
+    if (!created) return Failure(path, created.failure().message());
 
     // Until the rename a failure removes the temporary file, so the target stays as it was.
     auto abandon = [&](std::string reason) {
@@ -83,48 +85,44 @@ FileResult DiskFileWriter::WriteFile(const std::u16string& path,
     };
 
     if (keep) {
-        if (auto error = file.SetPermissions(*keep)) return abandon(*error);
+        if (auto step = file.SetPermissions(*keep); !step) return abandon(step.failure());
     }
     if (auto fault = InjectedFault(FileStep::Write, path)) {
         if (!bytes.empty()) file.Write(bytes.first(bytes.size() / 2));  // a partial write
         return abandon(*fault);
     }
-    if (auto error = file.Write(bytes)) return abandon(*error);
+    if (auto step = file.Write(bytes); !step) return abandon(step.failure());
     if (auto fault = InjectedFault(FileStep::Flush, path)) return abandon(*fault);
-    if (auto error = file.FlushToMedium()) return abandon(*error);
-    if (auto error = file.Close()) return abandon(*error);
+    if (auto step = file.FlushToMedium(); !step) return abandon(step.failure());
+    if (auto step = file.Close(); !step) return abandon(step.failure());
 
     if (auto fault = InjectedFault(FileStep::Rename, path)) return abandon(*fault);
-    if (auto error = RenameReplacing(FsPath(temporary), target)) return abandon(*error);
+    if (auto step = RenameReplacing(FsPath(temporary), target); !step)
+        return abandon(step.failure());
 
     // The new file is in place; it only counts as written once the rename is on the medium.
     if (auto fault = InjectedFault(FileStep::FlushFolder, path)) return Failure(path, *fault);
-    if (auto error = FlushFolder(FolderOf(target))) return Failure(path, *error);
-    return FileResult{};
+    if (auto step = FlushFolder(FolderOf(target)); !step) return Failure(path, step.failure());
+    return {};
 }
 
-ReadResult DiskFileWriter::ReadFile(const std::u16string& path) {
-    ReadResult result;
-    if (auto fault = InjectedFault(FileStep::Read, path)) {
-        result.ok = false;
-        result.error = FileError{path, *fault};
-        return result;
-    }
+ReadOutcome DiskFileWriter::ReadFile(const std::u16string& path) {
+    if (auto fault = InjectedFault(FileStep::Read, path)) return Failure(path, *fault);
     FileHandle file;
-    std::optional<std::string> error = file.OpenForReading(FsPath(path));
-    if (!error) error = file.ReadAll(result.bytes);
-    if (error) {
-        result.ok = false;
-        result.bytes.clear();
-        result.error = FileError{path, *error};
+    if (auto opened = file.OpenForReading(FsPath(path)); !opened) {
+        return Failure(path, opened.failure());
     }
-    return result;
+    auto bytes = file.ReadAll();
+    if (!bytes) return Failure(path, bytes.failure());
+    return std::move(bytes).value();
 }
 
-FileResult DiskFileWriter::RemoveFile(const std::u16string& path) {
+FileOutcome DiskFileWriter::RemoveFile(const std::u16string& path) {
     if (auto fault = InjectedFault(FileStep::Delete, path)) return Failure(path, *fault);
-    if (auto reason = RemoveFileEntry(FsPath(path))) return Failure(path, *reason);
-    return FileResult{};
+    if (auto removed = RemoveFileEntry(FsPath(path)); !removed) {
+        return Failure(path, removed.failure());
+    }
+    return {};
 }
 
 }  // namespace quorvel

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "common/outcome.hpp"
+
 namespace quorvel {
 
 struct FileError {
@@ -20,29 +22,21 @@ struct FileError {
     std::string reason;   // the system's reason, as it words it
 };
 
-struct FileResult {
-    bool ok = true;
-    FileError error;
-    explicit operator bool() const { return ok; }
-};
-
-struct ReadResult {
-    bool ok = true;
-    std::vector<std::uint8_t> bytes;
-    FileError error;
-    explicit operator bool() const { return ok; }
-};
+// Writing or removing a file: done, or the file error.
+using FileOutcome = Outcome<Done, FileError>;
+// Reading a file: its bytes, or the file error.
+using ReadOutcome = Outcome<std::vector<std::uint8_t>, FileError>;
 
 class FileWriter {
   public:
     virtual ~FileWriter() = default;
     // Replaces the file at path with exactly these bytes, or leaves it as it was. Only a
     // failure to flush the folder comes after the target was replaced.
-    virtual FileResult WriteFile(const std::u16string& path,
-                                 std::span<const std::uint8_t> bytes) = 0;
-    virtual ReadResult ReadFile(const std::u16string& path) = 0;
+    virtual FileOutcome WriteFile(const std::u16string& path,
+                                  std::span<const std::uint8_t> bytes) = 0;
+    virtual ReadOutcome ReadFile(const std::u16string& path) = 0;
     // Removing a file that does not exist succeeds.
-    virtual FileResult RemoveFile(const std::u16string& path) = 0;
+    virtual FileOutcome RemoveFile(const std::u16string& path) = 0;
 };
 
 // The steps of the disk writer, where a test can inject a fault.
@@ -50,9 +44,9 @@ enum class FileStep { Create, Write, Flush, Rename, FlushFolder, Delete, Read };
 
 class DiskFileWriter : public FileWriter {
   public:
-    FileResult WriteFile(const std::u16string& path, std::span<const std::uint8_t> bytes) override;
-    ReadResult ReadFile(const std::u16string& path) override;
-    FileResult RemoveFile(const std::u16string& path) override;
+    FileOutcome WriteFile(const std::u16string& path, std::span<const std::uint8_t> bytes) override;
+    ReadOutcome ReadFile(const std::u16string& path) override;
+    FileOutcome RemoveFile(const std::u16string& path) override;
 
     // How many fresh names WriteFile tries before it gives up: each is taken only when
     // nothing stands under it yet.

@@ -10,13 +10,14 @@ GenerateOutcome RefusedOutcome(std::u16string message, std::u16string detail) {
     return {GenerateOutcome::Result::Refused, std::move(message), {}, std::move(detail)};
 }
 
-GenerateOutcome OutcomeOfWrite(const FileResult& written, std::u16string path, Message done,
+GenerateOutcome OutcomeOfWrite(const FileOutcome& written, std::u16string path, Message done,
                                MessageLanguage language) {
     if (!written) {
-        return {GenerateOutcome::Result::FileFailed,
-                FileErrorMessage(written.error.path, FromUtf8(written.error.reason), language),
-                {},
-                {}};
+        return {
+            GenerateOutcome::Result::FileFailed,
+            FileErrorMessage(written.failure().path, FromUtf8(written.failure().reason), language),
+            {},
+            {}};
     }
     return {GenerateOutcome::Result::Written,
             std::u16string(MessageText(done, language)),

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "common/file_writer.hpp"
-#include "common/message_sink.hpp"
+#include "common/services/message_sink.hpp"
 #include "common/messages.hpp"
 
 namespace quorvel {
@@ -28,7 +28,7 @@ struct GenerateOutcome {
 GenerateOutcome RefusedOutcome(std::u16string message, std::u16string detail = {});
 
 // The outcome of the write of the file at path: done on success, else the file error.
-GenerateOutcome OutcomeOfWrite(const FileResult& written, std::u16string path, Message done,
+GenerateOutcome OutcomeOfWrite(const FileOutcome& written, std::u16string path, Message done,
                                MessageLanguage language);
 
 // A written file's message carries its path as the detail, a refusal its explanation.

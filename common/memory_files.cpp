@@ -4,19 +4,20 @@
 
 namespace quorvel {
 
-FileResult MemoryFiles::WriteFile(const std::u16string& path, std::span<const std::uint8_t> bytes) {
+FileOutcome MemoryFiles::WriteFile(const std::u16string& path,
+                                   std::span<const std::uint8_t> bytes) {
     if (files_.count(path) == 0) order_.push_back(path);
     files_[path].assign(bytes.begin(), bytes.end());
     return {};
 }
 
-ReadResult MemoryFiles::ReadFile(const std::u16string& path) {
+ReadOutcome MemoryFiles::ReadFile(const std::u16string& path) {
     const auto found = files_.find(path);
-    if (found == files_.end()) return {false, {}, {path, "No such file or directory"}};
-    return {true, found->second, {}};
+    if (found == files_.end()) return Failed{FileError{path, "No such file or directory"}};
+    return found->second;
 }
 
-FileResult MemoryFiles::RemoveFile(const std::u16string& path) {
+FileOutcome MemoryFiles::RemoveFile(const std::u16string& path) {
     files_.erase(path);
     order_.erase(std::remove(order_.begin(), order_.end(), path), order_.end());
     return {};

@@ -13,9 +13,9 @@ namespace quorvel {
 
 class MemoryFiles : public FileWriter {
   public:
-    FileResult WriteFile(const std::u16string& path, std::span<const std::uint8_t> bytes) override;
-    ReadResult ReadFile(const std::u16string& path) override;
-    FileResult RemoveFile(const std::u16string& path) override;
+    FileOutcome WriteFile(const std::u16string& path, std::span<const std::uint8_t> bytes) override;
+    ReadOutcome ReadFile(const std::u16string& path) override;
+    FileOutcome RemoveFile(const std::u16string& path) override;
 
     // The files that exist, in the order they were first written.
     std::vector<std::u16string> Paths() const { return order_; }

@@ -1,5 +1,5 @@
 // Message box texts: each message in the 15 interface languages (zh = 1 ... ru = 15).
-// The English and Chinese texts are the original ones; tests assert them word for word.
+// The English and Chinese texts are fixed word for word; tests assert them.
 
 #include <algorithm>
 #include <iterator>
@@ -10,6 +10,32 @@ namespace quorvel {
 namespace {
 
 // clang-format off
+// The factory message of the generic, KD, KJ and KL editors differs from that of KB and KF
+// only by a blank before the Chinese text.
+constexpr std::u16string_view kFactoryChineseWithBlank = u" 相机菜单出厂设置文件已经生成";
+constexpr LanguageTexts kFactoryGeneratedTexts = {
+    kFactoryChineseWithBlank.substr(1),  // zh
+    u"Camera menu factory settings file has been generated",  // en
+    u"Die Datei mit den Werkseinstellungen des Kameramenüs wurde erstellt",  // de
+    u"Kameravalikon tehdasasetustiedosto on luotu",  // fi
+    u"Il file delle impostazioni di fabbrica del menu della fotocamera è stato creato",  // it
+    u"Le fichier des réglages d'usine du menu de la caméra a été créé",  // fr
+    u"A kameramenü gyári beállításainak fájlja elkészült",  // hu
+    u"Datoteka s tovarniškimi nastavitvami menija kamere je ustvarjena",  // sl
+    u"Soubor s továrním nastavením menu fotopasti byl vytvořen",  // cs
+    u"カメラメニューの工場出荷時設定ファイルを作成しました",  // ja
+    u"Kameros meniu gamyklinių nustatymų failas sukurtas",  // lt
+    u"Plik ustawień fabrycznych menu kamery został utworzony",  // pl
+    u"Kamera menüsü fabrika ayarları dosyası oluşturuldu",  // tr
+    u"Файл заводських налаштувань меню камери створено",  // uk
+    u"Файл заводских настроек меню камеры создан",  // ru
+};
+
+constexpr LanguageTexts WithChinese(LanguageTexts texts, std::u16string_view chinese) {
+    texts[static_cast<std::size_t>(MessageLanguage::Chinese) - 1] = chinese;
+    return texts;
+}
+
 constexpr MessageRow kRows[] = {
     {Message::CameraMenuGenerated, {  // generic, KD, KJ, KL
         u"相机菜单设置文件已经生成",  // zh
@@ -45,40 +71,9 @@ constexpr MessageRow kRows[] = {
         u"Файл налаштувань створено",  // uk
         u"Файл настроек создан",  // ru
     }},
-    {Message::FactoryGeneratedLeadingBlank, {  // generic, KD, KJ, KL: the Chinese text starts with a blank
-        u" 相机菜单出厂设置文件已经生成",  // zh
-        u"Camera menu factory settings file has been generated",  // en
-        u"Die Datei mit den Werkseinstellungen des Kameramenüs wurde erstellt",  // de
-        u"Kameravalikon tehdasasetustiedosto on luotu",  // fi
-        u"Il file delle impostazioni di fabbrica del menu della fotocamera è stato creato",  // it
-        u"Le fichier des réglages d'usine du menu de la caméra a été créé",  // fr
-        u"A kameramenü gyári beállításainak fájlja elkészült",  // hu
-        u"Datoteka s tovarniškimi nastavitvami menija kamere je ustvarjena",  // sl
-        u"Soubor s továrním nastavením menu fotopasti byl vytvořen",  // cs
-        u"カメラメニューの工場出荷時設定ファイルを作成しました",  // ja
-        u"Kameros meniu gamyklinių nustatymų failas sukurtas",  // lt
-        u"Plik ustawień fabrycznych menu kamery został utworzony",  // pl
-        u"Kamera menüsü fabrika ayarları dosyası oluşturuldu",  // tr
-        u"Файл заводських налаштувань меню камери створено",  // uk
-        u"Файл заводских настроек меню камеры создан",  // ru
-    }},
-    {Message::FactoryGenerated, {  // KB, KF
-        u"相机菜单出厂设置文件已经生成",  // zh
-        u"Camera menu factory settings file has been generated",  // en
-        u"Die Datei mit den Werkseinstellungen des Kameramenüs wurde erstellt",  // de
-        u"Kameravalikon tehdasasetustiedosto on luotu",  // fi
-        u"Il file delle impostazioni di fabbrica del menu della fotocamera è stato creato",  // it
-        u"Le fichier des réglages d'usine du menu de la caméra a été créé",  // fr
-        u"A kameramenü gyári beállításainak fájlja elkészült",  // hu
-        u"Datoteka s tovarniškimi nastavitvami menija kamere je ustvarjena",  // sl
-        u"Soubor s továrním nastavením menu fotopasti byl vytvořen",  // cs
-        u"カメラメニューの工場出荷時設定ファイルを作成しました",  // ja
-        u"Kameros meniu gamyklinių nustatymų failas sukurtas",  // lt
-        u"Plik ustawień fabrycznych menu kamery został utworzony",  // pl
-        u"Kamera menüsü fabrika ayarları dosyası oluşturuldu",  // tr
-        u"Файл заводських налаштувань меню камери створено",  // uk
-        u"Файл заводских настроек меню камеры создан",  // ru
-    }},
+    {Message::FactoryGeneratedLeadingBlank,  // generic, KD, KJ, KL
+     WithChinese(kFactoryGeneratedTexts, kFactoryChineseWithBlank)},
+    {Message::FactoryGenerated, kFactoryGeneratedTexts},  // KB, KF
     {Message::PhoneError01, {  // MMS editors
         u"手机号码错误(01)",  // zh
         u"Phone No. Error(01)",  // en

@@ -1,6 +1,6 @@
 // The parts of the formatted messages in the 15 interface languages (zh = 1 ... ru = 15).
 // "{name}" marks a value filled in; every language has exactly the placeholders of the
-// English text. The English and Chinese texts give the original messages word for word.
+// English text. The English and Chinese texts give the fixed messages word for word.
 
 #include <algorithm>
 #include <iterator>

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "common/clock.hpp"
+#include "common/services/clock.hpp"
 #include "common/message_language.hpp"
 
 namespace quorvel {

@@ -43,11 +43,13 @@ bool IsFullPath(std::u16string_view folder) {
 
 }  // namespace
 
-std::optional<std::u16string> TypedFolderRefusal(std::u16string_view folder,
-                                                 MessageLanguage language) {
-    if (folder.empty()) return std::u16string(MessageText(Message::OutputFolderMissing, language));
-    if (!IsFullPath(folder)) return RelativeFolderMessage(folder, language);
-    return std::nullopt;
+Outcome<Done, std::u16string> CheckTypedFolder(std::u16string_view folder,
+                                               MessageLanguage language) {
+    if (folder.empty()) {
+        return Failed{std::u16string(MessageText(Message::OutputFolderMissing, language))};
+    }
+    if (!IsFullPath(folder)) return Failed{RelativeFolderMessage(folder, language)};
+    return {};
 }
 
 std::u16string DefaultOutputFolder() {

@@ -1,11 +1,11 @@
 #pragma once
 // Where the editors write their files.
 
-#include <optional>
 #include <string>
 #include <string_view>
 
 #include "common/message_language.hpp"
+#include "common/outcome.hpp"
 
 namespace quorvel {
 
@@ -19,12 +19,12 @@ inline constexpr char16_t kPathSeparator = u'/';
 // already ends in a separator: a doubled separator is accepted by every file system.
 std::u16string OutputPath(std::u16string_view folder, std::u16string_view fileName);
 
-// The message that refuses a folder typed into an editor: empty, or not a full path (which
-// the system would resolve against whatever folder the program happens to run in, or the
-// root). Nothing when the folder is a full path. The command line takes a relative folder
-// as the shell means it and does not ask.
-std::optional<std::u16string> TypedFolderRefusal(std::u16string_view folder,
-                                                 MessageLanguage language);
+// Passes a folder typed into an editor when it is a full path; refuses, with the message,
+// an empty one or one that is not a full path (which the system would resolve against
+// whatever folder the program happens to run in, or the root). The command line takes a
+// relative folder as the shell means it and does not ask.
+Outcome<Done, std::u16string> CheckTypedFolder(std::u16string_view folder,
+                                               MessageLanguage language);
 
 // The folder every editor starts with and falls back to when the folder choice is
 // cancelled: "C:\" on Windows, the user's home folder elsewhere.

@@ -1,8 +1,8 @@
 #include "messaging/messaging_editor.hpp"
 
 #include "catalogue/model_catalogue.hpp"
-#include "common/folder_picker.hpp"
-#include "common/message_sink.hpp"
+#include "common/services/folder_picker.hpp"
+#include "common/services/message_sink.hpp"
 #include "messaging/sms_remote_hours.hpp"
 
 namespace quorvel {
@@ -84,9 +84,9 @@ bool MessagingEditor::SelectFolder(std::u16string& folder) {
 
 // A typed folder that is empty or relative would land wherever the program runs.
 bool MessagingEditor::RefuseTypedFolder(const std::u16string& folder) {
-    const auto refusal = TypedFolderRefusal(folder, messageLanguage());
-    if (refusal) ShowMessage(messages(), *refusal);
-    return refusal.has_value();
+    const auto typed = CheckTypedFolder(folder, messageLanguage());
+    if (!typed) ShowMessage(messages(), typed.failure());
+    return !typed;
 }
 
 void MessagingEditor::AddProfileButtons() {

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "common/editor_file_read.hpp"
-#include "common/message_sink.hpp"
+#include "common/services/message_sink.hpp"
 #include "common/messages.hpp"
 #include "messaging/messaging_file_reading.hpp"
 

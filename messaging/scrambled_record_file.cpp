@@ -48,9 +48,9 @@ std::vector<std::uint8_t> BuildScrambledFile(const PlainRecords& plain, bool add
     return file;
 }
 
-FileResult WriteScrambledRecordFile(FileWriter& files, std::u16string_view folder,
-                                    std::u16string_view finalName, const PlainRecords& plain,
-                                    bool addAddend, std::uint16_t addend) {
+FileOutcome WriteScrambledRecordFile(FileWriter& files, std::u16string_view folder,
+                                     std::u16string_view finalName, const PlainRecords& plain,
+                                     bool addAddend, std::uint16_t addend) {
     return files.WriteFile(OutputPath(folder, finalName),
                            BuildScrambledFile(plain, addAddend, addend));
 }

@@ -37,9 +37,9 @@ std::vector<std::uint8_t> BuildScrambledFile(const PlainRecords& plain, bool add
 // Writes that file as finalName into the folder through the writer's safe replacement, whose
 // temporary file has a name of its own: no other name in the folder is taken or removed. An
 // error names the final file.
-FileResult WriteScrambledRecordFile(FileWriter& files, std::u16string_view folder,
-                                    std::u16string_view finalName, const PlainRecords& plain,
-                                    bool addAddend, std::uint16_t addend);
+FileOutcome WriteScrambledRecordFile(FileWriter& files, std::u16string_view folder,
+                                     std::u16string_view finalName, const PlainRecords& plain,
+                                     bool addAddend, std::uint16_t addend);
 
 // The addend a 720-byte file carries: its check value minus the CRC of its first 660 bytes,
 // modulo 65536. Nothing for a file of another length.

@@ -4,8 +4,9 @@
 #include <string>
 #include <utility>
 
+#include "catalogue/program_settings.hpp"
 #include "common/labels.hpp"
-#include "common/message_sink.hpp"
+#include "common/services/message_sink.hpp"
 #include "common/messages.hpp"
 #include "common/options.hpp"
 #include "messaging/carrier_database.hpp"
@@ -90,7 +91,7 @@ constexpr PresetField<MmsPreset> kPresetFields[] = {
     {kMmsAccountEdit, &MmsPreset::account}, {kMmsPasswordEdit, &MmsPreset::password},
 };
 
-constexpr MessagingFileKind kMmsFile{kMmsFileName, u"MmsCheckAddend"};
+constexpr MessagingFileKind kMmsFile{kMmsFileName, kMmsAddendSettingText};
 
 }  // namespace
 

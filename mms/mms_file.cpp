@@ -44,7 +44,7 @@ GenerateOutcome GenerateMmsFile(const EditorContext& ctx, const MmsSettings& set
     }
 
     const bool international = forFile->phoneFormat == PhoneFormat::International;
-    const FileResult written = WriteScrambledRecordFile(
+    const FileOutcome written = WriteScrambledRecordFile(
         ctx.files, folder, kMmsFileName, built.records, international, ctx.settings.mmsAddend);
     return OutcomeOfWrite(written, OutputPath(folder, kMmsFileName), Message::MmsGenerated,
                           language);

@@ -36,10 +36,10 @@ CardApplication NothingWritten(const std::u16string& cardFolder, int language,
 CardApplication ApplyProfileToCard(const std::u16string& profilePath,
                                    const std::u16string& cardFolder, const ProgramSettings& program,
                                    const ClockSource& clock, FileWriter& disk, int languageIndex) {
-    const ReadResult text = disk.ReadFile(profilePath);
-    if (!text) return Unusable(profilePath, languageIndex, FromUtf8(text.error.reason));
+    const ReadOutcome text = disk.ReadFile(profilePath);
+    if (!text) return Unusable(profilePath, languageIndex, FromUtf8(text.failure().reason));
     const SettingsFileResult read = ReadSettings(
-        std::string_view(reinterpret_cast<const char*>(text.bytes.data()), text.bytes.size()),
+        std::string_view(reinterpret_cast<const char*>(text.value().data()), text.value().size()),
         ToUtf8(profilePath), program.defaultWirelessPassword);
     if (!read.request) return Unusable(profilePath, languageIndex, FromUtf8(read.error));
 
@@ -49,15 +49,15 @@ CardApplication ApplyProfileToCard(const std::u16string& profilePath,
     if (const SectionOutcome* failed = FirstFailedSection(sections)) {
         return NothingWritten(cardFolder, languageIndex, failed->fileName, failed->outcome.message);
     }
-    const FileResult committed = CommitStagedFiles(staged, disk);
+    const FileOutcome committed = CommitStagedFiles(staged, disk);
     if (!committed) {
         std::u16string_view fileName;
         for (const SectionOutcome& section : sections) {
-            if (section.outcome.path == committed.error.path) fileName = section.fileName;
+            if (section.outcome.path == committed.failure().path) fileName = section.fileName;
         }
         return NothingWritten(
             cardFolder, languageIndex, fileName,
-            FileErrorMessage(committed.error.path, FromUtf8(committed.error.reason),
+            FileErrorMessage(committed.failure().path, FromUtf8(committed.failure().reason),
                              MessageLanguageOf(languageIndex)));
     }
     CardApplication applied{true,

@@ -44,45 +44,43 @@ std::optional<CardFileKind> CardFileKindOf(std::u16string_view fileName) {
     return std::nullopt;
 }
 
-FileBytes ReadSmallFile(const fs::path& path) {
+Outcome<std::vector<std::uint8_t>, std::string> ReadSmallFile(const fs::path& path) {
     std::error_code ec;
     const fs::file_status status = fs::status(path, ec);
-    if (ec) return {false, {}, ec.message()};
+    if (ec) return Failed{ec.message()};
     if (!fs::is_regular_file(status)) {
-        return {
-            false, {}, fs::is_directory(status) ? "a folder, not a file" : "not a regular file"};
+        return Failed{fs::is_directory(status) ? "a folder, not a file" : "not a regular file"};
     }
     const std::uintmax_t size = fs::file_size(path, ec);
-    if (ec) return {false, {}, ec.message()};
+    if (ec) return Failed{ec.message()};
     if (size > kReadLimit) {
-        return {false,
-                {},
-                "too large for a camera or settings file (" + std::to_string(size) + " bytes)"};
+        return Failed{"too large for a camera or settings file (" + std::to_string(size) +
+                      " bytes)"};
     }
     std::ifstream in(path, std::ios::binary);
-    if (!in) return {false, {}, "cannot be opened for reading"};
-    FileBytes file{true};
-    file.bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    if (in.bad()) return {false, {}, "read error"};
-    return file;
+    if (!in) return Failed{"cannot be opened for reading"};
+    std::vector<std::uint8_t> bytes(std::istreambuf_iterator<char>(in),
+                                    std::istreambuf_iterator<char>{});
+    if (in.bad()) return Failed{"read error"};
+    return bytes;
 }
 
-FolderListing FindCardFiles(const fs::path& folder) {
+Outcome<std::vector<CardFile>, std::string> FindCardFiles(const fs::path& folder) {
     std::error_code ec;
     if (!fs::is_directory(folder, ec)) {
-        return {false, {}, ec ? ec.message() : std::string("not a folder")};
+        return Failed{ec ? ec.message() : std::string("not a folder")};
     }
-    FolderListing listing{true};
     fs::directory_iterator entries(folder, ec);
-    if (ec) return {false, {}, ec.message()};
+    if (ec) return Failed{ec.message()};
+    std::vector<CardFile> files;
     for (const fs::directory_entry& entry : entries) {
         const auto kind = CardFileKindOf(entry.path().filename().u16string());
-        if (kind) listing.files.push_back({*kind, entry.path()});
+        if (kind) files.push_back({*kind, entry.path()});
     }
-    std::sort(listing.files.begin(), listing.files.end(), [](const CardFile& a, const CardFile& b) {
+    std::sort(files.begin(), files.end(), [](const CardFile& a, const CardFile& b) {
         return a.kind != b.kind ? a.kind < b.kind : a.path < b.path;
     });
-    return listing;
+    return files;
 }
 
 }  // namespace quorvel

@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "common/outcome.hpp"
+
 namespace quorvel {
 
 enum class CardFileKind { Menu, Mms, Smtp };
@@ -21,26 +23,16 @@ std::optional<CardFileKind> CardFileKindOf(std::u16string_view fileName);
 // Far more than any camera file or settings file needs.
 inline constexpr std::uintmax_t kReadLimit = 1 << 20;
 
-struct FileBytes {
-    bool ok = false;
-    std::vector<std::uint8_t> bytes;
-    std::string error;  // "No such file or directory", "not a regular file" ...
-};
-
-FileBytes ReadSmallFile(const std::filesystem::path& path);
+// The file's bytes, or why not: "No such file or directory", "not a regular file" ...
+Outcome<std::vector<std::uint8_t>, std::string> ReadSmallFile(const std::filesystem::path& path);
 
 struct CardFile {
     CardFileKind kind;
     std::filesystem::path path;
 };
 
-struct FolderListing {
-    bool ok = false;
-    std::vector<CardFile> files;  // menu.dat, setup.dat, smtp.dat as far as present
-    std::string error;
-};
-
-// The camera files of a folder, in kind order.
-FolderListing FindCardFiles(const std::filesystem::path& folder);
+// The camera files of a folder (menu.dat, setup.dat, smtp.dat as far as present), in kind
+// order, or why the folder cannot be listed.
+Outcome<std::vector<CardFile>, std::string> FindCardFiles(const std::filesystem::path& folder);
 
 }  // namespace quorvel

@@ -70,12 +70,13 @@ std::string FormatClock(const CapturedClock& clock) {
     return text;
 }
 
-std::string ClockProblem(const CapturedClock& clock) {
+Outcome<Done, std::string> CheckCameraClock(const CapturedClock& clock) {
     if (clock.year < kFirstCameraYear || clock.year > kLastCameraYear) {
-        return Outside("the year", clock.year, kFirstCameraYear, kLastCameraYear);
+        return Failed{Outside("the year", clock.year, kFirstCameraYear, kLastCameraYear)};
     }
     if (const auto problem = ImpossibleClockValue(clock)) {
-        return Outside(FieldText(problem->field), problem->value, problem->min, problem->max);
+        return Failed{
+            Outside(FieldText(problem->field), problem->value, problem->min, problem->max)};
     }
     return {};
 }

@@ -5,7 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "common/clock.hpp"
+#include "common/services/clock.hpp"
+#include "common/outcome.hpp"
 
 namespace quorvel {
 
@@ -14,8 +15,8 @@ std::optional<CapturedClock> ParseClockText(std::string_view text);
 
 std::string FormatClock(const CapturedClock& clock);
 
-// Why the camera cannot take this clock (a year outside 2010..2031, 31 April ...); empty
-// when it can.
-std::string ClockProblem(const CapturedClock& clock);
+// Passes a clock the camera can take; refuses one it cannot with why (a year outside
+// 2010..2031, 31 April ...).
+Outcome<Done, std::string> CheckCameraClock(const CapturedClock& clock);
 
 }  // namespace quorvel

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "common/clock.hpp"
+#include "common/services/clock.hpp"
 #include "common/field_description.hpp"
 #include "profile/card_files.hpp"
 

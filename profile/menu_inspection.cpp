@@ -91,9 +91,9 @@ void ShowDecoded(const std::vector<DecodedMenu>& all, const DecodedMenu& chosen,
                                        FieldNames(other.reading.unstoredFields)));
         }
     }
-    if (const std::string problem = ClockProblem(read.clock); !problem.empty()) {
+    if (const auto check = CheckCameraClock(read.clock); !check) {
         result.notes.push_back("the clock " + FormatClock(read.clock) +
-                               " is no valid date: " + problem);
+                               " is no valid date: " + check.failure());
     }
     if (read.languageByte < 1 || read.languageByte > 15) {
         result.notes.push_back("the language byte " + std::to_string(read.languageByte) +

@@ -24,8 +24,8 @@ bool NarrowToOwner(const fs::path& target) {
 
 }  // namespace
 
-FileResult WriteProfileFile(FileWriter& files, const std::u16string& path, std::string_view text,
-                            bool ownerOnly) {
+FileOutcome WriteProfileFile(FileWriter& files, const std::u16string& path, std::string_view text,
+                             bool ownerOnly) {
     const fs::path target(path);
     bool made = false;
 #if !defined(_WIN32)
@@ -34,7 +34,7 @@ FileResult WriteProfileFile(FileWriter& files, const std::u16string& path, std::
     (void)ownerOnly;
 #endif
     const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
-    const FileResult written = files.WriteFile(path, {bytes, text.size()});
+    const FileOutcome written = files.WriteFile(path, {bytes, text.size()});
     if (!written && made) {
         std::error_code ignored;
         fs::remove(target, ignored);

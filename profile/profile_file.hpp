@@ -12,7 +12,7 @@ namespace quorvel {
 // owner only before any byte is written: an empty file made with those bits, or the old file
 // narrowed to them, whose bits the safe writer gives its temporary file. Windows has no such
 // bits here; a profile kept in the user's own folders is private to the user there.
-FileResult WriteProfileFile(FileWriter& files, const std::u16string& path, std::string_view text,
-                            bool ownerOnly);
+FileOutcome WriteProfileFile(FileWriter& files, const std::u16string& path, std::string_view text,
+                             bool ownerOnly);
 
 }  // namespace quorvel

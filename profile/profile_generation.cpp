@@ -4,9 +4,9 @@
 #include "camera/menu_file.hpp"
 #include "camera/menu_record.hpp"
 #include "catalogue/editor_context.hpp"
-#include "common/clock.hpp"
-#include "common/folder_picker.hpp"
-#include "common/message_sink.hpp"
+#include "common/services/clock.hpp"
+#include "common/services/folder_picker.hpp"
+#include "common/services/message_sink.hpp"
 #include "mms/mms_file.hpp"
 #include "smtp/smtp_file.hpp"
 

@@ -127,9 +127,10 @@ ExportedSettings ExportSettings(int model, const std::vector<FileInspection>& fi
     if (tvMode) text += "tv-mode = " + std::to_string(*tvMode) + "\n";
     for (const FileInspection& file : files) {
         if (!file.clock) continue;
-        if (const std::string problem = ClockProblem(*file.clock); !problem.empty()) {
+        if (const auto check = CheckCameraClock(*file.clock); !check) {
             exported.error = "the clock " + FormatClock(*file.clock) + " of " +
-                             ToUtf8(CardFileName(file.kind)) + " cannot be written: " + problem;
+                             ToUtf8(CardFileName(file.kind)) +
+                             " cannot be written: " + check.failure();
             return exported;
         }
         text += "clock = " + TomlString(FormatClock(*file.clock)) + "\n";

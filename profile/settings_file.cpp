@@ -367,8 +367,8 @@ bool ReadClock(Reader& reader, const toml::table& root, GenerationRequest& reque
     if (!clock) {
         return reader.Fail(node, "clock: expected \"now\" or \"YYYY-MM-DD hh:mm:ss\"");
     }
-    if (const std::string problem = ClockProblem(*clock); !problem.empty()) {
-        return reader.Fail(node, "clock: " + problem);
+    if (const auto check = CheckCameraClock(*clock); !check) {
+        return reader.Fail(node, "clock: " + check.failure());
     }
     request.clock = clock;
     return true;

@@ -11,7 +11,7 @@
 
 #include "camera/camera_settings.hpp"
 #include "catalogue/app_state.hpp"
-#include "common/clock.hpp"
+#include "common/services/clock.hpp"
 #include "mms/mms_settings.hpp"
 #include "smtp/smtp_settings.hpp"
 

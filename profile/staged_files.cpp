@@ -17,8 +17,8 @@ Previous Remember(const std::u16string& path, FileWriter& disk) {
     std::error_code ec;
     Previous previous{path, std::filesystem::exists(std::filesystem::path(path), ec)};
     if (previous.existed) {
-        ReadResult old = disk.ReadFile(path);
-        if (old) previous.bytes = std::move(old.bytes);
+        ReadOutcome old = disk.ReadFile(path);
+        if (old) previous.bytes = std::move(old).value();
     }
     return previous;
 }
@@ -33,11 +33,11 @@ void Restore(const Previous& previous, FileWriter& disk) {
 
 }  // namespace
 
-FileResult CommitStagedFiles(const StagedFiles& staged, FileWriter& disk) {
+FileOutcome CommitStagedFiles(const StagedFiles& staged, FileWriter& disk) {
     std::vector<Previous> written;
     for (const std::u16string& path : staged.Paths()) {
         Previous previous = Remember(path, disk);
-        const FileResult result = disk.WriteFile(path, staged.BytesOf(path));
+        const FileOutcome result = disk.WriteFile(path, staged.BytesOf(path));
         if (!result) {
             for (auto it = written.rbegin(); it != written.rend(); ++it) Restore(*it, disk);
             return result;

@@ -13,6 +13,6 @@ using StagedFiles = MemoryFiles;
 // Writes every staged file to disk, each all-or-nothing. When one fails, the files written
 // before it get their old contents back (or go again when they did not exist), and the
 // failure is returned.
-FileResult CommitStagedFiles(const StagedFiles& staged, FileWriter& disk);
+FileOutcome CommitStagedFiles(const StagedFiles& staged, FileWriter& disk);
 
 }  // namespace quorvel

@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "catalogue/program_settings.hpp"
 #include "common/labels.hpp"
 #include "common/options.hpp"
 #include "messaging/carrier_database.hpp"
@@ -36,7 +37,7 @@ constexpr PresetField<GprsPreset> kPresetFields[] = {
     {kSmtpGprsPasswordEdit, &GprsPreset::password},
 };
 
-constexpr MessagingFileKind kSmtpFile{kSmtpFileName, u"SmtpCheckAddend"};
+constexpr MessagingFileKind kSmtpFile{kSmtpFileName, kSmtpAddendSettingText};
 
 }  // namespace
 

@@ -28,7 +28,7 @@ GenerateOutcome GenerateSmtpFile(const EditorContext& ctx, const SmtpSettings& s
             UnstorableTextMessage(LabelText(built.unstorable->field, ctx.app.languageIndex()),
                                   built.unstorable->character, language));
     }
-    const FileResult written = WriteScrambledRecordFile(
+    const FileOutcome written = WriteScrambledRecordFile(
         ctx.files, folder, kSmtpFileName, built.records, true, ctx.settings.smtpAddend);
     return OutcomeOfWrite(written, OutputPath(folder, kSmtpFileName), Message::SmtpGenerated,
                           language);

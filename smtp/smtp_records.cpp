@@ -27,11 +27,11 @@ constexpr TextRow kTextRows[] = {
     {kSmtpRecipientRecord, &SmtpSettings::recipientEmail, Label::Email01},
 };
 
-// Bytes 6, 7 and 8 are where the two classes differ.
+// The bytes where the two classes differ, in record order.
 struct ClassBytes {
-    std::uint8_t byte6;
-    std::uint8_t byte7;
-    std::uint8_t byte8;
+    std::uint8_t status;
+    std::uint8_t kbRemoteHour;
+    std::uint8_t kaRemoteHour;
 };
 
 ClassBytes ClassBytesOf(const SmtpSettings& s, SmtpEditorClass editorClass) {
@@ -48,14 +48,14 @@ RecordBlock SettingsRecord(const SmtpSettings& s, SmtpEditorClass editorClass,
     const bool autoMode = s.mode == MessagingMode::Auto;
     record[kSmtpOperatorByte] = static_cast<std::uint8_t>(s.operatorIndex);
     record[kSmtpCountryByte] =
-        autoMode ? static_cast<std::uint8_t>(s.countrySlot) : kSmtpManualCountry;
+        autoMode ? static_cast<std::uint8_t>(s.countrySlot) : kManualCountryByte;
     record[kSmtpTensByte] = static_cast<std::uint8_t>(s.picturesPerDay / 10);
     record[kSmtpUnitsByte] = static_cast<std::uint8_t>(s.picturesPerDay % 10);
     record[kSmtpLanguageByte] = languageByte;
     const ClassBytes bytes = ClassBytesOf(s, editorClass);
-    record[6] = bytes.byte6;
-    record[7] = bytes.byte7;
-    record[8] = bytes.byte8;
+    record[kSmtpStatusByte] = bytes.status;
+    record[kSmtpKbRemoteHourByte] = bytes.kbRemoteHour;
+    record[kSmtpKaRemoteHourByte] = bytes.kaRemoteHour;
     record[kSmtpAutoFlagByte] = autoMode ? 1 : 0;
     return record;
 }
@@ -119,10 +119,10 @@ Reading<DecodedSmtpRecords> DecodeSmtpRecords(const PlainRecords& records,
     s.picturesPerDay = head[kSmtpTensByte] * 10 + head[kSmtpUnitsByte];
     decoded.languageByte = head[kSmtpLanguageByte];
     if (editorClass == SmtpEditorClass::CQuorvelKBSmtp) {
-        s.smtpStatus = head[6];
-        s.smsRemoteHour = head[7];
+        s.smtpStatus = head[kSmtpStatusByte];
+        s.smsRemoteHour = head[kSmtpKbRemoteHourByte];
     } else {
-        s.smsRemoteHour = head[8];
+        s.smsRemoteHour = head[kSmtpKaRemoteHourByte];
     }
     for (const TextRow& row : kTextRows) s.*row.field = TextOf(records[row.record]);
     decoded.senderUserPart = TextOf(records[kSmtpSenderUserRecord]);

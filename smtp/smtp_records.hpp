@@ -15,12 +15,16 @@ namespace quorvel {
 
 // Settings record bytes.
 inline constexpr std::size_t kSmtpOperatorByte = 1;
-inline constexpr std::size_t kSmtpCountryByte = 2;  // 0x80 in Manual mode
+inline constexpr std::size_t kSmtpCountryByte = 2;  // kManualCountryByte in Manual mode
 inline constexpr std::size_t kSmtpTensByte = 3;
 inline constexpr std::size_t kSmtpUnitsByte = 4;
 inline constexpr std::size_t kSmtpLanguageByte = 5;
+// Bytes 6 to 8 are where the two classes differ. KB: the SMTP status, the SMS remote hour
+// and 1. KA: 1, 1 and the SMS remote hour.
+inline constexpr std::size_t kSmtpStatusByte = 6;
+inline constexpr std::size_t kSmtpKbRemoteHourByte = 7;
+inline constexpr std::size_t kSmtpKaRemoteHourByte = 8;
 inline constexpr std::size_t kSmtpAutoFlagByte = 55;
-inline constexpr std::uint8_t kSmtpManualCountry = 0x80;
 
 // The record of each text.
 inline constexpr std::size_t kSmtpApnRecord = 1;

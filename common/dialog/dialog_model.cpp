@@ -5,7 +5,7 @@
 #include <stdexcept>
 
 #include "common/dialog/framework_texts.hpp"
-#include "common/message_sink.hpp"
+#include "common/services/message_sink.hpp"
 #include "common/messages.hpp"
 #include "common/utf.hpp"
 

@@ -1,6 +1,6 @@
 #pragma once
-// The dialog framework's own messages, in the interface language. The Chinese texts are the
-// ones the cameras' original PC software showed in every language.
+// The dialog framework's own messages, in the interface language. The Chinese texts are fixed
+// word for word (once shown in every language); tests assert them.
 
 #include <span>
 #include <string>

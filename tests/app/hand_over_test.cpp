@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/link_opener.hpp"
+#include "common/services/link_opener.hpp"
 #include "catalogue/app_state.hpp"
 #include "common/memory_files.hpp"
 #include "scripted_dialog_runner.hpp"

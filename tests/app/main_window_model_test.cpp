@@ -7,7 +7,7 @@
 #include <filesystem>
 
 #include "app/about_box_model.hpp"
-#include "app/link_opener.hpp"
+#include "common/services/link_opener.hpp"
 #include "app/stored_preferences.hpp"
 #include "catalogue/app_state.hpp"
 #include "common/utf.hpp"

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/link_opener.hpp"
+#include "common/services/link_opener.hpp"
 #include "scripted_dialog_runner.hpp"
 #include "support/fakes.hpp"
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/dialog_runner.hpp"
+#include "common/services/dialog_runner.hpp"
 #include "common/dialog/dialog_model.hpp"
 
 namespace quorvel::testing {

@@ -22,7 +22,7 @@ class CameraEditorTest : public ::testing::Test {
         editor = std::make_unique<CameraMenuEditor>(env.Context());
         if (selectTemp) {
             env.folders.answers.push_back(folder.text());
-            editor->UserClicks(1057);
+            editor->UserClicks(kIdSelect);
         }
         env.messages.Clear();
         return *editor;

@@ -18,7 +18,7 @@ std::vector<std::uint8_t> Bytes(const RecordBlock& record) {
 
 TEST_F(CameraEditorTest, GenerateWritesTheWorkedExample) {
     Open(1, 3);  // German
-    editor->UserClicks(1);
+    editor->UserClicks(kIdOk);
     EXPECT_EQ(ToHex(MenuFile()),
               "00 00 00 00 09 00 01 00 00 01 01 00 00 00 04 05 07 0A 14 1E "
               "00 00 00 00 00 00 00 00 00 03 "
@@ -34,7 +34,7 @@ TEST_F(CameraEditorTest, GenerateWritesTheWorkedExample) {
 
 TEST_F(CameraEditorTest, EnterGeneratesWithoutReadingTheControls) {
     Open(6);
-    ASSERT_TRUE(editor->UserTypes(1002, u""));  // would fail a read
+    ASSERT_TRUE(editor->UserTypes(kIdVideoLength, u""));  // would fail a read
     env.messages.Clear();
     editor->UserPressesEnter();
     EXPECT_EQ(env.messages.Texts(),
@@ -62,7 +62,7 @@ TEST_F(CameraEditorTest, GenerateMessagePerClass) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.model);
         Open(c.model, c.language);
-        editor->UserClicks(1);
+        editor->UserClicks(kIdOk);
         EXPECT_EQ(env.messages.Texts(), std::vector<std::u16string>{c.message});
         EXPECT_EQ(MenuFile().size(), 60u);
     }
@@ -74,9 +74,9 @@ TEST_F(CameraEditorTest, ChineseRequestedOnAnotherSystemRunsInEnglishWithLanguag
     ASSERT_EQ(env.app.languageIndex(), 2);
     editor = std::make_unique<CameraMenuEditor>(env.Context());
     env.folders.answers.push_back(folder.text());
-    editor->UserClicks(1057);
+    editor->UserClicks(kIdSelect);
     EXPECT_EQ(Text(1005), u"Image Size");
-    editor->UserClicks(1);
+    editor->UserClicks(kIdOk);
     EXPECT_EQ(MenuFile()[29], 1);
     EXPECT_EQ(env.messages.Last(), u"Camera menu configuration file is generated");
 }
@@ -105,11 +105,11 @@ TEST_F(CameraEditorTest, TypedClockAndFolderTakeEffectAtOnceInKJAndKL) {
             TempFolder typed;
             Open(model);
             env.capturedClock = CapturedClock{30, 20, 10, 7, 5, 2014};
-            ASSERT_TRUE(editor->UserChooses(1044, c.dateFormat));
+            ASSERT_TRUE(editor->UserChooses(kIdDateFormat, c.dateFormat));
             env.capturedClock = CapturedClock{30, 20, 10, 7, 5, 2014};
-            ASSERT_TRUE(editor->UserTypes(1030, c.text));
-            ASSERT_TRUE(editor->UserTypes(1064, typed.text()));
-            editor->UserClicks(1);
+            ASSERT_TRUE(editor->UserTypes(kIdSetClock, c.text));
+            ASSERT_TRUE(editor->UserTypes(kIdFolder, typed.text()));
+            editor->UserClicks(kIdOk);
             const auto file = ReadBytes(typed.path() / "menu.dat");
             ASSERT_EQ(file.size(), 60u);
             EXPECT_EQ(std::vector<std::uint8_t>(file.begin() + 14, file.begin() + 20),
@@ -122,8 +122,8 @@ TEST_F(CameraEditorTest, TypedClockAndFolderTakeEffectAtOnceInKJAndKL) {
 
 TEST_F(CameraEditorTest, OtherClassesIgnoreTheClockField) {
     Open(1);
-    EXPECT_FALSE(editor->UserTypes(1030, u"2020/01/01 00:00:00"));  // read-only
-    editor->UserClicks(1);
+    EXPECT_FALSE(editor->UserTypes(kIdSetClock, u"2020/01/01 00:00:00"));  // read-only
+    editor->UserClicks(kIdOk);
     EXPECT_EQ(MenuFile()[14], 4);
 }
 
@@ -131,8 +131,8 @@ TEST_F(CameraEditorTest, KLGenerateTakesThePasswordField) {
     Open(14);
     ASSERT_TRUE(editor->UserChooses(1049, 1));
     ASSERT_TRUE(editor->UserTypes(1028, u"3579"));
-    ASSERT_TRUE(editor->UserChooses(1044, 1));
-    editor->UserClicks(1);
+    ASSERT_TRUE(editor->UserChooses(kIdDateFormat, 1));
+    editor->UserClicks(kIdOk);
     const auto file = MenuFile();
     EXPECT_EQ(std::vector<std::uint8_t>(file.begin() + 36, file.begin() + 41),
               (std::vector<std::uint8_t>{3, 5, 7, 9, 1}));
@@ -141,23 +141,23 @@ TEST_F(CameraEditorTest, KLGenerateTakesThePasswordField) {
 
 // Every setting moved away from its opening and factory values where the class allows it.
 void EditEverything(CameraMenuEditor& e, const CameraVariant& v) {
-    e.UserChooses(1013, 2);
-    e.UserChooses(1014, 2 % static_cast<int>(e.control(1014).items.size()));
-    e.UserChooses(1015, 2 % static_cast<int>(e.control(1015).items.size()));
-    e.UserChooses(1016, 2);
-    e.UserChooses(1026, 1);
-    e.UserChooses(1027, 3);
-    e.UserTypes(1002, u"45");
-    e.UserTypes(1003, u"17");
-    e.UserChooses(1044, 2);
-    e.UserChooses(1025, 1);
+    e.UserChooses(kIdCameraMode, 2);
+    e.UserChooses(kIdImageSize, 2 % static_cast<int>(e.control(kIdImageSize).items.size()));
+    e.UserChooses(kIdVideoSize, 2 % static_cast<int>(e.control(kIdVideoSize).items.size()));
+    e.UserChooses(kIdPictureNumber, 2);
+    e.UserChooses(kIdTimeStamp, 1);
+    e.UserChooses(kIdSenseLevel, 3);
+    e.UserTypes(kIdVideoLength, u"45");
+    e.UserTypes(kIdIntervalValue, u"17");
+    e.UserChooses(kIdDateFormat, 2);
+    e.UserChooses(kIdTimer1Switch, 1);
     e.UserTypes(1017, u"5");
     e.UserChooses(v.timer2.switchId, 1);
     e.UserTypes(v.timer2.startHourId, u"7");
     e.UserTypes(v.timer2.stopMinuteId, u"8");
-    e.UserChooses(1033, 0);
+    e.UserChooses(kIdTimeLapseSwitch, 0);
     e.UserTypes(1038, u"11");
-    e.UserChooses(1032, 1);
+    e.UserChooses(kIdSerialSwitch, 1);
     e.UserChooses(1034, 35);
 }
 
@@ -183,29 +183,29 @@ TEST_F(CameraEditorTest, DefaultPerClass) {
         Open(c.model);
         const CameraVariant& v = editor->variant();
         EditEverything(*editor, v);
-        ASSERT_EQ(Text(1030), ddmmyy);
+        ASSERT_EQ(Text(kIdSetClock), ddmmyy);
         env.messages.Clear();
 
-        editor->UserClicks(1062);
+        editor->UserClicks(kIdDefault);
         EXPECT_EQ(
             env.messages.Texts(),
             std::vector<std::u16string>{u"Camera menu factory settings file has been generated"});
         EXPECT_EQ(env.messages.shown.back().detail, (folder.path() / "menu.dat").u16string());
-        EXPECT_EQ(Selection(1044), c.dateFormat);
-        EXPECT_EQ(Text(1030), c.clockText);
-        EXPECT_EQ(Text(1003), c.interval);
+        EXPECT_EQ(Selection(kIdDateFormat), c.dateFormat);
+        EXPECT_EQ(Text(kIdSetClock), c.clockText);
+        EXPECT_EQ(Text(kIdIntervalValue), c.interval);
         EXPECT_EQ(Text(v.timer2.startHourId), c.timer2Hour);
-        EXPECT_EQ(Text(1002), u"10");
+        EXPECT_EQ(Text(kIdVideoLength), u"10");
         EXPECT_EQ(Text(1017), u"0");
         EXPECT_EQ(Text(1038), u"0");
-        EXPECT_EQ(Selection(1013), 0);
-        EXPECT_EQ(Selection(1029), 1);
+        EXPECT_EQ(Selection(kIdCameraMode), 0);
+        EXPECT_EQ(Selection(kIdIntervalUnit), 1);
         EXPECT_EQ(Selection(1034), 0);
         // All four switches "Off", their fields locked.
-        EXPECT_EQ(Selection(1025), 0);
+        EXPECT_EQ(Selection(kIdTimer1Switch), 0);
         EXPECT_EQ(Selection(v.timer2.switchId), 0);
-        EXPECT_EQ(Selection(1033), 1);
-        EXPECT_EQ(Selection(1032), 0);
+        EXPECT_EQ(Selection(kIdTimeLapseSwitch), 1);
+        EXPECT_EQ(Selection(kIdSerialSwitch), 0);
         EXPECT_TRUE(editor->control(1017).readOnly);
         EXPECT_TRUE(editor->control(v.timer2.startHourId).readOnly);
         EXPECT_TRUE(editor->control(1038).readOnly);
@@ -232,7 +232,7 @@ TEST_F(CameraEditorTest, DefaultKeepsOrResetsTheExtras) {
         editor->UserChooses(1042, 0);
         editor->UserChooses(1046, 1);
         editor->UserChooses(1028, model == 10 ? 1 : 0);
-        editor->UserClicks(1062);
+        editor->UserClicks(kIdDefault);
         EXPECT_EQ(Selection(1042), 1);
         EXPECT_EQ(Selection(1046), 1);
         EXPECT_EQ(Selection(1028), sidePir);
@@ -241,7 +241,7 @@ TEST_F(CameraEditorTest, DefaultKeepsOrResetsTheExtras) {
     Open(8);
     editor->UserChooses(1042, 0);
     editor->UserChooses(1046, 1);
-    editor->UserClicks(1062);
+    editor->UserClicks(kIdDefault);
     EXPECT_EQ(Selection(1042), 0);
     EXPECT_EQ(Selection(1046), 1);
     // KJ: coordinates, directions and Recycle kept; Side PIR back to "On".
@@ -250,7 +250,7 @@ TEST_F(CameraEditorTest, DefaultKeepsOrResetsTheExtras) {
     editor->UserChooses(1055, 1);
     editor->UserTypes(1056, u"120");
     editor->UserChooses(1028, 0);
-    editor->UserClicks(1062);
+    editor->UserClicks(kIdDefault);
     EXPECT_EQ(Selection(1081), 1);
     EXPECT_EQ(Selection(1055), 1);
     EXPECT_EQ(Text(1056), u"120");
@@ -263,7 +263,7 @@ TEST_F(CameraEditorTest, KLDefaultRestoresTheConfiguredPassword) {
     Open(14);
     editor->UserChooses(1049, 1);
     editor->UserTypes(1028, u"11");
-    editor->UserClicks(1062);
+    editor->UserClicks(kIdDefault);
     EXPECT_EQ(Selection(1049), 0);
     EXPECT_EQ(Text(1028), u"2468");
     EXPECT_TRUE(editor->control(1028).readOnly);
@@ -283,7 +283,7 @@ TEST_F(CameraEditorTest, DefaultMessageInChinese) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.model);
         Open(c.model, 1);
-        editor->UserClicks(1062);
+        editor->UserClicks(kIdDefault);
         EXPECT_EQ(env.messages.Texts(), std::vector<std::u16string>{c.message});
     }
 }
@@ -291,17 +291,17 @@ TEST_F(CameraEditorTest, DefaultMessageInChinese) {
 TEST_F(CameraEditorTest, DefaultWritesToTheFolderHeldBeforeItsRead) {
     TempFolder typed;
     Open(1);
-    ASSERT_TRUE(editor->UserTypes(1064, typed.text()));
-    ASSERT_TRUE(editor->UserTypes(1002, u""));  // the read will fail at the first binding
+    ASSERT_TRUE(editor->UserTypes(kIdFolder, typed.text()));
+    ASSERT_TRUE(editor->UserTypes(kIdVideoLength, u""));  // the read will fail at the first binding
     env.messages.Clear();
-    editor->UserClicks(1062);
+    editor->UserClicks(kIdDefault);
     // The failed read is shown and Default still resets and writes.
     EXPECT_EQ(env.messages.Texts(), (std::vector<std::u16string>{
                                         u"Please enter a whole number.",
                                         u"Camera menu factory settings file has been generated"}));
     EXPECT_TRUE(HasMenuFile());
     EXPECT_FALSE(std::filesystem::exists(typed.path() / "menu.dat"));
-    EXPECT_EQ(Text(1002), u"10");
+    EXPECT_EQ(Text(kIdVideoLength), u"10");
 }
 
 TEST_F(CameraEditorTest, GenerateIntoAFolderThatCannotBeWritten) {
@@ -312,7 +312,7 @@ TEST_F(CameraEditorTest, GenerateIntoAFolderThatCannotBeWritten) {
         WriteBytes(folder.path() / "menu.dat", old);
         env.files.FailAt(FileStep::Rename, u"menu.dat");
 
-        editor->UserClicks(1);
+        editor->UserClicks(kIdOk);
         const std::u16string path = OutputPath(folder.text(), u"menu.dat");
         EXPECT_EQ(env.messages.Texts(), std::vector<std::u16string>{FileErrorMessage(
                                             path, u"Injected failure", MessageLanguage::English)});
@@ -320,7 +320,7 @@ TEST_F(CameraEditorTest, GenerateIntoAFolderThatCannotBeWritten) {
         EXPECT_EQ(MenuFile(), old);
 
         env.messages.Clear();
-        editor->UserClicks(1062);
+        editor->UserClicks(kIdDefault);
         EXPECT_EQ(env.messages.Texts(), std::vector<std::u16string>{FileErrorMessage(
                                             path, u"Injected failure", MessageLanguage::English)});
         EXPECT_EQ(MenuFile(), old);
@@ -335,8 +335,8 @@ TEST_F(CameraEditorTest, GenerateIntoAMissingFolderNamesTheFileInChinese) {
     Open(6, 1);
     const std::u16string missing = folder.text() + u"/missing";
     env.folders.answers.push_back(missing);
-    editor->UserClicks(1057);
-    editor->UserClicks(1);
+    editor->UserClicks(kIdSelect);
+    editor->UserClicks(kIdOk);
     ASSERT_EQ(env.messages.shown.size(), 1u);
     const std::u16string message = env.messages.Last();
     const std::u16string path = OutputPath(missing, u"menu.dat");
@@ -350,19 +350,19 @@ TEST_F(CameraEditorTest, ALongChosenFolderWorksAndLaterFieldsAreStillRead) {
     while (deep.u16string().size() <= 120) deep /= "a-rather-long-folder-name";
     std::filesystem::create_directories(deep);
     env.folders.answers.push_back(deep.u16string());
-    editor->UserClicks(1057);
-    EXPECT_EQ(Text(1064), deep.u16string());
+    editor->UserClicks(kIdSelect);
+    EXPECT_EQ(Text(kIdFolder), deep.u16string());
 
     editor->UserChooses(1048, 1);    // Timer2 on
     editor->UserTypes(1047, u"45");  // Timer2 stop minute, bound after the folder
-    editor->UserClicks(1);
+    editor->UserClicks(kIdOk);
     EXPECT_EQ(env.messages.Texts(),
               std::vector<std::u16string>{u"Camera menu configuration file is generated"});
     const auto bytes = ReadBytes(deep / "menu.dat");
     ASSERT_EQ(bytes.size(), 60u);
     EXPECT_EQ(bytes[31], 1);
     EXPECT_EQ(bytes[35], 45);
-    EXPECT_EQ(editor->control(1064).textLimit, 80);  // typing stays limited
+    EXPECT_EQ(editor->control(kIdFolder).textLimit, 80);  // typing stays limited
 }
 
 TEST_F(CameraEditorTest, GeneratesIntoAFolderNamedBeyondAscii) {
@@ -370,8 +370,8 @@ TEST_F(CameraEditorTest, GeneratesIntoAFolderNamedBeyondAscii) {
     const std::filesystem::path chosen = folder.path() / std::filesystem::path(u8"Données 相机");
     std::filesystem::create_directory(chosen);
     env.folders.answers.push_back(chosen.u16string());
-    editor->UserClicks(1057);
-    editor->UserClicks(1);
+    editor->UserClicks(kIdSelect);
+    editor->UserClicks(kIdOk);
     EXPECT_EQ(env.messages.Texts(),
               std::vector<std::u16string>{u"Camera menu configuration file is generated"});
     EXPECT_EQ(ReadBytes(chosen / "menu.dat").size(), 60u);

@@ -59,14 +59,14 @@ TEST_F(CameraEditorTest, OpeningStateOfEveryClass) {
         EXPECT_EQ(editor->editorClass(), c.editor);
         EXPECT_EQ(editor->title(), c.title);
         EXPECT_EQ(editor->defaultButton(), 1);
-        EXPECT_EQ(Text(1030), u"2014/05/07 10:20:30");
-        EXPECT_EQ(editor->control(1030).readOnly, !c.clockEditable);
-        EXPECT_EQ(Text(1064), DefaultOutputFolder());
-        EXPECT_EQ(editor->control(1064).textLimit, 80);
-        EXPECT_EQ(Text(1002), u"10");
-        EXPECT_EQ(Text(1003), u"1");
-        EXPECT_EQ(Selection(1029), 1);  // "Min"
-        EXPECT_EQ(Selection(1033), 1);  // Time Lapse "Off"
+        EXPECT_EQ(Text(kIdSetClock), u"2014/05/07 10:20:30");
+        EXPECT_EQ(editor->control(kIdSetClock).readOnly, !c.clockEditable);
+        EXPECT_EQ(Text(kIdFolder), DefaultOutputFolder());
+        EXPECT_EQ(editor->control(kIdFolder).textLimit, 80);
+        EXPECT_EQ(Text(kIdVideoLength), u"10");
+        EXPECT_EQ(Text(kIdIntervalValue), u"1");
+        EXPECT_EQ(Selection(kIdIntervalUnit), 1);     // "Min"
+        EXPECT_EQ(Selection(kIdTimeLapseSwitch), 1);  // Time Lapse "Off"
         EXPECT_EQ(Selection(c.timer2Switch), 0);
         std::vector<int> locked = {1017, 1022, 1023, 1024, 1038, 1039, 1040};
         locked.insert(locked.end(), c.timer2Fields.begin(), c.timer2Fields.end());
@@ -82,7 +82,7 @@ TEST_F(CameraEditorTest, OpeningStateOfEveryClass) {
             EXPECT_FALSE(editor->control(id).enabled) << id;
             EXPECT_EQ(editor->control(id).items.size(), 36u);
         }
-        EXPECT_EQ(editor->control(1013).items,
+        EXPECT_EQ(editor->control(kIdCameraMode).items,
                   (std::vector<std::u16string>{u"Camera", u"Video", u"Camera+Video"}));
     }
 }
@@ -130,10 +130,10 @@ TEST_F(CameraEditorTest, LabelsThatDifferBetweenClasses) {
         }
         for (int id : c.absent) EXPECT_FALSE(editor->HasControl(id)) << id;
         EXPECT_EQ(Text(1), u"Generate");
-        EXPECT_EQ(Text(1062), u"Default");
+        EXPECT_EQ(Text(kIdDefault), u"Default");
         EXPECT_EQ(Text(2), u"Exit");
-        EXPECT_EQ(Text(1057), u"Select");
-        EXPECT_EQ(Text(1031), u"Get Time");
+        EXPECT_EQ(Text(kIdSelect), u"Select");
+        EXPECT_EQ(Text(kIdGetTime), u"Get Time");
     }
 }
 
@@ -141,11 +141,11 @@ TEST_F(CameraEditorTest, KJUsesTheIntervalUnitMinAndFixedDateFormats) {
     Open(11, 1);
     EXPECT_EQ(Text(1078), OptionTexts(OptionTable::IntervalUnit, 1)[1]);
     EXPECT_EQ(Text(1078), u"分");
-    EXPECT_EQ(editor->control(1044).items,
+    EXPECT_EQ(editor->control(kIdDateFormat).items,
               (std::vector<std::u16string>{u"YYMMDD", u"MMDDYY", u"DDMMYY"}));
-    EXPECT_EQ(editor->control(1015).items.size(), 4u);
-    EXPECT_EQ(Selection(1014), 1);
-    EXPECT_EQ(Selection(1015), 1);
+    EXPECT_EQ(editor->control(kIdVideoSize).items.size(), 4u);
+    EXPECT_EQ(Selection(kIdImageSize), 1);
+    EXPECT_EQ(Selection(kIdVideoSize), 1);
     EXPECT_EQ(editor->control(1055).items, (std::vector<std::u16string>{u"东", u"西"}));
 
     Open(12, 10);
@@ -155,13 +155,13 @@ TEST_F(CameraEditorTest, KJUsesTheIntervalUnitMinAndFixedDateFormats) {
 
 TEST_F(CameraEditorTest, GenericInChineseTranslatesTheDateFormats) {
     Open(13, 1);
-    EXPECT_EQ(editor->control(1044).items,
+    EXPECT_EQ(editor->control(kIdDateFormat).items,
               (std::vector<std::u16string>{u"年月日", u"月日年", u"日月年"}));
-    EXPECT_EQ(editor->control(1026).items, (std::vector<std::u16string>{u"开", u"关"}));
-    EXPECT_EQ(editor->control(1025).items, (std::vector<std::u16string>{u"关", u"开"}));
+    EXPECT_EQ(editor->control(kIdTimeStamp).items, (std::vector<std::u16string>{u"开", u"关"}));
+    EXPECT_EQ(editor->control(kIdTimer1Switch).items, (std::vector<std::u16string>{u"关", u"开"}));
     // Model 13 reaches the generic class with four video sizes, "1280x720" selected.
-    EXPECT_EQ(editor->control(1015).items.size(), 4u);
-    EXPECT_EQ(Selection(1015), 1);
+    EXPECT_EQ(editor->control(kIdVideoSize).items.size(), 4u);
+    EXPECT_EQ(Selection(kIdVideoSize), 1);
 }
 
 TEST_F(CameraEditorTest, KBBuildsThePirDirRecRowButNeverShowsIt) {

@@ -33,9 +33,9 @@ TEST_F(CameraEditorReadTest, ReadShowsTheFileAndGenerateWritesItAgain) {
         Open(model);
         CameraMenuEditor& e = *editor;
         const CameraVariant& v = e.variant();
-        ASSERT_TRUE(e.UserChooses(1013, 2));    // Mode
-        ASSERT_TRUE(e.UserTypes(1002, u"37"));  // Video Length
-        ASSERT_TRUE(e.UserChooses(1025, 1));    // Timer1 on
+        ASSERT_TRUE(e.UserChooses(kIdCameraMode, 2));     // Mode
+        ASSERT_TRUE(e.UserTypes(kIdVideoLength, u"37"));  // Video Length
+        ASSERT_TRUE(e.UserChooses(kIdTimer1Switch, 1));   // Timer1 on
         ASSERT_TRUE(e.UserTypes(1017, u"6"));
         if (v.passwordId != 0) {
             ASSERT_TRUE(e.UserChooses(1049, 1));  // Wireless on unlocks the password
@@ -46,9 +46,9 @@ TEST_F(CameraEditorReadTest, ReadShowsTheFileAndGenerateWritesItAgain) {
         const std::vector<std::uint8_t> written = MenuFile();
         const CameraSettings settings = e.settings();
 
-        ASSERT_TRUE(e.UserChooses(1013, 0));
-        ASSERT_TRUE(e.UserTypes(1002, u"12"));
-        ASSERT_TRUE(e.UserChooses(1025, 0));
+        ASSERT_TRUE(e.UserChooses(kIdCameraMode, 0));
+        ASSERT_TRUE(e.UserTypes(kIdVideoLength, u"12"));
+        ASSERT_TRUE(e.UserChooses(kIdTimer1Switch, 0));
         if (v.passwordId != 0) {
             ASSERT_TRUE(e.UserTypes(v.passwordId, u"1111"));
             ASSERT_TRUE(e.UserChooses(1049, 0));
@@ -57,9 +57,9 @@ TEST_F(CameraEditorReadTest, ReadShowsTheFileAndGenerateWritesItAgain) {
 
         ASSERT_TRUE(e.UserClicks(kIdRead));
         EXPECT_TRUE(LastSays(u"menu.dat")) << ToUtf8(env.messages.Last());
-        EXPECT_EQ(Selection(1013), 2);
-        EXPECT_EQ(Text(1002), u"37");
-        EXPECT_EQ(Selection(1025), 1);
+        EXPECT_EQ(Selection(kIdCameraMode), 2);
+        EXPECT_EQ(Text(kIdVideoLength), u"37");
+        EXPECT_EQ(Selection(kIdTimer1Switch), 1);
         EXPECT_FALSE(e.control(1017).readOnly);  // the switch's rule ran
         if (v.passwordId != 0) {
             EXPECT_EQ(Text(v.passwordId), u"3051");
@@ -89,7 +89,7 @@ TEST_F(CameraEditorReadTest, TheClockLanguageAndTvModeOfTheFileAreNotTaken) {
     const std::u16string clockText = Text(kIdSetClock);
 
     ASSERT_TRUE(editor->UserClicks(kIdRead));
-    EXPECT_EQ(Selection(1013), 1);
+    EXPECT_EQ(Selection(kIdCameraMode), 1);
     EXPECT_EQ(Text(kIdSetClock), clockText);
     EXPECT_EQ(env.capturedClock.year, 2014);
     EXPECT_EQ(env.app.languageIndex(), 2);
@@ -128,7 +128,7 @@ TEST_F(CameraEditorReadTest, NothingChangesWhenTheFileCannotBeRead) {
         Open(2);  // KB
         std::filesystem::remove(folder.path() / "menu.dat");
         if (c.file) WriteBytes(folder.path() / "menu.dat", *c.file);
-        ASSERT_TRUE(editor->UserChooses(1013, 2));
+        ASSERT_TRUE(editor->UserChooses(kIdCameraMode, 2));
         const auto before = Snapshot(*editor);
         const CameraSettings settings = editor->settings();
         env.messages.Clear();
@@ -174,7 +174,7 @@ TEST_F(CameraEditorReadTest, AValueTheRulesWouldChangeIsRefusedAndNamed) {
         const RecordBlock record =
             EncodeMenuRecord(CameraEditorFor(c.model), s, clock, env.app.FileLanguageByte(), 0);
         WriteBytes(folder.path() / "menu.dat", {record.begin(), record.end()});
-        ASSERT_TRUE(editor->UserChooses(1013, 2));
+        ASSERT_TRUE(editor->UserChooses(kIdCameraMode, 2));
         const auto before = Snapshot(*editor);
         const CameraSettings settings = editor->settings();
 
@@ -193,10 +193,11 @@ TEST_F(CameraEditorReadTest, AValueTheRulesWouldChangeIsRefusedAndNamed) {
                                                 env.app.FileLanguageByte(), 0);
     WriteBytes(folder.path() / "menu.dat", {record.begin(), record.end()});
     ASSERT_TRUE(editor->UserClicks(kIdRead));
-    EXPECT_EQ(env.messages.Last(),
-              ForeignValueReadMessage(OutputPath(folder.text(), kMenuFileName),
-                                      Text(1009) + u" 0 " + editor->control(1029).items[1],
-                                      MessageLanguage::Chinese));
+    EXPECT_EQ(
+        env.messages.Last(),
+        ForeignValueReadMessage(OutputPath(folder.text(), kMenuFileName),
+                                Text(1009) + u" 0 " + editor->control(kIdIntervalUnit).items[1],
+                                MessageLanguage::Chinese));
     EXPECT_EQ(Text(1009), u"间隔时间");
 }
 
@@ -212,13 +213,13 @@ TEST_F(CameraEditorReadTest, SettingsTheFileDoesNotCarryKeepWhatTheEditorShows) 
         const RecordBlock record =
             EncodeMenuRecord(CameraEditorFor(model), s, clock, env.app.FileLanguageByte(), 0);
         WriteBytes(folder.path() / "menu.dat", {record.begin(), record.end()});
-        ASSERT_TRUE(editor->UserChooses(1044, 2));  // DDMMYY, and the clock text in it
+        ASSERT_TRUE(editor->UserChooses(kIdDateFormat, 2));  // DDMMYY, and the clock text in it
         const std::u16string clockText = Text(kIdSetClock);
         env.messages.Clear();
 
         ASSERT_TRUE(editor->UserClicks(kIdRead));
-        EXPECT_EQ(Selection(1013), 1);
-        EXPECT_EQ(Selection(1044), 2);
+        EXPECT_EQ(Selection(kIdCameraMode), 1);
+        EXPECT_EQ(Selection(kIdDateFormat), 2);
         EXPECT_EQ(editor->settings().dateFormat, 2);
         EXPECT_EQ(Text(kIdSetClock), clockText);
         // KB's hidden PIR DIR REC is not in the file either, but nobody sees it.
@@ -235,9 +236,9 @@ TEST_F(CameraEditorReadTest, SettingsTheFileDoesNotCarryKeepWhatTheEditorShows) 
     const RecordBlock record = EncodeMenuRecord(CameraEditorClass::CQuorvelKLMenu, s, clock,
                                                 env.app.FileLanguageByte(), 0);
     WriteBytes(folder.path() / "menu.dat", {record.begin(), record.end()});
-    ASSERT_TRUE(editor->UserChooses(1044, 2));
+    ASSERT_TRUE(editor->UserChooses(kIdDateFormat, 2));
     ASSERT_TRUE(editor->UserClicks(kIdRead));
-    EXPECT_EQ(Selection(1044), 1);
+    EXPECT_EQ(Selection(kIdDateFormat), 1);
     EXPECT_EQ(Text(kIdSetClock), u"05/07/2014 10:20:30");
     EXPECT_EQ(env.messages.Last(),
               ReadDoneMessage(OutputPath(folder.text(), kMenuFileName), MessageLanguage::English));
@@ -265,12 +266,12 @@ TEST_F(CameraEditorReadTest, KjReadsFromTheTypedFolder) {
     Open(11);
     testing::TempFolder typed;
     ASSERT_TRUE(editor->UserTypes(kIdFolder, typed.text()));
-    ASSERT_TRUE(editor->UserChooses(1013, 1));
+    ASSERT_TRUE(editor->UserChooses(kIdCameraMode, 1));
     editor->UserPressesEnter();
     ASSERT_TRUE(std::filesystem::exists(typed.path() / "menu.dat"));
-    ASSERT_TRUE(editor->UserChooses(1013, 0));
+    ASSERT_TRUE(editor->UserChooses(kIdCameraMode, 0));
     ASSERT_TRUE(editor->UserClicks(kIdRead));
-    EXPECT_EQ(Selection(1013), 1);
+    EXPECT_EQ(Selection(kIdCameraMode), 1);
     EXPECT_EQ(Text(kIdFolder), typed.text());
 }
 

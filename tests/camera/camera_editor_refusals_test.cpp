@@ -42,11 +42,11 @@ TEST_F(CameraEditorTest, ATypedClockThatDoesNotExistIsRefused) {
             SCOPED_TRACE(ToUtf8(c.text));
             Open(model);
             WriteBytes(folder.path() / "menu.dat", kOldFile);
-            ASSERT_TRUE(editor->UserChooses(1044, c.dateFormat));
+            ASSERT_TRUE(editor->UserChooses(kIdDateFormat, c.dateFormat));
             env.capturedClock = captured;
-            ASSERT_TRUE(editor->UserTypes(1030, c.text));
-            ASSERT_TRUE(editor->UserTypes(1064, folder.text()));
-            editor->UserClicks(1);
+            ASSERT_TRUE(editor->UserTypes(kIdSetClock, c.text));
+            ASSERT_TRUE(editor->UserTypes(kIdFolder, folder.text()));
+            editor->UserClicks(kIdOk);
             EXPECT_EQ(env.messages.Texts(), std::vector<std::u16string>{ImpossibleClockMessage(
                                                 c.problem, MessageLanguage::English)});
             EXPECT_EQ(MenuFile(), kOldFile);
@@ -79,10 +79,10 @@ TEST_F(CameraEditorTest, ATypedLeapDayIsJudgedInTheYearAsTyped) {
             SCOPED_TRACE(model);
             SCOPED_TRACE(ToUtf8(c.text));
             Open(model);
-            ASSERT_TRUE(editor->UserChooses(1044, c.dateFormat));
-            ASSERT_TRUE(editor->UserTypes(1030, c.text));
-            ASSERT_TRUE(editor->UserTypes(1064, folder.text()));
-            editor->UserClicks(1);
+            ASSERT_TRUE(editor->UserChooses(kIdDateFormat, c.dateFormat));
+            ASSERT_TRUE(editor->UserTypes(kIdSetClock, c.text));
+            ASSERT_TRUE(editor->UserTypes(kIdFolder, folder.text()));
+            editor->UserClicks(kIdOk);
             EXPECT_EQ(env.messages.Texts(),
                       std::vector<std::u16string>{u"Camera menu configuration file is generated"});
             const auto file = MenuFile();
@@ -104,14 +104,16 @@ TEST_F(CameraEditorTest, GetTimeOnALeapDayOutsideTheCameraYears) {
             SCOPED_TRACE(now.year);
             Open(model);
             env.clock.time = now;
-            ASSERT_TRUE(editor->UserChooses(1044, 2));  // a Date Format change captures too
-            EXPECT_EQ(Text(1030), u"28/02/" + FromUtf8(std::to_string(year)) + u" 10:20:30");
-            ASSERT_TRUE(editor->UserClicks(1031));
-            EXPECT_EQ(Text(1030), u"28/02/" + FromUtf8(std::to_string(year)) + u" 10:20:30");
-            ASSERT_TRUE(editor->UserTypes(1064, folder.text()));
-            ASSERT_TRUE(editor->UserTypes(1002, u"45"));  // the other classes read the folder
+            ASSERT_TRUE(
+                editor->UserChooses(kIdDateFormat, 2));  // a Date Format change captures too
+            EXPECT_EQ(Text(kIdSetClock), u"28/02/" + FromUtf8(std::to_string(year)) + u" 10:20:30");
+            ASSERT_TRUE(editor->UserClicks(kIdGetTime));
+            EXPECT_EQ(Text(kIdSetClock), u"28/02/" + FromUtf8(std::to_string(year)) + u" 10:20:30");
+            ASSERT_TRUE(editor->UserTypes(kIdFolder, folder.text()));
+            ASSERT_TRUE(
+                editor->UserTypes(kIdVideoLength, u"45"));  // the other classes read the folder
             env.messages.Clear();
-            editor->UserClicks(1);
+            editor->UserClicks(kIdOk);
             ASSERT_EQ(env.messages.shown.size(), 1u);
             EXPECT_NE(env.messages.Last().find(u"generated"), std::u16string::npos)
                 << ToUtf8(env.messages.Last());
@@ -125,9 +127,9 @@ TEST_F(CameraEditorTest, GetTimeOnALeapDayOutsideTheCameraYears) {
 
 TEST_F(CameraEditorTest, TheClockRefusalInChinese) {
     Open(14, 1);
-    ASSERT_TRUE(editor->UserTypes(1030, u"2014/05/07 10:20:61"));
-    ASSERT_TRUE(editor->UserTypes(1064, folder.text()));
-    editor->UserClicks(1);
+    ASSERT_TRUE(editor->UserTypes(kIdSetClock, u"2014/05/07 10:20:61"));
+    ASSERT_TRUE(editor->UserTypes(kIdFolder, folder.text()));
+    editor->UserClicks(kIdOk);
     EXPECT_EQ(env.messages.Texts(), std::vector<std::u16string>{u"设置时间：秒 61 超出 0..59 "
                                                                 u"的范围，未生成文件。"});
     EXPECT_FALSE(HasMenuFile());
@@ -137,15 +139,15 @@ TEST_F(CameraEditorTest, DefaultBringsATypedClockIntoItsNewDateFormat) {
     for (int model : {11, 14}) {
         SCOPED_TRACE(model);
         Open(model);
-        ASSERT_TRUE(editor->UserChooses(1044, 2));
-        ASSERT_TRUE(editor->UserTypes(1030, u"25/12/2020 01:02:03"));
-        editor->UserClicks(1062);
-        EXPECT_EQ(Selection(1044), 0);
-        EXPECT_EQ(Text(1030), u"2020/12/25 01:02:03");
+        ASSERT_TRUE(editor->UserChooses(kIdDateFormat, 2));
+        ASSERT_TRUE(editor->UserTypes(kIdSetClock, u"25/12/2020 01:02:03"));
+        editor->UserClicks(kIdDefault);
+        EXPECT_EQ(Selection(kIdDateFormat), 0);
+        EXPECT_EQ(Text(kIdSetClock), u"2020/12/25 01:02:03");
         // And the text Default shows is what the next Generate writes.
         env.messages.Clear();
-        ASSERT_TRUE(editor->UserTypes(1064, folder.text()));
-        editor->UserClicks(1);
+        ASSERT_TRUE(editor->UserTypes(kIdFolder, folder.text()));
+        editor->UserClicks(kIdOk);
         const auto file = MenuFile();
         ASSERT_EQ(file.size(), 60u);
         EXPECT_EQ(std::vector<std::uint8_t>(file.begin() + 14, file.begin() + 20),
@@ -164,17 +166,17 @@ TEST_F(CameraEditorTest, AnEmptyOrRelativeFolderIsRefusedAtGenerateAndDefault) {
             SCOPED_TRACE(model);
             SCOPED_TRACE(ToUtf8(typed));
             Open(model);
-            ASSERT_TRUE(editor->UserTypes(1064, typed));
-            ASSERT_TRUE(editor->UserTypes(1002, u"45"));  // any read takes the folder in
+            ASSERT_TRUE(editor->UserTypes(kIdFolder, typed));
+            ASSERT_TRUE(editor->UserTypes(kIdVideoLength, u"45"));  // any read takes the folder in
             env.messages.Clear();
-            const std::u16string expected =
-                TypedFolderRefusal(typed, MessageLanguage::English).value_or(u"(not refused)");
+            const auto check = CheckTypedFolder(typed, MessageLanguage::English);
+            const std::u16string expected = check ? u"(not refused)" : check.failure();
 
-            editor->UserClicks(1);
+            editor->UserClicks(kIdOk);
             EXPECT_EQ(env.messages.Texts(), std::vector<std::u16string>{expected});
-            editor->UserClicks(1062);
+            editor->UserClicks(kIdDefault);
             EXPECT_EQ(env.messages.Texts(), (std::vector<std::u16string>{expected, expected}));
-            EXPECT_EQ(Text(1002), u"10");  // the screen is reset all the same
+            EXPECT_EQ(Text(kIdVideoLength), u"10");  // the screen is reset all the same
             EXPECT_EQ(editor->settings().videoLengthSeconds, 10);
             EXPECT_FALSE(std::filesystem::exists("card"));
             EXPECT_FALSE(std::filesystem::exists("menu.dat"));
@@ -203,13 +205,14 @@ TEST_F(CameraEditorTest, AValueThatSkippedItsRuleIsRefusedAtGenerate) {
         SCOPED_TRACE(c.model);
         Open(c.model);
         WriteBytes(folder.path() / "menu.dat", kOldFile);
-        ASSERT_TRUE(editor->UserChooses(1025, 1));  // Timer1 on: its fields can be typed into
-        ASSERT_TRUE(editor->UserTypes(1002, u""));
+        ASSERT_TRUE(
+            editor->UserChooses(kIdTimer1Switch, 1));  // Timer1 on: its fields can be typed into
+        ASSERT_TRUE(editor->UserTypes(kIdVideoLength, u""));
         for (const auto& [id, text] : c.typed) ASSERT_TRUE(editor->UserTypes(id, text));
-        ASSERT_TRUE(editor->UserTypes(1002, u"20"));  // this read takes them in
-        ASSERT_TRUE(editor->UserTypes(1064, folder.text()));
+        ASSERT_TRUE(editor->UserTypes(kIdVideoLength, u"20"));  // this read takes them in
+        ASSERT_TRUE(editor->UserTypes(kIdFolder, folder.text()));
         env.messages.Clear();
-        editor->UserClicks(1);
+        editor->UserClicks(kIdOk);
         EXPECT_EQ(env.messages.Texts(), std::vector<std::u16string>{DisallowedValueMessage(
                                             c.value, MessageLanguage::English)});
         EXPECT_EQ(MenuFile(), kOldFile);
@@ -220,21 +223,21 @@ TEST_F(CameraEditorTest, KDAndKFDefaultTurnAKeptZeroSecondsIntoOneMinute) {
     for (int model : {6, 9, 8}) {
         SCOPED_TRACE(model);
         Open(model);
-        ASSERT_TRUE(editor->UserChooses(1029, 0));  // "Sec"
-        ASSERT_TRUE(editor->UserTypes(1003, u"0"));
-        editor->UserClicks(1062);
-        EXPECT_EQ(Selection(1029), 1);
-        EXPECT_EQ(Text(1003), u"1");
+        ASSERT_TRUE(editor->UserChooses(kIdIntervalUnit, 0));  // "Sec"
+        ASSERT_TRUE(editor->UserTypes(kIdIntervalValue, u"0"));
+        editor->UserClicks(kIdDefault);
+        EXPECT_EQ(Selection(kIdIntervalUnit), 1);
+        EXPECT_EQ(Text(kIdIntervalValue), u"1");
         EXPECT_EQ(editor->settings().intervalValue, 1);
-        editor->UserClicks(1);
+        editor->UserClicks(kIdOk);
         EXPECT_EQ(MenuFile()[6], 1);  // one minute
     }
     // A kept value that is one already stays as it is.
     Open(6);
-    ASSERT_TRUE(editor->UserChooses(1029, 0));
-    ASSERT_TRUE(editor->UserTypes(1003, u"30"));
-    editor->UserClicks(1062);
-    EXPECT_EQ(Text(1003), u"30");
+    ASSERT_TRUE(editor->UserChooses(kIdIntervalUnit, 0));
+    ASSERT_TRUE(editor->UserTypes(kIdIntervalValue, u"30"));
+    editor->UserClicks(kIdDefault);
+    EXPECT_EQ(Text(kIdIntervalValue), u"30");
 }
 
 }  // namespace

@@ -43,7 +43,7 @@ TEST_F(CameraEditorTest, TypingOutOfRangeShowsTheBoundsThenTheRuleResets) {
         Open(c.model);
         for (int id : c.switchOn) ASSERT_TRUE(editor->UserChooses(id, 1));
         if (c.id >= 1038 && c.id <= 1040) {
-            ASSERT_TRUE(editor->UserChooses(1033, 0));  // Time Lapse "On"
+            ASSERT_TRUE(editor->UserChooses(kIdTimeLapseSwitch, 0));  // Time Lapse "On"
         }
         env.messages.Clear();
         ASSERT_TRUE(editor->UserTypes(c.id, c.typed));
@@ -63,26 +63,26 @@ TEST_F(CameraEditorTest, TypingOutOfRangeShowsTheBoundsThenTheRuleResets) {
 
 TEST_F(CameraEditorTest, RangeMessageInChinese) {
     Open(1, 1);
-    editor->UserTypes(1002, u"0");
+    editor->UserTypes(kIdVideoLength, u"0");
     EXPECT_EQ(env.messages.Last(), u"请输入一个介于1和60之间的值!");
-    EXPECT_EQ(Text(1002), u"10");
+    EXPECT_EQ(Text(kIdVideoLength), u"10");
 }
 
 TEST_F(CameraEditorTest, IntervalUnitSecondsKeepsZeroAndMinutesTurnsItIntoOne) {
     Open(1);
-    ASSERT_TRUE(editor->UserChooses(1029, 0));  // "Sec"
-    editor->UserTypes(1003, u"0");
-    EXPECT_EQ(Text(1003), u"0");
+    ASSERT_TRUE(editor->UserChooses(kIdIntervalUnit, 0));  // "Sec"
+    editor->UserTypes(kIdIntervalValue, u"0");
+    EXPECT_EQ(Text(kIdIntervalValue), u"0");
     EXPECT_EQ(editor->settings().intervalValue, 0);
-    ASSERT_TRUE(editor->UserChooses(1029, 1));  // "Min"
-    EXPECT_EQ(Text(1003), u"1");
+    ASSERT_TRUE(editor->UserChooses(kIdIntervalUnit, 1));  // "Min"
+    EXPECT_EQ(Text(kIdIntervalValue), u"1");
     EXPECT_EQ(editor->settings().intervalValue, 1);
     EXPECT_TRUE(env.messages.shown.empty());
 }
 
 TEST_F(CameraEditorTest, EmptiedFieldKeepsItsValueAndBlocksLaterBindings) {
     Open(1);
-    ASSERT_TRUE(editor->UserTypes(1002, u""));
+    ASSERT_TRUE(editor->UserTypes(kIdVideoLength, u""));
     ASSERT_EQ(env.messages.shown.size(), 1u);
     EXPECT_EQ(env.messages.shown[0].kind, MessageKind::Framework);
     EXPECT_EQ(env.messages.Last(), u"Please enter a whole number.");
@@ -91,20 +91,20 @@ TEST_F(CameraEditorTest, EmptiedFieldKeepsItsValueAndBlocksLaterBindings) {
 
     // 1003 comes after 1002: the read fails again before reaching it.
     env.messages.Clear();
-    ASSERT_TRUE(editor->UserTypes(1003, u"5"));
+    ASSERT_TRUE(editor->UserTypes(kIdIntervalValue, u"5"));
     EXPECT_EQ(env.messages.Texts(), std::vector<std::u16string>{u"Please enter a whole number."});
     EXPECT_EQ(editor->settings().intervalValue, 1);
-    EXPECT_EQ(Text(1003), u"5");
+    EXPECT_EQ(Text(kIdIntervalValue), u"5");
 
     // Generate writes the last valid values.
-    editor->UserClicks(1);
+    editor->UserClicks(kIdOk);
     ASSERT_TRUE(HasMenuFile());
     EXPECT_EQ(MenuFile()[4], 9);  // 10 seconds
     EXPECT_EQ(MenuFile()[6], 1);
 
     // Once the field holds a number again, both are taken in.
     env.messages.Clear();
-    ASSERT_TRUE(editor->UserTypes(1002, u"12"));
+    ASSERT_TRUE(editor->UserTypes(kIdVideoLength, u"12"));
     EXPECT_TRUE(env.messages.shown.empty());
     EXPECT_EQ(editor->settings().videoLengthSeconds, 12);
     EXPECT_EQ(editor->settings().intervalValue, 5);
@@ -113,31 +113,31 @@ TEST_F(CameraEditorTest, EmptiedFieldKeepsItsValueAndBlocksLaterBindings) {
 TEST_F(CameraEditorTest, SwitchesLockFieldsWithoutLosingValues) {
     Open(1);
     EXPECT_FALSE(editor->UserTypes(1017, u"5"));  // read-only while "Off"
-    ASSERT_TRUE(editor->UserChooses(1025, 1));
+    ASSERT_TRUE(editor->UserChooses(kIdTimer1Switch, 1));
     for (int id : {1017, 1022, 1023, 1024}) EXPECT_FALSE(editor->control(id).readOnly);
     ASSERT_TRUE(editor->UserTypes(1017, u"5"));
     ASSERT_TRUE(editor->UserTypes(1024, u"45"));
-    ASSERT_TRUE(editor->UserChooses(1025, 0));
+    ASSERT_TRUE(editor->UserChooses(kIdTimer1Switch, 0));
     for (int id : {1017, 1022, 1023, 1024}) EXPECT_TRUE(editor->control(id).readOnly);
     EXPECT_EQ(Text(1017), u"5");
     EXPECT_EQ(Text(1024), u"45");
 
-    ASSERT_TRUE(editor->UserChooses(1032, 1));
+    ASSERT_TRUE(editor->UserChooses(kIdSerialSwitch, 1));
     for (int id : {1034, 1035, 1036, 1037}) EXPECT_TRUE(editor->control(id).enabled);
     ASSERT_TRUE(editor->UserChooses(1034, 35));
     ASSERT_TRUE(editor->UserChooses(1037, 10));
-    ASSERT_TRUE(editor->UserChooses(1032, 0));
+    ASSERT_TRUE(editor->UserChooses(kIdSerialSwitch, 0));
     for (int id : {1034, 1035, 1036, 1037}) EXPECT_FALSE(editor->control(id).enabled);
     EXPECT_EQ(Selection(1034), 35);
 
     // Time Lapse runs the other way round: index 0 is "On".
-    ASSERT_TRUE(editor->UserChooses(1033, 0));
+    ASSERT_TRUE(editor->UserChooses(kIdTimeLapseSwitch, 0));
     EXPECT_FALSE(editor->control(1038).readOnly);
     ASSERT_TRUE(editor->UserTypes(1039, u"7"));
-    ASSERT_TRUE(editor->UserChooses(1033, 1));
+    ASSERT_TRUE(editor->UserChooses(kIdTimeLapseSwitch, 1));
     EXPECT_TRUE(editor->control(1038).readOnly);
 
-    editor->UserClicks(1);
+    editor->UserClicks(kIdOk);
     const auto file = MenuFile();
     ASSERT_EQ(file.size(), 60u);
     EXPECT_EQ(file[8], 0);   // Timer1 "Off"
@@ -160,14 +160,14 @@ TEST_F(CameraEditorTest, KLWirelessSwitchLocksThePasswordWithoutReadingControls)
     ASSERT_TRUE(editor->UserTypes(1028, u"12"));
 
     // An emptied number field is not read by this switch, so no message appears.
-    ASSERT_TRUE(editor->UserTypes(1002, u""));
+    ASSERT_TRUE(editor->UserTypes(kIdVideoLength, u""));
     env.messages.Clear();
     ASSERT_TRUE(editor->UserChooses(1049, 0));
     EXPECT_TRUE(env.messages.shown.empty());
     EXPECT_TRUE(editor->control(1028).readOnly);
     EXPECT_EQ(Text(1028), u"12");
 
-    editor->UserClicks(1);
+    editor->UserClicks(kIdOk);
     const auto file = MenuFile();
     ASSERT_EQ(file.size(), 60u);
     EXPECT_EQ(std::vector<std::uint8_t>(file.begin() + 36, file.begin() + 41),
@@ -194,14 +194,14 @@ TEST_F(CameraEditorTest, KJCoordinateMinutesFollowTheDegrees) {
 TEST_F(CameraEditorTest, ClockTextInThreeFormats) {
     env.clock.time = {2014, 5, 7, 13, 4, 9};
     Open(1);
-    editor->UserClicks(1031);
-    EXPECT_EQ(Text(1030), u"2014/05/07 13:04:09");
-    ASSERT_TRUE(editor->UserChooses(1044, 1));
-    EXPECT_EQ(Text(1030), u"05/07/2014 13:04:09");
+    editor->UserClicks(kIdGetTime);
+    EXPECT_EQ(Text(kIdSetClock), u"2014/05/07 13:04:09");
+    ASSERT_TRUE(editor->UserChooses(kIdDateFormat, 1));
+    EXPECT_EQ(Text(kIdSetClock), u"05/07/2014 13:04:09");
     // A Date Format change captures the clock again.
     env.clock.time = {2014, 5, 7, 13, 4, 10};
-    ASSERT_TRUE(editor->UserChooses(1044, 2));
-    EXPECT_EQ(Text(1030), u"07/05/2014 13:04:10");
+    ASSERT_TRUE(editor->UserChooses(kIdDateFormat, 2));
+    EXPECT_EQ(Text(kIdSetClock), u"07/05/2014 13:04:10");
     EXPECT_EQ(env.capturedClock.second, 10);
     EXPECT_TRUE(env.messages.shown.empty());
 }
@@ -210,21 +210,21 @@ TEST_F(CameraEditorTest, OpeningAlwaysUsesTheFirstDateFormatAndCapturesTheClock)
     env.clock.time = {2009, 12, 31, 23, 59, 58};
     Open(1);
     // A PC clock before the camera's range is captured as 2011.
-    EXPECT_EQ(Text(1030), u"2011/12/31 23:59:58");
+    EXPECT_EQ(Text(kIdSetClock), u"2011/12/31 23:59:58");
     EXPECT_EQ(env.capturedClock.year, 2011);
 }
 
 TEST_F(CameraEditorTest, FolderTypedByHandWaitsForTheNextReadInTheFixedClockClasses) {
     TempFolder other;
     Open(1);
-    ASSERT_TRUE(editor->UserTypes(1064, other.text()));
-    editor->UserClicks(1);
+    ASSERT_TRUE(editor->UserTypes(kIdFolder, other.text()));
+    editor->UserClicks(kIdOk);
     EXPECT_TRUE(HasMenuFile());
     EXPECT_FALSE(std::filesystem::exists(other.path() / "menu.dat"));
 
-    ASSERT_TRUE(editor->UserChooses(1013, 1));  // Camera Mode reads the controls
+    ASSERT_TRUE(editor->UserChooses(kIdCameraMode, 1));  // Camera Mode reads the controls
     EXPECT_EQ(editor->settings().outputFolder, other.text());
-    editor->UserClicks(1);
+    editor->UserClicks(kIdOk);
     EXPECT_EQ(ReadBytes(other.path() / "menu.dat").size(), 60u);
 }
 
@@ -247,8 +247,8 @@ TEST_F(CameraEditorTest, WhichUserActionsReadTheControls) {
         {"time lapse switch", 1, choose(1033, 0), true},
         {"serial switch", 1, choose(1032, 1), true},
         {"interval unit", 1, choose(1029, 0), true},
-        {"number field", 1, [](CameraMenuEditor& e) { ASSERT_TRUE(e.UserTypes(1002, u"20")); },
-         true},
+        {"number field", 1,
+         [](CameraMenuEditor& e) { ASSERT_TRUE(e.UserTypes(kIdVideoLength, u"20")); }, true},
         {"video size", 1, choose(1015, 1), false},
         {"picture number", 1, choose(1016, 1), false},
         {"time stamp", 1, choose(1026, 1), false},
@@ -258,13 +258,13 @@ TEST_F(CameraEditorTest, WhichUserActionsReadTheControls) {
         {"beep sound", 8, choose(1042, 0), false},
         {"recycle", 11, choose(1081, 1), false},
         {"wireless switch", 14, choose(1049, 1), false},
-        {"get time", 1, [](CameraMenuEditor& e) { ASSERT_TRUE(e.UserClicks(1031)); }, false},
+        {"get time", 1, [](CameraMenuEditor& e) { ASSERT_TRUE(e.UserClicks(kIdGetTime)); }, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TempFolder typed;
         Open(c.model);
-        ASSERT_TRUE(editor->UserTypes(1064, typed.text()));
+        ASSERT_TRUE(editor->UserTypes(kIdFolder, typed.text()));
         c.act(*editor);
         EXPECT_EQ(editor->settings().outputFolder == typed.text(), c.reads);
     }
@@ -274,24 +274,24 @@ TEST_F(CameraEditorTest, WhichUserActionsReadTheControls) {
 // KL, which writes to the folder as typed, keeps a typed folder too.
 TEST_F(CameraEditorTest, SelectCancelledKeepsTheFolder) {
     Open(1);
-    ASSERT_TRUE(editor->UserClicks(1057));  // nothing scripted: cancelled
-    EXPECT_EQ(Text(1064), folder.text());
+    ASSERT_TRUE(editor->UserClicks(kIdSelect));  // nothing scripted: cancelled
+    EXPECT_EQ(Text(kIdFolder), folder.text());
     EXPECT_EQ(editor->settings().outputFolder, folder.text());
     editor->UserPressesEnter();
     EXPECT_TRUE(HasMenuFile());
 
     Open(14);
     TempFolder typed;
-    ASSERT_TRUE(editor->UserTypes(1064, typed.text()));
-    ASSERT_TRUE(editor->UserClicks(1057));
-    EXPECT_EQ(Text(1064), typed.text());
+    ASSERT_TRUE(editor->UserTypes(kIdFolder, typed.text()));
+    ASSERT_TRUE(editor->UserClicks(kIdSelect));
+    EXPECT_EQ(Text(kIdFolder), typed.text());
     editor->UserPressesEnter();
     EXPECT_EQ(typed.FileNames(), std::vector<std::string>{"menu.dat"});
 }
 
 TEST_F(CameraEditorTest, ChoicesWithoutRulesChangeOnlyTheirOwnValue) {
     Open(1);
-    ASSERT_TRUE(editor->UserTypes(1002, u""));
+    ASSERT_TRUE(editor->UserTypes(kIdVideoLength, u""));
     env.messages.Clear();
     for (int id : {1015, 1016, 1026, 1027}) ASSERT_TRUE(editor->UserChooses(id, 1));
     ASSERT_TRUE(editor->UserChooses(1028, 0));
@@ -301,13 +301,13 @@ TEST_F(CameraEditorTest, ChoicesWithoutRulesChangeOnlyTheirOwnValue) {
     EXPECT_EQ(editor->settings().timeStamp, 1);
     EXPECT_EQ(editor->settings().senseLevel, 1);
     EXPECT_EQ(editor->settings().sidePir, 0);
-    ASSERT_TRUE(editor->UserChooses(1014, 1));  // Image Size reads the controls
+    ASSERT_TRUE(editor->UserChooses(kIdImageSize, 1));  // Image Size reads the controls
     EXPECT_EQ(env.messages.Texts(), std::vector<std::u16string>{u"Please enter a whole number."});
 }
 
 TEST_F(CameraEditorTest, ExitEndsWithoutWriting) {
     Open(1);
-    editor->UserClicks(2);
+    editor->UserClicks(kIdCancel);
     EXPECT_EQ(editor->end(), DialogEnd::Exit);
     EXPECT_FALSE(HasMenuFile());
     Open(11);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "camera/typed_clock.hpp"
+#include "catalogue/wireless_password.hpp"
 
 namespace quorvel {
 namespace {
@@ -101,31 +102,29 @@ TEST(TypedClockTest, ReadsInTheOrderOfTheDateFormat) {
     struct Case {
         std::u16string_view text;
         int dateFormat;
-        int read;
         CapturedClock expected;  // second, minute, hour, day, month, year
     };
     // The clock before each case: 1 March 2020, 01:02:03.
     const CapturedClock before{3, 2, 1, 1, 3, 2020};
     const Case cases[] = {
-        {u"2014/05/07 10:20:30", 0, 6, {30, 20, 10, 7, 5, 2014}},
-        {u"05/07/2014 10:20:30", 1, 6, {30, 20, 10, 7, 5, 2014}},
-        {u"07/05/2014 10:20:30", 2, 6, {30, 20, 10, 7, 5, 2014}},
-        {u" 7/5/2014   9:8:7", 2, 6, {7, 8, 9, 7, 5, 2014}},
+        {u"2014/05/07 10:20:30", 0, {30, 20, 10, 7, 5, 2014}},
+        {u"05/07/2014 10:20:30", 1, {30, 20, 10, 7, 5, 2014}},
+        {u"07/05/2014 10:20:30", 2, {30, 20, 10, 7, 5, 2014}},
+        {u" 7/5/2014   9:8:7", 2, {7, 8, 9, 7, 5, 2014}},
         // Without the blank the year swallows the hour, and reading stops at the colon.
-        {u"07/05/201410:20:30", 2, 3, {3, 2, 1, 7, 5, 201410}},
-        {u"07/05", 2, 2, {3, 2, 1, 7, 5, 2020}},
-        {u"07-05-2014 10:20:30", 2, 1, {3, 2, 1, 7, 3, 2020}},
-        {u"07 /05/2014", 2, 1, {3, 2, 1, 7, 3, 2020}},
-        {u"hello", 0, 0, before},
-        {u"", 1, 0, before},
-        {u"2050/1/2 3:4:5 extra", 0, 6, {5, 4, 3, 2, 1, 2050}},
-        {u"99999999999/1/1 1:1:1", 0, 0, before},
+        {u"07/05/201410:20:30", 2, {3, 2, 1, 7, 5, 201410}},
+        {u"07/05", 2, {3, 2, 1, 7, 5, 2020}},
+        {u"07-05-2014 10:20:30", 2, {3, 2, 1, 7, 3, 2020}},
+        {u"07 /05/2014", 2, {3, 2, 1, 7, 3, 2020}},
+        {u"hello", 0, before},
+        {u"", 1, before},
+        {u"2050/1/2 3:4:5 extra", 0, {5, 4, 3, 2, 1, 2050}},
+        {u"99999999999/1/1 1:1:1", 0, before},
     };
     for (std::size_t i = 0; i < std::size(cases); ++i) {
         SCOPED_TRACE("case " + std::to_string(i));
         const Case& c = cases[i];
-        CapturedClock clock = before;
-        EXPECT_EQ(ReadTypedClock(c.text, c.dateFormat, clock), c.read);
+        const CapturedClock clock = ReadTypedClock(c.text, c.dateFormat, before);
         EXPECT_EQ(clock.year, c.expected.year);
         EXPECT_EQ(clock.month, c.expected.month);
         EXPECT_EQ(clock.day, c.expected.day);

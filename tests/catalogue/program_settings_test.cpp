@@ -36,12 +36,15 @@ TEST(ProgramSettings, ConfiguredValuesWinSilently) {
 }
 
 TEST(ProgramSettings, AnUnusablePasswordIsIgnored) {
-    testing::MemoryPreferenceStore store;
-    testing::RecordingMessageSink messages;
-    store.settings = {{"DefaultWirelessPassword", u"12a4"}};
-    EXPECT_EQ(
-        LoadProgramSettings(store, messages, MessageLanguage::English).defaultWirelessPassword,
-        u"9947");
+    // The camera field may be empty, but an empty configured default is no default.
+    for (const std::u16string_view stored : {u"12a4", u"12345", u""}) {
+        testing::MemoryPreferenceStore store;
+        testing::RecordingMessageSink messages;
+        store.settings = {{"DefaultWirelessPassword", std::u16string(stored)}};
+        EXPECT_EQ(
+            LoadProgramSettings(store, messages, MessageLanguage::English).defaultWirelessPassword,
+            u"9947");
+    }
 }
 
 // Each case: what is stored, the addends in use, and the one message shown at start-up.
@@ -115,10 +118,10 @@ TEST(ParseAddend, DecimalAndHexWithinSixteenBits) {
                  {u"0X3a5c", true, 0x3A5C}, {u"65536", false, 0},    {u"-1", false, 0},
                  {u"", false, 0},           {u"0x10000", false, 0},  {u"12 ", false, 0}};
     for (const auto& c : cases) {
-        std::uint16_t value = 0;
-        EXPECT_EQ(ParseAddend(c.text, value), c.ok) << std::string(c.text.begin(), c.text.end());
-        if (c.ok) {
-            EXPECT_EQ(value, c.value);
+        const std::optional<std::uint16_t> value = ParseAddend(c.text);
+        EXPECT_EQ(value.has_value(), c.ok) << std::string(c.text.begin(), c.text.end());
+        if (c.ok && value) {
+            EXPECT_EQ(*value, c.value);
         }
     }
 }

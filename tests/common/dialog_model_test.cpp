@@ -100,7 +100,7 @@ TEST(DialogModel, EmptiedNumberShowsTheFrameworkIntegerMessageAndKeepsTheOldValu
     EXPECT_EQ(d.note, u"");
 }
 
-// The framework speaks the interface language; the Chinese texts are the original ones.
+// The framework speaks the interface language; the Chinese texts are fixed word for word.
 TEST(DialogModel, FrameworkMessagesAreInTheInterfaceLanguage) {
     struct Case {
         MessageLanguage language;

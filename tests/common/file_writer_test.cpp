@@ -30,9 +30,9 @@ TEST(DiskFileWriter, WritesReadsAndRemoves) {
     ASSERT_TRUE(files.WriteFile(path, kGood));
     EXPECT_EQ(ReadBytes(folder.path() / "menu.dat"), kGood);
     ASSERT_TRUE(files.WriteFile(path, kNew));  // replaces a longer file completely
-    const ReadResult read = files.ReadFile(path);
+    const ReadOutcome read = files.ReadFile(path);
     ASSERT_TRUE(read);
-    EXPECT_EQ(read.bytes, kNew);
+    EXPECT_EQ(read.value(), kNew);
     EXPECT_EQ(folder.FileNames(), std::vector<std::string>{"menu.dat"});
     ASSERT_TRUE(files.RemoveFile(path));
     EXPECT_TRUE(folder.FileNames().empty());
@@ -52,9 +52,9 @@ TEST(DiskFileWriter, FolderNamesBeyondAsciiWork) {
         ASSERT_TRUE(files.WriteFile(path, kGood));
         ASSERT_TRUE(files.WriteFile(path, kNew));
         EXPECT_EQ(ReadBytes(dir / "smtp.dat"), kNew);
-        const ReadResult read = files.ReadFile(path);
+        const ReadOutcome read = files.ReadFile(path);
         ASSERT_TRUE(read);
-        EXPECT_EQ(read.bytes, kNew);
+        EXPECT_EQ(read.value(), kNew);
         EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), {}), 1);
         ASSERT_TRUE(files.RemoveFile(path));
         EXPECT_FALSE(std::filesystem::exists(dir / "smtp.dat"));
@@ -65,15 +65,15 @@ TEST(DiskFileWriter, FailuresNameTheFileAndTheSystemsReason) {
     TempFolder folder;
     DiskFileWriter files;
     const std::u16string missing = OutputPath(folder.text() + u"/no-such-folder", u"menu.dat");
-    const FileResult write = files.WriteFile(missing, kGood);
+    const FileOutcome write = files.WriteFile(missing, kGood);
     ASSERT_FALSE(write);
-    EXPECT_EQ(write.error.path, missing);
-    EXPECT_EQ(write.error.reason, "No such file or directory");
+    EXPECT_EQ(write.failure().path, missing);
+    EXPECT_EQ(write.failure().reason, "No such file or directory");
 
-    const ReadResult read = files.ReadFile(missing);
+    const ReadOutcome read = files.ReadFile(missing);
     ASSERT_FALSE(read);
-    EXPECT_EQ(read.error.path, missing);
-    EXPECT_FALSE(read.error.reason.empty());
+    EXPECT_EQ(read.failure().path, missing);
+    EXPECT_FALSE(read.failure().reason.empty());
 }
 
 TEST(DiskFileWriter, AFailureAtAnyStepLeavesThePreviousFileIntactAndNoTemporaryFile) {
@@ -84,10 +84,10 @@ TEST(DiskFileWriter, AFailureAtAnyStepLeavesThePreviousFileIntactAndNoTemporaryF
         FaultInjectingFileWriter files;
         files.FailAt(step);
         const std::u16string path = OutputPath(folder.text(), u"setup.dat");
-        const FileResult result = files.WriteFile(path, kNew);
+        const FileOutcome result = files.WriteFile(path, kNew);
         ASSERT_FALSE(result) << static_cast<int>(step);
-        EXPECT_EQ(result.error.path, path);
-        EXPECT_EQ(result.error.reason, "Injected failure");
+        EXPECT_EQ(result.failure().path, path);
+        EXPECT_EQ(result.failure().reason, "Injected failure");
         EXPECT_EQ(ReadBytes(folder.path() / "setup.dat"), kGood) << static_cast<int>(step);
         EXPECT_EQ(folder.FileNames(), std::vector<std::string>{"setup.dat"})
             << static_cast<int>(step);
@@ -128,10 +128,10 @@ TEST(DiskFileWriter, AFolderFlushFailureComesAfterTheRename) {
 
     // The flush fails: the new bytes are already in place, yet no success is reported.
     files.FailAt(FileStep::FlushFolder);
-    const FileResult result = files.WriteFile(path, kGood);
+    const FileOutcome result = files.WriteFile(path, kGood);
     ASSERT_FALSE(result);
-    EXPECT_EQ(result.error.path, path);
-    EXPECT_EQ(result.error.reason, "Injected failure");
+    EXPECT_EQ(result.failure().path, path);
+    EXPECT_EQ(result.failure().reason, "Injected failure");
     EXPECT_EQ(ReadBytes(folder.path() / "menu.dat"), kGood);
     EXPECT_EQ(folder.FileNames(), std::vector<std::string>{"menu.dat"});
 }
@@ -168,10 +168,10 @@ TEST_F(PlantedLinks, UnderEveryTemporaryNameTheWriteFailsAndNoLinkIsFollowed) {
     for (int i = 0; i < DiskFileWriter::kTemporaryNameAttempts; ++i) {
         Plant("menu.dat.tmp" + std::to_string(i), i);
     }
-    const FileResult result = files.WriteFile(Target(), kNew);
+    const FileOutcome result = files.WriteFile(Target(), kNew);
     ASSERT_FALSE(result);
-    EXPECT_EQ(result.error.path, Target());
-    EXPECT_EQ(result.error.reason, "File exists");
+    EXPECT_EQ(result.failure().path, Target());
+    EXPECT_EQ(result.failure().reason, "File exists");
     ExpectVictimUntouched();
     EXPECT_EQ(ReadBytes(folder.path() / "menu.dat"), kGood);
     for (int i = 0; i < DiskFileWriter::kTemporaryNameAttempts; ++i) {
@@ -231,10 +231,10 @@ TEST(DiskFileWriter, ATargetThatMayNotBeReplacedIsRefusedAndLeftAlone) {
             fs::permissions(target, c.permissions);
         }
         FaultInjectingFileWriter files;
-        const FileResult result = files.WriteFile(target.u16string(), kNew);
+        const FileOutcome result = files.WriteFile(target.u16string(), kNew);
         ASSERT_FALSE(result);
-        EXPECT_EQ(result.error.path, target.u16string());
-        EXPECT_EQ(result.error.reason, c.reason);
+        EXPECT_EQ(result.failure().path, target.u16string());
+        EXPECT_EQ(result.failure().reason, c.reason);
         EXPECT_EQ(folder.FileNames(), std::vector<std::string>{"smtp.dat"});
         if (c.permissions != fs::perms::unknown) {
             fs::permissions(target, fs::perms::owner_read);
@@ -268,7 +268,8 @@ TEST(DiskFileWriter, ANewFileGetsTheUsualModeOfANewFile) {
     TempFolder folder;
     const mode_t old = ::umask(027);
     DiskFileWriter files;
-    const bool written = files.WriteFile(OutputPath(folder.text(), u"menu.dat"), kNew).ok;
+    const bool written =
+        static_cast<bool>(files.WriteFile(OutputPath(folder.text(), u"menu.dat"), kNew));
     ::umask(old);
     ASSERT_TRUE(written);
     EXPECT_EQ(static_cast<unsigned>(fs::status(folder.path() / "menu.dat").permissions()), 0640u);

@@ -1,4 +1,4 @@
-#include "common/folder_picker.hpp"
+#include "common/services/folder_picker.hpp"
 
 #include <gtest/gtest.h>
 

@@ -81,7 +81,7 @@ TEST(MessageTranslations, EveryTextHasTheEnglishPlaceholdersAndNumbers) {
                 const std::u16string_view text = TextIn(texts, language);
                 EXPECT_FALSE(text.empty());
                 EXPECT_EQ(Sorted(PlaceholdersOf(text)), Sorted(PlaceholdersOf(english)));
-                // The Chinese messages are the original ones; one asks for phone number 1
+                // The Chinese messages are fixed word for word; one asks for phone number 1
                 // where the English names the error code.
                 if (language != MessageLanguage::Chinese) {
                     EXPECT_EQ(DigitRuns(text), DigitRuns(english));

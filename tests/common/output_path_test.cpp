@@ -53,19 +53,19 @@ TEST(OutputPath, JoinsWithOneSeparatorEvenAfterARootFolder) {
     EXPECT_EQ(OutputPath(u"C:\\", u"smtp.dat"), u"C:\\" + sep + u"smtp.dat");
 }
 
-TEST(TypedFolderRefusal, OnlyAFullPathIsTaken) {
-    EXPECT_EQ(TypedFolderRefusal(u"", MessageLanguage::English),
+TEST(CheckTypedFolder, OnlyAFullPathIsTaken) {
+    EXPECT_EQ(CheckTypedFolder(u"", MessageLanguage::English).failure(),
               u"No output folder is given. Please choose a folder "
               u"or type its full path.");
-    EXPECT_EQ(TypedFolderRefusal(u"", MessageLanguage::Chinese),
+    EXPECT_EQ(CheckTypedFolder(u"", MessageLanguage::Chinese).failure(),
               u"未指定输出文件夹。请选择文件夹或输入其完整路径。");
     for (const std::u16string_view relative : {u"card", u"./card", u"../card", u" ", u"C:"}) {
-        EXPECT_EQ(TypedFolderRefusal(relative, MessageLanguage::English),
+        EXPECT_EQ(CheckTypedFolder(relative, MessageLanguage::English).failure(),
                   RelativeFolderMessage(relative, MessageLanguage::English));
     }
 #if defined(_WIN32)
     for (const std::u16string_view relative : {u"E:camera", u"\\camera", u"/camera"}) {
-        EXPECT_EQ(TypedFolderRefusal(relative, MessageLanguage::English),
+        EXPECT_EQ(CheckTypedFolder(relative, MessageLanguage::English).failure(),
                   RelativeFolderMessage(relative, MessageLanguage::English));
     }
     for (const std::u16string_view full :
@@ -73,9 +73,9 @@ TEST(TypedFolderRefusal, OnlyAFullPathIsTaken) {
 #else
     for (const std::u16string_view full : {u"/", u"/media/card", u"/media/card/"}) {
 #endif
-        EXPECT_EQ(TypedFolderRefusal(full, MessageLanguage::English), std::nullopt);
+        EXPECT_TRUE(CheckTypedFolder(full, MessageLanguage::English));
     }
-    EXPECT_EQ(TypedFolderRefusal(DefaultOutputFolder(), MessageLanguage::English), std::nullopt);
+    EXPECT_TRUE(CheckTypedFolder(DefaultOutputFolder(), MessageLanguage::English));
 }
 
 }  // namespace

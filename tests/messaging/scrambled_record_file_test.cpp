@@ -84,7 +84,7 @@ class ScrambledFileTest : public ::testing::Test {
     // file: not ours to touch.
     std::filesystem::path UsersMmsDat() const { return folder.path() / "mms.dat"; }
 
-    FileResult Write(bool addAddend, std::uint16_t addend = 0) {
+    FileOutcome Write(bool addAddend, std::uint16_t addend = 0) {
         return WriteScrambledRecordFile(files, folder.text(), u"setup.dat", SampleRecords(),
                                         addAddend, addend);
     }
@@ -218,12 +218,12 @@ TEST_F(ScrambledFileTest, AFailureNamesTheFinalFileAndLeavesTheFolderAsItWas) {
         files.FailAt(step);
         PlainRecords other = SampleRecords();
         other[3][0] ^= 0xFF;
-        const FileResult result =
+        const FileOutcome result =
             WriteScrambledRecordFile(files, folder.text(), u"setup.dat", other, true, 0x4321);
         files.Heal();
         EXPECT_FALSE(result);
-        EXPECT_EQ(result.error.path, OutputPath(folder.text(), u"setup.dat"));
-        EXPECT_EQ(result.error.reason, files.reason);
+        EXPECT_EQ(result.failure().path, OutputPath(folder.text(), u"setup.dat"));
+        EXPECT_EQ(result.failure().reason, files.reason);
         EXPECT_EQ(folder.FileNames(), (std::vector<std::string>{"mms.dat", "setup.dat"}));
         EXPECT_EQ(ReadBytes(FinalFile()), good);
         EXPECT_EQ(ReadBytes(UsersMmsDat()), users);

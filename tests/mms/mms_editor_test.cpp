@@ -51,7 +51,7 @@ class MmsEditorTest : public ::testing::Test {
 
     void ChooseFolder() {
         env.folders.answers.push_back(folder.text());
-        ASSERT_TRUE(E().UserClicks(1057));
+        ASSERT_TRUE(E().UserClicks(kMmsSelectButton));
     }
 
     std::optional<PlainRecords> WrittenRecords() {
@@ -82,8 +82,8 @@ TEST_F(MmsEditorTest, OpensWithTheVariantsControlsAndLists) {
         Open(c.model);
         EXPECT_EQ(E().title(), EditorTitle(c.model));
         EXPECT_EQ(E().defaultButton(), 1);
-        EXPECT_EQ(Items(1042), c.sendItems);
-        EXPECT_EQ(E().control(1042).selection, 1);
+        EXPECT_EQ(Items(kMmsSendList), c.sendItems);
+        EXPECT_EQ(E().control(kMmsSendList).selection, 1);
         EXPECT_FALSE(E().HasControl(c.otherHourList));
         EXPECT_EQ(E().control(c.hourLabel).text, u"SMS Remote Control");
         const Control& hours = E().control(c.hourList);
@@ -92,23 +92,23 @@ TEST_F(MmsEditorTest, OpensWithTheVariantsControlsAndLists) {
         EXPECT_EQ(hours.items[24], u"24");
         EXPECT_EQ(hours.items[25], u"Off");
         EXPECT_EQ(hours.selection, 25);
-        EXPECT_EQ(Items(1041), (Texts{u"Auto", u"Manual"}));
-        EXPECT_EQ(E().control(1041).selection, 0);
-        ASSERT_EQ(Items(1045).size(), 43u);
-        EXPECT_EQ(Items(1045)[0], u"China");
-        EXPECT_EQ(Items(1045)[41], u"Cayman Islands");
-        EXPECT_EQ(E().control(1045).selection, 0);
-        EXPECT_EQ(Items(1046), (Texts{u"China Mobile", u"China Unicom"}));
-        EXPECT_EQ(E().control(1046).selection, 0);
-        EXPECT_EQ(Items(1056), Texts{u"APN"});
-        EXPECT_EQ(Items(1060), (Texts{u"Domestic ", u"International"}));
-        EXPECT_EQ(E().control(1060).selection, 0);
-        EXPECT_EQ(Text(1074), u"0");
-        EXPECT_EQ(Text(1012), DefaultOutputFolder());
-        EXPECT_TRUE(E().control(1012).readOnly);
+        EXPECT_EQ(Items(kMmsModeList), (Texts{u"Auto", u"Manual"}));
+        EXPECT_EQ(E().control(kMmsModeList).selection, 0);
+        ASSERT_EQ(Items(kMmsCountryList).size(), 43u);
+        EXPECT_EQ(Items(kMmsCountryList)[0], u"China");
+        EXPECT_EQ(Items(kMmsCountryList)[41], u"Cayman Islands");
+        EXPECT_EQ(E().control(kMmsCountryList).selection, 0);
+        EXPECT_EQ(Items(kMmsOperatorList), (Texts{u"China Mobile", u"China Unicom"}));
+        EXPECT_EQ(E().control(kMmsOperatorList).selection, 0);
+        EXPECT_EQ(Items(kMmsConnectionList), Texts{u"APN"});
+        EXPECT_EQ(Items(kMmsPhoneFormatList), (Texts{u"Domestic ", u"International"}));
+        EXPECT_EQ(E().control(kMmsPhoneFormatList).selection, 0);
+        EXPECT_EQ(Text(kMmsPicturesEdit), u"0");
+        EXPECT_EQ(Text(kMmsFolderEdit), DefaultOutputFolder());
+        EXPECT_TRUE(E().control(kMmsFolderEdit).readOnly);
         EXPECT_EQ(EditableTextFields(), kAutoLayout);
-        EXPECT_FALSE(E().control(1074).readOnly);
-        EXPECT_TRUE(E().control(1009).masked);
+        EXPECT_FALSE(E().control(kMmsPicturesEdit).readOnly);
+        EXPECT_TRUE(E().control(kMmsPasswordEdit).masked);
         for (const int id : kTextFieldIds) EXPECT_EQ(Text(id), u"") << id;
     }
 }
@@ -137,8 +137,8 @@ TEST_F(MmsEditorTest, ControlKindsAndLimits) {
         EXPECT_EQ(E().control(c.id).kind, c.kind) << c.id;
         EXPECT_EQ(E().control(c.id).textLimit, c.textLimit) << c.id;
     }
-    EXPECT_TRUE(E().control(1074).digitsOnly);
-    EXPECT_TRUE(E().control(1074).centred);
+    EXPECT_TRUE(E().control(kMmsPicturesEdit).digitsOnly);
+    EXPECT_TRUE(E().control(kMmsPicturesEdit).centred);
 }
 
 TEST_F(MmsEditorTest, LabelTextsInEnglishAndChinese) {
@@ -176,21 +176,21 @@ TEST_F(MmsEditorTest, LabelTextsInEnglishAndChinese) {
             EXPECT_EQ(Text(c.id), chinese ? c.chinese : c.english) << c.id;
         }
     }
-    EXPECT_EQ(Items(1041), (Texts{u"自动", u"手动"}));
-    EXPECT_EQ(Items(1060), (Texts{u"国内", u"国际"}));
-    EXPECT_EQ(Items(1042)[0], u"关闭");
+    EXPECT_EQ(Items(kMmsModeList), (Texts{u"自动", u"手动"}));
+    EXPECT_EQ(Items(kMmsPhoneFormatList), (Texts{u"国内", u"国际"}));
+    EXPECT_EQ(Items(kMmsSendList)[0], u"关闭");
     EXPECT_EQ(Items(1061)[25], u"关闭");
-    EXPECT_EQ(Items(1045)[0], u"中国");
-    EXPECT_EQ(Items(1046), (Texts{u"中国移动", u"中国联通"}));
-    ASSERT_TRUE(E().UserChooses(1041, 1));
-    EXPECT_EQ(Items(1045), Texts{u"其他"});
+    EXPECT_EQ(Items(kMmsCountryList)[0], u"中国");
+    EXPECT_EQ(Items(kMmsOperatorList), (Texts{u"中国移动", u"中国联通"}));
+    ASSERT_TRUE(E().UserChooses(kMmsModeList, 1));
+    EXPECT_EQ(Items(kMmsCountryList), Texts{u"其他"});
 }
 
 TEST_F(MmsEditorTest, ModeSwitchEmptiesTheTenTextsBothWays) {
     Open(8);
     ChooseFolder();
-    ASSERT_TRUE(E().UserTypes(1074, u"12"));
-    ASSERT_TRUE(E().UserChooses(1041, 1));  // Manual
+    ASSERT_TRUE(E().UserTypes(kMmsPicturesEdit, u"12"));
+    ASSERT_TRUE(E().UserChooses(kMmsModeList, 1));  // Manual
     const std::pair<int, std::u16string> typed[] = {
         {1002, u"http://m"}, {1003, u"apn"},        {1004, u"1.2.3.4"},   {1005, u"80"},
         {1008, u"acc"},      {1009, u"pw"},         {1006, u"123456789"}, {1007, u"a@b.cd"},
@@ -204,130 +204,130 @@ TEST_F(MmsEditorTest, ModeSwitchEmptiesTheTenTextsBothWays) {
             }
         }
         EXPECT_FALSE(Values().phone1.empty());
-        ASSERT_TRUE(E().UserChooses(1041, round == 0 ? 0 : 1));
+        ASSERT_TRUE(E().UserChooses(kMmsModeList, round == 0 ? 0 : 1));
         for (const int id : kTextFieldIds) EXPECT_EQ(Text(id), u"") << id;
         EXPECT_TRUE(Values().url.empty() && Values().phone3.empty() && Values().email.empty());
-        EXPECT_EQ(Text(1074), u"12");
-        EXPECT_EQ(Text(1012), folder.text());
+        EXPECT_EQ(Text(kMmsPicturesEdit), u"12");
+        EXPECT_EQ(Text(kMmsFolderEdit), folder.text());
     }
 }
 
 TEST_F(MmsEditorTest, ManualAndAutoListsAndLayouts) {
     Open(8);
-    ASSERT_TRUE(E().UserChooses(1045, 5));
-    EXPECT_EQ(Items(1046), (Texts{u"Telenor", u"Telia", u"Tele2 "}));
+    ASSERT_TRUE(E().UserChooses(kMmsCountryList, 5));
+    EXPECT_EQ(Items(kMmsOperatorList), (Texts{u"Telenor", u"Telia", u"Tele2 "}));
 
-    ASSERT_TRUE(E().UserChooses(1041, 1));
-    EXPECT_EQ(Items(1045), Texts{u"Other"});
-    EXPECT_EQ(Items(1046), Texts{u"Other"});
-    EXPECT_EQ(E().control(1045).selection, 0);
-    EXPECT_EQ(Items(1056), (Texts{u"APN", u"CSD"}));
-    EXPECT_EQ(E().control(1056).selection, 0);
+    ASSERT_TRUE(E().UserChooses(kMmsModeList, 1));
+    EXPECT_EQ(Items(kMmsCountryList), Texts{u"Other"});
+    EXPECT_EQ(Items(kMmsOperatorList), Texts{u"Other"});
+    EXPECT_EQ(E().control(kMmsCountryList).selection, 0);
+    EXPECT_EQ(Items(kMmsConnectionList), (Texts{u"APN", u"CSD"}));
+    EXPECT_EQ(E().control(kMmsConnectionList).selection, 0);
     EXPECT_EQ(EditableTextFields(), kManualLayout);
     // In Manual mode the country list holds only "Other" and changes nothing.
-    ASSERT_TRUE(E().UserChooses(1045, 0));
-    EXPECT_EQ(Items(1046), Texts{u"Other"});
+    ASSERT_TRUE(E().UserChooses(kMmsCountryList, 0));
+    EXPECT_EQ(Items(kMmsOperatorList), Texts{u"Other"});
 
-    ASSERT_TRUE(E().UserChooses(1041, 0));
-    EXPECT_EQ(Items(1045).size(), 43u);
-    EXPECT_EQ(E().control(1045).selection, 0);
-    EXPECT_EQ(Items(1046), (Texts{u"China Mobile", u"China Unicom"}));
-    EXPECT_EQ(Items(1056), Texts{u"APN"});
+    ASSERT_TRUE(E().UserChooses(kMmsModeList, 0));
+    EXPECT_EQ(Items(kMmsCountryList).size(), 43u);
+    EXPECT_EQ(E().control(kMmsCountryList).selection, 0);
+    EXPECT_EQ(Items(kMmsOperatorList), (Texts{u"China Mobile", u"China Unicom"}));
+    EXPECT_EQ(Items(kMmsConnectionList), Texts{u"APN"});
     EXPECT_EQ(EditableTextFields(), kAutoLayout);
 }
 
 TEST_F(MmsEditorTest, ChineseOperatorNamesWheneverChinaIsListed) {
     Open(8, true);
-    ASSERT_TRUE(E().UserChooses(1045, 3));
-    EXPECT_EQ(Items(1046).size(), 9u);
-    ASSERT_TRUE(E().UserChooses(1045, 0));
-    EXPECT_EQ(Items(1046), (Texts{u"中国移动", u"中国联通"}));
-    ASSERT_TRUE(E().UserChooses(1041, 1));
-    ASSERT_TRUE(E().UserChooses(1041, 0));
-    EXPECT_EQ(Items(1046), (Texts{u"中国移动", u"中国联通"}));
+    ASSERT_TRUE(E().UserChooses(kMmsCountryList, 3));
+    EXPECT_EQ(Items(kMmsOperatorList).size(), 9u);
+    ASSERT_TRUE(E().UserChooses(kMmsCountryList, 0));
+    EXPECT_EQ(Items(kMmsOperatorList), (Texts{u"中国移动", u"中国联通"}));
+    ASSERT_TRUE(E().UserChooses(kMmsModeList, 1));
+    ASSERT_TRUE(E().UserChooses(kMmsModeList, 0));
+    EXPECT_EQ(Items(kMmsOperatorList), (Texts{u"中国移动", u"中国联通"}));
 
     Open(8, false);
-    ASSERT_TRUE(E().UserChooses(1045, 3));
-    ASSERT_TRUE(E().UserChooses(1045, 0));
-    EXPECT_EQ(Items(1046), (Texts{u"China Mobile", u"China Unicom"}));
+    ASSERT_TRUE(E().UserChooses(kMmsCountryList, 3));
+    ASSERT_TRUE(E().UserChooses(kMmsCountryList, 0));
+    EXPECT_EQ(Items(kMmsOperatorList), (Texts{u"China Mobile", u"China Unicom"}));
 }
 
 TEST_F(MmsEditorTest, SmsOnlyLayoutAndItsWayBack) {
     // Auto mode keeps the SMS-only layout after another entry until the mode changes.
     Open(2);
-    ASSERT_TRUE(E().UserChooses(1042, 2));
+    ASSERT_TRUE(E().UserChooses(kMmsSendList, 2));
     EXPECT_EQ(EditableTextFields(), kSmsOnlyLayout);
-    ASSERT_TRUE(E().UserChooses(1042, 1));
+    ASSERT_TRUE(E().UserChooses(kMmsSendList, 1));
     EXPECT_EQ(EditableTextFields(), kSmsOnlyLayout);
-    EXPECT_FALSE(E().UserTypes(1007, u"a@b.c"));
-    ASSERT_TRUE(E().UserChooses(1041, 1));
+    EXPECT_FALSE(E().UserTypes(kMmsEmailEdit, u"a@b.c"));
+    ASSERT_TRUE(E().UserChooses(kMmsModeList, 1));
     EXPECT_EQ(EditableTextFields(), kManualLayout);
 
     // Manual mode returns to its layout at once.
-    ASSERT_TRUE(E().UserChooses(1042, 2));
+    ASSERT_TRUE(E().UserChooses(kMmsSendList, 2));
     EXPECT_EQ(EditableTextFields(), kSmsOnlyLayout);
-    ASSERT_TRUE(E().UserChooses(1042, 0));
+    ASSERT_TRUE(E().UserChooses(kMmsSendList, 0));
     EXPECT_EQ(EditableTextFields(), kManualLayout);
 
     // A mode change while SMS is chosen ends in the SMS-only layout.
-    ASSERT_TRUE(E().UserChooses(1042, 2));
-    ASSERT_TRUE(E().UserChooses(1041, 0));
+    ASSERT_TRUE(E().UserChooses(kMmsSendList, 2));
+    ASSERT_TRUE(E().UserChooses(kMmsModeList, 0));
     EXPECT_EQ(EditableTextFields(), kSmsOnlyLayout);
 
     // SMS on model 8 is no SMS-only entry.
     Open(8);
-    ASSERT_TRUE(E().UserChooses(1042, 2));
+    ASSERT_TRUE(E().UserChooses(kMmsSendList, 2));
     EXPECT_EQ(EditableTextFields(), kAutoLayout);
 }
 
 TEST_F(MmsEditorTest, Kb2SmsTypesPhone1AloneUntilItHasFiveCharacters) {
     Open(2);
-    ASSERT_TRUE(E().UserChooses(1042, 2));
-    EXPECT_FALSE(E().UserTypes(1010, u"1"));
-    ASSERT_TRUE(E().UserTypes(1006, u"1234"));
-    EXPECT_TRUE(E().control(1010).readOnly);
-    ASSERT_TRUE(E().UserTypes(1006, u"12345"));
-    EXPECT_FALSE(E().control(1010).readOnly);
-    EXPECT_TRUE(E().control(1011).readOnly);
-    EXPECT_TRUE(E().control(1007).readOnly);
+    ASSERT_TRUE(E().UserChooses(kMmsSendList, 2));
+    EXPECT_FALSE(E().UserTypes(kMmsPhone2Edit, u"1"));
+    ASSERT_TRUE(E().UserTypes(kMmsPhone1Edit, u"1234"));
+    EXPECT_TRUE(E().control(kMmsPhone2Edit).readOnly);
+    ASSERT_TRUE(E().UserTypes(kMmsPhone1Edit, u"12345"));
+    EXPECT_FALSE(E().control(kMmsPhone2Edit).readOnly);
+    EXPECT_TRUE(E().control(kMmsPhone3Edit).readOnly);
+    EXPECT_TRUE(E().control(kMmsEmailEdit).readOnly);
 }
 
 TEST_F(MmsEditorTest, RecipientUnlockingAndClearing) {
     Open(8);
     // phone1 unlocks phone2, phone2 unlocks phone3.
-    ASSERT_TRUE(E().UserTypes(1006, u"12345"));
-    ASSERT_TRUE(E().UserTypes(1010, u"98765"));
-    ASSERT_TRUE(E().UserTypes(1011, u"55555"));
+    ASSERT_TRUE(E().UserTypes(kMmsPhone1Edit, u"12345"));
+    ASSERT_TRUE(E().UserTypes(kMmsPhone2Edit, u"98765"));
+    ASSERT_TRUE(E().UserTypes(kMmsPhone3Edit, u"55555"));
     EXPECT_EQ(Values().phone3, u"55555");
 
     // A shorter phone2 empties and locks phone3.
-    ASSERT_TRUE(E().UserTypes(1010, u"9876"));
-    EXPECT_EQ(Text(1011), u"");
-    EXPECT_TRUE(E().control(1011).readOnly);
-    EXPECT_FALSE(E().control(1010).readOnly);
+    ASSERT_TRUE(E().UserTypes(kMmsPhone2Edit, u"9876"));
+    EXPECT_EQ(Text(kMmsPhone3Edit), u"");
+    EXPECT_TRUE(E().control(kMmsPhone3Edit).readOnly);
+    EXPECT_FALSE(E().control(kMmsPhone2Edit).readOnly);
 
     // A shorter phone1 empties and locks both.
-    ASSERT_TRUE(E().UserTypes(1010, u"98765"));
-    ASSERT_TRUE(E().UserTypes(1006, u"1234"));
-    EXPECT_EQ(Text(1010), u"");
+    ASSERT_TRUE(E().UserTypes(kMmsPhone2Edit, u"98765"));
+    ASSERT_TRUE(E().UserTypes(kMmsPhone1Edit, u"1234"));
+    EXPECT_EQ(Text(kMmsPhone2Edit), u"");
     EXPECT_EQ(Values().phone2, u"");
-    EXPECT_TRUE(E().control(1010).readOnly);
-    EXPECT_TRUE(E().control(1011).readOnly);
+    EXPECT_TRUE(E().control(kMmsPhone2Edit).readOnly);
+    EXPECT_TRUE(E().control(kMmsPhone3Edit).readOnly);
 
     // An e-mail of five characters with "@" unlocks phone2; without "@" it changes nothing.
-    ASSERT_TRUE(E().UserTypes(1006, u""));
-    ASSERT_TRUE(E().UserTypes(1007, u"abcde"));
-    EXPECT_TRUE(E().control(1010).readOnly);
-    ASSERT_TRUE(E().UserTypes(1007, u"a@b.c"));
-    EXPECT_FALSE(E().control(1010).readOnly);
+    ASSERT_TRUE(E().UserTypes(kMmsPhone1Edit, u""));
+    ASSERT_TRUE(E().UserTypes(kMmsEmailEdit, u"abcde"));
+    EXPECT_TRUE(E().control(kMmsPhone2Edit).readOnly);
+    ASSERT_TRUE(E().UserTypes(kMmsEmailEdit, u"a@b.c"));
+    EXPECT_FALSE(E().control(kMmsPhone2Edit).readOnly);
 
     // The last event decides: a short e-mail locks phone2 while phone1 is long.
-    ASSERT_TRUE(E().UserTypes(1006, u"123456"));
-    ASSERT_TRUE(E().UserTypes(1010, u"98765"));
-    ASSERT_TRUE(E().UserTypes(1007, u"a@b"));
-    EXPECT_EQ(Text(1010), u"");
-    EXPECT_TRUE(E().control(1010).readOnly);
-    EXPECT_EQ(Text(1006), u"123456");
+    ASSERT_TRUE(E().UserTypes(kMmsPhone1Edit, u"123456"));
+    ASSERT_TRUE(E().UserTypes(kMmsPhone2Edit, u"98765"));
+    ASSERT_TRUE(E().UserTypes(kMmsEmailEdit, u"a@b"));
+    EXPECT_EQ(Text(kMmsPhone2Edit), u"");
+    EXPECT_TRUE(E().control(kMmsPhone2Edit).readOnly);
+    EXPECT_EQ(Text(kMmsPhone1Edit), u"123456");
 }
 
 TEST_F(MmsEditorTest, Phone1BeyondItsLimitIsRefusedAndEmptied) {
@@ -342,34 +342,34 @@ TEST_F(MmsEditorTest, Phone1BeyondItsLimitIsRefusedAndEmptied) {
         SCOPED_TRACE(c.model);
         Open(c.model);
         if (c.international) {
-            ASSERT_TRUE(E().UserChooses(1060, 1));
+            ASSERT_TRUE(E().UserChooses(kMmsPhoneFormatList, 1));
         }
         env.messages.Clear();
         const std::u16string atLimit(static_cast<std::size_t>(c.limit), u'1');
-        ASSERT_TRUE(E().UserTypes(1006, atLimit));
-        ASSERT_TRUE(E().UserTypes(1010, u"22222"));
-        ASSERT_TRUE(E().UserTypes(1011, u"33333"));
+        ASSERT_TRUE(E().UserTypes(kMmsPhone1Edit, atLimit));
+        ASSERT_TRUE(E().UserTypes(kMmsPhone2Edit, u"22222"));
+        ASSERT_TRUE(E().UserTypes(kMmsPhone3Edit, u"33333"));
         EXPECT_TRUE(env.messages.shown.empty());
-        EXPECT_EQ(Text(1006), atLimit);
+        EXPECT_EQ(Text(kMmsPhone1Edit), atLimit);
 
-        ASSERT_TRUE(E().UserTypes(1006, atLimit + u"1"));
+        ASSERT_TRUE(E().UserTypes(kMmsPhone1Edit, atLimit + u"1"));
         EXPECT_EQ(env.messages.Texts(),
                   Texts{DigitLimitMessage(c.limit, MessageLanguage::English)});
         EXPECT_EQ(E().lastFocusRequest(), 1006);
-        EXPECT_EQ(Text(1006), u"");
-        EXPECT_EQ(Text(1010), u"");
-        EXPECT_EQ(Text(1011), u"");
-        EXPECT_TRUE(E().control(1010).readOnly);
+        EXPECT_EQ(Text(kMmsPhone1Edit), u"");
+        EXPECT_EQ(Text(kMmsPhone2Edit), u"");
+        EXPECT_EQ(Text(kMmsPhone3Edit), u"");
+        EXPECT_TRUE(E().control(kMmsPhone2Edit).readOnly);
     }
 }
 
 TEST_F(MmsEditorTest, DigitLimitCheckStopsTheReadBeforeTheLaterFields) {
     Open(8);
-    ASSERT_TRUE(E().UserChooses(1060, 1));
-    ASSERT_TRUE(E().UserTypes(1006, u"12345678901234"));
-    ASSERT_TRUE(E().UserChooses(1060, 0));  // nothing is re-checked here
+    ASSERT_TRUE(E().UserChooses(kMmsPhoneFormatList, 1));
+    ASSERT_TRUE(E().UserTypes(kMmsPhone1Edit, u"12345678901234"));
+    ASSERT_TRUE(E().UserChooses(kMmsPhoneFormatList, 0));  // nothing is re-checked here
     env.messages.Clear();
-    ASSERT_TRUE(E().UserTypes(1007, u"a@b.cd"));
+    ASSERT_TRUE(E().UserTypes(kMmsEmailEdit, u"a@b.cd"));
     EXPECT_EQ(env.messages.Texts(), Texts{DigitLimitMessage(12, MessageLanguage::English)});
     EXPECT_EQ(E().lastFocusRequest(), 1006);
     EXPECT_EQ(Values().email, u"");  // bound after phone1, not read
@@ -377,51 +377,51 @@ TEST_F(MmsEditorTest, DigitLimitCheckStopsTheReadBeforeTheLaterFields) {
 
 TEST_F(MmsEditorTest, PicturesRule) {
     Open(8);
-    ASSERT_TRUE(E().UserTypes(1074, u"37"));
+    ASSERT_TRUE(E().UserTypes(kMmsPicturesEdit, u"37"));
     EXPECT_EQ(Values().picturesPerDay, 37);
     EXPECT_TRUE(env.messages.shown.empty());
 
     for (const std::u16string typed : {u"150", u"100"}) {
         SCOPED_TRACE(typed.size());
         env.messages.Clear();
-        ASSERT_TRUE(E().UserTypes(1074, typed));
+        ASSERT_TRUE(E().UserTypes(kMmsPicturesEdit, typed));
         EXPECT_EQ(env.messages.Texts(), Texts{u"Please enter an integer between 0 and 99!"});
         EXPECT_EQ(env.messages.shown.back().kind, MessageKind::Brand);
-        EXPECT_EQ(Text(1074), u"0");
+        EXPECT_EQ(Text(kMmsPicturesEdit), u"0");
         EXPECT_EQ(Values().picturesPerDay, 0);
     }
 
     env.messages.Clear();
-    ASSERT_TRUE(E().UserTypes(1074, u""));
+    ASSERT_TRUE(E().UserTypes(kMmsPicturesEdit, u""));
     EXPECT_EQ(env.messages.Texts(), Texts{u"Please enter a whole number."});
     EXPECT_EQ(env.messages.shown.back().kind, MessageKind::Framework);
-    EXPECT_FALSE(E().UserTypes(1074, u"-5"));
+    EXPECT_FALSE(E().UserTypes(kMmsPicturesEdit, u"-5"));
 }
 
 TEST_F(MmsEditorTest, InternationalMessageEveryTimeItIsChosen) {
     Open(8);
-    ASSERT_TRUE(E().UserChooses(1060, 1));
-    ASSERT_TRUE(E().UserChooses(1060, 1));
-    ASSERT_TRUE(E().UserChooses(1060, 0));
-    ASSERT_TRUE(E().UserChooses(1060, 1));
+    ASSERT_TRUE(E().UserChooses(kMmsPhoneFormatList, 1));
+    ASSERT_TRUE(E().UserChooses(kMmsPhoneFormatList, 1));
+    ASSERT_TRUE(E().UserChooses(kMmsPhoneFormatList, 0));
+    ASSERT_TRUE(E().UserChooses(kMmsPhoneFormatList, 1));
     const std::u16string message(MessageText(Message::PhoneNotDisplayed, MessageLanguage::English));
     EXPECT_EQ(env.messages.Texts(), (Texts{message, message, message}));
     EXPECT_EQ(Values().phoneFormat, PhoneFormat::International);
 
     Open(8, true);
-    ASSERT_TRUE(E().UserChooses(1060, 1));
+    ASSERT_TRUE(E().UserChooses(kMmsPhoneFormatList, 1));
     EXPECT_EQ(env.messages.Last(), u"手机号码将不能在相机设置菜单显示");
 }
 
 TEST_F(MmsEditorTest, GenerateUsesTheListsAndTheValuesAsLastRead) {
     Open(8);
     ChooseFolder();
-    ASSERT_TRUE(E().UserChooses(1045, 2));  // Deutschland
-    ASSERT_TRUE(E().UserChooses(1046, 2));
+    ASSERT_TRUE(E().UserChooses(kMmsCountryList, 2));  // Deutschland
+    ASSERT_TRUE(E().UserChooses(kMmsOperatorList, 2));
     ASSERT_TRUE(E().UserChooses(1061, 7));
-    ASSERT_TRUE(E().UserChooses(1060, 1));
-    ASSERT_TRUE(E().UserTypes(1006, u"+4917012345"));
-    ASSERT_TRUE(E().UserTypes(1074, u"5"));
+    ASSERT_TRUE(E().UserChooses(kMmsPhoneFormatList, 1));
+    ASSERT_TRUE(E().UserTypes(kMmsPhone1Edit, u"+4917012345"));
+    ASSERT_TRUE(E().UserTypes(kMmsPicturesEdit, u"5"));
     env.messages.Clear();
 
     E().UserPressesEnter();
@@ -440,15 +440,15 @@ TEST_F(MmsEditorTest, GenerateUsesTheListsAndTheValuesAsLastRead) {
     EXPECT_EQ(decoded->settings.phone1, u"+4917012345");
     EXPECT_FALSE(decoded->settings.url.empty());
     // The preset went to the file only.
-    EXPECT_EQ(Text(1002), u"");
+    EXPECT_EQ(Text(kMmsUrlEdit), u"");
     EXPECT_EQ(Values().url, u"");
     EXPECT_EQ(CarriedAddend(ReadBytes(folder.path() / "setup.dat")), env.settings.mmsAddend);
 
     // Manual mode with CSD, generated by the button itself. The mode change emptied phone1,
     // which the remote-control hour needs.
-    ASSERT_TRUE(E().UserChooses(1041, 1));
+    ASSERT_TRUE(E().UserChooses(kMmsModeList, 1));
     env.messages.Clear();
-    ASSERT_TRUE(E().UserChooses(1056, 1));
+    ASSERT_TRUE(E().UserChooses(kMmsConnectionList, 1));
     for (const auto& [id, text] : {std::pair{1002, u"http://m"},
                                    {1003, u"apn"},
                                    {1004, u"1.2.3.4"},
@@ -456,7 +456,7 @@ TEST_F(MmsEditorTest, GenerateUsesTheListsAndTheValuesAsLastRead) {
                                    {1006, u"+4917012345"}}) {
         ASSERT_TRUE(E().UserTypes(id, text)) << id;
     }
-    ASSERT_TRUE(E().UserClicks(1));
+    ASSERT_TRUE(E().UserClicks(kIdOk));
     EXPECT_TRUE(E().IsRunning());
     EXPECT_EQ(env.messages.Last(), MessageText(Message::MmsGenerated, MessageLanguage::English));
     const auto manual = DecodeMmsRecords(*WrittenRecords());
@@ -481,9 +481,9 @@ TEST_F(MmsEditorTest, AutoWithoutAUsablePresetIsRefusedUntilManualValuesAreTyped
         SCOPED_TRACE(chinese);
         Open(8, chinese);
         ChooseFolder();
-        ASSERT_TRUE(E().UserChooses(1045, 21));  // Australia
-        ASSERT_TRUE(E().UserChooses(1046, 2));   // Mic1: no published settings
-        ASSERT_TRUE(E().UserTypes(1006, u"0412345678"));
+        ASSERT_TRUE(E().UserChooses(kMmsCountryList, 21));  // Australia
+        ASSERT_TRUE(E().UserChooses(kMmsOperatorList, 2));  // Mic1: no published settings
+        ASSERT_TRUE(E().UserTypes(kMmsPhone1Edit, u"0412345678"));
         env.messages.Clear();
         E().UserPressesEnter();
         EXPECT_EQ(env.messages.Texts(),
@@ -496,7 +496,7 @@ TEST_F(MmsEditorTest, AutoWithoutAUsablePresetIsRefusedUntilManualValuesAreTyped
     EXPECT_EQ(env.messages.Last(), u"没有该运营商的彩信设置(网址和APN)。请选择手动并输入这些设置");
 
     // The same operator in Manual mode with the values typed.
-    ASSERT_TRUE(E().UserChooses(1041, 1));
+    ASSERT_TRUE(E().UserChooses(kMmsModeList, 1));
     for (const auto& [id, text] : {std::pair{1002, u"http://mms.example.net"},
                                    {1003, u"mms"},
                                    {1004, u"10.0.0.1"},
@@ -514,9 +514,9 @@ TEST_F(MmsEditorTest, AutoNeedsOnlyWhatTheSendingUses) {
     // France / Free publishes no gateway: the MMS centre and the APN are enough.
     Open(8);
     ChooseFolder();
-    ASSERT_TRUE(E().UserChooses(1045, 20));
-    ASSERT_TRUE(E().UserChooses(1046, 3));
-    ASSERT_TRUE(E().UserTypes(1006, u"0612345678"));
+    ASSERT_TRUE(E().UserChooses(kMmsCountryList, 20));
+    ASSERT_TRUE(E().UserChooses(kMmsOperatorList, 3));
+    ASSERT_TRUE(E().UserTypes(kMmsPhone1Edit, u"0612345678"));
     env.messages.Clear();
     E().UserPressesEnter();
     EXPECT_EQ(env.messages.Last(), MessageText(Message::MmsGenerated, MessageLanguage::English));
@@ -528,10 +528,10 @@ TEST_F(MmsEditorTest, AutoNeedsOnlyWhatTheSendingUses) {
     // SMS only sends no MMS, so an operator without settings does not stop it.
     Open(2);
     ChooseFolder();
-    ASSERT_TRUE(E().UserChooses(1045, 21));
-    ASSERT_TRUE(E().UserChooses(1046, 2));
-    ASSERT_TRUE(E().UserChooses(1042, 2));  // SMS
-    ASSERT_TRUE(E().UserTypes(1006, u"0412345678"));
+    ASSERT_TRUE(E().UserChooses(kMmsCountryList, 21));
+    ASSERT_TRUE(E().UserChooses(kMmsOperatorList, 2));
+    ASSERT_TRUE(E().UserChooses(kMmsSendList, 2));  // SMS
+    ASSERT_TRUE(E().UserTypes(kMmsPhone1Edit, u"0412345678"));
     env.messages.Clear();
     E().UserPressesEnter();
     EXPECT_EQ(env.messages.Last(), MessageText(Message::MmsGenerated, MessageLanguage::English));
@@ -541,8 +541,8 @@ TEST_F(MmsEditorTest, AutoNeedsOnlyWhatTheSendingUses) {
 TEST_F(MmsEditorTest, ARelativeFolderIsRefused) {
     Open(8);
     env.folders.answers.push_back(u"card");
-    ASSERT_TRUE(E().UserClicks(1057));
-    ASSERT_TRUE(E().UserTypes(1006, u"+4917012345"));
+    ASSERT_TRUE(E().UserClicks(kMmsSelectButton));
+    ASSERT_TRUE(E().UserTypes(kMmsPhone1Edit, u"+4917012345"));
     env.messages.Clear();
     E().UserPressesEnter();
     EXPECT_EQ(env.messages.Texts(),
@@ -555,10 +555,10 @@ TEST_F(MmsEditorTest, ARelativeFolderIsRefused) {
 TEST_F(MmsEditorTest, SelectCancelledKeepsTheFolder) {
     Open(8);
     ChooseFolder();
-    ASSERT_TRUE(E().UserTypes(1006, u"13912345678"));
-    ASSERT_TRUE(E().UserClicks(1057));  // nothing scripted: cancelled
+    ASSERT_TRUE(E().UserTypes(kMmsPhone1Edit, u"13912345678"));
+    ASSERT_TRUE(E().UserClicks(kMmsSelectButton));  // nothing scripted: cancelled
     EXPECT_EQ(env.folders.calls, 2);
-    EXPECT_EQ(Text(1012), folder.text());
+    EXPECT_EQ(Text(kMmsFolderEdit), folder.text());
     EXPECT_EQ(Values().outputFolder, folder.text());
     E().UserPressesEnter();
     EXPECT_EQ(folder.FileNames(), std::vector<std::string>{"setup.dat"});
@@ -568,16 +568,16 @@ TEST_F(MmsEditorTest, LongChosenFolderIsKeptWholeAndDoesNotStopTheReads) {
     Open(8);
     const std::u16string longFolder = folder.text() + u"/" + std::u16string(90, u'f');
     env.folders.answers.push_back(longFolder);
-    ASSERT_TRUE(E().UserClicks(1057));
-    ASSERT_TRUE(E().UserTypes(1007, u"a@b.cd"));
+    ASSERT_TRUE(E().UserClicks(kMmsSelectButton));
+    ASSERT_TRUE(E().UserTypes(kMmsEmailEdit, u"a@b.cd"));
     EXPECT_TRUE(env.messages.shown.empty());
     EXPECT_EQ(Values().email, u"a@b.cd");
-    EXPECT_EQ(Text(1012), longFolder);
+    EXPECT_EQ(Text(kMmsFolderEdit), longFolder);
 }
 
 TEST_F(MmsEditorTest, ExitEscapeAndCloseEndTheEditorAsExit) {
     Open(8);
-    ASSERT_TRUE(E().UserClicks(2));
+    ASSERT_TRUE(E().UserClicks(kIdCancel));
     EXPECT_EQ(E().end(), DialogEnd::Exit);
     Open(8);
     E().UserCancels();

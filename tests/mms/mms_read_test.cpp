@@ -39,19 +39,19 @@ struct Case {
 const Case kCases[] = {
     {"KB variant, Auto, Germany, International", 8,
      [](DialogModel& e) {
-         ASSERT_TRUE(e.UserChooses(1042, 2));  // SMS
-         ASSERT_TRUE(e.UserChooses(1045, 2));  // Deutschland
-         ASSERT_TRUE(e.UserChooses(1046, 2));
+         ASSERT_TRUE(e.UserChooses(kMmsSendList, 2));     // SMS
+         ASSERT_TRUE(e.UserChooses(kMmsCountryList, 2));  // Deutschland
+         ASSERT_TRUE(e.UserChooses(kMmsOperatorList, 2));
          ASSERT_TRUE(e.UserChooses(1061, 7));
-         ASSERT_TRUE(e.UserChooses(1060, 1));
+         ASSERT_TRUE(e.UserChooses(kMmsPhoneFormatList, 1));
          Type(e, 1074, u"5");
          Type(e, 1006, u"+4917012345");
      }},
     {"generic variant, Manual, CSD, Domestic, three recipients", 1,
      [](DialogModel& e) {
-         ASSERT_TRUE(e.UserChooses(1041, 1));
-         ASSERT_TRUE(e.UserChooses(1042, 1));  // VGA
-         ASSERT_TRUE(e.UserChooses(1056, 1));
+         ASSERT_TRUE(e.UserChooses(kMmsModeList, 1));
+         ASSERT_TRUE(e.UserChooses(kMmsSendList, 1));  // VGA
+         ASSERT_TRUE(e.UserChooses(kMmsConnectionList, 1));
          ASSERT_TRUE(e.UserChooses(1134, 24));
          Type(e, 1074, u"42");
          Type(e, 1002, u"http://mms.example/x");
@@ -75,7 +75,7 @@ class MmsReadTest : public ::testing::Test {
         env.app.SelectModel(model - 1);
         editor = OpenMmsEditor(env.Context());
         env.folders.answers.push_back(folder.text());
-        EXPECT_TRUE(editor->UserClicks(1057));
+        EXPECT_TRUE(editor->UserClicks(kMmsSelectButton));
         env.messages.Clear();
         return *editor;
     }
@@ -132,7 +132,7 @@ TEST_F(MmsReadTest, ReadShowsTheFileAndGenerateWritesItAgain) {
         editor->UserPressesEnter();
         EXPECT_EQ(File(), written);
         EXPECT_EQ(Values().phone3, typed.phone3);
-        EXPECT_TRUE(editor->control(1009).masked);
+        EXPECT_TRUE(editor->control(kMmsPasswordEdit).masked);
     }
 }
 
@@ -144,7 +144,7 @@ TEST_F(MmsReadTest, TheCoreReaderGivesBackTheSettingsOfEachVariant) {
         const auto read = ReadMmsFile(written, c.model, env.settings.mmsAddend);
         ASSERT_TRUE(read) << static_cast<int>(read.problem);
         const MmsSettings& s = read.decoded.settings;
-        EXPECT_EQ(s.sendPosition, editor->control(1042).selection);
+        EXPECT_EQ(s.sendPosition, editor->control(kMmsSendList).selection);
         EXPECT_EQ(s.picturesPerDay, typed.picturesPerDay);
         EXPECT_EQ(s.phoneFormat, typed.phoneFormat);
         EXPECT_EQ(s.phone1, typed.phone1);
@@ -185,7 +185,7 @@ TEST_F(MmsReadTest, AnotherAddendIsRefusedAndNamed) {
     env.settings.mmsAddend = 0x3A5C;
     Open(8);
     ASSERT_TRUE(editor->UserClicks(kIdRead));
-    EXPECT_EQ(editor->control(1045).selection, 2);
+    EXPECT_EQ(editor->control(kMmsCountryList).selection, 2);
     EXPECT_TRUE(LastSays(u"The settings were read")) << ToUtf8(env.messages.Last());
 }
 
@@ -353,7 +353,7 @@ TEST_F(MmsReadTest, NothingChangesWhenTheFileCannotBeRead) {
         SCOPED_TRACE(d.name);
         const bool foreign = d.name == std::string("written by model 8");
         Open(foreign ? 5 : 8);
-        ASSERT_TRUE(editor->UserChooses(1041, 1));
+        ASSERT_TRUE(editor->UserChooses(kMmsModeList, 1));
         std::filesystem::remove(folder.path() / "setup.dat");
         if (d.apply) {
             std::vector<std::uint8_t> bytes = foreign ? smsOfModel8 : domestic;
@@ -380,8 +380,8 @@ void MmsReadTest::ExpectReadBackToTheSameBytes(int model, const Script& script) 
     const MmsSettings typed = Values();
 
     Open(model);
-    const int last = static_cast<int>(editor->control(1042).items.size()) - 1;
-    ASSERT_TRUE(editor->UserChooses(1042, last));  // SMS: the layout Read must not keep
+    const int last = static_cast<int>(editor->control(kMmsSendList).items.size()) - 1;
+    ASSERT_TRUE(editor->UserChooses(kMmsSendList, last));  // SMS: the layout Read must not keep
     ASSERT_TRUE(editor->UserClicks(kIdRead));
     ASSERT_TRUE(LastSays(u"setup.dat")) << ToUtf8(env.messages.Last());
     std::filesystem::remove(folder.path() / "setup.dat");
@@ -411,8 +411,8 @@ TEST_F(MmsReadTest, EveryFileTheEditorWritesIsReadBackToTheSameBytes) {
                              << ", send entry " << send);
                 ExpectReadBackToTheSameBytes(m.model, [&](DialogModel& e) {
                     if (manual) {
-                        ASSERT_TRUE(e.UserChooses(1041, 1));
-                        ASSERT_TRUE(e.UserChooses(1056, 1));
+                        ASSERT_TRUE(e.UserChooses(kMmsModeList, 1));
+                        ASSERT_TRUE(e.UserChooses(kMmsConnectionList, 1));
                         Type(e, 1002, u"http://mms.example/x");
                         Type(e, 1003, u"mmsapn");
                         Type(e, 1004, u"10.1.2.3");
@@ -420,8 +420,8 @@ TEST_F(MmsReadTest, EveryFileTheEditorWritesIsReadBackToTheSameBytes) {
                         Type(e, 1008, u"user7");
                         Type(e, 1009, u"pa55");
                     } else {
-                        ASSERT_TRUE(e.UserChooses(1045, 2));  // Deutschland
-                        ASSERT_TRUE(e.UserChooses(1046, 2));
+                        ASSERT_TRUE(e.UserChooses(kMmsCountryList, 2));  // Deutschland
+                        ASSERT_TRUE(e.UserChooses(kMmsOperatorList, 2));
                     }
                     ASSERT_TRUE(e.UserChooses(m.hourList, 7));
                     Type(e, 1074, u"7");
@@ -429,7 +429,7 @@ TEST_F(MmsReadTest, EveryFileTheEditorWritesIsReadBackToTheSameBytes) {
                     Type(e, 1007, u"cam@example.org");
                     Type(e, 1010, u"13587654321");
                     Type(e, 1011, u"13500000000");
-                    ASSERT_TRUE(e.UserChooses(1042, send));
+                    ASSERT_TRUE(e.UserChooses(kMmsSendList, send));
                 });
             }
         }
@@ -443,7 +443,7 @@ TEST_F(MmsReadTest, ValuesNoOrderOfTypingLetsInAreReadBack) {
         Type(e, 1007, u"a@b.cd");
         Type(e, 1010, u"13587654321");
         Type(e, 1007, u"abcdef");
-        ASSERT_TRUE(e.UserChooses(1042, 2));  // SMS only
+        ASSERT_TRUE(e.UserChooses(kMmsSendList, 2));  // SMS only
     });
 }
 
@@ -463,8 +463,8 @@ TEST_F(MmsReadTest, InternationalNumbersReadGiveTheirNoticeAndTheFolderStays) {
             EXPECT_EQ(env.messages.shown[0].text, notice);
         }
         EXPECT_TRUE(LastSays(u"setup.dat")) << ToUtf8(env.messages.Last());
-        EXPECT_EQ(editor->control(1060).selection, international ? 1 : 0);
-        EXPECT_EQ(editor->control(1012).text, folder.text());
+        EXPECT_EQ(editor->control(kMmsPhoneFormatList).selection, international ? 1 : 0);
+        EXPECT_EQ(editor->control(kMmsFolderEdit).text, folder.text());
         EXPECT_EQ(Values().outputFolder, folder.text());
     }
 }
@@ -474,11 +474,12 @@ TEST_F(MmsReadTest, InternationalNumbersReadGiveTheirNoticeAndTheFolderStays) {
 TEST_F(MmsReadTest, ARelativeFolderIsRefusedAsGenerateRefusesIt) {
     Open(8);
     env.folders.answers.push_back(u"card");
-    ASSERT_TRUE(editor->UserClicks(1057));
+    ASSERT_TRUE(editor->UserClicks(kMmsSelectButton));
     const auto before = Snapshot(*editor);
     ASSERT_TRUE(editor->UserClicks(kIdRead));
-    EXPECT_EQ(env.messages.Texts(),
-              std::vector<std::u16string>{*TypedFolderRefusal(u"card", MessageLanguage::English)});
+    EXPECT_EQ(
+        env.messages.Texts(),
+        std::vector<std::u16string>{CheckTypedFolder(u"card", MessageLanguage::English).failure()});
     EXPECT_TRUE(Snapshot(*editor) == before);
 }
 

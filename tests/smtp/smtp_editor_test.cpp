@@ -39,16 +39,16 @@ class SmtpEditorTest : public ::testing::Test {
 
     // Everything Generate checks, typed as a user types it.
     static void TypeValidAccount(SmtpEditor& editor) {
-        ASSERT_TRUE(editor.UserTypes(1006, u"smtp.example.com"));
-        ASSERT_TRUE(editor.UserTypes(1007, u"25"));
-        ASSERT_TRUE(editor.UserTypes(1009, u"camera@example.com"));
-        ASSERT_TRUE(editor.UserTypes(1008, u"secret"));
-        ASSERT_TRUE(editor.UserTypes(1012, u"me@example.org"));
+        ASSERT_TRUE(editor.UserTypes(kSmtpServerEdit, u"smtp.example.com"));
+        ASSERT_TRUE(editor.UserTypes(kSmtpPortEdit, u"25"));
+        ASSERT_TRUE(editor.UserTypes(kSmtpSenderEmailEdit, u"camera@example.com"));
+        ASSERT_TRUE(editor.UserTypes(kSmtpSenderPasswordEdit, u"secret"));
+        ASSERT_TRUE(editor.UserTypes(kSmtpRecipientEdit, u"me@example.org"));
     }
 
     void SelectFolder(SmtpEditor& editor, const std::u16string& chosen) {
         env.folders.answers.push_back(chosen);
-        ASSERT_TRUE(editor.UserClicks(1111));
+        ASSERT_TRUE(editor.UserClicks(kSmtpSelectButton));
     }
 
     std::optional<DecodedSmtpRecords> ReadSmtpFile(SmtpEditorClass editorClass) {
@@ -143,7 +143,7 @@ TEST_F(SmtpEditorTest, ControlsOfBothClasses) {
         std::set<int> ids;
         for (const Control& c : editor->controls()) ids.insert(c.id);
         EXPECT_EQ(ids, expectedIds);
-        EXPECT_EQ(editor->control(1017).text, DefaultOutputFolder());
+        EXPECT_EQ(editor->control(kSmtpFolderEdit).text, DefaultOutputFolder());
         EXPECT_EQ(editor->defaultButton(), 0);
     }
 }
@@ -181,16 +181,16 @@ TEST_F(SmtpEditorTest, ListsAtOpening) {
     env.app.SelectModel(4);  // model 5: CQuorvelKASmtp
     const auto ka = Open(KA);
     EXPECT_EQ(ka->title(), u"Quorvel KC");
-    EXPECT_EQ(ka->control(1087).items, (Texts{u"Auto", u"Manual"}));
-    EXPECT_EQ(ka->control(1087).selection, 0);
-    const Control& countries = ka->control(1088);
+    EXPECT_EQ(ka->control(kSmtpModeList).items, (Texts{u"Auto", u"Manual"}));
+    EXPECT_EQ(ka->control(kSmtpModeList).selection, 0);
+    const Control& countries = ka->control(kSmtpCountryList);
     ASSERT_EQ(countries.items.size(), 42u);
     EXPECT_EQ(countries.items.front(), u"China");
     EXPECT_EQ(countries.items[40], u"Cyprus");
     EXPECT_EQ(countries.items[41], u"Israel");  // no Cayman Islands
     EXPECT_EQ(countries.selection, 0);
-    EXPECT_EQ(ka->control(1093).items, (Texts{u"China Mobile", u"China Unicom"}));
-    EXPECT_EQ(ka->control(1093).selection, 0);
+    EXPECT_EQ(ka->control(kSmtpOperatorList).items, (Texts{u"China Mobile", u"China Unicom"}));
+    EXPECT_EQ(ka->control(kSmtpOperatorList).selection, 0);
     const Control& remote = ka->control(1135);
     ASSERT_EQ(remote.items.size(), 26u);
     EXPECT_EQ(remote.items[0], u"0");
@@ -207,23 +207,23 @@ TEST_F(SmtpEditorTest, ListsAtOpening) {
 
 TEST_F(SmtpEditorTest, DailyLimitOfHundredOrMoreBecomesZeroAfterTheRangeMessage) {
     const auto editor = Open(KA);
-    ASSERT_TRUE(editor->UserTypes(1002, u"99"));
+    ASSERT_TRUE(editor->UserTypes(kSmtpDailyLimitEdit, u"99"));
     EXPECT_TRUE(env.messages.shown.empty());
-    EXPECT_EQ(editor->control(1002).text, u"99");
+    EXPECT_EQ(editor->control(kSmtpDailyLimitEdit).text, u"99");
 
     for (std::u16string typed : {u"120", u"100"}) {
         env.messages.Clear();
-        ASSERT_TRUE(editor->UserTypes(1002, typed));
+        ASSERT_TRUE(editor->UserTypes(kSmtpDailyLimitEdit, typed));
         ASSERT_EQ(env.messages.shown.size(), 1u) << ToUtf8(typed);
         EXPECT_EQ(env.messages.shown[0].kind, MessageKind::Framework);
         EXPECT_EQ(env.messages.shown[0].text, u"Please enter a whole number between 0 and 99.");
-        EXPECT_EQ(editor->control(1002).text, u"0");
+        EXPECT_EQ(editor->control(kSmtpDailyLimitEdit).text, u"0");
     }
 
     // and 0 is what the file gets
     SelectFolder(*editor, folder.text());
     TypeValidAccount(*editor);
-    ASSERT_TRUE(editor->UserClicks(1112));
+    ASSERT_TRUE(editor->UserClicks(kSmtpGenerateButton));
     const auto written = ReadSmtpFile(KA);
     ASSERT_TRUE(written.has_value());
     EXPECT_EQ(written->settings.picturesPerDay, 0);
@@ -232,7 +232,7 @@ TEST_F(SmtpEditorTest, DailyLimitOfHundredOrMoreBecomesZeroAfterTheRangeMessage)
 TEST_F(SmtpEditorTest, EmptiedDailyLimitStopsEveryRead) {
     const auto editor = Open(KB);
     SelectFolder(*editor, folder.text());
-    ASSERT_TRUE(editor->UserTypes(1002, u""));
+    ASSERT_TRUE(editor->UserTypes(kSmtpDailyLimitEdit, u""));
     EXPECT_EQ(editor->TakeFocusRequest(), 1002);
     TypeValidAccount(*editor);  // five more changes
     ASSERT_EQ(env.messages.shown.size(), 6u);
@@ -243,14 +243,14 @@ TEST_F(SmtpEditorTest, EmptiedDailyLimitStopsEveryRead) {
 
     // Nothing typed after the failure was read: Generate sees an empty server.
     env.messages.Clear();
-    ASSERT_TRUE(editor->UserClicks(1112));
+    ASSERT_TRUE(editor->UserClicks(kSmtpGenerateButton));
     EXPECT_EQ(env.messages.Texts(), Texts{u"Smtp Server"});
     EXPECT_FALSE(ReadSmtpFile(KB).has_value());
 
     // A number in 1002 lets the next change read everything.
     env.messages.Clear();
-    ASSERT_TRUE(editor->UserTypes(1002, u"7"));
-    ASSERT_TRUE(editor->UserClicks(1112));
+    ASSERT_TRUE(editor->UserTypes(kSmtpDailyLimitEdit, u"7"));
+    ASSERT_TRUE(editor->UserClicks(kSmtpGenerateButton));
     EXPECT_EQ(env.messages.Texts(), Texts{u"SMTP configuration file has been generated"});
     const auto written = ReadSmtpFile(KB);
     ASSERT_TRUE(written.has_value());
@@ -261,11 +261,11 @@ TEST_F(SmtpEditorTest, EmptiedDailyLimitStopsEveryRead) {
 TEST_F(SmtpEditorTest, OnlyKaReadsWhenTheRemoteControlListClosesUnchosen) {
     for (const SmtpEditorClass editorClass : {KA, KB}) {
         const auto editor = Open(editorClass);
-        ASSERT_TRUE(editor->UserTypes(1002, u""));
+        ASSERT_TRUE(editor->UserTypes(kSmtpDailyLimitEdit, u""));
         env.messages.Clear();
         ASSERT_TRUE(editor->UserDismissesList(editor->variant().smsRemoteList));
         EXPECT_EQ(env.messages.shown.size(), editorClass == KA ? 1u : 0u);
-        ASSERT_TRUE(editor->UserDismissesList(1087));  // any other list: nothing
+        ASSERT_TRUE(editor->UserDismissesList(kSmtpModeList));  // any other list: nothing
         EXPECT_EQ(env.messages.shown.size(), editorClass == KA ? 1u : 0u);
     }
 }
@@ -275,37 +275,37 @@ TEST_F(SmtpEditorTest, ModeSwitchClearsTextsBothWays) {
     const std::vector<int> cleared{1012, 1009, 1008, 1006, 1007, 1003, 1004, 1005};
     const Texts empty(cleared.size());
     SelectFolder(*editor, folder.text());
-    EXPECT_FALSE(editor->UserTypes(1003, u"apn"));  // read-only in Auto
+    EXPECT_FALSE(editor->UserTypes(kSmtpApnEdit, u"apn"));  // read-only in Auto
     TypeValidAccount(*editor);
     ASSERT_TRUE(editor->UserTypes(1117, u"12345"));
 
-    ASSERT_TRUE(editor->UserChooses(1087, 1));  // Manual
+    ASSERT_TRUE(editor->UserChooses(kSmtpModeList, 1));  // Manual
     EXPECT_EQ(TextsOf(*editor, cleared), empty);
     EXPECT_EQ(editor->control(1117).text, u"12345");
-    EXPECT_EQ(editor->control(1017).text, folder.text());
+    EXPECT_EQ(editor->control(kSmtpFolderEdit).text, folder.text());
     for (int id : {1003, 1004, 1005}) EXPECT_FALSE(editor->control(id).readOnly) << id;
-    EXPECT_EQ(editor->control(1088).items, Texts{u"Other"});
-    EXPECT_EQ(editor->control(1088).selection, 0);
-    EXPECT_EQ(editor->control(1093).items, Texts{u"Other"});
-    EXPECT_EQ(editor->control(1093).selection, 0);
+    EXPECT_EQ(editor->control(kSmtpCountryList).items, Texts{u"Other"});
+    EXPECT_EQ(editor->control(kSmtpCountryList).selection, 0);
+    EXPECT_EQ(editor->control(kSmtpOperatorList).items, Texts{u"Other"});
+    EXPECT_EQ(editor->control(kSmtpOperatorList).selection, 0);
 
-    ASSERT_TRUE(editor->UserTypes(1003, u"internet"));
-    ASSERT_TRUE(editor->UserTypes(1004, u"user"));
-    ASSERT_TRUE(editor->UserTypes(1005, u"pw"));
+    ASSERT_TRUE(editor->UserTypes(kSmtpApnEdit, u"internet"));
+    ASSERT_TRUE(editor->UserTypes(kSmtpGprsAccountEdit, u"user"));
+    ASSERT_TRUE(editor->UserTypes(kSmtpGprsPasswordEdit, u"pw"));
     TypeValidAccount(*editor);
 
-    ASSERT_TRUE(editor->UserChooses(1087, 0));  // back to Auto
+    ASSERT_TRUE(editor->UserChooses(kSmtpModeList, 0));  // back to Auto
     EXPECT_EQ(TextsOf(*editor, cleared), empty);
     EXPECT_EQ(editor->control(1117).text, u"12345");
     for (int id : {1003, 1004, 1005}) EXPECT_TRUE(editor->control(id).readOnly) << id;
-    EXPECT_EQ(editor->control(1088).items.size(), 42u);
-    EXPECT_EQ(editor->control(1088).selection, 0);
-    EXPECT_EQ(editor->control(1093).items, (Texts{u"China Mobile", u"China Unicom"}));
-    EXPECT_EQ(editor->control(1093).selection, 0);
+    EXPECT_EQ(editor->control(kSmtpCountryList).items.size(), 42u);
+    EXPECT_EQ(editor->control(kSmtpCountryList).selection, 0);
+    EXPECT_EQ(editor->control(kSmtpOperatorList).items, (Texts{u"China Mobile", u"China Unicom"}));
+    EXPECT_EQ(editor->control(kSmtpOperatorList).selection, 0);
     EXPECT_TRUE(env.messages.shown.empty());
 
     // The cleared values are the values, not just the controls: Generate stops at the server.
-    ASSERT_TRUE(editor->UserClicks(1112));
+    ASSERT_TRUE(editor->UserClicks(kSmtpGenerateButton));
     EXPECT_EQ(env.messages.Texts(), Texts{u"Smtp Server"});
 }
 
@@ -330,9 +330,9 @@ TEST_F(SmtpEditorTest, ANamedFieldMessageExplainsItself) {
         const auto editor = Open(KB);
         SelectFolder(*editor, folder.text());
         TypeValidAccount(*editor);
-        ASSERT_TRUE(editor->UserTypes(1006, u"s"));
+        ASSERT_TRUE(editor->UserTypes(kSmtpServerEdit, u"s"));
         env.messages.Clear();
-        ASSERT_TRUE(editor->UserClicks(1112));
+        ASSERT_TRUE(editor->UserClicks(kSmtpGenerateButton));
         ASSERT_EQ(env.messages.shown.size(), 1u);
         EXPECT_EQ(env.messages.shown[0].text, c.text);
         EXPECT_EQ(env.messages.shown[0].detail, c.detail);
@@ -342,59 +342,61 @@ TEST_F(SmtpEditorTest, ANamedFieldMessageExplainsItself) {
 
 TEST_F(SmtpEditorTest, CountryChangeRefillsOperatorsOnlyInAuto) {
     const auto editor = Open(KA);
-    ASSERT_TRUE(editor->UserChooses(1088, 3));  // United Kingdom
-    const Control& operators = editor->control(1093);
+    ASSERT_TRUE(editor->UserChooses(kSmtpCountryList, 3));  // United Kingdom
+    const Control& operators = editor->control(kSmtpOperatorList);
     ASSERT_EQ(operators.items.size(), 8u);
     EXPECT_EQ(operators.items[0], u"Vodafone");
     EXPECT_EQ(operators.items[7], u"ASDA Mobile");
     EXPECT_EQ(operators.selection, 0);
-    ASSERT_TRUE(editor->UserChooses(1093, 4));
-    ASSERT_TRUE(editor->UserChooses(1088, 41));
-    EXPECT_EQ(editor->control(1093).items, Texts{u"Golan Telecom"});
-    EXPECT_EQ(editor->control(1093).selection, 0);
+    ASSERT_TRUE(editor->UserChooses(kSmtpOperatorList, 4));
+    ASSERT_TRUE(editor->UserChooses(kSmtpCountryList, 41));
+    EXPECT_EQ(editor->control(kSmtpOperatorList).items, Texts{u"Golan Telecom"});
+    EXPECT_EQ(editor->control(kSmtpOperatorList).selection, 0);
 
-    ASSERT_TRUE(editor->UserChooses(1087, 1));
-    EXPECT_FALSE(editor->UserChooses(1088, 3));  // only "Other" to choose
-    ASSERT_TRUE(editor->UserChooses(1088, 0));
-    EXPECT_EQ(editor->control(1088).items, Texts{u"Other"});
-    EXPECT_EQ(editor->control(1093).items, Texts{u"Other"});
+    ASSERT_TRUE(editor->UserChooses(kSmtpModeList, 1));
+    EXPECT_FALSE(editor->UserChooses(kSmtpCountryList, 3));  // only "Other" to choose
+    ASSERT_TRUE(editor->UserChooses(kSmtpCountryList, 0));
+    EXPECT_EQ(editor->control(kSmtpCountryList).items, Texts{u"Other"});
+    EXPECT_EQ(editor->control(kSmtpOperatorList).items, Texts{u"Other"});
 }
 
 TEST_F(SmtpEditorTest, ChineseOperatorNamesOnlyAtOpening) {
     env.app = AppState(true);
     env.app.SelectLanguage(0);
     const auto editor = Open(KB);
-    EXPECT_EQ(editor->control(1088).items.front(), u"中国");
-    EXPECT_EQ(editor->control(1093).items, (Texts{u"中国移动", u"中国联通"}));
-    EXPECT_EQ(editor->control(1086).text, LabelText(Label::SmtpMode, 1));
+    EXPECT_EQ(editor->control(kSmtpCountryList).items.front(), u"中国");
+    EXPECT_EQ(editor->control(kSmtpOperatorList).items, (Texts{u"中国移动", u"中国联通"}));
+    EXPECT_EQ(editor->control(kSmtpModeLabel).text, LabelText(Label::SmtpMode, 1));
 
-    ASSERT_TRUE(editor->UserChooses(1088, 1));
-    ASSERT_TRUE(editor->UserChooses(1088, 0));
-    EXPECT_EQ(editor->control(1093).items, (Texts{u"China Mobile", u"China Unicom"}));
+    ASSERT_TRUE(editor->UserChooses(kSmtpCountryList, 1));
+    ASSERT_TRUE(editor->UserChooses(kSmtpCountryList, 0));
+    EXPECT_EQ(editor->control(kSmtpOperatorList).items, (Texts{u"China Mobile", u"China Unicom"}));
 
     const auto reopened = Open(KB);
-    ASSERT_TRUE(reopened->UserChooses(1087, 1));
-    EXPECT_EQ(reopened->control(1093).items, Texts{std::u16string(LabelText(Label::Other, 1))});
-    ASSERT_TRUE(reopened->UserChooses(1087, 0));
-    EXPECT_EQ(reopened->control(1093).items, (Texts{u"China Mobile", u"China Unicom"}));
+    ASSERT_TRUE(reopened->UserChooses(kSmtpModeList, 1));
+    EXPECT_EQ(reopened->control(kSmtpOperatorList).items,
+              Texts{std::u16string(LabelText(Label::Other, 1))});
+    ASSERT_TRUE(reopened->UserChooses(kSmtpModeList, 0));
+    EXPECT_EQ(reopened->control(kSmtpOperatorList).items,
+              (Texts{u"China Mobile", u"China Unicom"}));
 }
 
 TEST_F(SmtpEditorTest, GenerateTakesTheListsAndThePreset) {
     env.app.SelectModel(3);  // model 4: CQuorvelKBSmtp
     const auto editor = Open(KB);
     SelectFolder(*editor, folder.text());
-    ASSERT_TRUE(editor->UserTypes(1002, u"12"));
-    ASSERT_TRUE(editor->UserChooses(1088, 3));
-    ASSERT_TRUE(editor->UserChooses(1093, 1));
+    ASSERT_TRUE(editor->UserTypes(kSmtpDailyLimitEdit, u"12"));
+    ASSERT_TRUE(editor->UserChooses(kSmtpCountryList, 3));
+    ASSERT_TRUE(editor->UserChooses(kSmtpOperatorList, 1));
     ASSERT_TRUE(editor->UserChooses(1115, 5));
     ASSERT_TRUE(editor->UserChooses(1114, 2));
     ASSERT_TRUE(editor->UserTypes(1117, u"+4471234"));
     TypeValidAccount(*editor);
-    ASSERT_TRUE(editor->UserClicks(1112));
+    ASSERT_TRUE(editor->UserClicks(kSmtpGenerateButton));
     EXPECT_EQ(env.messages.Texts(), Texts{u"SMTP configuration file has been generated"});
     EXPECT_TRUE(editor->IsRunning());
     // the GPRS fields keep showing what they showed
-    EXPECT_EQ(editor->control(1003).text, u"");
+    EXPECT_EQ(editor->control(kSmtpApnEdit).text, u"");
 
     const auto preset = LookupGprsPreset(3, 1);
     ASSERT_TRUE(preset.has_value());
@@ -426,11 +428,11 @@ TEST_F(SmtpEditorTest, AutoWithoutAPublishedApnIsRefusedUntilManualValuesAreType
         env.app.SelectLanguage(chinese ? 0 : 1);
         const auto editor = Open(KA);
         SelectFolder(*editor, folder.text());
-        ASSERT_TRUE(editor->UserChooses(1088, 6));  // Slovenia
-        ASSERT_TRUE(editor->UserChooses(1093, 3));  // izimobil: nothing published
+        ASSERT_TRUE(editor->UserChooses(kSmtpCountryList, 6));   // Slovenia
+        ASSERT_TRUE(editor->UserChooses(kSmtpOperatorList, 3));  // izimobil: nothing published
         TypeValidAccount(*editor);
         env.messages.Clear();
-        ASSERT_TRUE(editor->UserClicks(1112));
+        ASSERT_TRUE(editor->UserClicks(kSmtpGenerateButton));
         EXPECT_EQ(env.messages.Texts(),
                   Texts{std::u16string(
                       MessageText(Message::GprsPresetIncomplete,
@@ -439,11 +441,11 @@ TEST_F(SmtpEditorTest, AutoWithoutAPublishedApnIsRefusedUntilManualValuesAreType
         EXPECT_TRUE(folder.FileNames().empty());
 
         // Manual mode with the APN typed writes the file.
-        ASSERT_TRUE(editor->UserChooses(1087, 1));
-        ASSERT_TRUE(editor->UserTypes(1003, u"internet"));
+        ASSERT_TRUE(editor->UserChooses(kSmtpModeList, 1));
+        ASSERT_TRUE(editor->UserTypes(kSmtpApnEdit, u"internet"));
         TypeValidAccount(*editor);
         env.messages.Clear();
-        ASSERT_TRUE(editor->UserClicks(1112));
+        ASSERT_TRUE(editor->UserClicks(kSmtpGenerateButton));
         EXPECT_EQ(env.messages.Last(),
                   MessageText(Message::SmtpGenerated,
                               chinese ? MessageLanguage::Chinese : MessageLanguage::English));
@@ -461,7 +463,7 @@ TEST_F(SmtpEditorTest, GenerateIntoAFolderThatCannotBeWritten) {
     const std::u16string missing = folder.text() + u"/missing";
     SelectFolder(*editor, missing);
     TypeValidAccount(*editor);
-    ASSERT_TRUE(editor->UserClicks(1112));
+    ASSERT_TRUE(editor->UserClicks(kSmtpGenerateButton));
     ASSERT_EQ(env.messages.shown.size(), 1u);
     const std::u16string named =
         FileErrorMessage(OutputPath(missing, u"smtp.dat"), u"", MessageLanguage::English);
@@ -474,10 +476,10 @@ TEST_F(SmtpEditorTest, AnEmptyOrRelativeTypedFolderIsRefused) {
         env.messages.Clear();
         const auto editor = Open(KA);
         TypeValidAccount(*editor);
-        ASSERT_TRUE(editor->UserTypes(1017, typed));
-        ASSERT_TRUE(editor->UserClicks(1112));
+        ASSERT_TRUE(editor->UserTypes(kSmtpFolderEdit, typed));
+        ASSERT_TRUE(editor->UserClicks(kSmtpGenerateButton));
         EXPECT_EQ(env.messages.Texts(),
-                  Texts{*TypedFolderRefusal(typed, MessageLanguage::English)});
+                  Texts{CheckTypedFolder(typed, MessageLanguage::English).failure()});
         EXPECT_TRUE(editor->IsRunning());
         EXPECT_FALSE(std::filesystem::exists("card"));
         EXPECT_FALSE(std::filesystem::exists("smtp.dat"));
@@ -489,11 +491,11 @@ TEST_F(SmtpEditorTest, SelectCancelledKeepsTheFolder) {
     const auto editor = Open(KA);
     SelectFolder(*editor, folder.text());
     TypeValidAccount(*editor);
-    ASSERT_TRUE(editor->UserClicks(1111));  // nothing scripted: cancelled
+    ASSERT_TRUE(editor->UserClicks(kSmtpSelectButton));  // nothing scripted: cancelled
     EXPECT_EQ(env.folders.calls, 2);
-    EXPECT_EQ(editor->control(1017).text, folder.text());
+    EXPECT_EQ(editor->control(kSmtpFolderEdit).text, folder.text());
     EXPECT_EQ(editor->settings().outputFolder, folder.text());
-    ASSERT_TRUE(editor->UserClicks(1112));
+    ASSERT_TRUE(editor->UserClicks(kSmtpGenerateButton));
     EXPECT_EQ(folder.FileNames(), std::vector<std::string>{"smtp.dat"});
 }
 
@@ -510,7 +512,7 @@ TEST_F(SmtpEditorTest, EnterInAFieldKeepsTheEditorOpenAndWritesNothing) {
         EXPECT_TRUE(folder.FileNames().empty());
         EXPECT_EQ(editor->settings().smtpServer, u"smtp.example.com");
 
-        ASSERT_TRUE(editor->UserClicks(1112));
+        ASSERT_TRUE(editor->UserClicks(kSmtpGenerateButton));
         EXPECT_EQ(env.messages.Texts(), Texts{u"SMTP configuration file has been generated"});
         editor->UserCancels();
         EXPECT_EQ(editor->end(), DialogEnd::Exit);
@@ -521,7 +523,7 @@ TEST_F(SmtpEditorTest, EnterInAFieldKeepsTheEditorOpenAndWritesNothing) {
 
 TEST_F(SmtpEditorTest, ExitAndEscapeEndAsExit) {
     const auto byButton = Open(KA);
-    ASSERT_TRUE(byButton->UserClicks(2));
+    ASSERT_TRUE(byButton->UserClicks(kIdCancel));
     EXPECT_EQ(byButton->end(), DialogEnd::Exit);
     const auto byEscape = Open(KB);
     byEscape->UserCancels();

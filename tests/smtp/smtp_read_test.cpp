@@ -36,8 +36,8 @@ struct Case {
 const Case kCases[] = {
     {"KA, Auto, a chosen carrier", KA,
      [](SmtpEditor& e) {
-         ASSERT_TRUE(e.UserChooses(1088, 3));
-         ASSERT_TRUE(e.UserChooses(1093, 1));
+         ASSERT_TRUE(e.UserChooses(kSmtpCountryList, 3));
+         ASSERT_TRUE(e.UserChooses(kSmtpOperatorList, 1));
          ASSERT_TRUE(e.UserChooses(1135, 9));  // SMS remote control: 9 h
          Type(e, 1002, u"12");
          Type(e, 1006, u"smtp.example.com");
@@ -49,7 +49,7 @@ const Case kCases[] = {
      }},
     {"KB, Manual, GPRS typed, SMS status", KB,
      [](SmtpEditor& e) {
-         ASSERT_TRUE(e.UserChooses(1087, 1));
+         ASSERT_TRUE(e.UserChooses(kSmtpModeList, 1));
          ASSERT_TRUE(e.UserChooses(1114, 2));  // SMTP Status: SMS
          Type(e, 1002, u"0");
          Type(e, 1003, u"internet.example");
@@ -68,14 +68,14 @@ class SmtpReadTest : public ::testing::Test {
     SmtpEditor& Open(SmtpEditorClass editorClass) {
         editor = std::make_unique<SmtpEditor>(env.Context(), editorClass);
         env.folders.answers.push_back(folder.text());
-        EXPECT_TRUE(editor->UserClicks(1111));
+        EXPECT_TRUE(editor->UserClicks(kSmtpSelectButton));
         env.messages.Clear();
         return *editor;
     }
     std::vector<std::uint8_t> File() { return ReadBytes(folder.path() / "smtp.dat"); }
     std::vector<std::uint8_t> Written(const Case& c) {
         c.script(Open(c.editorClass));
-        EXPECT_TRUE(editor->UserClicks(1112));
+        EXPECT_TRUE(editor->UserClicks(kSmtpGenerateButton));
         return File();
     }
     // Manual mode settings that both classes write as they are.
@@ -111,8 +111,8 @@ TEST_F(SmtpReadTest, ReadShowsTheFileAndGenerateWritesItAgain) {
         ASSERT_TRUE(editor->UserClicks(kIdRead));
         EXPECT_TRUE(LastSays(u"smtp.dat")) << ToUtf8(env.messages.Last());
         EXPECT_TRUE(Snapshot(*editor) == shown);
-        EXPECT_TRUE(editor->control(1008).masked);
-        ASSERT_TRUE(editor->UserClicks(1112));
+        EXPECT_TRUE(editor->control(kSmtpSenderPasswordEdit).masked);
+        ASSERT_TRUE(editor->UserClicks(kSmtpGenerateButton));
         EXPECT_EQ(File(), written);
     }
 }
@@ -159,7 +159,7 @@ TEST_F(SmtpReadTest, AnotherAddendIsRefusedAndNamed) {
     env.settings.smtpAddend = 0x5C3A;
     Open(KA);
     ASSERT_TRUE(editor->UserClicks(kIdRead));
-    EXPECT_EQ(editor->control(1088).selection, 3);
+    EXPECT_EQ(editor->control(kSmtpCountryList).selection, 3);
     EXPECT_TRUE(LastSays(u"The settings were read")) << ToUtf8(env.messages.Last());
 }
 
@@ -304,17 +304,19 @@ TEST_F(SmtpReadTest, AnEmptyOrRelativeTypedFolderIsRefusedAsGenerateRefusesIt) {
         for (const SmtpEditorClass editorClass : {KA, KB}) {
             Open(editorClass);
             Type(*editor, 1006, u"typed.example");
-            ASSERT_TRUE(editor->UserTypes(1017, typed));
+            ASSERT_TRUE(editor->UserTypes(kSmtpFolderEdit, typed));
             const auto before = Snapshot(*editor);
             env.messages.Clear();
             ASSERT_TRUE(editor->UserClicks(kIdRead));
-            EXPECT_EQ(env.messages.Texts(), std::vector<std::u16string>{*TypedFolderRefusal(
-                                                typed, MessageLanguage::English)});
+            EXPECT_EQ(env.messages.Texts(),
+                      std::vector<std::u16string>{
+                          CheckTypedFolder(typed, MessageLanguage::English).failure()});
             EXPECT_TRUE(Snapshot(*editor) == before);
             env.messages.Clear();
-            ASSERT_TRUE(editor->UserClicks(1112));
-            EXPECT_EQ(env.messages.Texts(), std::vector<std::u16string>{*TypedFolderRefusal(
-                                                typed, MessageLanguage::English)});
+            ASSERT_TRUE(editor->UserClicks(kSmtpGenerateButton));
+            EXPECT_EQ(env.messages.Texts(),
+                      std::vector<std::u16string>{
+                          CheckTypedFolder(typed, MessageLanguage::English).failure()});
         }
     }
 }

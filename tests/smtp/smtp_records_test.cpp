@@ -68,9 +68,9 @@ TEST(SmtpSettingsRecord, ClassesDifferInBytes6To8) {
         s.smtpStatus = c.smtpStatus;
         s.smsRemoteHour = c.smsRemoteHour;
         const RecordBlock record = Build(s, c.editorClass)[0];
-        EXPECT_EQ(record[6], c.byte6);
-        EXPECT_EQ(record[7], c.byte7);
-        EXPECT_EQ(record[8], c.byte8);
+        EXPECT_EQ(record[kSmtpStatusByte], c.byte6);
+        EXPECT_EQ(record[kSmtpKbRemoteHourByte], c.byte7);
+        EXPECT_EQ(record[kSmtpKaRemoteHourByte], c.byte8);
     }
 }
 

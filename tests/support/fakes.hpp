@@ -10,14 +10,14 @@
 
 #include "catalogue/app_state.hpp"
 #include "catalogue/editor_context.hpp"
-#include "common/clock.hpp"
+#include "common/services/clock.hpp"
 #include "common/file_writer.hpp"
-#include "common/folder_picker.hpp"
-#include "common/message_sink.hpp"
-#include "common/preference_store.hpp"
-#include "common/removable_volumes.hpp"
-#include "common/settings_file_store.hpp"
-#include "common/system_language.hpp"
+#include "common/services/folder_picker.hpp"
+#include "common/services/message_sink.hpp"
+#include "common/services/preference_store.hpp"
+#include "common/services/removable_volumes.hpp"
+#include "common/services/settings_file_store.hpp"
+#include "common/services/system_language.hpp"
 
 namespace quorvel::testing {
 

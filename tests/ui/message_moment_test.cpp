@@ -14,7 +14,7 @@
 #include <filesystem>
 #include <functional>
 
-#include "app/link_opener.hpp"
+#include "common/services/link_opener.hpp"
 #include "app/main_window_model.hpp"
 #include "camera/camera_editor_variants.hpp"
 #include "camera/camera_menu_editor.hpp"

@@ -8,7 +8,7 @@
 #include <cstring>
 #include <filesystem>
 
-#include "app/link_opener.hpp"
+#include "common/services/link_opener.hpp"
 #include "app/main_window_model.hpp"
 #include "app/program_windows.hpp"
 #include "app/startup.hpp"

@@ -18,11 +18,12 @@
 #include "catalogue/app_state.hpp"
 #include "catalogue/language_catalogue.hpp"
 #include "common/labels.hpp"
-#include "common/message_sink.hpp"
+#include "common/services/message_sink.hpp"
 #include "offscreen_application.hpp"
 #include "ui/dialog/dialog_colours.hpp"
 #include "ui/dialog/dialog_units.hpp"
 #include "ui/dialog/dialog_widget.hpp"
+#include "ui/platform/qt_text.hpp"
 #include "ui/platform/toolkit_translation.hpp"
 #include "ui/templates/dialog_templates.hpp"
 #include "ui/tools/sample_dialogs.hpp"
@@ -225,7 +226,7 @@ TEST_F(RealScreensTest, EveryEditAndListHasANameFromItsLabel) {
     const std::unique_ptr<DialogModel> window = main.Open(kMainWindowTemplate);
     DialogWidget mainWindow(*window, TemplateFor(kMainWindowTemplate));
     EXPECT_EQ(mainWindow.ControlWidget(kLanguageList)->accessibleName(),
-              QString::fromStdU16String(std::u16string(LabelText(Label::SelectLanguage, 3))));
+              ToQString(LabelText(Label::SelectLanguage, 3)));
 }
 
 }  // namespace

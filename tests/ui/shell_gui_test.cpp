@@ -7,7 +7,7 @@
 #include <filesystem>
 
 #include "app/about_box_model.hpp"
-#include "app/link_opener.hpp"
+#include "common/services/link_opener.hpp"
 #include "app/program_windows.hpp"
 #include "app/startup.hpp"
 #include "camera/camera_editor_variants.hpp"

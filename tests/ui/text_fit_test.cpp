@@ -11,9 +11,10 @@
 #include <sstream>
 
 #include "common/labels.hpp"
-#include "common/message_sink.hpp"
+#include "common/services/message_sink.hpp"
 #include "offscreen_application.hpp"
 #include "ui/dialog/dialog_widget.hpp"
+#include "ui/platform/qt_text.hpp"
 #include "ui/templates/dialog_templates.hpp"
 #include "ui/tools/missing_glyphs.hpp"
 #include "ui/tools/sample_dialogs.hpp"
@@ -32,8 +33,7 @@ class TextFitTest : public ::testing::Test {
 std::string Describe(int number, int language, const std::vector<TextMisfit>& misfits) {
     std::ostringstream out;
     for (const TextMisfit& misfit : misfits) {
-        out << "template " << number << " ("
-            << QString::fromStdU16String(std::u16string(DialogClassName(number))).toStdString()
+        out << "template " << number << " (" << ToQString(DialogClassName(number)).toStdString()
             << ") " << LanguageCode(language) << ": control " << misfit.id << " \""
             << misfit.text.toStdString() << "\" needs " << misfit.needed << " pixels, has "
             << misfit.available << "\n";

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "app/dialog_runner.hpp"
+#include "common/services/dialog_runner.hpp"
 #include "common/dialog/dialog_model.hpp"
 #include "offscreen_application.hpp"
 #include "ui/dialog/dialog_widget.hpp"

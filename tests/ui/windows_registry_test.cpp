@@ -25,7 +25,7 @@
 #include <string>
 #include <vector>
 
-#include "app/link_opener.hpp"
+#include "common/services/link_opener.hpp"
 #include "app/main_window_model.hpp"
 #include "app/program_windows.hpp"
 #include "app/startup.hpp"
@@ -435,9 +435,9 @@ TEST(WindowsFileNames, GenerateWritesIntoAFolderNamedOutsideTheAnsiCodePage) {
     EXPECT_EQ(names, std::vector<std::wstring>{L"setup.dat"});
     const std::vector<std::uint8_t> written = ReadBytes(folder / L"setup.dat");
     EXPECT_EQ(CarriedAddend(written), 0x1357);
-    const ReadResult read = files.ReadFile(file);  // as Read reads it back
-    ASSERT_TRUE(read) << read.error.reason;
-    EXPECT_EQ(read.bytes, written);
+    const ReadOutcome read = files.ReadFile(file);  // as Read reads it back
+    ASSERT_TRUE(read) << read.failure().reason;
+    EXPECT_EQ(read.value(), written);
     EXPECT_TRUE(files.RemoveFile(file));
     EXPECT_FALSE(std::filesystem::exists(folder / L"setup.dat"));
 }

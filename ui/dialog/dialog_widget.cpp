@@ -18,6 +18,7 @@
 #include "ui/dialog/dialog_colours.hpp"
 #include "ui/dialog/dialog_units.hpp"
 #include "ui/dialog/drop_down_list.hpp"
+#include "ui/platform/qt_text.hpp"
 #include "ui/program_icon.hpp"
 
 namespace quorvel {
@@ -25,11 +26,6 @@ namespace quorvel {
 namespace {
 
 constexpr int kNoTextLimit = 32767;  // QLineEdit's own default
-
-QString ToQString(std::u16string_view text) {
-    return QString(reinterpret_cast<const QChar*>(text.data()),
-                   static_cast<qsizetype>(text.size()));
-}
 
 // Buttons and frames would take "&" as a mnemonic marker; the model's texts are plain.
 QString PlainCaption(std::u16string_view text) {

@@ -1,7 +1,7 @@
 #pragma once
 // Opens a web page in the system's browser.
 
-#include "app/link_opener.hpp"
+#include "common/services/link_opener.hpp"
 
 namespace quorvel {
 

@@ -3,7 +3,7 @@
 // the local machine's (where earlier installations kept the preferences, and which a user
 // without administrator rights cannot write); elsewhere one INI file.
 
-#include "common/preference_store.hpp"
+#include "common/services/preference_store.hpp"
 
 #if defined(_WIN32)
 #include "app/user_first_preferences.hpp"

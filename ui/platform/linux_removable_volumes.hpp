@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <string>
 
-#include "common/removable_volumes.hpp"
+#include "common/services/removable_volumes.hpp"
 
 #if defined(__linux__)
 

@@ -5,7 +5,7 @@
 
 #include <QLocale>
 
-#include "common/system_language.hpp"
+#include "common/services/system_language.hpp"
 
 namespace quorvel {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The volumes of macOS mounted in /Volumes other than the start-up disk.
 
-#include "common/removable_volumes.hpp"
+#include "common/services/removable_volumes.hpp"
 
 #if defined(__APPLE__)
 

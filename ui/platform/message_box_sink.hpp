@@ -5,7 +5,7 @@
 
 #include <string_view>
 
-#include "common/message_sink.hpp"
+#include "common/services/message_sink.hpp"
 
 class QMessageBox;
 

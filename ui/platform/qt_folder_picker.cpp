@@ -10,7 +10,7 @@ namespace quorvel {
 namespace {
 
 QString FolderText(const std::filesystem::path& folder) {
-    return QString::fromStdU16String(folder.u16string());
+    return ToQString(folder.u16string());
 }
 
 std::optional<std::u16string> ChosenFolder(const QString& folder) {

@@ -8,8 +8,8 @@
 #include <QUrl>
 #include <vector>
 
-#include "common/folder_picker.hpp"
-#include "common/removable_volumes.hpp"
+#include "common/services/folder_picker.hpp"
+#include "common/services/removable_volumes.hpp"
 
 namespace quorvel {
 

@@ -7,7 +7,7 @@
 #include <QString>
 #include <memory>
 
-#include "common/preference_store.hpp"
+#include "common/services/preference_store.hpp"
 
 class QSettings;
 

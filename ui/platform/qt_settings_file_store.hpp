@@ -1,7 +1,7 @@
 #pragma once
 // The system's file dialogs for profiles (settings files, *.toml) and a yes/no box.
 
-#include "common/settings_file_store.hpp"
+#include "common/services/settings_file_store.hpp"
 
 namespace quorvel {
 

@@ -1,4 +1,5 @@
 #include "ui/platform/registry_preference_store.hpp"
+#include "ui/platform/qt_text.hpp"
 
 #if defined(_WIN32)
 
@@ -104,7 +105,7 @@ std::optional<std::uint32_t> AsNumber(const RawValue& value) {
             const auto text = AsText(value);
             if (!text) return std::nullopt;
             bool ok = false;
-            const qulonglong number = QString::fromStdU16String(*text).trimmed().toULongLong(&ok);
+            const qulonglong number = ToQString(*text).trimmed().toULongLong(&ok);
             if (!ok || number > std::numeric_limits<std::uint32_t>::max()) return std::nullopt;
             return static_cast<std::uint32_t>(number);
         }

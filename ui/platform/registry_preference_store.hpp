@@ -6,7 +6,7 @@
 // (and so creates the machine's key when allowed) and stores a text that begins with '@' as
 // "@@...". ui/platform/desktop_preferences.hpp puts the user's and the machine's key together.
 
-#include "common/preference_store.hpp"
+#include "common/services/preference_store.hpp"
 
 #if defined(_WIN32)
 

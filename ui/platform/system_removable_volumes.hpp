@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "common/removable_volumes.hpp"
+#include "common/services/removable_volumes.hpp"
 
 namespace quorvel {
 

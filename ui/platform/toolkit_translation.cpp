@@ -4,18 +4,14 @@
 #include <QEvent>
 #include <QLibraryInfo>
 #include <QStringList>
-#include <iterator>
 
 #include "catalogue/app_state.hpp"
+#include "catalogue/language_catalogue.hpp"
+#include "ui/platform/qt_text.hpp"
 
 namespace quorvel {
 
 namespace {
-
-// Qt's names of the 15 interface languages, by language index.
-constexpr const char* kToolkitCodes[] = {
-    "zh_CN", "en", "de", "fi", "it", "fr", "hu", "sl", "cs", "ja", "lt", "pl", "tr", "uk", "ru",
-};
 
 bool IsInputEvent(QEvent::Type type) {
     switch (type) {
@@ -42,9 +38,10 @@ QStringList TranslationFolders() {
 }  // namespace
 
 QString ToolkitLanguageCode(int languageIndex) {
-    if (languageIndex < 1 || languageIndex > static_cast<int>(std::size(kToolkitCodes))) return {};
-    const QString code = QString::fromLatin1(kToolkitCodes[languageIndex - 1]);
-    return code == QLatin1String("en") ? QString() : code;
+    if (!IsValidLanguageIndex(languageIndex) || languageIndex == kEnglishLanguage) return {};
+    // Qt names its Chinese translation by the territory too.
+    if (languageIndex == kChineseLanguage) return QStringLiteral("zh_CN");
+    return ToQString(LanguageOf(languageIndex).code);
 }
 
 ToolkitTranslation::ToolkitTranslation(const AppState& app) : app_(app) {

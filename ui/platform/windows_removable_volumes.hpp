@@ -2,7 +2,7 @@
 // The removable drives of Windows: the drive letters whose type is DRIVE_REMOVABLE and that
 // hold a medium (a card reader without a card holds none).
 
-#include "common/removable_volumes.hpp"
+#include "common/services/removable_volumes.hpp"
 
 #if defined(_WIN32)
 

@@ -3,7 +3,7 @@
 #include "app/program_windows.hpp"
 #include "app/startup.hpp"
 #include "catalogue/program_settings.hpp"
-#include "common/clock.hpp"
+#include "common/services/clock.hpp"
 #include "common/file_writer.hpp"
 #include "ui/platform/desktop_link_opener.hpp"
 #include "ui/platform/desktop_preferences.hpp"

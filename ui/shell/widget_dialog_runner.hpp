@@ -1,7 +1,7 @@
 #pragma once
 // Runs a dialog model modally in the program's one Qt dialog.
 
-#include "app/dialog_runner.hpp"
+#include "common/services/dialog_runner.hpp"
 
 namespace quorvel {
 

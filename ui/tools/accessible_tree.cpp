@@ -17,8 +17,10 @@
 
 #include "catalogue/language_catalogue.hpp"
 #include "ui/dialog/dialog_widget.hpp"
+#include "ui/platform/qt_text.hpp"
 #include "ui/templates/dialog_templates.hpp"
 #include "ui/tools/sample_dialogs.hpp"
+#include "ui/tools/sample_windows.hpp"
 
 namespace {
 
@@ -71,32 +73,28 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     for (const int number : TemplateNumbers()) {
-        SampleRun run(language, SampleModelFor(number));
-        std::unique_ptr<DialogModel> model = run.Open(number);
-        if (!model) {
-            std::fprintf(stderr, "no model opens template %d\n", number);
-            return 1;
-        }
-        DialogWidget dialog(*model, TemplateFor(number));
-        dialog.show();
-        QApplication::processEvents();
-        const QString name = QString::fromStdU16String(std::u16string(DialogClassName(number)));
-        QFile file(folder.filePath(name + QStringLiteral(".txt")));
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
-            std::fprintf(stderr, "cannot write %s\n", qPrintable(file.fileName()));
-            return 1;
-        }
-        QTextStream out(&file);
-        out << "# " << name << " (dialog template " << number << "), language "
-            << QString::fromLatin1(LanguageCode(language).data(),
-                                   static_cast<qsizetype>(LanguageCode(language).size()))
-            << ", as it opens: role, name, description, value per node\n";
-        WriteNode(out, QAccessible::queryAccessibleInterface(&dialog), 0);
-        out.flush();
-        if (file.error() != QFileDevice::NoError) {
-            std::fprintf(stderr, "cannot write %s\n", qPrintable(file.fileName()));
-            return 1;
-        }
+        const bool written =
+            ShowSampleWindow(number, language, [&](DialogModel&, DialogWidget& dialog) {
+                QApplication::processEvents();
+                const QString name = ToQString(DialogClassName(number));
+                QFile file(folder.filePath(name + QStringLiteral(".txt")));
+                if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
+                    std::fprintf(stderr, "cannot write %s\n", qPrintable(file.fileName()));
+                    return false;
+                }
+                QTextStream out(&file);
+                out << "# " << name << " (dialog template " << number << "), language "
+                    << ToQString(LanguageCode(language))
+                    << ", as it opens: role, name, description, value per node\n";
+                WriteNode(out, QAccessible::queryAccessibleInterface(&dialog), 0);
+                out.flush();
+                if (file.error() != QFileDevice::NoError) {
+                    std::fprintf(stderr, "cannot write %s\n", qPrintable(file.fileName()));
+                    return false;
+                }
+                return true;
+            });
+        if (!written) return 1;
     }
     return 0;
 }

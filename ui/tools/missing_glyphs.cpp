@@ -7,6 +7,7 @@
 
 #include "common/dialog/dialog_model.hpp"
 #include "ui/dialog/dialog_widget.hpp"
+#include "ui/platform/qt_text.hpp"
 
 namespace quorvel {
 
@@ -26,7 +27,7 @@ bool DrawsEveryCharacter(const QString& text, const QFont& font) {
 std::vector<MissingGlyphs> FindMissingGlyphs(const DialogModel& model, const DialogWidget& dialog) {
     std::vector<MissingGlyphs> missing;
     const auto check = [&](int id, const std::u16string& text, const QFont& font) {
-        const QString shown = QString::fromStdU16String(text);
+        const QString shown = ToQString(text);
         if (!DrawsEveryCharacter(shown, font)) missing.push_back({id, shown});
     };
     for (const Control& control : model.controls()) {

@@ -20,11 +20,13 @@
 #include "ui/dialog/dialog_units.hpp"
 #include "ui/dialog/dialog_widget.hpp"
 #include "ui/platform/message_box_sink.hpp"
+#include "ui/platform/qt_text.hpp"
 #include "ui/program_icon.hpp"
 #include "ui/templates/dialog_templates.hpp"
 #include "ui/tools/message_box_fit.hpp"
 #include "ui/tools/missing_glyphs.hpp"
 #include "ui/tools/sample_dialogs.hpp"
+#include "ui/tools/sample_windows.hpp"
 #include "ui/tools/text_fit.hpp"
 
 namespace {
@@ -62,14 +64,12 @@ QByteArray Utf8(const QString& text) {
 QString FileName(int templateNumber, int language) {
     return QStringLiteral("%1-%2-%3.png")
         .arg(templateNumber)
-        .arg(QString::fromStdU16String(std::u16string(DialogClassName(templateNumber))))
-        .arg(QString::fromLatin1(LanguageCode(language).data(),
-                                 static_cast<qsizetype>(LanguageCode(language).size())));
+        .arg(ToQString(DialogClassName(templateNumber)))
+        .arg(ToQString(LanguageCode(language)));
 }
 
 QString LanguageText(int language) {
-    return QString::fromLatin1(LanguageCode(language).data(),
-                               static_cast<qsizetype>(LanguageCode(language).size()));
+    return ToQString(LanguageCode(language));
 }
 
 // Every message in every language as the real box shows it; returns how many do not fit.
@@ -123,39 +123,37 @@ int main(int argc, char* argv[]) {
     int misfitCount = 0;
     for (const int number : TemplateNumbers()) {
         for (int language = 1; language <= kLanguageCount; ++language) {
-            SampleRun run(language, SampleModelFor(number));
-            std::unique_ptr<DialogModel> model = run.Open(number);
-            if (!model) {
-                std::fprintf(stderr, "no model opens template %d\n", number);
-                return 1;
-            }
-            DialogWidget dialog(*model, TemplateFor(number));
-            dialog.show();
-            const QString name = FileName(number, language);
-            if (!WithTitleBar(dialog).save(out.filePath(name))) {
-                std::fprintf(stderr, "cannot write %s\n", qPrintable(out.filePath(name)));
-                return 1;
-            }
-            ++written;
-            const DialogTemplate& layout = TemplateFor(number);
-            const QSize size = DialogUnits(dialog.font()).ToPixels(layout.width, layout.height);
-            const int windowHeight = size.height() + kTitleBarHeight;
-            if (size.width() > kMaxWindowWidth || windowHeight > kMaxWindowHeight) {
-                ++misfitCount;
-                std::printf("%s: the window is %d x %d pixels with its title bar\n",
-                            Utf8(name).constData(), size.width(), windowHeight);
-            }
-            for (const TextMisfit& misfit : FindTextMisfits(*model, dialog)) {
-                ++misfitCount;
-                std::printf("%s: control %d \"%s\" needs %d pixels, has %d\n",
-                            Utf8(name).constData(), misfit.id, Utf8(misfit.text).constData(),
-                            misfit.needed, misfit.available);
-            }
-            for (const MissingGlyphs& boxes : FindMissingGlyphs(*model, dialog)) {
-                ++misfitCount;
-                std::printf("%s: control %d \"%s\" has characters no font draws\n",
-                            Utf8(name).constData(), boxes.id, Utf8(boxes.text).constData());
-            }
+            const bool shown =
+                ShowSampleWindow(number, language, [&](DialogModel& model, DialogWidget& dialog) {
+                    const QString name = FileName(number, language);
+                    if (!WithTitleBar(dialog).save(out.filePath(name))) {
+                        std::fprintf(stderr, "cannot write %s\n", qPrintable(out.filePath(name)));
+                        return false;
+                    }
+                    ++written;
+                    const DialogTemplate& layout = TemplateFor(number);
+                    const QSize size =
+                        DialogUnits(dialog.font()).ToPixels(layout.width, layout.height);
+                    const int windowHeight = size.height() + kTitleBarHeight;
+                    if (size.width() > kMaxWindowWidth || windowHeight > kMaxWindowHeight) {
+                        ++misfitCount;
+                        std::printf("%s: the window is %d x %d pixels with its title bar\n",
+                                    Utf8(name).constData(), size.width(), windowHeight);
+                    }
+                    for (const TextMisfit& misfit : FindTextMisfits(model, dialog)) {
+                        ++misfitCount;
+                        std::printf("%s: control %d \"%s\" needs %d pixels, has %d\n",
+                                    Utf8(name).constData(), misfit.id,
+                                    Utf8(misfit.text).constData(), misfit.needed, misfit.available);
+                    }
+                    for (const MissingGlyphs& boxes : FindMissingGlyphs(model, dialog)) {
+                        ++misfitCount;
+                        std::printf("%s: control %d \"%s\" has characters no font draws\n",
+                                    Utf8(name).constData(), boxes.id, Utf8(boxes.text).constData());
+                    }
+                    return true;
+                });
+            if (!shown) return 1;
         }
     }
     const int messageMisfits = RenderMessages(out, written);

@@ -7,8 +7,8 @@
 #include <optional>
 
 #include "app/about_box_model.hpp"
-#include "app/dialog_runner.hpp"
-#include "app/link_opener.hpp"
+#include "common/services/dialog_runner.hpp"
+#include "common/services/link_opener.hpp"
 #include "app/main_window_model.hpp"
 #include "app/stored_preferences.hpp"
 #include "camera/camera_editor_factory.hpp"
@@ -17,20 +17,17 @@
 #include "catalogue/language_catalogue.hpp"
 #include "catalogue/model_catalogue.hpp"
 #include "common/file_writer.hpp"
-#include "common/folder_picker.hpp"
-#include "common/message_sink.hpp"
-#include "common/preference_store.hpp"
-#include "common/removable_volumes.hpp"
-#include "common/settings_file_store.hpp"
+#include "common/services/folder_picker.hpp"
+#include "common/services/message_sink.hpp"
+#include "common/services/preference_store.hpp"
+#include "common/services/removable_volumes.hpp"
+#include "common/services/settings_file_store.hpp"
 #include "mms/mms_editor_factory.hpp"
 #include "smtp/smtp_editor_factory.hpp"
 
 namespace quorvel {
 
 namespace {
-
-constexpr std::string_view kLanguageCodes[] = {"zh", "en", "de", "fi", "it", "fr", "hu", "sl",
-                                               "cs", "ja", "lt", "pl", "tr", "uk", "ru"};
 
 struct ShellWindow {
     int number;
@@ -74,18 +71,16 @@ class ReviewClock : public ClockSource {
 
 class RefusingFileWriter : public FileWriter {
   public:
-    FileResult WriteFile(const std::u16string& path,
-                         std::span<const std::uint8_t> /*bytes*/) override {
+    FileOutcome WriteFile(const std::u16string& path,
+                          std::span<const std::uint8_t> /*bytes*/) override {
         return Refused(path);
     }
-    ReadResult ReadFile(const std::u16string& path) override {
-        return {false, {}, Refused(path).error};
-    }
-    FileResult RemoveFile(const std::u16string& path) override { return Refused(path); }
+    ReadOutcome ReadFile(const std::u16string& path) override { return Refused(path); }
+    FileOutcome RemoveFile(const std::u16string& path) override { return Refused(path); }
 
   private:
-    static FileResult Refused(const std::u16string& path) {
-        return {false, {path, "nothing is written while reviewing dialogs"}};
+    static Failed<FileError> Refused(const std::u16string& path) {
+        return Failed{FileError{path, "nothing is written while reviewing dialogs"}};
     }
 };
 
@@ -185,10 +180,7 @@ struct SampleRun::Services {
 };
 
 std::string_view LanguageCode(int languageIndex) {
-    if (languageIndex < 1 || languageIndex > static_cast<int>(std::size(kLanguageCodes))) {
-        return "en";
-    }
-    return kLanguageCodes[languageIndex - 1];
+    return LanguageOf(languageIndex).code;
 }
 
 std::u16string_view DialogClassName(int templateNumber) {

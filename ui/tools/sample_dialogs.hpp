@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "catalogue/app_state.hpp"
-#include "common/clock.hpp"
+#include "common/services/clock.hpp"
 #include "common/dialog/dialog_model.hpp"
 
 namespace quorvel {

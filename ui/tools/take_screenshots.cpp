@@ -28,18 +28,18 @@
 #include <cstdlib>
 #include <utility>
 
-#include "app/dialog_runner.hpp"
+#include "common/services/dialog_runner.hpp"
 #include "app/main_window_model.hpp"
 #include "camera/camera_editor_variants.hpp"
 #include "camera/camera_options.hpp"
 #include "camera/menu_record.hpp"
 #include "common/dialog/dialog_model.hpp"
-#include "common/folder_picker.hpp"
+#include "common/services/folder_picker.hpp"
 #include "common/memory_files.hpp"
 #include "common/messages.hpp"
 #include "common/output_path.hpp"
-#include "common/removable_volumes.hpp"
-#include "common/settings_file_store.hpp"
+#include "common/services/removable_volumes.hpp"
+#include "common/services/settings_file_store.hpp"
 #include "ui/dialog/dialog_widget.hpp"
 #include "ui/platform/qt_text.hpp"
 #include "ui/program_icon.hpp"

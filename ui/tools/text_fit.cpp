@@ -15,6 +15,7 @@
 #include "common/dialog/dialog_model.hpp"
 #include "common/output_path.hpp"
 #include "ui/dialog/dialog_widget.hpp"
+#include "ui/platform/qt_text.hpp"
 
 namespace quorvel {
 
@@ -24,10 +25,6 @@ namespace {
 constexpr int kLineEditTextMargin = 2;
 // The combo box label is drawn one pixel inside its edit field on each side.
 constexpr int kComboLabelInset = 1;
-
-QString ToQString(const std::u16string& text) {
-    return QString::fromStdU16String(text);
-}
 
 int TextWidth(const QWidget& widget, const QString& text) {
     return QFontMetrics(widget.font()).horizontalAdvance(text);

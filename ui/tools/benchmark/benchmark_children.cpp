@@ -10,11 +10,13 @@
 #include <QPushButton>
 #include <cstdio>
 
-#include "app/dialog_runner.hpp"
+#include "common/services/dialog_runner.hpp"
+#include "app/program_version.hpp"
 #include "catalogue/language_catalogue.hpp"
 #include "catalogue/model_catalogue.hpp"
 #include "common/dialog/dialog_model.hpp"
 #include "ui/dialog/dialog_widget.hpp"
+#include "ui/platform/qt_text.hpp"
 #include "ui/program_icon.hpp"
 #include "ui/shell/desktop_program.hpp"
 #include "ui/templates/dialog_templates.hpp"
@@ -127,11 +129,6 @@ class EditorOpeningRunner : public quorvel::DialogRunner {
     int windows_ = 0;
 };
 
-QString Q(std::u16string_view text) {
-    return QString(reinterpret_cast<const QChar*>(text.data()),
-                   static_cast<qsizetype>(text.size()));
-}
-
 void Place(QDialog& dialog, QWidget* widget, int x, int y, int w, int h) {
     widget->setParent(&dialog);
     widget->setGeometry(x, y, w, h);
@@ -145,13 +142,14 @@ void BuildBareMainWindow(QDialog& dialog) {
     Place(dialog, new QLabel(QStringLiteral("Select Language")), 25, 21, 122, 21);
     auto* languages = new QComboBox;
     for (std::u16string_view entry : quorvel::LanguageListEntries(false)) {
-        languages->addItem(Q(entry));
+        languages->addItem(quorvel::ToQString(entry));
     }
     languages->setCurrentIndex(1);
     Place(dialog, languages, 154, 21, 262, 21);
     Place(dialog, new QLabel(QStringLiteral("Camera Model")), 25, 47, 122, 21);
     auto* models = new QComboBox;
-    for (std::u16string_view entry : quorvel::ModelListEntries()) models->addItem(Q(entry));
+    for (std::u16string_view entry : quorvel::ModelListEntries())
+        models->addItem(quorvel::ToQString(entry));
     Place(dialog, models, 154, 47, 262, 21);
     Place(dialog, new QGroupBox, 12, 81, 417, 42);
     Place(dialog, new QPushButton(QStringLiteral("Camera Setup")), 23, 91, 126, 23);
@@ -159,7 +157,8 @@ void BuildBareMainWindow(QDialog& dialog) {
     Place(dialog, new QPushButton(QStringLiteral("Smtp Setup")), 292, 91, 126, 23);
     Place(dialog, new QPushButton(QStringLiteral("Click here to get the latest updates")), 12, 133,
           417, 24);
-    auto* version = new QLabel(QStringLiteral("Version:1.3.105"));
+    auto* version =
+        new QLabel(QStringLiteral("Version:") + quorvel::ToQString(quorvel::kProgramVersion));
     version->setAlignment(Qt::AlignCenter);
     Place(dialog, version, 117, 169, 206, 21);
     Place(dialog, new QPushButton(QStringLiteral("About Setup...")), 327, 167, 102, 24);

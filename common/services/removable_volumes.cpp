@@ -1,4 +1,4 @@
-#include "common/removable_volumes.hpp"
+#include "common/services/removable_volumes.hpp"
 
 namespace quorvel {
 
