@@ -89,11 +89,11 @@ void EditorProfiles::Save(ProfileEditor& editor) {
         ShowMessage(services_.messages, notSaved, FromUtf8(saved.error));
         return;
     }
-    const FileResult written =
+    const FileOutcome written =
         WriteProfileFile(services_.files, *path, saved.text, saved.holdsPassword);
     if (!written) {
         ShowMessage(services_.messages, notSaved,
-                    FileErrorMessage(written.error.path, FromUtf8(written.error.reason),
+                    FileErrorMessage(written.failure().path, FromUtf8(written.failure().reason),
                                      MessageLanguageOf(language())));
         return;
     }
@@ -106,9 +106,9 @@ void EditorProfiles::Open(ProfileEditor& editor) {
     if (!path || path->empty()) return;
     lastProfile_ = *path;
     const std::u16string unusable = ProfileMessage(ProfileText::ProfileUnusable, language(), *path);
-    const ReadResult text = services_.files.ReadFile(*path);
+    const ReadOutcome text = services_.files.ReadFile(*path);
     if (!text) {
-        ShowMessage(services_.messages, unusable, FromUtf8(text.error.reason));
+        ShowMessage(services_.messages, unusable, FromUtf8(text.failure().reason));
         return;
     }
     // A password the profile leaves out keeps what the editor shows; another section's is
@@ -124,7 +124,7 @@ void EditorProfiles::Open(ProfileEditor& editor) {
         passwordKept = true;
         return editor.PasswordShown(field);
     };
-    const SettingsFileResult read = ReadSettings(AsText(text.bytes), ToUtf8(*path),
+    const SettingsFileResult read = ReadSettings(AsText(text.value()), ToUtf8(*path),
                                                  services_.settings.defaultWirelessPassword, shown);
     if (!read.request) {
         ShowMessage(services_.messages, unusable, FromUtf8(read.error));
