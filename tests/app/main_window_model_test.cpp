@@ -10,6 +10,7 @@
 #include "common/services/link_opener.hpp"
 #include "app/stored_preferences.hpp"
 #include "catalogue/app_state.hpp"
+#include "common/output_path.hpp"
 #include "common/utf.hpp"
 #include "scripted_dialog_runner.hpp"
 #include "support/fakes.hpp"
@@ -334,7 +335,8 @@ TEST_F(ApplyProfileTest, TheNextCardTakesTheSameProfileWithoutAskingAgain) {
     EXPECT_TRUE(std::filesystem::exists(temp.path() / "first" / "smtp.dat"));
     ASSERT_EQ(messages.shown.size(), 1u) << ToUtf8(messages.Last());
     EXPECT_EQ(messages.shown[0].detail,
-              Card("first") + u"/menu.dat\n" + Card("first") + u"/smtp.dat")
+              OutputPath(Card("first"), u"menu.dat") + u"\n" +
+                  OutputPath(Card("first"), u"smtp.dat"))
         << ToUtf8(messages.Last());
 
     window.UserClicks(kApplyProfileButton);  // the second card
