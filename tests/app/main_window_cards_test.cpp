@@ -4,12 +4,8 @@
 
 #include "app/link_opener.hpp"
 #include "app/main_window_model.hpp"
-#include "camera/camera_options.hpp"
-#include "camera/menu_record.hpp"
-#include "catalogue/app_state.hpp"
-#include "catalogue/model_catalogue.hpp"
 #include "scripted_dialog_runner.hpp"
-#include "support/fakes.hpp"
+#include "support/card_window_services.hpp"
 
 namespace quorvel {
 namespace {
@@ -21,37 +17,13 @@ class NoBrowser : public LinkOpener {
     bool Open(std::u16string_view /*address*/) override { return false; }
 };
 
-class MainWindowCardsTest : public ::testing::Test {
+class MainWindowCardsTest : public ::testing::Test, public CardWindowServices {
   protected:
-    void SetUp() override {
-        store.keyExists = true;
-        store.numbers = {{"language", 2}, {"model", 1}};
-        CapturedClock clock;
-        clock.year = 2024;
-        clock.month = 1;
-        clock.day = 1;
-        const RecordBlock record =
-            EncodeMenuRecord(CameraEditorFor(14), InitialSettings(14, u"9947"), clock, 2, 0);
-        WriteBytes(card.path() / "MENU.DAT", {record.begin(), record.end()});
-    }
-    MainWindowModel Open() {
-        return MainWindowModel(MainWindowServices{app, store, messages, links, runner, profiles,
-                                                  folders, files, clock, settings, volumes});
-    }
+    MainWindowModel Open() { return MainWindowModel(Services(links, runner)); }
     RemovableVolume Card() const { return {card.path(), u"/media/ann/CAM1", u"CAM1", 0, u"FAT"}; }
 
-    AppState app;
-    MemoryPreferenceStore store;
-    RecordingMessageSink messages;
     NoBrowser links;
     ScriptedDialogRunner runner;
-    ScriptedSettingsFileStore profiles;
-    ScriptedFolderPicker folders;
-    FaultInjectingFileWriter files;
-    FixedClock clock;
-    ProgramSettings settings;
-    ListedVolumes volumes;
-    TempFolder card;
 };
 
 TEST_F(MainWindowCardsTest, ShowsEachCardWithTheModelOfItsMenuDat) {

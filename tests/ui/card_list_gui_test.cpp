@@ -11,12 +11,8 @@
 
 #include "app/link_opener.hpp"
 #include "app/main_window_model.hpp"
-#include "camera/camera_options.hpp"
-#include "camera/menu_record.hpp"
-#include "catalogue/app_state.hpp"
-#include "catalogue/model_catalogue.hpp"
 #include "offscreen_application.hpp"
-#include "support/fakes.hpp"
+#include "support/card_window_services.hpp"
 #include "ui/dialog/dialog_widget.hpp"
 #include "ui/platform/qt_folder_picker.hpp"
 #include "ui/templates/dialog_templates.hpp"
@@ -38,41 +34,19 @@ QStringList Entries(const QListWidget& list) {
     return entries;
 }
 
-class CardListGuiTest : public ::testing::Test {
+class CardListGuiTest : public ::testing::Test, public CardWindowServices {
   protected:
-    void SetUp() override {
-        EnsureOffscreenApplication();
-        store.keyExists = true;
-        store.numbers = {{"language", 2}, {"model", 1}};
-        CapturedClock clock;
-        clock.year = 2024;
-        clock.month = 1;
-        clock.day = 1;
-        const RecordBlock record =
-            EncodeMenuRecord(CameraEditorFor(14), InitialSettings(14, u"9947"), clock, 2, 0);
-        WriteBytes(card.path() / "MENU.DAT", {record.begin(), record.end()});
-    }
+    void SetUp() override { EnsureOffscreenApplication(); }
     RemovableVolume Card() const {
         return {card.path(), u"E:", u"CAM1", std::uint64_t{7945689497}, u"FAT32"};
     }
 
-    AppState app;
-    MemoryPreferenceStore store;
-    RecordingMessageSink messages;
     IgnoredLinks links;
     WidgetScriptRunner runner;
-    ScriptedSettingsFileStore profiles;
-    ScriptedFolderPicker folders;
-    FaultInjectingFileWriter files;
-    FixedClock clock;
-    ProgramSettings settings;
-    ListedVolumes volumes;
-    TempFolder card;
 };
 
 TEST_F(CardListGuiTest, TheMainWindowShowsTheCardsAndFollowsThem) {
-    MainWindowModel model(MainWindowServices{app, store, messages, links, runner, profiles, folders,
-                                             files, clock, settings, volumes});
+    MainWindowModel model(Services(links, runner));
     DialogWidget window(model, TemplateFor(kMainWindowTemplate));
     window.show();
     auto* list = qobject_cast<QListWidget*>(window.ControlWidget(kCardList));

@@ -1,0 +1,28 @@
+#pragma once
+// The services of a main window that lists one card, whose MENU.DAT a KL camera wrote: for
+// the tests of the card list, on the model and in the widgets alike. The link opener and the
+// dialog runner are the test's own.
+
+#include "app/main_window_model.hpp"
+#include "support/fakes.hpp"
+
+namespace quorvel::testing {
+
+struct CardWindowServices {
+    CardWindowServices();
+
+    MainWindowServices Services(LinkOpener& links, DialogRunner& runner);
+
+    AppState app;
+    MemoryPreferenceStore store;
+    RecordingMessageSink messages;
+    ScriptedSettingsFileStore profiles;
+    ScriptedFolderPicker folders;
+    FaultInjectingFileWriter files;
+    FixedClock clock;
+    ProgramSettings settings;
+    ListedVolumes volumes;
+    TempFolder card;
+};
+
+}  // namespace quorvel::testing
