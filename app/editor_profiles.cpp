@@ -3,11 +3,11 @@
 #include <string_view>
 #include <vector>
 
-#include "common/file_writer.hpp"
-#include "common/memory_files.hpp"
+#include "common/files/memory_file_store.hpp"
 #include "common/message_rows.hpp"
-#include "common/services/message_sink.hpp"
 #include "common/messages.hpp"
+#include "common/services/file_store.hpp"
+#include "common/services/message_sink.hpp"
 #include "common/services/settings_file_store.hpp"
 #include "common/utf.hpp"
 #include "profile/card_files.hpp"
@@ -74,7 +74,7 @@ std::string_view AsText(const std::vector<std::uint8_t>& bytes) {
 }  // namespace
 
 void EditorProfiles::Save(ProfileEditor& editor) {
-    MemoryFiles made;
+    MemoryFileStore made;
     if (!editor.MakeFile(made, std::u16string(kMadeFolder))) return;
     const auto path =
         services_.store.PickFileToSave(SuggestedProfile(lastProfile_, editor.FileName()));
@@ -138,7 +138,7 @@ void EditorProfiles::Open(ProfileEditor& editor) {
     }
     const MessageLanguage messageLanguage = MessageLanguageOf(language());
     const std::u16string others = KeepOnlySection(request, section, messageLanguage);
-    MemoryFiles made;
+    MemoryFileStore made;
     const std::vector<SectionOutcome> sections = StageRequestedFiles(
         request, services_.settings, services_.clock, std::u16string(kMadeFolder), made);
     if (const SectionOutcome* failed = FirstFailedSection(sections)) {

@@ -13,7 +13,7 @@
 namespace quorvel {
 
 class ClockSource;
-class FileWriter;
+class FileStore;
 class MessageSink;
 class SettingsFileStore;
 
@@ -21,7 +21,7 @@ struct EditorProfileServices {
     const AppState& app;
     MessageSink& messages;
     SettingsFileStore& store;
-    FileWriter& files;
+    FileStore& files;
     const ClockSource& clock;
     const ProgramSettings& settings;
 };

@@ -18,7 +18,7 @@ namespace quorvel {
 class AppState;
 class ClockSource;
 class DialogRunner;
-class FileWriter;
+class FileStore;
 class FolderPicker;
 class LinkOpener;
 class PreferenceStore;
@@ -58,7 +58,7 @@ struct MainWindowServices {
     DialogRunner& runner;         // runs the about box
     SettingsFileStore& profiles;  // Apply profile to card: the profile,
     FolderPicker& folders;        // the card's folder,
-    FileWriter& files;            // and the safe writing of its files
+    FileStore& files;             // and the safe writing of its files
     const ClockSource& clock;
     ProgramSettings settings;
     const RemovableVolumes& volumes = NoVolumesListed();  // the cards the window lists

@@ -1,9 +1,9 @@
 #include "app/program_windows.hpp"
 
-#include "camera/camera_editor_factory.hpp"
+#include "camera/camera_menu_editor.hpp"
 #include "catalogue/model_catalogue.hpp"
-#include "mms/mms_editor_factory.hpp"
-#include "smtp/smtp_editor_factory.hpp"
+#include "mms/mms_editor.hpp"
+#include "smtp/smtp_editor.hpp"
 
 namespace quorvel {
 

@@ -9,7 +9,7 @@
 
 namespace quorvel {
 
-class FileWriter;
+class FileStore;
 class FolderPicker;
 class ClockSource;
 class LinkOpener;
@@ -26,7 +26,7 @@ struct ShellServices {
     SettingsFileStore& profiles;
     const ClockSource& clock;
     CapturedClock& capturedClock;
-    FileWriter& files;
+    FileStore& files;
     LinkOpener& links;
     DialogRunner& runner;
     ProgramSettings settings;

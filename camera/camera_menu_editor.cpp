@@ -10,13 +10,13 @@
 #include "camera/rule_breaks.hpp"
 #include "camera/typed_clock.hpp"
 #include "camera/value_rules.hpp"
-#include "common/services/clock.hpp"
 #include "common/editor_file_read.hpp"
-#include "common/services/folder_picker.hpp"
+#include "common/files/output_path.hpp"
 #include "common/generate_outcome.hpp"
-#include "common/services/message_sink.hpp"
 #include "common/options.hpp"
-#include "common/output_path.hpp"
+#include "common/services/clock.hpp"
+#include "common/services/folder_picker.hpp"
+#include "common/services/message_sink.hpp"
 #include "common/utf.hpp"
 
 namespace quorvel {
@@ -363,7 +363,7 @@ std::u16string_view CameraMenuEditor::FileName() const {
     return kMenuFileName;
 }
 
-bool CameraMenuEditor::MakeFile(FileWriter& files, const std::u16string& folder) {
+bool CameraMenuEditor::MakeFile(FileStore& files, const std::u16string& folder) {
     if (!AcceptValues()) return false;
     ctx_.capturedClock.year = ClampCameraYear(ctx_.capturedClock.year);
     EditorContext made{ctx_.app,           ctx_.messages, ctx_.folders, ctx_.clock,
@@ -491,6 +491,10 @@ void CameraMenuEditor::RestoreDefaults() {
     ShowValues();
     // A folder that is no full path refuses only the file, as a missing folder does.
     if (!RefuseFolder(folder)) WriteMenu(folder, MenuContent::Factory);
+}
+
+std::unique_ptr<DialogModel> OpenCameraEditor(const EditorContext& ctx) {
+    return std::make_unique<CameraMenuEditor>(ctx);
 }
 
 }  // namespace quorvel

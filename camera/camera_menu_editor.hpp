@@ -3,6 +3,7 @@
 // variant table. It holds every control the dialog shows, applies the field rules while
 // the user types and writes menu.dat on Generate and Default.
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -28,7 +29,7 @@ class CameraMenuEditor : public DialogModel, public ProfileEditor {
     const CameraSettings& settings() const { return settings_; }
 
     std::u16string_view FileName() const override;
-    bool MakeFile(FileWriter& files, const std::u16string& folder) override;
+    bool MakeFile(FileStore& files, const std::u16string& folder) override;
     bool ShowFile(std::span<const std::uint8_t> bytes, std::u16string_view shownPath,
                   std::u16string_view note) override;
     std::u16string PasswordShown(std::string_view name) const override;
@@ -82,5 +83,8 @@ class CameraMenuEditor : public DialogModel, public ProfileEditor {
     CameraSettings settings_;
     std::u16string clockText_;
 };
+
+// Opens the camera menu editor of the current model's class.
+std::unique_ptr<DialogModel> OpenCameraEditor(const EditorContext& ctx);
 
 }  // namespace quorvel

@@ -4,8 +4,8 @@
 #include <iterator>
 #include <span>
 
+#include "common/files/output_path.hpp"
 #include "common/labels.hpp"
-#include "common/output_path.hpp"
 
 namespace quorvel {
 namespace {

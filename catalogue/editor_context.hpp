@@ -10,7 +10,7 @@ namespace quorvel {
 class MessageSink;
 class FolderPicker;
 class ClockSource;
-class FileWriter;
+class FileStore;
 class ProfileActions;
 struct CapturedClock;
 
@@ -20,7 +20,7 @@ struct EditorContext {
     FolderPicker& folders;
     const ClockSource& clock;
     CapturedClock& capturedClock;  // shared by every editor of the run
-    FileWriter& files;
+    FileStore& files;
     ProgramSettings settings;
     // Save settings... and Open settings...; without them the two buttons do nothing.
     ProfileActions* profiles = nullptr;

@@ -10,7 +10,7 @@
 
 namespace quorvel {
 
-class FileWriter;
+class FileStore;
 
 // What an editor offers to a profile.
 class ProfileEditor {
@@ -20,7 +20,7 @@ class ProfileEditor {
     virtual std::u16string_view FileName() const = 0;
     // Makes the file as Generate would, with Generate's checks and messages, into files under
     // folder; false (after the message) when a value is refused. Says nothing when made.
-    virtual bool MakeFile(FileWriter& files, const std::u16string& folder) = 0;
+    virtual bool MakeFile(FileStore& files, const std::u16string& folder) = 0;
     // Shows the values of a file as Read shows them, with Read's rules and messages; shownPath
     // names the file in those messages, and note goes under Read's message. False when the
     // file was refused.

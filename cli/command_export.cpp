@@ -10,7 +10,7 @@
 #include "cli/console.hpp"
 #include "cli/exit_codes.hpp"
 #include "cli/inspection_output.hpp"
-#include "common/file_writer.hpp"
+#include "common/files/disk_file_store.hpp"
 #include "common/messages.hpp"
 #include "common/utf.hpp"
 #include "profile/model_text.hpp"
@@ -82,7 +82,7 @@ int RunExport(const ExportOptions& options) {
     if (options.outputFile.empty()) {
         PrintLine(std::string_view(exported.text).substr(0, exported.text.size() - 1));
     } else {
-        DiskFileWriter disk;
+        DiskFileStore disk;
         const std::u16string path = FromUtf8(options.outputFile);
         const auto* bytes = reinterpret_cast<const std::uint8_t*>(exported.text.data());
         const FileOutcome written = disk.WriteFile(path, {bytes, exported.text.size()});

@@ -9,9 +9,10 @@
 #include "cli/commands.hpp"
 #include "cli/console.hpp"
 #include "cli/exit_codes.hpp"
-#include "common/services/clock.hpp"
+#include "common/files/disk_file_store.hpp"
+#include "common/files/output_path.hpp"
 #include "common/messages.hpp"
-#include "common/output_path.hpp"
+#include "common/services/clock.hpp"
 #include "common/utf.hpp"
 #include "profile/profile_generation.hpp"
 #include "profile/settings_file.hpp"
@@ -27,7 +28,7 @@ struct GenerateOptions {
     AddendOptions addends;
 };
 
-int Report(const std::vector<SectionOutcome>& runs, const StagedFiles& staged, FileWriter& disk,
+int Report(const std::vector<SectionOutcome>& runs, const StagedFiles& staged, FileStore& disk,
            MessageLanguage language) {
     bool refused = false;
     bool failed = false;
@@ -83,7 +84,7 @@ int RunGenerate(const GenerateOptions& options) {
     StagedFiles staged;
     const std::vector<SectionOutcome> runs =
         StageRequestedFiles(request, program, SystemClock(), folder, staged);
-    DiskFileWriter disk;
+    DiskFileStore disk;
     return Report(runs, staged, disk, request.App().messageLanguage());
 }
 

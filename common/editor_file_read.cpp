@@ -1,12 +1,12 @@
 #include "common/editor_file_read.hpp"
 
-#include "common/services/message_sink.hpp"
 #include "common/messages.hpp"
+#include "common/services/message_sink.hpp"
 #include "common/utf.hpp"
 
 namespace quorvel {
 
-std::optional<std::vector<std::uint8_t>> ReadEditorFile(FileWriter& files, MessageSink& messages,
+std::optional<std::vector<std::uint8_t>> ReadEditorFile(FileStore& files, MessageSink& messages,
                                                         const std::u16string& path,
                                                         MessageLanguage language) {
     ReadOutcome file = files.ReadFile(path);

@@ -7,14 +7,14 @@
 #include <string>
 #include <vector>
 
-#include "common/file_writer.hpp"
 #include "common/message_language.hpp"
+#include "common/services/file_store.hpp"
 
 namespace quorvel {
 
 class MessageSink;
 
-std::optional<std::vector<std::uint8_t>> ReadEditorFile(FileWriter& files, MessageSink& messages,
+std::optional<std::vector<std::uint8_t>> ReadEditorFile(FileStore& files, MessageSink& messages,
                                                         const std::u16string& path,
                                                         MessageLanguage language);
 

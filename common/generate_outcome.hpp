@@ -5,9 +5,9 @@
 
 #include <string>
 
-#include "common/file_writer.hpp"
-#include "common/services/message_sink.hpp"
 #include "common/messages.hpp"
+#include "common/services/file_store.hpp"
+#include "common/services/message_sink.hpp"
 
 namespace quorvel {
 

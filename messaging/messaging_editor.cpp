@@ -105,7 +105,7 @@ bool MessagingEditor::OnProfileButton(int id, ProfileEditor& editor) {
     return true;
 }
 
-EditorContext MessagingEditor::ContextWithFiles(FileWriter& files) const {
+EditorContext MessagingEditor::ContextWithFiles(FileStore& files) const {
     EditorContext made{ctx_.app,           ctx_.messages, ctx_.folders, ctx_.clock,
                        ctx_.capturedClock, files,         ctx_.settings};
     made.profiles = ctx_.profiles;

@@ -15,10 +15,10 @@
 #include "catalogue/editor_context.hpp"
 #include "catalogue/profile_actions.hpp"
 #include "common/dialog/dialog_model.hpp"
+#include "common/files/output_path.hpp"
 #include "common/generate_outcome.hpp"
 #include "common/labels.hpp"
 #include "common/options.hpp"
-#include "common/output_path.hpp"
 #include "common/utf.hpp"
 #include "messaging/country_list.hpp"
 #include "messaging/messaging_file_read.hpp"
@@ -150,7 +150,7 @@ class MessagingEditor : public DialogModel {
     // Hands editor to the profile actions for a click on either button; false for other ids.
     bool OnProfileButton(int id, ProfileEditor& editor);
     // The context with its files replaced: where a profile's file is made.
-    EditorContext ContextWithFiles(FileWriter& files) const;
+    EditorContext ContextWithFiles(FileStore& files) const;
     // Generate's steps without the folder: the lists' choices taken, then write(), whose
     // refusal is shown. True when the file was made.
     template <typename Settings, typename Write>

@@ -6,8 +6,8 @@
 #include <string_view>
 
 #include "common/editor_file_read.hpp"
-#include "common/services/message_sink.hpp"
 #include "common/messages.hpp"
+#include "common/services/message_sink.hpp"
 #include "messaging/messaging_file_reading.hpp"
 
 namespace quorvel {
@@ -33,7 +33,7 @@ bool ShowMessagingFile(const Bytes& bytes, MessageSink& messages, std::u16string
 
 // The file at path, read and shown as ShowMessagingFile shows it.
 template <typename Read, typename Show>
-void ReadMessagingFile(FileWriter& files, MessageSink& messages, const std::u16string& path,
+void ReadMessagingFile(FileStore& files, MessageSink& messages, const std::u16string& path,
                        std::u16string_view addendSetting, MessageLanguage language, Read read,
                        Show show) {
     const auto bytes = ReadEditorFile(files, messages, path, language);

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "common/crc16.hpp"
-#include "common/output_path.hpp"
+#include "common/files/output_path.hpp"
 
 namespace quorvel {
 
@@ -48,7 +48,7 @@ std::vector<std::uint8_t> BuildScrambledFile(const PlainRecords& plain, bool add
     return file;
 }
 
-FileOutcome WriteScrambledRecordFile(FileWriter& files, std::u16string_view folder,
+FileOutcome WriteScrambledRecordFile(FileStore& files, std::u16string_view folder,
                                      std::u16string_view finalName, const PlainRecords& plain,
                                      bool addAddend, std::uint16_t addend) {
     return files.WriteFile(OutputPath(folder, finalName),

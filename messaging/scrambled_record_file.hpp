@@ -10,8 +10,8 @@
 #include <string_view>
 #include <vector>
 
-#include "common/file_writer.hpp"
 #include "common/record.hpp"
+#include "common/services/file_store.hpp"
 
 namespace quorvel {
 
@@ -37,7 +37,7 @@ std::vector<std::uint8_t> BuildScrambledFile(const PlainRecords& plain, bool add
 // Writes that file as finalName into the folder through the writer's safe replacement, whose
 // temporary file has a name of its own: no other name in the folder is taken or removed. An
 // error names the final file.
-FileOutcome WriteScrambledRecordFile(FileWriter& files, std::u16string_view folder,
+FileOutcome WriteScrambledRecordFile(FileStore& files, std::u16string_view folder,
                                      std::u16string_view finalName, const PlainRecords& plain,
                                      bool addAddend, std::uint16_t addend);
 

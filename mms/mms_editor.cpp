@@ -4,11 +4,12 @@
 #include <string>
 #include <utility>
 
+#include "catalogue/model_catalogue.hpp"
 #include "catalogue/program_settings.hpp"
 #include "common/labels.hpp"
-#include "common/services/message_sink.hpp"
 #include "common/messages.hpp"
 #include "common/options.hpp"
+#include "common/services/message_sink.hpp"
 #include "messaging/carrier_database.hpp"
 #include "messaging/country_list.hpp"
 #include "mms/mms_file.hpp"
@@ -403,7 +404,7 @@ std::u16string_view MmsEditor::FileName() const {
     return kMmsFileName;
 }
 
-bool MmsEditor::MakeFile(FileWriter& files, const std::u16string& folder) {
+bool MmsEditor::MakeFile(FileStore& files, const std::u16string& folder) {
     TakeOwnLists();
     return MessagingEditor::MakeFile(settings_, kFields, [&] {
         return GenerateMmsFile(ContextWithFiles(files), settings_, variant_.variant, model_,
@@ -425,6 +426,10 @@ std::u16string MmsEditor::PasswordShown(std::string_view name) const {
 
 bool MmsEditor::ShowsPassword() const {
     return !control(kMmsPasswordEdit).text.empty();
+}
+
+std::unique_ptr<DialogModel> OpenMmsEditor(const EditorContext& ctx) {
+    return std::make_unique<MmsEditor>(ctx, MmsEditorFor(ctx.app.modelIndex()));
 }
 
 }  // namespace quorvel

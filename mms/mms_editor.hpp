@@ -2,6 +2,8 @@
 // The MMS editor model of CQuorvelMMS and CQuorvelKBMMS: the controls, the rules that lock
 // and unlock the fields, and Generate.
 
+#include <memory>
+
 #include "catalogue/editor_context.hpp"
 #include "messaging/messaging_editor.hpp"
 #include "mms/mms_editor_variant.hpp"
@@ -15,7 +17,7 @@ class MmsEditor : public MessagingEditor, public ProfileEditor {
     MmsEditor(const EditorContext& ctx, MmsEditorClass editorClass);
 
     std::u16string_view FileName() const override;
-    bool MakeFile(FileWriter& files, const std::u16string& folder) override;
+    bool MakeFile(FileStore& files, const std::u16string& folder) override;
     bool ShowFile(std::span<const std::uint8_t> bytes, std::u16string_view shownPath,
                   std::u16string_view note) override;
     std::u16string PasswordShown(std::string_view name) const override;
@@ -61,5 +63,8 @@ class MmsEditor : public MessagingEditor, public ProfileEditor {
     int model_;
     MmsSettings settings_;
 };
+
+// Opens the MMS editor of the current model.
+std::unique_ptr<DialogModel> OpenMmsEditor(const EditorContext& ctx);
 
 }  // namespace quorvel

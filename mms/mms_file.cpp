@@ -2,9 +2,9 @@
 
 #include <utility>
 
+#include "common/files/output_path.hpp"
 #include "common/labels.hpp"
 #include "common/messages.hpp"
-#include "common/output_path.hpp"
 #include "messaging/scrambled_record_file.hpp"
 #include "mms/mms_file_rules.hpp"
 #include "mms/mms_preset_step.hpp"

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "catalogue/model_catalogue.hpp"
-#include "common/output_path.hpp"
+#include "common/files/output_path.hpp"
 #include "messaging/messaging_mode.hpp"
 #include "messaging/sms_remote_hours.hpp"
 

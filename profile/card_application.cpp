@@ -2,9 +2,9 @@
 
 #include <string_view>
 
-#include "common/file_writer.hpp"
 #include "common/message_language.hpp"
 #include "common/messages.hpp"
+#include "common/services/file_store.hpp"
 #include "common/utf.hpp"
 #include "profile/profile_generation.hpp"
 #include "profile/profile_texts.hpp"
@@ -35,7 +35,7 @@ CardApplication NothingWritten(const std::u16string& cardFolder, int language,
 
 CardApplication ApplyProfileToCard(const std::u16string& profilePath,
                                    const std::u16string& cardFolder, const ProgramSettings& program,
-                                   const ClockSource& clock, FileWriter& disk, int languageIndex) {
+                                   const ClockSource& clock, FileStore& disk, int languageIndex) {
     const ReadOutcome text = disk.ReadFile(profilePath);
     if (!text) return Unusable(profilePath, languageIndex, FromUtf8(text.failure().reason));
     const SettingsFileResult read = ReadSettings(

@@ -9,7 +9,7 @@
 namespace quorvel {
 
 class ClockSource;
-class FileWriter;
+class FileStore;
 
 struct CardApplication {
     bool written = false;
@@ -23,6 +23,6 @@ struct CardApplication {
 // of the messages; the reasons come from the same texts as the editors'.
 CardApplication ApplyProfileToCard(const std::u16string& profilePath,
                                    const std::u16string& cardFolder, const ProgramSettings& program,
-                                   const ClockSource& clock, FileWriter& disk, int languageIndex);
+                                   const ClockSource& clock, FileStore& disk, int languageIndex);
 
 }  // namespace quorvel

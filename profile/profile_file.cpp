@@ -24,7 +24,7 @@ bool NarrowToOwner(const fs::path& target) {
 
 }  // namespace
 
-FileOutcome WriteProfileFile(FileWriter& files, const std::u16string& path, std::string_view text,
+FileOutcome WriteProfileFile(FileStore& files, const std::u16string& path, std::string_view text,
                              bool ownerOnly) {
     const fs::path target(path);
     bool made = false;

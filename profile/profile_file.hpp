@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "common/file_writer.hpp"
+#include "common/services/file_store.hpp"
 
 namespace quorvel {
 
@@ -12,7 +12,7 @@ namespace quorvel {
 // owner only before any byte is written: an empty file made with those bits, or the old file
 // narrowed to them, whose bits the safe writer gives its temporary file. Windows has no such
 // bits here; a profile kept in the user's own folders is private to the user there.
-FileOutcome WriteProfileFile(FileWriter& files, const std::u16string& path, std::string_view text,
+FileOutcome WriteProfileFile(FileStore& files, const std::u16string& path, std::string_view text,
                              bool ownerOnly);
 
 }  // namespace quorvel

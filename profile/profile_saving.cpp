@@ -37,7 +37,7 @@ std::string SavedHeader(std::string text) {
 
 }  // namespace
 
-SavedProfile ProfileOfGeneratedFiles(const MemoryFiles& generated, int model,
+SavedProfile ProfileOfGeneratedFiles(const MemoryFileStore& generated, int model,
                                      const ProgramSettings& program, bool includePasswords) {
     SavedProfile saved;
     const Addends addends{program.mmsAddend, program.smtpAddend};

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "catalogue/program_settings.hpp"
-#include "common/memory_files.hpp"
+#include "common/files/memory_file_store.hpp"
 
 namespace quorvel {
 
@@ -19,7 +19,7 @@ struct SavedProfile {
 };
 
 // generated: the files made in memory by the generate functions for one model.
-SavedProfile ProfileOfGeneratedFiles(const MemoryFiles& generated, int model,
+SavedProfile ProfileOfGeneratedFiles(const MemoryFileStore& generated, int model,
                                      const ProgramSettings& program, bool includePasswords);
 
 }  // namespace quorvel

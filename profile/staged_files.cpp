@@ -1,6 +1,7 @@
 #include "profile/staged_files.hpp"
 
 #include <filesystem>
+#include <optional>
 
 namespace quorvel {
 
@@ -13,7 +14,7 @@ struct Previous {
     std::optional<std::vector<std::uint8_t>> bytes;  // nothing: existed but unreadable
 };
 
-Previous Remember(const std::u16string& path, FileWriter& disk) {
+Previous Remember(const std::u16string& path, FileStore& disk) {
     std::error_code ec;
     Previous previous{path, std::filesystem::exists(std::filesystem::path(path), ec)};
     if (previous.existed) {
@@ -23,7 +24,7 @@ Previous Remember(const std::u16string& path, FileWriter& disk) {
     return previous;
 }
 
-void Restore(const Previous& previous, FileWriter& disk) {
+void Restore(const Previous& previous, FileStore& disk) {
     if (!previous.existed) {
         disk.RemoveFile(previous.path);
     } else if (previous.bytes) {
@@ -33,7 +34,7 @@ void Restore(const Previous& previous, FileWriter& disk) {
 
 }  // namespace
 
-FileOutcome CommitStagedFiles(const StagedFiles& staged, FileWriter& disk) {
+FileOutcome CommitStagedFiles(const StagedFiles& staged, FileStore& disk) {
     std::vector<Previous> written;
     for (const std::u16string& path : staged.Paths()) {
         Previous previous = Remember(path, disk);

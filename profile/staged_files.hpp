@@ -3,16 +3,16 @@
 // one of them is ready: a refused section leaves no file behind, and neither does a folder
 // that turns out not to be writable.
 
-#include "common/file_writer.hpp"
-#include "common/memory_files.hpp"
+#include "common/files/memory_file_store.hpp"
+#include "common/services/file_store.hpp"
 
 namespace quorvel {
 
-using StagedFiles = MemoryFiles;
+using StagedFiles = MemoryFileStore;
 
 // Writes every staged file to disk, each all-or-nothing. When one fails, the files written
 // before it get their old contents back (or go again when they did not exist), and the
 // failure is returned.
-FileOutcome CommitStagedFiles(const StagedFiles& staged, FileWriter& disk);
+FileOutcome CommitStagedFiles(const StagedFiles& staged, FileStore& disk);
 
 }  // namespace quorvel

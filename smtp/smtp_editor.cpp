@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "catalogue/model_catalogue.hpp"
 #include "catalogue/program_settings.hpp"
 #include "common/labels.hpp"
 #include "common/options.hpp"
@@ -239,7 +240,7 @@ std::u16string_view SmtpEditor::FileName() const {
     return kSmtpFileName;
 }
 
-bool SmtpEditor::MakeFile(FileWriter& files, const std::u16string& folder) {
+bool SmtpEditor::MakeFile(FileStore& files, const std::u16string& folder) {
     if (variant_.statusList != 0) values_.smtpStatus = Selection(variant_.statusList);
     return MessagingEditor::MakeFile(values_, fields_, [&] {
         return GenerateSmtpFile(ContextWithFiles(files), values_, variant_.editorClass, folder);
@@ -263,6 +264,10 @@ std::u16string SmtpEditor::PasswordShown(std::string_view name) const {
 bool SmtpEditor::ShowsPassword() const {
     return !control(kSmtpGprsPasswordEdit).text.empty() ||
            !control(kSmtpSenderPasswordEdit).text.empty();
+}
+
+std::unique_ptr<DialogModel> OpenSmtpEditor(const EditorContext& ctx) {
+    return std::make_unique<SmtpEditor>(ctx, SmtpEditorFor(ctx.app.modelIndex()));
 }
 
 }  // namespace quorvel

@@ -2,6 +2,8 @@
 // The SMTP editor model of CQuorvelKASmtp and CQuorvelKBSmtp: one model, the differences
 // in SmtpEditorVariant.
 
+#include <memory>
+
 #include "catalogue/editor_context.hpp"
 #include "messaging/messaging_editor.hpp"
 #include "smtp/smtp_editor_variant.hpp"
@@ -15,7 +17,7 @@ class SmtpEditor : public MessagingEditor, public ProfileEditor {
     SmtpEditor(const EditorContext& ctx, SmtpEditorClass editorClass);
 
     std::u16string_view FileName() const override;
-    bool MakeFile(FileWriter& files, const std::u16string& folder) override;
+    bool MakeFile(FileStore& files, const std::u16string& folder) override;
     bool ShowFile(std::span<const std::uint8_t> bytes, std::u16string_view shownPath,
                   std::u16string_view note) override;
     std::u16string PasswordShown(std::string_view name) const override;
@@ -54,5 +56,8 @@ class SmtpEditor : public MessagingEditor, public ProfileEditor {
     const EditedText<SmtpSettings> phoneText_[1];
     const MessagingFields<SmtpSettings> fields_;
 };
+
+// Opens the SMTP editor of the current model.
+std::unique_ptr<DialogModel> OpenSmtpEditor(const EditorContext& ctx);
 
 }  // namespace quorvel

@@ -1,8 +1,8 @@
 #include "smtp/smtp_file.hpp"
 
+#include "common/files/output_path.hpp"
 #include "common/labels.hpp"
 #include "common/messages.hpp"
-#include "common/output_path.hpp"
 #include "messaging/scrambled_record_file.hpp"
 #include "smtp/smtp_carrier_preset.hpp"
 #include "smtp/smtp_records.hpp"

@@ -40,9 +40,9 @@ void WriteText(const fs::path& file, const std::string& text) {
 }
 
 // The files `quorvel-cli generate` makes from a settings file (its passwords all given).
-MemoryFiles Generated(const std::string& text, FakeEditorEnvironment& env,
-                      const std::u16string& folder) {
-    MemoryFiles staged;
+MemoryFileStore Generated(const std::string& text, FakeEditorEnvironment& env,
+                          const std::u16string& folder) {
+    MemoryFileStore staged;
     const SettingsFileResult read = ReadSettings(text, "profile", u"9947");
     EXPECT_TRUE(read.request) << read.error << "\n" << text;
     if (!read.request) return staged;
@@ -172,7 +172,7 @@ TEST_F(EditorProfilesTest, ASavedProfileGeneratesTheEditorsOwnBytes) {
         SaveProfile(run, saved, true);
         EXPECT_EQ(env.messages.Last(),
                   ProfileMessage(ProfileText::ProfileSaved, 2, saved.u16string()));
-        const MemoryFiles again = Generated(ReadText(saved), env, card.text());
+        const MemoryFileStore again = Generated(ReadText(saved), env, card.text());
         ASSERT_EQ(again.Paths().size(), 1u);
         EXPECT_EQ(again.BytesOf(again.Paths()[0]), written) << ReadText(saved);
         fs::remove(card.path() / fs::path(row.file));
@@ -198,7 +198,7 @@ TEST_F(EditorProfilesTest, AnExportedCardOpensWithEveryValue) {
             (row.kind == Kind::Camera ? std::string("[menu]\nvideoLengthSeconds = 17\n"
                                                     "intervalValue = 42\ncameraMode = 1\n")
                                       : std::string(kMessagingProfile));
-        const MemoryFiles files = Generated(source, env, card.text());
+        const MemoryFileStore files = Generated(source, env, card.text());
         const std::u16string path = files.Paths()[row.kind == Kind::Smtp ? 1 : 0];
         const FileInspection inspected =
             InspectFile(row.file, files.BytesOf(path), row.model,

@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include "common/services/link_opener.hpp"
 #include "catalogue/app_state.hpp"
-#include "common/memory_files.hpp"
+#include "common/files/memory_file_store.hpp"
+#include "common/services/link_opener.hpp"
 #include "scripted_dialog_runner.hpp"
 #include "support/fakes.hpp"
 
@@ -69,7 +69,7 @@ class CountedWindows : public ShellWindows {
     IgnoringLinkOpener links;
     testing::ScriptedSettingsFileStore profiles;
     testing::ScriptedFolderPicker folders;
-    MemoryFiles files;
+    MemoryFileStore files;
     testing::FixedClock clock;
 };
 

@@ -7,10 +7,10 @@
 #include <filesystem>
 
 #include "app/about_box_model.hpp"
-#include "common/services/link_opener.hpp"
 #include "app/stored_preferences.hpp"
 #include "catalogue/app_state.hpp"
-#include "common/output_path.hpp"
+#include "common/files/output_path.hpp"
+#include "common/services/link_opener.hpp"
 #include "common/utf.hpp"
 #include "scripted_dialog_runner.hpp"
 #include "support/fakes.hpp"
@@ -51,7 +51,7 @@ class MainWindowTest : public ::testing::Test {
     ScriptedDialogRunner runner;
     testing::ScriptedSettingsFileStore profiles;
     testing::ScriptedFolderPicker folders;
-    testing::FaultInjectingFileWriter files;
+    testing::FaultInjectingFileStore files;
     testing::FixedClock clock;
     ProgramSettings settings;
 };
@@ -334,9 +334,8 @@ TEST_F(ApplyProfileTest, TheNextCardTakesTheSameProfileWithoutAskingAgain) {
     EXPECT_TRUE(std::filesystem::exists(temp.path() / "first" / "menu.dat"));
     EXPECT_TRUE(std::filesystem::exists(temp.path() / "first" / "smtp.dat"));
     ASSERT_EQ(messages.shown.size(), 1u) << ToUtf8(messages.Last());
-    EXPECT_EQ(messages.shown[0].detail,
-              OutputPath(Card("first"), u"menu.dat") + u"\n" +
-                  OutputPath(Card("first"), u"smtp.dat"))
+    EXPECT_EQ(messages.shown[0].detail, OutputPath(Card("first"), u"menu.dat") + u"\n" +
+                                            OutputPath(Card("first"), u"smtp.dat"))
         << ToUtf8(messages.Last());
 
     window.UserClicks(kApplyProfileButton);  // the second card

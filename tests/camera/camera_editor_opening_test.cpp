@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <set>
 
-#include "camera/camera_editor_factory.hpp"
+#include "camera/camera_menu_editor.hpp"
 #include "camera/camera_options.hpp"
 #include "camera_editor_fixture.hpp"
+#include "common/files/output_path.hpp"
 #include "common/labels.hpp"
-#include "common/output_path.hpp"
 
 namespace quorvel::testing {
 namespace {

@@ -7,7 +7,7 @@
 #include "camera/camera_options.hpp"
 #include "camera/menu_record.hpp"
 #include "common/crc16.hpp"
-#include "common/output_path.hpp"
+#include "common/files/output_path.hpp"
 #include "common/utf.hpp"
 #include "support/control_snapshot.hpp"
 

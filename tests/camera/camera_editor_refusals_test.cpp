@@ -4,7 +4,7 @@
 
 #include "camera/menu_record.hpp"
 #include "camera_editor_fixture.hpp"
-#include "common/output_path.hpp"
+#include "common/files/output_path.hpp"
 #include "common/utf.hpp"
 
 namespace quorvel::testing {

@@ -4,7 +4,7 @@
 
 #include "camera_editor_fixture.hpp"
 #include "common/dialog/framework_texts.hpp"
-#include "common/output_path.hpp"
+#include "common/files/output_path.hpp"
 
 namespace quorvel::testing {
 namespace {

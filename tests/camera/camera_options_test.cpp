@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "common/output_path.hpp"
+#include "common/files/output_path.hpp"
 
 namespace quorvel {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "camera/camera_options.hpp"
 #include "camera/menu_record.hpp"
-#include "common/output_path.hpp"
+#include "common/files/output_path.hpp"
 #include "support/fakes.hpp"
 
 namespace quorvel {

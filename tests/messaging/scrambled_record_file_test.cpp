@@ -6,13 +6,13 @@
 #include <numeric>
 
 #include "common/crc16.hpp"
-#include "common/output_path.hpp"
+#include "common/files/output_path.hpp"
 #include "support/fakes.hpp"
 
 namespace quorvel {
 namespace {
 
-using testing::FaultInjectingFileWriter;
+using testing::FaultInjectingFileStore;
 using testing::ReadBytes;
 using testing::TempFolder;
 using testing::WriteBytes;
@@ -90,7 +90,7 @@ class ScrambledFileTest : public ::testing::Test {
     }
 
     TempFolder folder;
-    FaultInjectingFileWriter files;
+    FaultInjectingFileStore files;
 };
 
 TEST_F(ScrambledFileTest, FinalFileHoldsScrambledRecordsThenThePlainCheckRecord) {
@@ -247,7 +247,7 @@ TEST(CarriedAddend, CheckValueMinusCrcModulo65536) {
 }
 
 TEST(UnscrambleFile, RefusesWrongLengthsAndMissingLineEnds) {
-    FaultInjectingFileWriter files;
+    FaultInjectingFileStore files;
     TempFolder folder;
     ASSERT_TRUE(
         WriteScrambledRecordFile(files, folder.text(), u"smtp.dat", SampleRecords(), true, 0x5C3A));

@@ -5,11 +5,11 @@
 #include <filesystem>
 #include <set>
 
+#include "common/files/output_path.hpp"
 #include "common/messages.hpp"
-#include "common/output_path.hpp"
 #include "messaging/carrier_database.hpp"
 #include "messaging/scrambled_record_file.hpp"
-#include "mms/mms_editor_factory.hpp"
+#include "mms/mms_editor.hpp"
 #include "mms/mms_records.hpp"
 #include "support/fakes.hpp"
 

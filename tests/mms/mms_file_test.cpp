@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "common/files/output_path.hpp"
 #include "common/labels.hpp"
 #include "common/messages.hpp"
-#include "common/output_path.hpp"
 #include "messaging/carrier_database.hpp"
 #include "messaging/scrambled_record_file.hpp"
 #include "mms/mms_records.hpp"

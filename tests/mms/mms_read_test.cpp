@@ -6,11 +6,10 @@
 #include <functional>
 
 #include "common/dialog/control.hpp"
+#include "common/files/output_path.hpp"
 #include "common/messages.hpp"
-#include "common/output_path.hpp"
 #include "common/utf.hpp"
 #include "mms/mms_editor.hpp"
-#include "mms/mms_editor_factory.hpp"
 #include "mms/mms_file_reader.hpp"
 #include "mms/mms_records.hpp"
 #include "support/control_snapshot.hpp"

@@ -33,7 +33,7 @@ constexpr std::string_view kSmtp =
 struct CardRun {
     TempFolder folder;
     FixedClock clock;
-    testing::FaultInjectingFileWriter disk;
+    testing::FaultInjectingFileStore disk;
     ProgramSettings settings;
 
     std::filesystem::path card() const { return folder.path() / "card"; }
@@ -47,10 +47,10 @@ struct CardRun {
     }
 
     // What the generate functions write for the same profile, made in memory.
-    MemoryFiles Expected(std::string_view profile) {
+    MemoryFileStore Expected(std::string_view profile) {
         const SettingsFileResult read = ReadSettings(profile, "expected", u"9947");
         EXPECT_TRUE(read.request) << read.error;
-        MemoryFiles staged;
+        MemoryFileStore staged;
         StageRequestedFiles(*read.request, settings, clock, card().u16string(), staged);
         return staged;
     }
@@ -66,7 +66,7 @@ TEST(CardApplicationTest, WritesEveryFileOfTheProfileAndListsThem) {
         ASSERT_TRUE(applied.written) << ToUtf8(applied.message);
         EXPECT_NE(applied.message.find(u"The profile was written to the card:"),
                   std::u16string::npos);
-        const MemoryFiles expected = run.Expected(profile);
+        const MemoryFileStore expected = run.Expected(profile);
         ASSERT_FALSE(expected.Paths().empty());
         std::u16string listed;
         for (const std::u16string& path : expected.Paths()) {

@@ -25,11 +25,11 @@ using testing::ReadBytes;
 using testing::TempFolder;
 
 // The files `generate` makes from the profile text, with the same clock as the editor.
-MemoryFiles GenerateFromProfile(const std::string& text, FakeEditorEnvironment& env,
-                                const std::u16string& folder) {
+MemoryFileStore GenerateFromProfile(const std::string& text, FakeEditorEnvironment& env,
+                                    const std::u16string& folder) {
     const SettingsFileResult read = ReadSettings(text, "profile", u"9947");
     EXPECT_TRUE(read.request) << read.error << "\n" << text;
-    MemoryFiles staged;
+    MemoryFileStore staged;
     if (!read.request) return staged;
     const auto sections =
         StageRequestedFiles(*read.request, env.settings, env.clock, folder, staged);
@@ -54,7 +54,7 @@ TEST(ProfileSavingTest, ACameraEditorsProfileGeneratesItsBytes) {
         const auto written = ReadBytes(folder.path() / "menu.dat");
         ASSERT_FALSE(written.empty()) << "model " << model;
 
-        MemoryFiles generated;
+        MemoryFileStore generated;
         EditorContext ctx{env.app,           env.messages, env.folders, env.clock,
                           env.capturedClock, generated,    env.settings};
         ASSERT_TRUE(GenerateMenuFile(ctx, editor.settings(), editor.editorClass(),
@@ -62,7 +62,7 @@ TEST(ProfileSavingTest, ACameraEditorsProfileGeneratesItsBytes) {
         const SavedProfile saved = ProfileOfGeneratedFiles(generated, model, env.settings, true);
         ASSERT_TRUE(saved.ok) << saved.error;
         EXPECT_EQ(saved.text.find("clock ="), std::string::npos);
-        const MemoryFiles again = GenerateFromProfile(saved.text, env, folder.text());
+        const MemoryFileStore again = GenerateFromProfile(saved.text, env, folder.text());
         ASSERT_EQ(again.Paths().size(), 1u);
         EXPECT_EQ(again.BytesOf(again.Paths()[0]), written) << "model " << model << "\n"
                                                             << saved.text;
@@ -81,7 +81,7 @@ TEST(ProfileSavingTest, PasswordsAreLeftOutUnlessAskedFor) {
         "senderEmail = \"camera@example.org\"\nsenderPassword = \"mail-pw\"\n"
         "recipientEmail = \"ranger@example.org\"\n";
     FakeEditorEnvironment env;
-    const MemoryFiles generated = GenerateFromProfile(source, env, u"/card");
+    const MemoryFileStore generated = GenerateFromProfile(source, env, u"/card");
     ASSERT_EQ(generated.Paths().size(), 2u);
 
     const SavedProfile without = ProfileOfGeneratedFiles(generated, 4, env.settings, false);
@@ -95,7 +95,7 @@ TEST(ProfileSavingTest, PasswordsAreLeftOutUnlessAskedFor) {
     const SavedProfile with = ProfileOfGeneratedFiles(generated, 4, env.settings, true);
     ASSERT_TRUE(with.ok) << with.error;
     EXPECT_TRUE(with.holdsPassword);
-    const MemoryFiles again = GenerateFromProfile(with.text, env, u"/card");
+    const MemoryFileStore again = GenerateFromProfile(with.text, env, u"/card");
     for (const std::u16string& path : generated.Paths()) {
         EXPECT_EQ(again.BytesOf(path), generated.BytesOf(path)) << ToUtf8(path);
     }
@@ -107,7 +107,7 @@ TEST(ProfileSavingTest, PasswordsAreLeftOutUnlessAskedFor) {
 TEST(ProfileFileTest, AProfileWithAPasswordIsReadableByItsOwnerOnly) {
     namespace fs = std::filesystem;
     TempFolder folder;
-    testing::FaultInjectingFileWriter disk;
+    testing::FaultInjectingFileStore disk;
     const fs::path fresh = folder.path() / "fresh.toml";
     const fs::path replaced = folder.path() / "replaced.toml";
     const fs::path open = folder.path() / "open.toml";

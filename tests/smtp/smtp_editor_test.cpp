@@ -9,14 +9,13 @@
 #include <vector>
 
 #include "common/dialog/framework_texts.hpp"
+#include "common/files/output_path.hpp"
 #include "common/labels.hpp"
 #include "common/messages.hpp"
-#include "common/output_path.hpp"
 #include "common/utf.hpp"
 #include "messaging/carrier_database.hpp"
 #include "messaging/scrambled_record_file.hpp"
 #include "smtp/smtp_editor.hpp"
-#include "smtp/smtp_editor_factory.hpp"
 #include "smtp/smtp_records.hpp"
 #include "support/fakes.hpp"
 

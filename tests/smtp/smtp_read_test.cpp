@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "common/dialog/control.hpp"
-#include "common/output_path.hpp"
+#include "common/files/output_path.hpp"
 #include "common/utf.hpp"
 #include "smtp/smtp_editor.hpp"
 #include "smtp/smtp_file_reader.hpp"

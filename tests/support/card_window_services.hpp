@@ -18,7 +18,7 @@ struct CardWindowServices {
     RecordingMessageSink messages;
     ScriptedSettingsFileStore profiles;
     ScriptedFolderPicker folders;
-    FaultInjectingFileWriter files;
+    FaultInjectingFileStore files;
     FixedClock clock;
     ProgramSettings settings;
     ListedVolumes volumes;

@@ -52,8 +52,8 @@ bool ScriptedSettingsFileStore::Confirm(std::u16string_view question) {
     return answer;
 }
 
-std::optional<std::string> FaultInjectingFileWriter::InjectedFault(FileStep step,
-                                                                   const std::u16string& path) {
+std::optional<std::string> FaultInjectingFileStore::InjectedFault(FileStep step,
+                                                                  const std::u16string& path) {
     stepsReached.push_back(step);
     if (!failStep || *failStep != step) return std::nullopt;
     if (!failName.empty() &&
@@ -64,8 +64,8 @@ std::optional<std::string> FaultInjectingFileWriter::InjectedFault(FileStep step
     return reason;
 }
 
-std::u16string FaultInjectingFileWriter::TemporaryPathFor(const std::u16string& path, int attempt) {
-    if (!foreseeableNames) return DiskFileWriter::TemporaryPathFor(path, attempt);
+std::u16string FaultInjectingFileStore::TemporaryPathFor(const std::u16string& path, int attempt) {
+    if (!foreseeableNames) return DiskFileStore::TemporaryPathFor(path, attempt);
     const std::string suffix = ".tmp" + std::to_string(attempt);
     return path + std::u16string(suffix.begin(), suffix.end());
 }

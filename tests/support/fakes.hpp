@@ -10,8 +10,8 @@
 
 #include "catalogue/app_state.hpp"
 #include "catalogue/editor_context.hpp"
+#include "common/files/disk_file_store.hpp"
 #include "common/services/clock.hpp"
-#include "common/file_writer.hpp"
 #include "common/services/folder_picker.hpp"
 #include "common/services/message_sink.hpp"
 #include "common/services/preference_store.hpp"
@@ -90,7 +90,7 @@ class FixedSystemLanguage : public SystemLanguage {
 
 // The real disk writer with a fault injected at one step (optionally only for paths
 // ending in a given name). It notes every step it reaches, in order.
-class FaultInjectingFileWriter : public DiskFileWriter {
+class FaultInjectingFileStore : public DiskFileStore {
   public:
     void FailAt(FileStep step, std::u16string onlyForName = {}) {
         failStep = step;
@@ -165,7 +165,7 @@ struct FakeEditorEnvironment {
     ScriptedSettingsFileStore profiles;
     FixedClock clock;
     CapturedClock capturedClock;
-    FaultInjectingFileWriter files;
+    FaultInjectingFileStore files;
     ProgramSettings settings;
 
     EditorContext Context() {

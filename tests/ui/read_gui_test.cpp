@@ -8,7 +8,6 @@
 #include <cstring>
 #include <filesystem>
 
-#include "common/services/link_opener.hpp"
 #include "app/main_window_model.hpp"
 #include "app/program_windows.hpp"
 #include "app/startup.hpp"
@@ -16,6 +15,7 @@
 #include "camera/camera_options.hpp"
 #include "camera/menu_record.hpp"
 #include "common/dialog/control.hpp"
+#include "common/services/link_opener.hpp"
 #include "common/utf.hpp"
 #include "support/fakes.hpp"
 #include "widget_script_runner.hpp"
@@ -67,7 +67,7 @@ class ReadGuiTest : public ::testing::Test {
     ScriptedSettingsFileStore profiles;
     FixedClock clock;
     CapturedClock capturedClock;
-    DiskFileWriter files;
+    DiskFileStore files;
     NoLinks links;
     ProgramSettings settings;
     Runner runner;

@@ -7,13 +7,13 @@
 #include <filesystem>
 
 #include "app/about_box_model.hpp"
-#include "common/services/link_opener.hpp"
 #include "app/program_windows.hpp"
 #include "app/startup.hpp"
 #include "camera/camera_editor_variants.hpp"
 #include "catalogue/model_catalogue.hpp"
 #include "common/labels.hpp"
 #include "common/messages.hpp"
+#include "common/services/link_opener.hpp"
 #include "mms/mms_editor_variant.hpp"
 #include "smtp/smtp_editor_variant.hpp"
 #include "support/fakes.hpp"
@@ -66,7 +66,7 @@ class ShellGuiTest : public ::testing::Test {
     ScriptedSettingsFileStore profiles;
     FixedClock clock;
     CapturedClock capturedClock;
-    DiskFileWriter files;
+    DiskFileStore files;
     RecordingLinkOpener links;
     ProgramSettings settings;
     Runner runner;

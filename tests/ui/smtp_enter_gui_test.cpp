@@ -6,10 +6,10 @@
 #include <QLineEdit>
 #include <QTest>
 
-#include "common/services/link_opener.hpp"
 #include "app/main_window_model.hpp"
 #include "app/program_windows.hpp"
 #include "app/startup.hpp"
+#include "common/services/link_opener.hpp"
 #include "support/fakes.hpp"
 #include "widget_script_runner.hpp"
 
@@ -31,8 +31,8 @@ class SmtpEnterGuiTest : public ::testing::Test {
         app = StartUp(store, FixedSystemLanguage(1033));
     }
     void Run() {
-        ProgramWindows windows(ShellServices{app, store, messages, folders, profiles, clock, capturedClock,
-                                             files, links, runner, settings});
+        ProgramWindows windows(ShellServices{app, store, messages, folders, profiles, clock,
+                                             capturedClock, files, links, runner, settings});
         RunHandOver(windows, runner);
     }
     std::vector<int> Templates() const {
@@ -48,7 +48,7 @@ class SmtpEnterGuiTest : public ::testing::Test {
     ScriptedSettingsFileStore profiles;
     FixedClock clock;
     CapturedClock capturedClock;
-    DiskFileWriter files;
+    DiskFileStore files;
     NoLinks links;
     ProgramSettings settings;
     Runner runner;

@@ -25,7 +25,6 @@
 #include <string>
 #include <vector>
 
-#include "common/services/link_opener.hpp"
 #include "app/main_window_model.hpp"
 #include "app/program_windows.hpp"
 #include "app/startup.hpp"
@@ -34,6 +33,7 @@
 #include "catalogue/program_settings.hpp"
 #include "common/dialog/control.hpp"
 #include "common/messages.hpp"
+#include "common/services/link_opener.hpp"
 #include "messaging/scrambled_record_file.hpp"
 #include "mms/mms_file.hpp"
 #include "support/fakes.hpp"
@@ -419,7 +419,7 @@ TEST(WindowsFileNames, GenerateWritesIntoAFolderNamedOutsideTheAnsiCodePage) {
     ASSERT_TRUE(std::filesystem::create_directory(folder));
 
     FakeEditorEnvironment env;
-    DiskFileWriter files;  // the editors' writer, not the test's
+    DiskFileStore files;  // the editors' writer, not the test's
     EditorContext ctx{env.app,           env.messages, env.folders, env.clock,
                       env.capturedClock, files,        env.settings};
     ctx.settings.mmsAddend = 0x1357;
@@ -478,7 +478,7 @@ struct ProgramRun {
     ScriptedSettingsFileStore profiles;
     FixedClock clock;
     CapturedClock capturedClock;
-    DiskFileWriter files;
+    DiskFileStore files;
     RecordingLinks links;
     Runner runner;
 };

@@ -3,8 +3,8 @@
 #include "app/program_windows.hpp"
 #include "app/startup.hpp"
 #include "catalogue/program_settings.hpp"
+#include "common/files/disk_file_store.hpp"
 #include "common/services/clock.hpp"
-#include "common/file_writer.hpp"
 #include "ui/platform/desktop_link_opener.hpp"
 #include "ui/platform/desktop_preferences.hpp"
 #include "ui/platform/locale_system_language.hpp"
@@ -17,16 +17,16 @@
 namespace quorvel {
 
 void RunDesktopProgram(DialogRunner& runner) {
-    DiskFileWriter files;
+    DiskFileStore files;
     RunDesktopProgram(runner, files);
 }
 
-void RunDesktopProgram(DialogRunner& runner, FileWriter& files) {
+void RunDesktopProgram(DialogRunner& runner, FileStore& files) {
     RunDesktopProgram(runner, DesktopStandIns{files});
 }
 
 void RunDesktopProgram(DialogRunner& runner, const DesktopStandIns& standIns) {
-    FileWriter& files = standIns.files;
+    FileStore& files = standIns.files;
     DesktopPreferences desktopPreferences;
     PreferenceStore& preferences = desktopPreferences.store();
     AppState app = StartUp(preferences, LocaleSystemLanguage());

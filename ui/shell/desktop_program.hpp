@@ -5,7 +5,7 @@
 namespace quorvel {
 
 class DialogRunner;
-class FileWriter;
+class FileStore;
 class FolderPicker;
 class RemovableVolumes;
 class SettingsFileStore;
@@ -15,11 +15,11 @@ class SettingsFileStore;
 void RunDesktopProgram(DialogRunner& runner);
 
 // The same with the given files in place of the disk (the screenshot tool's sample card).
-void RunDesktopProgram(DialogRunner& runner, FileWriter& files);
+void RunDesktopProgram(DialogRunner& runner, FileStore& files);
 
 // What the screenshot tool puts in place of the system's; nothing given: the system's.
 struct DesktopStandIns {
-    FileWriter& files;
+    FileStore& files;
     const RemovableVolumes* volumes = nullptr;
     SettingsFileStore* profiles = nullptr;
     FolderPicker* folders = nullptr;

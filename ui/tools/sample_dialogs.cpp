@@ -7,23 +7,23 @@
 #include <optional>
 
 #include "app/about_box_model.hpp"
-#include "common/services/dialog_runner.hpp"
-#include "common/services/link_opener.hpp"
 #include "app/main_window_model.hpp"
 #include "app/stored_preferences.hpp"
-#include "camera/camera_editor_factory.hpp"
+#include "camera/camera_menu_editor.hpp"
 #include "camera/menu_record.hpp"
 #include "catalogue/editor_context.hpp"
 #include "catalogue/language_catalogue.hpp"
 #include "catalogue/model_catalogue.hpp"
-#include "common/file_writer.hpp"
+#include "common/services/dialog_runner.hpp"
+#include "common/services/file_store.hpp"
 #include "common/services/folder_picker.hpp"
+#include "common/services/link_opener.hpp"
 #include "common/services/message_sink.hpp"
 #include "common/services/preference_store.hpp"
 #include "common/services/removable_volumes.hpp"
 #include "common/services/settings_file_store.hpp"
-#include "mms/mms_editor_factory.hpp"
-#include "smtp/smtp_editor_factory.hpp"
+#include "mms/mms_editor.hpp"
+#include "smtp/smtp_editor.hpp"
 
 namespace quorvel {
 
@@ -69,7 +69,7 @@ class ReviewClock : public ClockSource {
     LocalTime Now() const override { return {2014, 5, 7, 10, 20, 30}; }
 };
 
-class RefusingFileWriter : public FileWriter {
+class RefusingFileStore : public FileStore {
   public:
     FileOutcome WriteFile(const std::u16string& path,
                           std::span<const std::uint8_t> /*bytes*/) override {
@@ -171,7 +171,7 @@ struct SampleRun::Services {
     CancellingSettingsFileStore profiles;
     ReviewClock clock;
     CapturedClock capturedClock;
-    RefusingFileWriter files;
+    RefusingFileStore files;
     MemoryPreferences preferences;
     IgnoredLinks links;
     IgnoredRunner runner;

@@ -28,16 +28,16 @@
 #include <cstdlib>
 #include <utility>
 
-#include "common/services/dialog_runner.hpp"
 #include "app/main_window_model.hpp"
 #include "camera/camera_editor_variants.hpp"
 #include "camera/camera_options.hpp"
 #include "camera/menu_record.hpp"
 #include "common/dialog/dialog_model.hpp"
-#include "common/services/folder_picker.hpp"
-#include "common/memory_files.hpp"
+#include "common/files/memory_file_store.hpp"
+#include "common/files/output_path.hpp"
 #include "common/messages.hpp"
-#include "common/output_path.hpp"
+#include "common/services/dialog_runner.hpp"
+#include "common/services/folder_picker.hpp"
 #include "common/services/removable_volumes.hpp"
 #include "common/services/settings_file_store.hpp"
 #include "ui/dialog/dialog_widget.hpp"
@@ -109,7 +109,7 @@ class SampleChoices : public quorvel::SettingsFileStore, public quorvel::FolderP
 
 class ScreenshotRunner : public quorvel::DialogRunner {
   public:
-    ScreenshotRunner(QDir folder, quorvel::MemoryFiles& card)
+    ScreenshotRunner(QDir folder, quorvel::MemoryFileStore& card)
         : folder_(std::move(folder)), card_(card) {}
 
     void RunModal(quorvel::DialogModel& model, int templateNumber) override {
@@ -231,7 +231,7 @@ class ScreenshotRunner : public quorvel::DialogRunner {
     }
 
     QDir folder_;
-    quorvel::MemoryFiles& card_;
+    quorvel::MemoryFileStore& card_;
     QStringList saved_;
     bool openedEditor_ = false;
     bool ok_ = true;
@@ -266,7 +266,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     menu.close();
-    quorvel::MemoryFiles card;
+    quorvel::MemoryFileStore card;
     SampleCard volumes(cardRoot);
     SampleChoices choices;
     ScreenshotRunner runner(folder, card);

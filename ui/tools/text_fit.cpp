@@ -13,7 +13,7 @@
 #include <QStyleOptionFrame>
 
 #include "common/dialog/dialog_model.hpp"
-#include "common/output_path.hpp"
+#include "common/files/output_path.hpp"
 #include "ui/dialog/dialog_widget.hpp"
 #include "ui/platform/qt_text.hpp"
 

@@ -1,4 +1,4 @@
-#include "common/file_writer.hpp"
+#include "common/files/disk_file_store.hpp"
 
 #include <atomic>
 #include <chrono>
@@ -6,7 +6,7 @@
 #include <random>
 #include <system_error>
 
-#include "common/file_handle.hpp"
+#include "common/files/file_handle.hpp"
 
 namespace quorvel {
 
@@ -52,12 +52,12 @@ std::u16string RandomPart() {
 
 }  // namespace
 
-std::u16string DiskFileWriter::TemporaryPathFor(const std::u16string& path, int /*attempt*/) {
+std::u16string DiskFileStore::TemporaryPathFor(const std::u16string& path, int /*attempt*/) {
     return path + u"." + RandomPart() + u".quorvel-tmp";
 }
 
-FileOutcome DiskFileWriter::WriteFile(const std::u16string& path,
-                                      std::span<const std::uint8_t> bytes) {
+FileOutcome DiskFileStore::WriteFile(const std::u16string& path,
+                                     std::span<const std::uint8_t> bytes) {
     const fs::path target = FsPath(path);
     if (auto fault = InjectedFault(FileStep::Create, path)) return Failure(path, *fault);
     if (auto replaceable = MayReplace(target); !replaceable) {
@@ -106,7 +106,7 @@ FileOutcome DiskFileWriter::WriteFile(const std::u16string& path,
     return {};
 }
 
-ReadOutcome DiskFileWriter::ReadFile(const std::u16string& path) {
+ReadOutcome DiskFileStore::ReadFile(const std::u16string& path) {
     if (auto fault = InjectedFault(FileStep::Read, path)) return Failure(path, *fault);
     FileHandle file;
     if (auto opened = file.OpenForReading(FsPath(path)); !opened) {
@@ -117,7 +117,7 @@ ReadOutcome DiskFileWriter::ReadFile(const std::u16string& path) {
     return std::move(bytes).value();
 }
 
-FileOutcome DiskFileWriter::RemoveFile(const std::u16string& path) {
+FileOutcome DiskFileStore::RemoveFile(const std::u16string& path) {
     if (auto fault = InjectedFault(FileStep::Delete, path)) return Failure(path, *fault);
     if (auto removed = RemoveFileEntry(FsPath(path)); !removed) {
         return Failure(path, removed.failure());

@@ -1,4 +1,4 @@
-#include "common/file_handle.hpp"
+#include "common/files/file_handle.hpp"
 
 #include <fcntl.h>
 #include <sys/stat.h>

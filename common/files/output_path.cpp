@@ -1,4 +1,4 @@
-#include "common/output_path.hpp"
+#include "common/files/output_path.hpp"
 
 #include <cstdlib>
 

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "common/file_writer.hpp"
+#include "common/services/file_store.hpp"
 
 namespace quorvel {
 
-class MemoryFiles : public FileWriter {
+class MemoryFileStore : public FileStore {
   public:
     FileOutcome WriteFile(const std::u16string& path, std::span<const std::uint8_t> bytes) override;
     ReadOutcome ReadFile(const std::u16string& path) override;

@@ -1,4 +1,4 @@
-#include "common/file_writer.hpp"
+#include "common/files/disk_file_store.hpp"
 
 #include <gtest/gtest.h>
 
@@ -7,14 +7,14 @@
 #include <filesystem>
 #include <iterator>
 
-#include "common/output_path.hpp"
+#include "common/files/output_path.hpp"
 #include "common/utf.hpp"
 #include "support/fakes.hpp"
 
 namespace quorvel {
 namespace {
 
-using testing::FaultInjectingFileWriter;
+using testing::FaultInjectingFileStore;
 using testing::ReadBytes;
 using testing::TempFolder;
 using testing::WriteBytes;
@@ -23,9 +23,9 @@ namespace fs = std::filesystem;
 const std::vector<std::uint8_t> kGood = {1, 2, 3, 4, 5, 6};
 const std::vector<std::uint8_t> kNew = {9, 9, 9};
 
-TEST(DiskFileWriter, WritesReadsAndRemoves) {
+TEST(DiskFileStore, WritesReadsAndRemoves) {
     TempFolder folder;
-    DiskFileWriter files;
+    DiskFileStore files;
     const std::u16string path = OutputPath(folder.text(), u"menu.dat");
     ASSERT_TRUE(files.WriteFile(path, kGood));
     EXPECT_EQ(ReadBytes(folder.path() / "menu.dat"), kGood);
@@ -41,12 +41,12 @@ TEST(DiskFileWriter, WritesReadsAndRemoves) {
 
 // Folder names outside the ANSI code page of a Windows PC (and outside ASCII anywhere) go
 // through the wide-character file functions there.
-TEST(DiskFileWriter, FolderNamesBeyondAsciiWork) {
+TEST(DiskFileStore, FolderNamesBeyondAsciiWork) {
     for (const std::u8string_view name : {u8"Données", u8"相机", u8"Données/相机"}) {
         TempFolder folder;
         const std::filesystem::path dir = folder.path() / std::filesystem::path(name);
         std::filesystem::create_directories(dir);
-        DiskFileWriter files;
+        DiskFileStore files;
         const std::u16string path = OutputPath(dir.u16string(), u"smtp.dat");
         SCOPED_TRACE(ToUtf8(path));
         ASSERT_TRUE(files.WriteFile(path, kGood));
@@ -61,9 +61,9 @@ TEST(DiskFileWriter, FolderNamesBeyondAsciiWork) {
     }
 }
 
-TEST(DiskFileWriter, FailuresNameTheFileAndTheSystemsReason) {
+TEST(DiskFileStore, FailuresNameTheFileAndTheSystemsReason) {
     TempFolder folder;
-    DiskFileWriter files;
+    DiskFileStore files;
     const std::u16string missing = OutputPath(folder.text() + u"/no-such-folder", u"menu.dat");
     const FileOutcome write = files.WriteFile(missing, kGood);
     ASSERT_FALSE(write);
@@ -76,12 +76,12 @@ TEST(DiskFileWriter, FailuresNameTheFileAndTheSystemsReason) {
     EXPECT_FALSE(read.failure().reason.empty());
 }
 
-TEST(DiskFileWriter, AFailureAtAnyStepLeavesThePreviousFileIntactAndNoTemporaryFile) {
+TEST(DiskFileStore, AFailureAtAnyStepLeavesThePreviousFileIntactAndNoTemporaryFile) {
     for (const FileStep step :
          {FileStep::Create, FileStep::Write, FileStep::Flush, FileStep::Rename}) {
         TempFolder folder;
         WriteBytes(folder.path() / "setup.dat", kGood);
-        FaultInjectingFileWriter files;
+        FaultInjectingFileStore files;
         files.FailAt(step);
         const std::u16string path = OutputPath(folder.text(), u"setup.dat");
         const FileOutcome result = files.WriteFile(path, kNew);
@@ -94,10 +94,10 @@ TEST(DiskFileWriter, AFailureAtAnyStepLeavesThePreviousFileIntactAndNoTemporaryF
     }
 }
 
-TEST(DiskFileWriter, InjectedDeleteAndReadFailuresAreReported) {
+TEST(DiskFileStore, InjectedDeleteAndReadFailuresAreReported) {
     TempFolder folder;
     WriteBytes(folder.path() / "smtp.dat", kGood);
-    FaultInjectingFileWriter files;
+    FaultInjectingFileStore files;
     const std::u16string path = OutputPath(folder.text(), u"smtp.dat");
     files.FailAt(FileStep::Delete);
     EXPECT_FALSE(files.RemoveFile(path));
@@ -108,18 +108,18 @@ TEST(DiskFileWriter, InjectedDeleteAndReadFailuresAreReported) {
     EXPECT_TRUE(files.ReadFile(path));
 }
 
-TEST(DiskFileWriter, AFaultCanBeLimitedToOneFileName) {
+TEST(DiskFileStore, AFaultCanBeLimitedToOneFileName) {
     TempFolder folder;
-    FaultInjectingFileWriter files;
+    FaultInjectingFileStore files;
     files.FailAt(FileStep::Rename, u"smtp.dat");
     EXPECT_TRUE(files.WriteFile(OutputPath(folder.text(), u"setup.dat"), kGood));
     EXPECT_FALSE(files.WriteFile(OutputPath(folder.text(), u"smtp.dat"), kGood));
 }
 
-TEST(DiskFileWriter, AFolderFlushFailureComesAfterTheRename) {
+TEST(DiskFileStore, AFolderFlushFailureComesAfterTheRename) {
     TempFolder folder;
     WriteBytes(folder.path() / "menu.dat", kGood);
-    FaultInjectingFileWriter files;
+    FaultInjectingFileStore files;
     const std::u16string path = OutputPath(folder.text(), u"menu.dat");
     ASSERT_TRUE(files.WriteFile(path, kNew));
     EXPECT_EQ(files.stepsReached,
@@ -157,7 +157,7 @@ class PlantedLinks : public ::testing::Test {
 
     TempFolder folder;
     TempFolder victim;
-    FaultInjectingFileWriter files;
+    FaultInjectingFileStore files;
 };
 
 TEST_F(PlantedLinks, UnderEveryTemporaryNameTheWriteFailsAndNoLinkIsFollowed) {
@@ -165,7 +165,7 @@ TEST_F(PlantedLinks, UnderEveryTemporaryNameTheWriteFailsAndNoLinkIsFollowed) {
     GTEST_SKIP() << "POSIX symbolic links and permission bits; Windows runs have neither";
 #endif
     WriteBytes(folder.path() / "menu.dat", kGood);
-    for (int i = 0; i < DiskFileWriter::kTemporaryNameAttempts; ++i) {
+    for (int i = 0; i < DiskFileStore::kTemporaryNameAttempts; ++i) {
         Plant("menu.dat.tmp" + std::to_string(i), i);
     }
     const FileOutcome result = files.WriteFile(Target(), kNew);
@@ -174,7 +174,7 @@ TEST_F(PlantedLinks, UnderEveryTemporaryNameTheWriteFailsAndNoLinkIsFollowed) {
     EXPECT_EQ(result.failure().reason, "File exists");
     ExpectVictimUntouched();
     EXPECT_EQ(ReadBytes(folder.path() / "menu.dat"), kGood);
-    for (int i = 0; i < DiskFileWriter::kTemporaryNameAttempts; ++i) {
+    for (int i = 0; i < DiskFileStore::kTemporaryNameAttempts; ++i) {
         EXPECT_TRUE(fs::is_symlink(folder.path() / ("menu.dat.tmp" + std::to_string(i))));
     }
 }
@@ -207,7 +207,7 @@ TEST_F(PlantedLinks, ALinkInPlaceOfTheTargetIsReplacedNotFollowed) {
     }
 }
 
-TEST(DiskFileWriter, ATargetThatMayNotBeReplacedIsRefusedAndLeftAlone) {
+TEST(DiskFileStore, ATargetThatMayNotBeReplacedIsRefusedAndLeftAlone) {
     struct Case {
         const char* what;
         fs::perms permissions;  // of a plain file; none: a folder stands there
@@ -230,7 +230,7 @@ TEST(DiskFileWriter, ATargetThatMayNotBeReplacedIsRefusedAndLeftAlone) {
             WriteBytes(target, kGood);
             fs::permissions(target, c.permissions);
         }
-        FaultInjectingFileWriter files;
+        FaultInjectingFileStore files;
         const FileOutcome result = files.WriteFile(target.u16string(), kNew);
         ASSERT_FALSE(result);
         EXPECT_EQ(result.failure().path, target.u16string());
@@ -243,7 +243,7 @@ TEST(DiskFileWriter, ATargetThatMayNotBeReplacedIsRefusedAndLeftAlone) {
     }
 }
 
-TEST(DiskFileWriter, TheNewFileKeepsTheOldFilesPermissionBits) {
+TEST(DiskFileStore, TheNewFileKeepsTheOldFilesPermissionBits) {
 #if defined(_WIN32)
     GTEST_SKIP() << "POSIX symbolic links and permission bits; Windows runs have neither";
 #endif
@@ -253,7 +253,7 @@ TEST(DiskFileWriter, TheNewFileKeepsTheOldFilesPermissionBits) {
         const fs::path target = folder.path() / "setup.dat";
         WriteBytes(target, kGood);
         fs::permissions(target, static_cast<fs::perms>(mode));
-        DiskFileWriter files;
+        DiskFileStore files;
         ASSERT_TRUE(files.WriteFile(target.u16string(), kNew));
         EXPECT_EQ(static_cast<unsigned>(fs::status(target).permissions()), mode);
         fs::permissions(target, fs::perms::owner_read, fs::perm_options::add);
@@ -261,13 +261,13 @@ TEST(DiskFileWriter, TheNewFileKeepsTheOldFilesPermissionBits) {
     }
 }
 
-TEST(DiskFileWriter, ANewFileGetsTheUsualModeOfANewFile) {
+TEST(DiskFileStore, ANewFileGetsTheUsualModeOfANewFile) {
 #if defined(_WIN32)
     GTEST_SKIP() << "POSIX symbolic links and permission bits; Windows runs have neither";
 #endif
     TempFolder folder;
     const mode_t old = ::umask(027);
-    DiskFileWriter files;
+    DiskFileStore files;
     const bool written =
         static_cast<bool>(files.WriteFile(OutputPath(folder.text(), u"menu.dat"), kNew));
     ::umask(old);
