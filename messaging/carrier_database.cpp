@@ -81,4 +81,11 @@ std::optional<GprsPreset> LookupGprsPreset(int smtpPosition, int operatorIndex) 
     return row->preset;
 }
 
+ReadFailure NoSuchCarrier(int countrySlot, int operatorIndex) {
+    return {ReadReason::NoSuchCarrier,
+            {"countrySlot, operatorIndex",
+             std::to_string(countrySlot) + ", " + std::to_string(operatorIndex),
+             "a carrier of the database"}};
+}
+
 }  // namespace quorvel

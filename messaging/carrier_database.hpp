@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "common/reading.hpp"
 #include "messaging/carrier_presets.hpp"
 
 namespace quorvel {
@@ -29,5 +30,8 @@ std::vector<std::u16string> GprsOperatorNames(int smtpPosition, bool chineseName
 // range.
 std::optional<MmsPreset> LookupMmsPreset(int slot, int operatorIndex);
 std::optional<GprsPreset> LookupGprsPreset(int smtpPosition, int operatorIndex);
+
+// Why a preset step takes nothing: the settings name a carrier the database does not have.
+ReadFailure NoSuchCarrier(int countrySlot, int operatorIndex);
 
 }  // namespace quorvel

@@ -13,23 +13,25 @@
 
 #include "common/hex_text.hpp"
 #include "common/messages.hpp"
+#include "common/outcome.hpp"
 #include "common/reading.hpp"
 #include "messaging/record_file_reader.hpp"
 
 namespace quorvel {
 
-// Why a model's editor would not write the records it reads; None when it writes exactly them.
-enum class Misfit {
-    None,
-    NoSuchCarrier,    // Auto mode with a country or operator the database does not have
-    NoSuchSendEntry,  // an MMS Send position outside the model's list
-    Unstorable,       // a text does not convert back into the file's code page
-    Records,          // see difference
-};
-struct RecordsFit {
-    Misfit misfit = Misfit::None;
+// Why a model's editor would not write the records it reads.
+struct Misfit {
+    enum class Reason {
+        NoSuchCarrier,    // Auto mode with a country or operator the database does not have
+        NoSuchSendEntry,  // an MMS Send position outside the model's list
+        Unstorable,       // a text does not convert back into the file's code page
+        Records,          // see difference
+    };
+    Reason reason = Reason::Records;
     RecordDifference difference{};  // Records: the first byte that differs
 };
+// The check that the editor writes exactly the records read: it passes, or the misfit.
+using RecordsFit = Outcome<Done, Misfit>;
 
 // What a reading found, apart from the settings themselves. The problem is None when the
 // file was read, else the first step that failed:
@@ -37,14 +39,14 @@ struct RecordsFit {
 //   CheckMismatch: the check value does not carry the expected addend: damage, or another
 //     program's addend;
 //   ForeignValues: the settings record holds values no editor of the kind writes;
-//   OtherModel: the model's editor would write other records for these settings: see fit;
+//   OtherModel: the model's editor would write other records for these settings: see misfit;
 //   RuleBroken: a value the model's editor never lets a user make: see ruleBreak.
 struct MessagingFileVerdict {
     ReadReason problem = ReadReason::None;
     ReadDetail detail;
     RecordFileReading container;
     std::uint16_t expectedAddend = 0;  // set from the check value step on
-    RecordsFit fit;
+    std::optional<Misfit> misfit;      // OtherModel: why
     std::optional<ValueRuleBreak> ruleBreak;
     explicit operator bool() const { return problem == ReadReason::None; }
 };
@@ -86,14 +88,14 @@ auto ReadMessagingFileBytes(std::span<const std::uint8_t> file, const Kind& kind
     Reading<Decoded> decoded = kind.Decode(r.container.records);
     if (!decoded) return refuse(decoded.reason(), decoded.detail());
     r.decoded = *std::move(decoded);
-    r.fit = kind.Fit(r.decoded, r.container.records);
-    if (r.fit.misfit == Misfit::Records) {
-        const RecordDifference& d = r.fit.difference;
+    if (const RecordsFit fit = kind.Fit(r.decoded, r.container.records); !fit) {
+        r.misfit = fit.failure();
+        if (r.misfit->reason != Misfit::Reason::Records) return refuse(ReadReason::OtherModel, {});
+        const RecordDifference& d = r.misfit->difference;
         return refuse(ReadReason::OtherModel,
                       {"record " + std::to_string(d.record) + " byte " + std::to_string(d.byte),
                        Hex8(d.found), Hex8(d.written)});
     }
-    if (r.fit.misfit != Misfit::None) return refuse(ReadReason::OtherModel, {});
     r.ruleBreak = kind.RuleBreak(r.decoded);
     if (r.ruleBreak) return refuse(ReadReason::RuleBroken, {r.ruleBreak->field, "", ""});
     return r;

@@ -35,17 +35,20 @@ GenerateOutcome GenerateMmsFile(const EditorContext& ctx, const MmsSettings& set
     if (!forFile) return refuse(Message::ChoiceOutsideList);
     if (const auto failure = CheckMmsRemoteControl(*forFile)) return refuse(*failure);
 
-    const MmsRecordsResult built =
+    const auto built =
         BuildMmsRecords(*forFile, variant, model, ctx.app.FileLanguageByte(), ctx.app.TvModeByte());
-    if (built.status == MmsRecordsStatus::OutOfRange) return refuse(Message::ChoiceOutsideList);
-    if (built.status == MmsRecordsStatus::Unstorable) {
-        const auto fieldName = LabelText(MmsFieldLabel(built.field), ctx.app.languageIndex());
-        return RefusedOutcome(UnstorableTextMessage(fieldName, built.character, language));
+    if (!built) {
+        const MmsRecordsRefusal& refusal = built.failure();
+        if (refusal.reason == MmsRecordsRefusal::Reason::OutOfRange) {
+            return refuse(Message::ChoiceOutsideList);
+        }
+        const auto fieldName = LabelText(MmsFieldLabel(refusal.field), ctx.app.languageIndex());
+        return RefusedOutcome(UnstorableTextMessage(fieldName, refusal.character, language));
     }
 
     const bool international = forFile->phoneFormat == PhoneFormat::International;
     const FileOutcome written = WriteScrambledRecordFile(
-        ctx.files, folder, kMmsFileName, built.records, international, ctx.settings.mmsAddend);
+        ctx.files, folder, kMmsFileName, built.value(), international, ctx.settings.mmsAddend);
     return OutcomeOfWrite(written, OutputPath(folder, kMmsFileName), Message::MmsGenerated,
                           language);
 }

@@ -25,13 +25,16 @@ struct MmsFileKind {
         const MmsVariant variant = MmsVariantOf(MmsEditorFor(model));
         const auto forFile =
             ApplyMmsPreset(WithoutUnusedFields(MmsFieldsOf(model), decoded.settings));
-        if (!forFile) return {Misfit::NoSuchCarrier};
-        const MmsRecordsResult built =
+        if (!forFile) return Failed{Misfit{Misfit::Reason::NoSuchCarrier}};
+        const auto built =
             BuildMmsRecords(*forFile, variant, model, decoded.languageByte, decoded.tvModeByte);
-        if (built.status == MmsRecordsStatus::OutOfRange) return {Misfit::NoSuchSendEntry};
-        if (built.status == MmsRecordsStatus::Unstorable) return {Misfit::Unstorable};
-        if (const auto difference = FirstRecordDifference(built.records, file)) {
-            return {Misfit::Records, *difference};
+        if (!built) {
+            return Failed{Misfit{built.failure().reason == MmsRecordsRefusal::Reason::OutOfRange
+                                     ? Misfit::Reason::NoSuchSendEntry
+                                     : Misfit::Reason::Unstorable}};
+        }
+        if (const auto difference = FirstRecordDifference(built.value(), file)) {
+            return Failed{Misfit{Misfit::Reason::Records, *difference}};
         }
         return {};
     }

@@ -17,11 +17,7 @@ Reading<MmsSettings> ApplyMmsPreset(const MmsSettings& settings) {
     if (settings.mode == MessagingMode::Manual) return settings;
     const auto preset = LookupMmsPreset(settings.countrySlot, settings.operatorIndex);
     if (!preset) {
-        return ReadFailure{
-            ReadReason::NoSuchCarrier,
-            {"countrySlot, operatorIndex",
-             std::to_string(settings.countrySlot) + ", " + std::to_string(settings.operatorIndex),
-             "a carrier of the database"}};
+        return NoSuchCarrier(settings.countrySlot, settings.operatorIndex);
     }
     MmsSettings forFile = settings;
     forFile.url = Widen(preset->url);

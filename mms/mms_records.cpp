@@ -109,26 +109,23 @@ Label MmsFieldLabel(MmsTextField field) {
     return kTextFields[static_cast<std::size_t>(field)].label;
 }
 
-MmsRecordsResult BuildMmsRecords(const MmsSettings& settings, MmsVariant variant, int model,
-                                 std::uint8_t languageByte, std::uint8_t tvModeByte) {
-    MmsRecordsResult result;
-    if (!HasValidChoices(settings, variant, model)) {
-        result.status = MmsRecordsStatus::OutOfRange;
-        return result;
-    }
+Outcome<PlainRecords, MmsRecordsRefusal> BuildMmsRecords(const MmsSettings& settings,
+                                                         MmsVariant variant, int model,
+                                                         std::uint8_t languageByte,
+                                                         std::uint8_t tvModeByte) {
+    if (!HasValidChoices(settings, variant, model)) return Failed{MmsRecordsRefusal{}};
     const std::uint8_t sendCode = *MmsSendCode(variant, model, settings.sendPosition);
-    result.records[0] = SettingsRecord(settings, sendCode, languageByte, tvModeByte);
+    PlainRecords records{};
+    records[0] = SettingsRecord(settings, sendCode, languageByte, tvModeByte);
     for (std::size_t i = 0; i < kTextFields.size(); ++i) {
         TextRecord text = MakeTextRecord(settings.*kTextFields[i].text);
         if (text.narrow.status == NarrowStatus::Unstorable) {
-            result.status = MmsRecordsStatus::Unstorable;
-            result.field = kTextFields[i].field;
-            result.character = text.narrow.failedCharacter;
-            return result;
+            return Failed{MmsRecordsRefusal{MmsRecordsRefusal::Reason::Unstorable,
+                                            kTextFields[i].field, text.narrow.failedCharacter}};
         }
-        result.records[i + 1] = text.record;
+        records[i + 1] = text.record;
     }
-    return result;
+    return records;
 }
 
 bool StoresInternationalFormat(const RecordBlock& settingsRecord) {

@@ -29,22 +29,22 @@ enum class MmsTextField {
 // The label that names the field in the editor (and in the message about an unstorable text).
 Label MmsFieldLabel(MmsTextField field);
 
-enum class MmsRecordsStatus {
-    Ok,
-    Unstorable,  // a text holds a character the code page cannot store; nothing may be written
-    OutOfRange,  // a choice or number outside its list or range, which no editor produces
-};
-
-struct MmsRecordsResult {
-    MmsRecordsStatus status = MmsRecordsStatus::Ok;
-    PlainRecords records{};
+// Why no records may be written for the settings.
+struct MmsRecordsRefusal {
+    enum class Reason {
+        Unstorable,  // a text holds a character the code page cannot store
+        OutOfRange,  // a choice or number outside its list or range, which no editor produces
+    };
+    Reason reason = Reason::OutOfRange;
     MmsTextField field = MmsTextField::Url;  // the refused text when Unstorable
     char16_t character = 0;                  // its first character the code page cannot hold
 };
 
 // The records of the settings as the file stores them (after the preset step).
-MmsRecordsResult BuildMmsRecords(const MmsSettings& settings, MmsVariant variant, int model,
-                                 std::uint8_t languageByte, std::uint8_t tvModeByte);
+Outcome<PlainRecords, MmsRecordsRefusal> BuildMmsRecords(const MmsSettings& settings,
+                                                         MmsVariant variant, int model,
+                                                         std::uint8_t languageByte,
+                                                         std::uint8_t tvModeByte);
 
 struct DecodedMmsRecords {
     MmsSettings settings;  // the output folder is not in the file and keeps its default

@@ -80,25 +80,22 @@ std::string DifferenceText(const RecordDifference& d) {
 }
 
 MisfitReason MisfitText(const MessagingFileVerdict& verdict) {
-    if (!verdict) {
-        if (verdict.problem == ReadReason::RuleBroken) {
-            return ToUtf8(ValueRuleBreakText(*verdict.ruleBreak, MessageLanguage::English));
-        }
-        if (verdict.problem != ReadReason::OtherModel) return "its settings record differs";
+    if (verdict) return std::nullopt;
+    if (verdict.problem == ReadReason::RuleBroken) {
+        return ToUtf8(ValueRuleBreakText(*verdict.ruleBreak, MessageLanguage::English));
     }
-    switch (verdict.fit.misfit) {
-        case quorvel::Misfit::NoSuchCarrier:
+    if (verdict.problem != ReadReason::OtherModel) return "its settings record differs";
+    switch (verdict.misfit->reason) {
+        case quorvel::Misfit::Reason::NoSuchCarrier:
             return "its carrier database has no such country or operator";
-        case quorvel::Misfit::NoSuchSendEntry:
+        case quorvel::Misfit::Reason::NoSuchSendEntry:
             return "its MMS Send list has no such entry";
-        case quorvel::Misfit::Unstorable:
+        case quorvel::Misfit::Reason::Unstorable:
             return "a text does not convert back";
-        case quorvel::Misfit::Records:
-            return DifferenceText(verdict.fit.difference);
-        case quorvel::Misfit::None:
+        case quorvel::Misfit::Reason::Records:
             break;
     }
-    return std::nullopt;
+    return DifferenceText(verdict.misfit->difference);
 }
 
 // Which models fit, the problem when the asked-for model does not, and which model's names

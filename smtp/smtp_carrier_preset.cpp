@@ -5,15 +5,18 @@
 
 namespace quorvel {
 
-bool ApplyCarrierPreset(SmtpSettings& settings) {
-    if (settings.mode != MessagingMode::Auto) return true;
+Reading<SmtpSettings> ApplyCarrierPreset(const SmtpSettings& settings) {
+    if (settings.mode != MessagingMode::Auto) return settings;
     const auto preset = LookupGprsPreset(settings.countrySlot, settings.operatorIndex);
-    if (!preset) return false;
+    if (!preset) {
+        return NoSuchCarrier(settings.countrySlot, settings.operatorIndex);
+    }
+    SmtpSettings forFile = settings;
     // The preset texts are ASCII.
-    settings.apn = FromUtf8(preset->apn);
-    settings.gprsAccount = FromUtf8(preset->account);
-    settings.gprsPassword = FromUtf8(preset->password);
-    return true;
+    forFile.apn = FromUtf8(preset->apn);
+    forFile.gprsAccount = FromUtf8(preset->account);
+    forFile.gprsPassword = FromUtf8(preset->password);
+    return forFile;
 }
 
 bool LacksUsablePreset(const SmtpSettings& settings) {

@@ -17,19 +17,18 @@ GenerateOutcome GenerateSmtpFile(const EditorContext& ctx, const SmtpSettings& s
         return RefusedOutcome(std::u16string(MessageText(message, language)),
                               std::u16string(MessageDetail(message, language)));
     };
-    SmtpSettings toWrite = settings;
     // Only a country or operator from outside the lists can miss; the APN is then unknown.
-    if (!ApplyCarrierPreset(toWrite)) return refuse(Message::GprsApn);
-    if (const auto failure = FirstFailedSmtpCheck(toWrite, editorClass)) return refuse(*failure);
-    const SmtpRecordsResult built =
-        BuildSmtpRecords(toWrite, editorClass, ctx.app.FileLanguageByte());
-    if (built.unstorable) {
-        return RefusedOutcome(
-            UnstorableTextMessage(LabelText(built.unstorable->field, ctx.app.languageIndex()),
-                                  built.unstorable->character, language));
+    const Reading<SmtpSettings> toWrite = ApplyCarrierPreset(settings);
+    if (!toWrite) return refuse(Message::GprsApn);
+    if (const auto failure = FirstFailedSmtpCheck(*toWrite, editorClass)) return refuse(*failure);
+    const auto built = BuildSmtpRecords(*toWrite, editorClass, ctx.app.FileLanguageByte());
+    if (!built) {
+        const UnstorableField& unstorable = built.failure();
+        return RefusedOutcome(UnstorableTextMessage(
+            LabelText(unstorable.field, ctx.app.languageIndex()), unstorable.character, language));
     }
     const FileOutcome written = WriteScrambledRecordFile(
-        ctx.files, folder, kSmtpFileName, built.records, true, ctx.settings.smtpAddend);
+        ctx.files, folder, kSmtpFileName, built.value(), true, ctx.settings.smtpAddend);
     return OutcomeOfWrite(written, OutputPath(folder, kSmtpFileName), Message::SmtpGenerated,
                           language);
 }

@@ -20,12 +20,13 @@ struct SmtpFileKind {
     }
 
     RecordsFit Fit(const DecodedSmtpRecords& decoded, const PlainRecords& file) const {
-        SmtpSettings forFile = WithoutUnusedFields(SmtpFieldsOf(editor), decoded.settings);
-        if (!ApplyCarrierPreset(forFile)) return {Misfit::NoSuchCarrier};
-        const SmtpRecordsResult built = BuildSmtpRecords(forFile, editor, decoded.languageByte);
-        if (built.unstorable) return {Misfit::Unstorable};
-        if (const auto difference = FirstRecordDifference(built.records, file)) {
-            return {Misfit::Records, *difference};
+        const Reading<SmtpSettings> forFile =
+            ApplyCarrierPreset(WithoutUnusedFields(SmtpFieldsOf(editor), decoded.settings));
+        if (!forFile) return Failed{Misfit{Misfit::Reason::NoSuchCarrier}};
+        const auto built = BuildSmtpRecords(*forFile, editor, decoded.languageByte);
+        if (!built) return Failed{Misfit{Misfit::Reason::Unstorable}};
+        if (const auto difference = FirstRecordDifference(built.value(), file)) {
+            return Failed{Misfit{Misfit::Reason::Records, *difference}};
         }
         return {};
     }

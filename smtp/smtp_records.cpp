@@ -78,22 +78,21 @@ std::u16string TextOf(const RecordBlock& record) {
 
 }  // namespace
 
-SmtpRecordsResult BuildSmtpRecords(const SmtpSettings& settings, SmtpEditorClass editorClass,
-                                   std::uint8_t languageByte) {
-    SmtpRecordsResult result;
-    result.records[0] = SettingsRecord(settings, editorClass, languageByte);
+Outcome<PlainRecords, UnstorableField> BuildSmtpRecords(const SmtpSettings& settings,
+                                                        SmtpEditorClass editorClass,
+                                                        std::uint8_t languageByte) {
+    PlainRecords records{};
+    records[0] = SettingsRecord(settings, editorClass, languageByte);
     for (const TextRow& row : kTextRows) {
         const std::u16string& text = settings.*row.field;
         TextRecord textRecord = MakeTextRecord(text);
         if (textRecord.narrow.status == NarrowStatus::Unstorable) {
-            result.unstorable = UnstorableField{row.label, textRecord.narrow.failedCharacter};
-            return result;
+            return Failed{UnstorableField{row.label, textRecord.narrow.failedCharacter}};
         }
-        result.records[row.record] = textRecord.record;
+        records[row.record] = textRecord.record;
     }
-    result.records[kSmtpSenderUserRecord] =
-        SenderUserRecord(result.records[kSmtpSenderEmailRecord]);
-    return result;
+    records[kSmtpSenderUserRecord] = SenderUserRecord(records[kSmtpSenderEmailRecord]);
+    return records;
 }
 
 Reading<DecodedSmtpRecords> DecodeSmtpRecords(const PlainRecords& records,

@@ -44,15 +44,11 @@ struct UnstorableField {
     char16_t character;
 };
 
-struct SmtpRecordsResult {
-    PlainRecords records{};
-    std::optional<UnstorableField> unstorable;  // set: the records must not be written
-};
-
-// The records exactly as the settings give them; the carrier preset, if any, must have
-// been applied before.
-SmtpRecordsResult BuildSmtpRecords(const SmtpSettings& settings, SmtpEditorClass editorClass,
-                                   std::uint8_t languageByte);
+// The records exactly as the settings give them, or the text that keeps them from being
+// written; the carrier preset, if any, must have been applied before.
+Outcome<PlainRecords, UnstorableField> BuildSmtpRecords(const SmtpSettings& settings,
+                                                        SmtpEditorClass editorClass,
+                                                        std::uint8_t languageByte);
 
 struct DecodedSmtpRecords {
     SmtpSettings settings;  // outputFolder empty: a file does not know where it lies

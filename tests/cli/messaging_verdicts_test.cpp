@@ -102,14 +102,14 @@ TEST_F(MessagingVerdictsTest, ValuesNoEditorMakesRefuseTheFileByName) {
     smtp.senderPassword = u"pw";
     smtp.recipientEmail = u"owner@example.com";
     smtp.picturesPerDay = 253;  // stored as 25 and 3
-    const auto smtpRecords = BuildSmtpRecords(smtp, SmtpEditorClass::CQuorvelKBSmtp, 2).records;
+    const auto smtpRecords = BuildSmtpRecords(smtp, SmtpEditorClass::CQuorvelKBSmtp, 2).value();
 
     MmsSettings mms;
     mms.mode = MessagingMode::Manual;
     mms.sendPosition = 2;  // SMS only on model 2: phone1 may stay empty
     mms.phone2 = u"13912345678";
-    const MmsRecordsResult mmsRecords = BuildMmsRecords(mms, MmsVariant::Kb, 2, 2, 0);
-    ASSERT_EQ(mmsRecords.status, MmsRecordsStatus::Ok);
+    const auto mmsRecords = BuildMmsRecords(mms, MmsVariant::Kb, 2, 2, 0);
+    ASSERT_TRUE(mmsRecords);
 
     struct Foreign {
         const char* name;
@@ -120,7 +120,7 @@ TEST_F(MessagingVerdictsTest, ValuesNoEditorMakesRefuseTheFileByName) {
     const Foreign cases[] = {
         {"smtp.dat", BuildScrambledFile(smtpRecords, true, kDefaultSmtpAddend), 4,
          "maxImagesPerDay 253 is outside 0..99"},
-        {"setup.dat", BuildScrambledFile(mmsRecords.records, false, 0), 2,
+        {"setup.dat", BuildScrambledFile(mmsRecords.value(), false, 0), 2,
          "phone2 \"13912345678\" is set without phone1 or email of 5 or more characters"},
     };
     for (const Foreign& c : cases) {
@@ -154,9 +154,9 @@ TEST_F(MessagingVerdictsTest, ValuesKeptInLockedFieldsReadAndWriteBack) {
     mms.password = u"pa55";
     mms.phone1 = u"017012345678";
     mms.email = u"cam@example.org";
-    const MmsRecordsResult built = BuildMmsRecords(mms, MmsVariant::Kb, 2, 2, 0);
-    ASSERT_EQ(built.status, MmsRecordsStatus::Ok);
-    const std::vector<std::uint8_t> bytes = BuildScrambledFile(built.records, false, 0);
+    const auto built = BuildMmsRecords(mms, MmsVariant::Kb, 2, 2, 0);
+    ASSERT_TRUE(built);
+    const std::vector<std::uint8_t> bytes = BuildScrambledFile(built.value(), false, 0);
 
     const Verdicts v = Judge("setup.dat", bytes, 2);
     EXPECT_EQ(v.inspectedAsModel.exitCode, 0) << v.inspectedAsModel.out;

@@ -100,11 +100,11 @@ class MmsReadTest : public ::testing::Test {
     // The file of the settings as the model's editor would write them, however they break its
     // rules: sound container, the right check value.
     std::vector<std::uint8_t> FileOf(const MmsSettings& s, int model) const {
-        const MmsRecordsResult built =
-            BuildMmsRecords(s, MmsVariantOf(MmsEditorFor(model)), model, 2, 0);
-        EXPECT_EQ(built.status, MmsRecordsStatus::Ok);
+        const auto built = BuildMmsRecords(s, MmsVariantOf(MmsEditorFor(model)), model, 2, 0);
+        EXPECT_TRUE(built);
+        if (!built) return {};
         const bool international = s.phoneFormat == PhoneFormat::International;
-        return BuildScrambledFile(built.records, international, env.settings.mmsAddend);
+        return BuildScrambledFile(built.value(), international, env.settings.mmsAddend);
     }
     bool LastSays(std::u16string_view part) {
         return env.messages.Last().find(part) != std::u16string::npos;

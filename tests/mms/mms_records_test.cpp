@@ -16,7 +16,8 @@ using testing::FromHex;
 constexpr std::uint8_t kLanguageByte = 2;
 constexpr std::uint8_t kTvByte = 1;
 
-MmsRecordsResult Build(const MmsSettings& s, MmsVariant variant = MmsVariant::Kb, int model = 8) {
+Outcome<PlainRecords, MmsRecordsRefusal> Build(const MmsSettings& s,
+                                               MmsVariant variant = MmsVariant::Kb, int model = 8) {
     return BuildMmsRecords(s, variant, model, kLanguageByte, kTvByte);
 }
 
@@ -38,11 +39,11 @@ TEST(MmsSettingsRecord, GoldenAutoRecord) {
     s.countrySlot = 2;    // Deutschland
     s.operatorIndex = 2;  // its third operator
     s.smsRemoteHour = 7;
-    const MmsRecordsResult result = Build(s);
-    ASSERT_EQ(result.status, MmsRecordsStatus::Ok);
+    const auto result = Build(s);
+    ASSERT_TRUE(result);
     // send code, position + 1, APN, tens, units, language, TV, International, slot, operator,
     // hour; zeros; Auto flag at 55; no CRC; CR LF.
-    EXPECT_EQ(Bytes(result.records[0]),
+    EXPECT_EQ(Bytes(result.value()[0]),
               FromHex("01 02 00 03 07 02 01 01 02 02 07" + Zeros(44) + " 01 00 00 0D 0A"));
 }
 
@@ -106,23 +107,23 @@ TEST(MmsSettingsRecord, BytesByCase) {
         {"hour 0", MmsVariant::Kb, 8, with([](auto& s) { s.smsRemoteHour = 0; }), {{10, 0}}},
     };
     for (const Case& c : cases) {
-        const MmsRecordsResult result = Build(c.settings, c.variant, c.model);
-        ASSERT_EQ(result.status, MmsRecordsStatus::Ok) << c.name;
+        const auto result = Build(c.settings, c.variant, c.model);
+        ASSERT_TRUE(result) << c.name;
         for (const auto& [index, value] : c.bytes) {
-            EXPECT_EQ(result.records[0][index], value) << c.name << " byte " << index;
+            EXPECT_EQ(result.value()[0][index], value) << c.name << " byte " << index;
         }
-        for (std::size_t i = 11; i < 55; ++i) EXPECT_EQ(result.records[0][i], 0) << c.name << i;
-        EXPECT_TRUE(HasLineEnd(result.records[0])) << c.name;
+        for (std::size_t i = 11; i < 55; ++i) EXPECT_EQ(result.value()[0][i], 0) << c.name << i;
+        EXPECT_TRUE(HasLineEnd(result.value()[0])) << c.name;
     }
 }
 
 TEST(MmsTextRecords, GoldenTextRecord) {
     MmsSettings s;
     s.url = u"http://mms";
-    const MmsRecordsResult result = Build(s);
-    ASSERT_EQ(result.status, MmsRecordsStatus::Ok);
+    const auto result = Build(s);
+    ASSERT_TRUE(result);
     // The narrow text from byte 0, zero-filled, its length at 57, CR LF.
-    EXPECT_EQ(Bytes(result.records[1]),
+    EXPECT_EQ(Bytes(result.value()[1]),
               FromHex("68 74 74 70 3A 2F 2F 6D 6D 73" + Zeros(47) + " 0A 0D 0A"));
 }
 
@@ -139,8 +140,8 @@ TEST(MmsTextRecords, TenTextsInTheirFixedOrder) {
     s.password = u"pass\u00e9";  // é is 0x82 in code page 437
     s.phone2 = u"phone-two";
     s.phone3 = u"";
-    const MmsRecordsResult result = Build(s);
-    ASSERT_EQ(result.status, MmsRecordsStatus::Ok);
+    const auto result = Build(s);
+    ASSERT_TRUE(result);
     const std::pair<std::string, std::u16string> expected[] = {
         {"url", s.url},         {"apn1", s.apn},          {"gate.way", s.gateway},
         {"8080", s.port},       {"123456", s.phone1},     {"e@mail.x", s.email},
@@ -148,7 +149,7 @@ TEST(MmsTextRecords, TenTextsInTheirFixedOrder) {
         {"", s.phone3},
     };
     for (std::size_t i = 0; i < 10; ++i) {
-        const RecordBlock& record = result.records[i + 1];
+        const RecordBlock& record = result.value()[i + 1];
         const std::string& narrow = expected[i].first;
         SCOPED_TRACE(i + 1);
         for (std::size_t b = 0; b < 57; ++b) {
@@ -163,10 +164,10 @@ TEST(MmsTextRecords, TenTextsInTheirFixedOrder) {
 TEST(MmsTextRecords, TextTooLongForItsRecordKeepsZeroBytesAndItsLength) {
     MmsSettings s;
     s.phone1 = std::u16string(60, u'1');
-    const MmsRecordsResult result = Build(s);
-    ASSERT_EQ(result.status, MmsRecordsStatus::Ok);
-    for (std::size_t b = 0; b < 57; ++b) EXPECT_EQ(result.records[5][b], 0) << b;
-    EXPECT_EQ(result.records[5][57], 60);
+    const auto result = Build(s);
+    ASSERT_TRUE(result);
+    for (std::size_t b = 0; b < 57; ++b) EXPECT_EQ(result.value()[5][b], 0) << b;
+    EXPECT_EQ(result.value()[5][57], 60);
 }
 
 TEST(MmsTextRecords, UnstorableTextIsRefusedNamingItsField) {
@@ -187,10 +188,11 @@ TEST(MmsTextRecords, UnstorableTextIsRefusedNamingItsField) {
         MmsSettings s;
         s.mode = MessagingMode::Manual;
         s.*c.text = u"ab\u540dc";
-        const MmsRecordsResult result = Build(s);
-        EXPECT_EQ(result.status, MmsRecordsStatus::Unstorable);
-        EXPECT_EQ(result.field, c.field);
-        EXPECT_EQ(result.character, u'\u540d');
+        const auto result = Build(s);
+        ASSERT_FALSE(result);
+        EXPECT_EQ(result.failure().reason, MmsRecordsRefusal::Reason::Unstorable);
+        EXPECT_EQ(result.failure().field, c.field);
+        EXPECT_EQ(result.failure().character, u'\u540d');
         EXPECT_EQ(MmsFieldLabel(c.field), c.label);
     }
 }
@@ -210,7 +212,9 @@ TEST(MmsRecords, ValuesNoEditorProducesAreRefused) {
         with([](auto& s) { s.operatorIndex = MmsOperatorCount(0); }),
     };
     for (const MmsSettings& s : cases) {
-        EXPECT_EQ(Build(s).status, MmsRecordsStatus::OutOfRange);
+        const auto result = Build(s);
+        ASSERT_FALSE(result);
+        EXPECT_EQ(result.failure().reason, MmsRecordsRefusal::Reason::OutOfRange);
     }
 }
 
@@ -240,9 +244,9 @@ TEST(DecodeMmsRecords, GivesBackTheSettingsThatProducedTheRecords) {
     const MmsSettings presetApplied = *ApplyMmsPreset(automatic);
 
     for (const MmsSettings& s : {manual, presetApplied}) {
-        const MmsRecordsResult built = Build(s, MmsVariant::Generic, 1);
-        ASSERT_EQ(built.status, MmsRecordsStatus::Ok);
-        const auto decoded = DecodeMmsRecords(built.records);
+        const auto built = Build(s, MmsVariant::Generic, 1);
+        ASSERT_TRUE(built);
+        const auto decoded = DecodeMmsRecords(built.value());
         ASSERT_TRUE(decoded);
         EXPECT_EQ(decoded->settings, s);
         EXPECT_EQ(decoded->sendCode, s.sendPosition == 2 ? 2 : 1);
@@ -252,17 +256,17 @@ TEST(DecodeMmsRecords, GivesBackTheSettingsThatProducedTheRecords) {
 }
 
 TEST(DecodeMmsRecords, RefusesASettingsRecordNoGenerationWrites) {
-    const MmsRecordsResult built = Build(MmsSettings{});
-    ASSERT_EQ(built.status, MmsRecordsStatus::Ok);
+    const auto built = Build(MmsSettings{});
+    ASSERT_TRUE(built);
     for (const std::size_t index : {1u, 2u, 3u, 4u, 7u, 10u, 55u}) {
-        PlainRecords damaged = built.records;
+        PlainRecords damaged = built.value();
         damaged[0][index] = index == 1 ? 0 : 0x7F;
         EXPECT_EQ(DecodeMmsRecords(damaged).reason(), ReadReason::ForeignValues) << index;
     }
 }
 
 TEST(DecodeMmsRecords, NamesTheByteAndWhatItMayHold) {
-    PlainRecords records = Build(MmsSettings{}).records;
+    PlainRecords records = Build(MmsSettings{}).value();
     records[0][10] = 26;  // the remote-control hour
     const auto decoded = DecodeMmsRecords(records);
     EXPECT_EQ(decoded.detail().where, "settings record byte 10");

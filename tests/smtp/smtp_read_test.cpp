@@ -236,10 +236,10 @@ TEST_F(SmtpReadTest, ValuesTheEditorNeverMakesAreRefusedByName) {
         SCOPED_TRACE(c.name);
         SmtpSettings s = Sound();
         c.change(s);
-        const SmtpRecordsResult built = BuildSmtpRecords(s, c.editorClass, 2);
-        ASSERT_FALSE(built.unstorable);
+        const auto built = BuildSmtpRecords(s, c.editorClass, 2);
+        ASSERT_TRUE(built);
         const std::vector<std::uint8_t> bytes =
-            BuildScrambledFile(built.records, true, env.settings.smtpAddend);
+            BuildScrambledFile(built.value(), true, env.settings.smtpAddend);
         const auto read = ReadSmtpFile(bytes, c.editorClass, env.settings.smtpAddend);
         ASSERT_EQ(read.problem, ReadReason::RuleBroken);
         EXPECT_EQ(read.ruleBreak->field, c.field);
@@ -257,8 +257,9 @@ TEST_F(SmtpReadTest, ValuesTheEditorNeverMakesAreRefusedByName) {
     // KA has no check of a short phone number while the remote control is off.
     SmtpSettings s = Sound();
     s.phoneNumber = u"123";
-    const SmtpRecordsResult built = BuildSmtpRecords(s, KA, 2);
-    EXPECT_TRUE(ReadSmtpFile(BuildScrambledFile(built.records, true, env.settings.smtpAddend), KA,
+    const auto built = BuildSmtpRecords(s, KA, 2);
+    ASSERT_TRUE(built);
+    EXPECT_TRUE(ReadSmtpFile(BuildScrambledFile(built.value(), true, env.settings.smtpAddend), KA,
                              env.settings.smtpAddend));
 }
 

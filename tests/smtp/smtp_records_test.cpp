@@ -27,9 +27,9 @@ std::string TextBytes(const RecordBlock& record, std::size_t count) {
 
 PlainRecords Build(const SmtpSettings& s, SmtpEditorClass editorClass,
                    std::uint8_t language = kEnglish) {
-    SmtpRecordsResult result = BuildSmtpRecords(s, editorClass, language);
-    EXPECT_FALSE(result.unstorable.has_value());
-    return result.records;
+    const auto result = BuildSmtpRecords(s, editorClass, language);
+    EXPECT_TRUE(result);
+    return result ? result.value() : PlainRecords{};
 }
 
 TEST(SmtpSettingsRecord, WholeRecordOfAnAutoKbSetting) {
@@ -182,10 +182,10 @@ TEST(SmtpTextRecords, UnstorableTextNamesItsField) {
     for (const Case& c : cases) {
         SmtpSettings s;
         s.*c.field = u"ok\u4e2dno";  // 中 has no byte in code page 437
-        const SmtpRecordsResult result = BuildSmtpRecords(s, KA, kEnglish);
-        ASSERT_TRUE(result.unstorable.has_value()) << static_cast<int>(c.label);
-        EXPECT_EQ(result.unstorable->field, c.label);
-        EXPECT_EQ(result.unstorable->character, u'\u4e2d');
+        const auto result = BuildSmtpRecords(s, KA, kEnglish);
+        ASSERT_FALSE(result) << static_cast<int>(c.label);
+        EXPECT_EQ(result.failure().field, c.label);
+        EXPECT_EQ(result.failure().character, u'\u4e2d');
     }
 }
 
