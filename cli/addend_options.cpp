@@ -1,10 +1,10 @@
 #include "cli/addend_options.hpp"
 
 #include <CLI/CLI.hpp>
-#include <cstdio>
 
 #include "catalogue/program_settings.hpp"
 #include "cli/console.hpp"
+#include "common/hex_text.hpp"
 #include "common/utf.hpp"
 
 namespace quorvel::cli {
@@ -22,22 +22,16 @@ bool Resolve(const std::string& given, const char* option, std::uint16_t& addend
     return false;
 }
 
-std::string Hex(std::uint16_t value) {
-    char text[8];
-    std::snprintf(text, sizeof text, "0x%04X", value);
-    return text;
-}
-
 }  // namespace
 
 void AddAddendOptions(CLI::App& command, AddendOptions& options) {
     command.add_option("--mms-addend", options.mms,
                        "Check-value addend of setup.dat with International phone numbers "
                        "(decimal or 0x hex; default " +
-                           Hex(kDefaultMmsAddend) + ")");
+                           Hex16(kDefaultMmsAddend) + ")");
     command.add_option("--smtp-addend", options.smtp,
                        "Check-value addend of smtp.dat (decimal or 0x hex; default " +
-                           Hex(kDefaultSmtpAddend) + ")");
+                           Hex16(kDefaultSmtpAddend) + ")");
 }
 
 std::optional<Addends> ResolveAddends(const AddendOptions& options) {

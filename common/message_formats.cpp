@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/hex_text.hpp"
 #include "common/message_rows.hpp"
 #include "common/messages.hpp"
 #include "common/text_pattern.hpp"
@@ -16,24 +17,10 @@ std::u16string DecimalText(int value) {
     return text;
 }
 
-std::u16string CodePointText(char16_t character) {
-    constexpr char16_t kHex[] = u"0123456789ABCDEF";
-    std::u16string text = u"U+";
-    for (int shift = 12; shift >= 0; shift -= 4) text.push_back(kHex[(character >> shift) & 0xF]);
-    return text;
-}
-
 // Control characters and halves of a surrogate pair show nothing legible on their own.
 bool IsPrintable(char16_t character) {
     if (character < 0x20 || (character >= 0x7F && character < 0xA0)) return false;
     return character < 0xD800 || character > 0xDFFF;
-}
-
-std::u16string HexText(std::uint16_t value) {
-    constexpr char16_t kHex[] = u"0123456789ABCDEF";
-    std::u16string text = u"0x";
-    for (int shift = 12; shift >= 0; shift -= 4) text.push_back(kHex[(value >> shift) & 0xF]);
-    return text;
 }
 
 std::u16string AsciiText(std::string_view text) {
@@ -139,7 +126,7 @@ std::u16string UnusableAddendMessage(std::string_view name, std::u16string_view 
                 {{u"name", AsciiText(name)},
                  {u"value", value},
                  {u"location", location},
-                 {u"default", HexText(defaultValue)}});
+                 {u"default", AsciiText(Hex16(defaultValue))}});
 }
 
 std::u16string EqualAddendsMessage(std::string_view mmsName, std::string_view smtpName,
@@ -150,15 +137,15 @@ std::u16string EqualAddendsMessage(std::string_view mmsName, std::string_view sm
                 {{u"mmsName", AsciiText(mmsName)},
                  {u"smtpName", AsciiText(smtpName)},
                  {u"location", location},
-                 {u"value", HexText(value)},
-                 {u"mmsDefault", HexText(mmsDefault)},
-                 {u"smtpDefault", HexText(smtpDefault)}});
+                 {u"value", AsciiText(Hex16(value))},
+                 {u"mmsDefault", AsciiText(Hex16(mmsDefault))},
+                 {u"smtpDefault", AsciiText(Hex16(smtpDefault))}});
 }
 
 std::u16string UnstorableTextMessage(std::u16string_view fieldName, char16_t character,
                                      MessageLanguage language) {
     // The code point is always given: a blank-looking character is otherwise impossible to find.
-    const std::u16string code = CodePointText(character);
+    const std::u16string code = AsciiText(CodePointText(character));
     const std::u16string shown =
         IsPrintable(character)
             ? Fill(MessagePattern::UnstorableCharacter, language,
@@ -174,11 +161,12 @@ std::u16string OtherAddendRefusedMessage(std::u16string_view path, std::uint16_t
                                          std::uint16_t configured,
                                          std::u16string_view configurationValue,
                                          MessageLanguage language) {
-    const std::u16string setting = std::u16string(configurationValue) + u"=" + HexText(carried);
+    const std::u16string setting =
+        std::u16string(configurationValue) + u"=" + AsciiText(Hex16(carried));
     return NothingRead(path,
                        Fill(MessagePattern::ReadOtherAddend, language,
-                            {{u"carried", HexText(carried)},
-                             {u"configured", HexText(configured)},
+                            {{u"carried", AsciiText(Hex16(carried))},
+                             {u"configured", AsciiText(Hex16(configured))},
                              {u"setting", setting}}),
                        language);
 }

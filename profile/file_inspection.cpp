@@ -13,7 +13,7 @@ namespace quorvel {
 
 std::string LineEndProblem(std::span<const std::uint8_t> bytes, std::size_t record) {
     const std::size_t end = record * kRecordSize + kRecordSize;
-    const std::string found = Hex8(bytes[end - 2]) + " " + Hex8(bytes[end - 1]);
+    const std::string found = HexBytes(bytes.subspan(end - 2, 2));
     return "no CR LF: record " + std::to_string(record) + " (bytes " +
            std::to_string(end - kRecordSize) + ".." + std::to_string(end - 1) + ") ends in " +
            found;

@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "common/files/file_handle.hpp"
+#include "common/hex_text.hpp"
 
 namespace quorvel {
 
@@ -43,11 +44,8 @@ std::u16string RandomPart() {
     const auto ticks =
         static_cast<std::uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count());
     std::uint32_t value = device() ^ ticks ^ (counter++ * 0x9E3779B9u);
-    std::u16string text(8, u'0');
-    for (auto it = text.rbegin(); it != text.rend(); ++it, value >>= 4) {
-        *it = u"0123456789abcdef"[value & 0xF];
-    }
-    return text;
+    const std::string digits = HexDigits(value, 8);
+    return std::u16string(digits.begin(), digits.end());
 }
 
 }  // namespace

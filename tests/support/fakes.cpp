@@ -8,6 +8,8 @@
 #include <iterator>
 #include <sstream>
 
+#include "common/hex_text.hpp"
+
 namespace quorvel::testing {
 
 std::vector<std::u16string> RecordingMessageSink::Texts() const {
@@ -169,14 +171,7 @@ std::vector<std::uint8_t> FromHex(std::string_view hex) {
 }
 
 std::string ToHex(const std::vector<std::uint8_t>& bytes) {
-    std::string text;
-    char cell[4];
-    for (std::size_t i = 0; i < bytes.size(); ++i) {
-        std::snprintf(cell, sizeof cell, "%02X", bytes[i]);
-        if (i) text.push_back(' ');
-        text += cell;
-    }
-    return text;
+    return HexBytes(bytes);
 }
 
 }  // namespace quorvel::testing
