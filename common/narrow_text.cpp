@@ -20,25 +20,15 @@ std::optional<char> ByteOf(char16_t c) {
 }  // namespace
 
 NarrowText EncodeNarrow(std::u16string_view text, std::size_t capacity) {
-    NarrowText result;
     std::string bytes;
     bytes.reserve(text.size());
     for (std::size_t i = 0; i < text.size(); ++i) {
         const auto byte = ByteOf(text[i]);
-        if (!byte) {
-            result.status = NarrowStatus::Unstorable;
-            result.failedCharacter = text[i];
-            result.failedPosition = i;
-            return result;
-        }
+        if (!byte) return Failed{NarrowRefusal{NarrowRefusal::Reason::Unstorable, text[i], i}};
         bytes.push_back(*byte);
     }
-    if (bytes.size() + 1 > capacity) {
-        result.status = NarrowStatus::TooLong;
-        return result;
-    }
-    result.bytes = std::move(bytes);
-    return result;
+    if (bytes.size() + 1 > capacity) return Failed{NarrowRefusal{NarrowRefusal::Reason::TooLong}};
+    return bytes;
 }
 
 std::u16string DecodeNarrow(std::string_view bytes) {

@@ -26,8 +26,9 @@ bool HasLineEnd(const RecordBlock& record) {
 
 TextRecord MakeTextRecord(std::u16string_view text) {
     TextRecord result{BlankRecord(), EncodeNarrow(text, kTextCapacity)};
-    if (result.narrow.status == NarrowStatus::Ok) {
-        std::copy(result.narrow.bytes.begin(), result.narrow.bytes.end(), result.record.begin());
+    if (result.narrow) {
+        const std::string& bytes = result.narrow.value();
+        std::copy(bytes.begin(), bytes.end(), result.record.begin());
     }
     result.record[kTextLengthByte] = static_cast<std::uint8_t>(text.size() & 0xFF);
     return result;

@@ -28,7 +28,7 @@ bool HasLineEnd(const RecordBlock& record);
 
 struct TextRecord {
     RecordBlock record;
-    NarrowText narrow;  // how the text converted; Unstorable texts must be refused by the caller
+    NarrowText narrow;  // how the text converted; an unstorable text must be refused by the caller
 };
 
 // One typed text: narrow bytes from byte 0, zero-terminated and zero-filled, the length in

@@ -119,9 +119,10 @@ Outcome<PlainRecords, MmsRecordsRefusal> BuildMmsRecords(const MmsSettings& sett
     records[0] = SettingsRecord(settings, sendCode, languageByte, tvModeByte);
     for (std::size_t i = 0; i < kTextFields.size(); ++i) {
         TextRecord text = MakeTextRecord(settings.*kTextFields[i].text);
-        if (text.narrow.status == NarrowStatus::Unstorable) {
+        if (!text.narrow && text.narrow.failure().reason == NarrowRefusal::Reason::Unstorable) {
             return Failed{MmsRecordsRefusal{MmsRecordsRefusal::Reason::Unstorable,
-                                            kTextFields[i].field, text.narrow.failedCharacter}};
+                                            kTextFields[i].field,
+                                            text.narrow.failure().failedCharacter}};
         }
         records[i + 1] = text.record;
     }

@@ -86,8 +86,9 @@ Outcome<PlainRecords, UnstorableField> BuildSmtpRecords(const SmtpSettings& sett
     for (const TextRow& row : kTextRows) {
         const std::u16string& text = settings.*row.field;
         TextRecord textRecord = MakeTextRecord(text);
-        if (textRecord.narrow.status == NarrowStatus::Unstorable) {
-            return Failed{UnstorableField{row.label, textRecord.narrow.failedCharacter}};
+        const NarrowText& narrow = textRecord.narrow;
+        if (!narrow && narrow.failure().reason == NarrowRefusal::Reason::Unstorable) {
+            return Failed{UnstorableField{row.label, narrow.failure().failedCharacter}};
         }
         records[row.record] = textRecord.record;
     }

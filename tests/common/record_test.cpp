@@ -25,7 +25,7 @@ TEST(Record, CrcIsStoredLowByteFirst) {
 
 TEST(TextRecord, HoldsNarrowTextAndItsLengthInCodeUnits) {
     const TextRecord t = MakeTextRecord(u"+4917012345");
-    ASSERT_EQ(t.narrow.status, NarrowStatus::Ok);
+    ASSERT_TRUE(t.narrow);
     EXPECT_EQ(std::string(t.record.begin(), t.record.begin() + 11), "+4917012345");
     EXPECT_EQ(t.record[11], 0);  // terminator
     EXPECT_EQ(t.record[57], 11);
@@ -38,28 +38,33 @@ TEST(TextRecord, HoldsNarrowTextAndItsLengthInCodeUnits) {
 TEST(TextRecord, TextTooLongKeepsZeroBytesButItsLength) {
     const std::u16string text(57, u'a');
     const TextRecord t = MakeTextRecord(text);
-    EXPECT_EQ(t.narrow.status, NarrowStatus::TooLong);
+    ASSERT_FALSE(t.narrow);
+    EXPECT_EQ(t.narrow.failure().reason, NarrowRefusal::Reason::TooLong);
     for (std::size_t i = 0; i < 57; ++i) EXPECT_EQ(t.record[i], 0) << i;
     EXPECT_EQ(t.record[57], 57);
 }
 
 TEST(EncodeNarrow, AsciiAndCodePage437AreStoredOthersAreReported) {
-    EXPECT_EQ(EncodeNarrow(u"abc@x.de", 60).bytes, "abc@x.de");
-    EXPECT_EQ(EncodeNarrow(u"Müller", 60).bytes, "M\x81ller");
-    EXPECT_EQ(EncodeNarrow(u"ÇÿΩ", 60).bytes, "\x80\x98\xEA");
+    EXPECT_EQ(EncodeNarrow(u"abc@x.de", 60).value(), "abc@x.de");
+    EXPECT_EQ(EncodeNarrow(u"Müller", 60).value(), "M\x81ller");
+    EXPECT_EQ(EncodeNarrow(u"ÇÿΩ", 60).value(), "\x80\x98\xEA");
 
     const NarrowText chinese = EncodeNarrow(u"ab中c", 60);
-    EXPECT_EQ(chinese.status, NarrowStatus::Unstorable);
-    EXPECT_EQ(chinese.failedCharacter, u'中');
-    EXPECT_EQ(chinese.failedPosition, 2u);
-    EXPECT_TRUE(chinese.bytes.empty());
+    ASSERT_FALSE(chinese);
+    EXPECT_EQ(chinese.failure().reason, NarrowRefusal::Reason::Unstorable);
+    EXPECT_EQ(chinese.failure().failedCharacter, u'中');
+    EXPECT_EQ(chinese.failure().failedPosition, 2u);
 
-    EXPECT_EQ(EncodeNarrow(std::u16string(u"a\0b", 3), 60).status, NarrowStatus::Unstorable);
+    const NarrowText withNul = EncodeNarrow(std::u16string(u"a\0b", 3), 60);
+    ASSERT_FALSE(withNul);
+    EXPECT_EQ(withNul.failure().reason, NarrowRefusal::Reason::Unstorable);
 }
 
 TEST(EncodeNarrow, CapacityCountsTheTerminator) {
-    EXPECT_EQ(EncodeNarrow(std::u16string(59, u'x'), 60).status, NarrowStatus::Ok);
-    EXPECT_EQ(EncodeNarrow(std::u16string(60, u'x'), 60).status, NarrowStatus::TooLong);
+    EXPECT_TRUE(EncodeNarrow(std::u16string(59, u'x'), 60));
+    const NarrowText tooLong = EncodeNarrow(std::u16string(60, u'x'), 60);
+    ASSERT_FALSE(tooLong);
+    EXPECT_EQ(tooLong.failure().reason, NarrowRefusal::Reason::TooLong);
 }
 
 TEST(DecodeNarrow, IsTheInverseAndStopsAtZero) {
