@@ -5,6 +5,8 @@
 // from the core's class tables; the geometry is worked out here once, so that every class
 // lines up the same way.
 
+#include <span>
+
 #include "catalogue/model_catalogue.hpp"
 #include "ui/dialog/dialog_template.hpp"
 
@@ -22,5 +24,8 @@ struct CameraLayout {
 };
 
 DialogTemplate BuildCameraTemplate(const CameraLayout& layout);
+
+// One row per camera menu class (camera_templates.cpp).
+std::span<const CameraLayout> CameraLayouts();
 
 }  // namespace quorvel

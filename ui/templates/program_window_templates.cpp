@@ -1,13 +1,28 @@
-// CSetupDlg, dialog template 102: the main window.
+#include "ui/templates/program_window_templates.hpp"
 
+#include "app/about_box_model.hpp"
 #include "app/main_window_model.hpp"
-#include "ui/templates/template_list.hpp"
+#include "common/dialog/control.hpp"
 
 namespace quorvel {
 
-const DialogTemplate& MainWindowTemplate() {
+DialogTemplate AboutBoxLayout() {
     // clang-format off
-    static const DialogTemplate layout{
+    return DialogTemplate{
+        .number = kAboutBoxTemplate, .width = 210, .height = 48,
+        .places = {
+            // id               x    y    w    h
+            {kAboutYearLine,   { 10,  10, 140,  10}},  // program, version and year
+            {kAboutWebAddress, { 10,  24, 140,  10}},  // the maker's web address
+            {kIdOk,            {158,   8,  44,  14}},  // OK
+        },
+    };
+    // clang-format on
+}
+
+DialogTemplate MainWindowLayout() {
+    // clang-format off
+    return DialogTemplate{
         .number = kMainWindowTemplate, .width = 252, .height = 206,
         .places = {
             // id                   x    y    w    h
@@ -29,7 +44,6 @@ const DialogTemplate& MainWindowTemplate() {
         },
     };
     // clang-format on
-    return layout;
 }
 
 }  // namespace quorvel
