@@ -25,8 +25,6 @@ constexpr std::size_t kOperatorByte = 9;
 constexpr std::size_t kRemoteHourByte = 10;
 constexpr std::size_t kAutoModeByte = 55;
 
-constexpr std::uint8_t kManualCountry = 0x80;
-
 // The bytes of the settings record a generation only fills within these bounds.
 struct StoredRange {
     std::size_t byte;
@@ -91,7 +89,8 @@ RecordBlock SettingsRecord(const MmsSettings& s, std::uint8_t sendCode, std::uin
     record[kLanguageByte] = languageByte;
     record[kTvModeByte] = tvModeByte;
     record[kPhoneFormatByte] = static_cast<std::uint8_t>(s.phoneFormat);
-    record[kCountryByte] = automatic ? static_cast<std::uint8_t>(s.countrySlot) : kManualCountry;
+    record[kCountryByte] =
+        automatic ? static_cast<std::uint8_t>(s.countrySlot) : kManualCountryByte;
     record[kOperatorByte] = automatic ? static_cast<std::uint8_t>(s.operatorIndex) : 0;
     record[kRemoteHourByte] = static_cast<std::uint8_t>(s.smsRemoteHour);
     record[kAutoModeByte] = automatic ? 1 : 0;
@@ -144,8 +143,8 @@ Reading<DecodedMmsRecords> DecodeMmsRecords(const PlainRecords& records) {
         }
     }
     const bool automatic = r[kAutoModeByte] == 1;
-    if (!automatic && r[kCountryByte] != kManualCountry) {
-        return ForeignByte(kCountryByte, r[kCountryByte], std::to_string(kManualCountry));
+    if (!automatic && r[kCountryByte] != kManualCountryByte) {
+        return ForeignByte(kCountryByte, r[kCountryByte], std::to_string(kManualCountryByte));
     }
     DecodedMmsRecords decoded;
     MmsSettings& s = decoded.settings;
