@@ -82,13 +82,14 @@ void EditorProfiles::Save(ProfileEditor& editor) {
     const bool withPasswords =
         editor.ShowsPassword() &&
         services_.store.Confirm(ProfileMessage(ProfileText::IncludePasswords, language()));
-    const SavedProfile saved = ProfileOfGeneratedFiles(made, services_.app.modelIndex(),
-                                                       services_.settings, withPasswords);
+    const auto profile = ProfileOfGeneratedFiles(made, services_.app.modelIndex(),
+                                                 services_.settings, withPasswords);
     const std::u16string notSaved = ProfileMessage(ProfileText::ProfileNotSaved, language(), *path);
-    if (!saved.ok) {
-        ShowMessage(services_.messages, notSaved, FromUtf8(saved.error));
+    if (!profile) {
+        ShowMessage(services_.messages, notSaved, FromUtf8(profile.failure()));
         return;
     }
+    const SavedProfile& saved = profile.value();
     const FileOutcome written =
         WriteProfileFile(services_.files, *path, saved.text, saved.holdsPassword);
     if (!written) {
@@ -124,13 +125,13 @@ void EditorProfiles::Open(ProfileEditor& editor) {
         passwordKept = true;
         return editor.PasswordShown(field);
     };
-    const SettingsFileResult read = ReadSettings(AsText(text.value()), ToUtf8(*path),
-                                                 services_.settings.defaultWirelessPassword, shown);
-    if (!read.request) {
-        ShowMessage(services_.messages, unusable, FromUtf8(read.error));
+    const auto read = ReadSettings(AsText(text.value()), ToUtf8(*path),
+                                   services_.settings.defaultWirelessPassword, shown);
+    if (!read) {
+        ShowMessage(services_.messages, unusable, FromUtf8(read.failure()));
         return;
     }
-    GenerationRequest request = *read.request;
+    GenerationRequest request = read.value();
     if (!HoldsSection(request, section)) {
         ShowMessage(services_.messages, ProfileMessage(ProfileText::NoSettingsForEditor, language(),
                                                        *path, editor.FileName()));

@@ -76,9 +76,9 @@ int RunExport(const ExportOptions& options) {
     std::vector<FileInspection> inspections;
     if (const auto failed = InspectFolder(options, *model, *addends, inspections)) return *failed;
 
-    const ExportedSettings exported =
-        ExportSettings(*model, inspections, options.showSecrets, options.folder);
-    if (!exported.ok) return Refuse(exported.error + "; nothing was exported", kExitRefused);
+    const auto outcome = ExportSettings(*model, inspections, options.showSecrets, options.folder);
+    if (!outcome) return Refuse(outcome.failure() + "; nothing was exported", kExitRefused);
+    const ExportedSettings& exported = outcome.value();
     if (options.outputFile.empty()) {
         PrintLine(std::string_view(exported.text).substr(0, exported.text.size() - 1));
     } else {

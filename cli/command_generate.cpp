@@ -69,14 +69,14 @@ int RunGenerate(const GenerateOptions& options) {
     ProgramSettings program;
     program.mmsAddend = addends->mms;
     program.smtpAddend = addends->smtp;
-    const SettingsFileResult read = ReadSettings(
+    const auto read = ReadSettings(
         std::string_view(reinterpret_cast<const char*>(text.value().data()), text.value().size()),
         options.settingsFile, program.defaultWirelessPassword);
-    if (!read.request) {
-        PrintError(read.error);
+    if (!read) {
+        PrintError(read.failure());
         return kExitUsage;
     }
-    const GenerationRequest& request = *read.request;
+    const GenerationRequest& request = read.value();
 
     // "out/" names the same folder as "out"; the messages show the path once.
     std::u16string folder = FromUtf8(options.outputFolder);

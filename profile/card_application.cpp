@@ -38,14 +38,14 @@ CardApplication ApplyProfileToCard(const std::u16string& profilePath,
                                    const ClockSource& clock, FileStore& disk, int languageIndex) {
     const ReadOutcome text = disk.ReadFile(profilePath);
     if (!text) return Unusable(profilePath, languageIndex, FromUtf8(text.failure().reason));
-    const SettingsFileResult read = ReadSettings(
+    const auto read = ReadSettings(
         std::string_view(reinterpret_cast<const char*>(text.value().data()), text.value().size()),
         ToUtf8(profilePath), program.defaultWirelessPassword);
-    if (!read.request) return Unusable(profilePath, languageIndex, FromUtf8(read.error));
+    if (!read) return Unusable(profilePath, languageIndex, FromUtf8(read.failure()));
 
     StagedFiles staged;
     const std::vector<SectionOutcome> sections =
-        StageRequestedFiles(*read.request, program, clock, cardFolder, staged);
+        StageRequestedFiles(read.value(), program, clock, cardFolder, staged);
     if (const SectionOutcome* failed = FirstFailedSection(sections)) {
         return NothingWritten(cardFolder, languageIndex, failed->fileName, failed->outcome.message);
     }

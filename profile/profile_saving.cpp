@@ -37,8 +37,10 @@ std::string SavedHeader(std::string text) {
 
 }  // namespace
 
-SavedProfile ProfileOfGeneratedFiles(const MemoryFileStore& generated, int model,
-                                     const ProgramSettings& program, bool includePasswords) {
+Outcome<SavedProfile, std::string> ProfileOfGeneratedFiles(const MemoryFileStore& generated,
+                                                           int model,
+                                                           const ProgramSettings& program,
+                                                           bool includePasswords) {
     SavedProfile saved;
     const Addends addends{program.mmsAddend, program.smtpAddend};
     std::vector<FileInspection> files;
@@ -46,24 +48,17 @@ SavedProfile ProfileOfGeneratedFiles(const MemoryFileStore& generated, int model
         const auto kind = CardFileKindOf(FileNameOfPath(path));
         if (!kind) continue;
         files.push_back(InspectFile(*kind, generated.BytesOf(path), model, addends));
-        if (!files.back().Sound()) {
-            saved.error = files.back().problems.front();
-            return saved;
-        }
+        if (!files.back().Sound()) return Failed{files.back().problems.front()};
         for (const SettingReading& setting : files.back().settings) {
             if (setting.secret && !setting.text.empty() && includePasswords) {
                 saved.holdsPassword = true;
             }
         }
     }
-    const ExportedSettings exported = ExportSettings(model, files, includePasswords, "editor");
-    if (!exported.ok) {
-        saved.error = exported.error;
-        return saved;
-    }
-    saved.ok = true;
-    saved.text = SavedHeader(WithoutClock(exported.text));
-    saved.environment = exported.environment;
+    const auto exported = ExportSettings(model, files, includePasswords, "editor");
+    if (!exported) return Failed{exported.failure()};
+    saved.text = SavedHeader(WithoutClock(exported.value().text));
+    saved.environment = exported.value().environment;
     return saved;
 }
 

@@ -7,19 +7,21 @@
 
 #include "catalogue/program_settings.hpp"
 #include "common/files/memory_file_store.hpp"
+#include "common/outcome.hpp"
 
 namespace quorvel {
 
 struct SavedProfile {
-    bool ok = false;
     std::string text;            // the settings file, without a clock: it is taken when written
     bool holdsPassword = false;  // then the file must be readable by its owner only
     std::vector<std::string> environment;  // variables named for passwords left out
-    std::string error;
 };
 
-// generated: the files made in memory by the generate functions for one model.
-SavedProfile ProfileOfGeneratedFiles(const MemoryFileStore& generated, int model,
-                                     const ProgramSettings& program, bool includePasswords);
+// generated: the files made in memory by the generate functions for one model. Refused with
+// why they make no profile.
+Outcome<SavedProfile, std::string> ProfileOfGeneratedFiles(const MemoryFileStore& generated,
+                                                           int model,
+                                                           const ProgramSettings& program,
+                                                           bool includePasswords);
 
 }  // namespace quorvel

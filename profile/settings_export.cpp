@@ -96,21 +96,20 @@ std::optional<std::string> Disagreement(const std::vector<FileInspection>& files
 
 }  // namespace
 
-ExportedSettings ExportSettings(int model, const std::vector<FileInspection>& files,
-                                bool showSecrets, const std::string& source) {
+Outcome<ExportedSettings, std::string> ExportSettings(int model,
+                                                      const std::vector<FileInspection>& files,
+                                                      bool showSecrets, const std::string& source) {
     ExportedSettings exported;
     std::optional<std::uint8_t> language;
     std::optional<std::uint8_t> tvMode;
     if (auto problem = Disagreement(
             files, [](const FileInspection& f) { return f.languageByte; }, "language byte",
             language)) {
-        exported.error = *problem;
-        return exported;
+        return Failed{*problem};
     }
     if (auto problem = Disagreement(
             files, [](const FileInspection& f) { return f.tvModeByte; }, "TV mode byte", tvMode)) {
-        exported.error = *problem;
-        return exported;
+        return Failed{*problem};
     }
     std::string& text = exported.text;
     text = "# Settings read by quorvel-cli export from " + source +
@@ -118,9 +117,7 @@ ExportedSettings ExportSettings(int model, const std::vector<FileInspection>& fi
     text += "model = " + std::to_string(model) + "  # " + ToUtf8(ModelOf(model).listEntry) + "\n";
     if (language) {
         if (!IsValidLanguageIndex(*language)) {
-            exported.error =
-                "the language byte " + std::to_string(*language) + " names no language";
-            return exported;
+            return Failed{"the language byte " + std::to_string(*language) + " names no language"};
         }
         text += "language = " + TomlString(ToUtf8(LanguageOf(*language).listEntry)) + "\n";
     }
@@ -128,17 +125,15 @@ ExportedSettings ExportSettings(int model, const std::vector<FileInspection>& fi
     for (const FileInspection& file : files) {
         if (!file.clock) continue;
         if (const auto check = CheckCameraClock(*file.clock); !check) {
-            exported.error = "the clock " + FormatClock(*file.clock) + " of " +
-                             ToUtf8(CardFileName(file.kind)) +
-                             " cannot be written: " + check.failure();
-            return exported;
+            return Failed{"the clock " + FormatClock(*file.clock) + " of " +
+                          ToUtf8(CardFileName(file.kind)) +
+                          " cannot be written: " + check.failure()};
         }
         text += "clock = " + TomlString(FormatClock(*file.clock)) + "\n";
     }
     for (const FileInspection& file : files) {
         text += Section(file, showSecrets, exported.environment);
     }
-    exported.ok = true;
     return exported;
 }
 

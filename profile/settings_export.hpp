@@ -5,20 +5,21 @@
 #include <string>
 #include <vector>
 
+#include "common/outcome.hpp"
 #include "profile/file_inspection.hpp"
 
 namespace quorvel {
 
 struct ExportedSettings {
-    bool ok = false;
     std::string text;                      // the settings file
     std::vector<std::string> environment;  // variables named for passwords left out
-    std::string error;                     // why the files cannot be exported together
 };
 
 // files: sound inspections read as the model, at most one of each kind. Passwords are
 // written only with showSecrets; otherwise the file names an environment variable for each.
-ExportedSettings ExportSettings(int model, const std::vector<FileInspection>& files,
-                                bool showSecrets, const std::string& source);
+// Refused with why the files cannot be exported together.
+Outcome<ExportedSettings, std::string> ExportSettings(int model,
+                                                      const std::vector<FileInspection>& files,
+                                                      bool showSecrets, const std::string& source);
 
 }  // namespace quorvel

@@ -432,25 +432,25 @@ bool ReadTopLevel(Reader& reader, const toml::table& root, GenerationRequest& re
 
 }  // namespace
 
-SettingsFileResult ReadSettings(std::string_view text, std::string_view sourceName,
-                                std::u16string_view defaultWirelessPassword,
-                                const PasswordSource& passwords) {
+Outcome<GenerationRequest, std::string> ReadSettings(std::string_view text,
+                                                     std::string_view sourceName,
+                                                     std::u16string_view defaultWirelessPassword,
+                                                     const PasswordSource& passwords) {
     Reader reader(sourceName, passwords);
     toml::table root;
     try {
         root = toml::parse(text, sourceName);
     } catch (const toml::parse_error& error) {
         const auto& at = error.source().begin;
-        return {std::nullopt, std::string(sourceName) + ":" + std::to_string(at.line) + ":" +
-                                  std::to_string(at.column) + ": " +
-                                  std::string(error.description())};
+        return Failed{std::string(sourceName) + ":" + std::to_string(at.line) + ":" +
+                      std::to_string(at.column) + ": " + std::string(error.description())};
     }
     GenerationRequest request;
     if (!ReadTopLevel(reader, root, request) ||
         !ReadSections(reader, root, request, defaultWirelessPassword)) {
-        return {std::nullopt, reader.error()};
+        return Failed{reader.error()};
     }
-    return {std::move(request), {}};
+    return request;
 }
 
 }  // namespace quorvel

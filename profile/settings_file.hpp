@@ -11,6 +11,7 @@
 
 #include "camera/camera_settings.hpp"
 #include "catalogue/app_state.hpp"
+#include "common/outcome.hpp"
 #include "common/services/clock.hpp"
 #include "mms/mms_settings.hpp"
 #include "smtp/smtp_settings.hpp"
@@ -38,11 +39,6 @@ struct GenerationRequest {
     AppState App() const;
 };
 
-struct SettingsFileResult {
-    std::optional<GenerationRequest> request;
-    std::string error;  // "settings.toml:12: [menu] videoLengthSeconds: 61 is outside 1..60"
-};
-
 // Where a password given as "<field>-env" comes from: the section ("menu", "mms", "smtp"),
 // the field and the variable the file names; nothing when there is none.
 using PasswordSource = std::function<std::optional<std::u16string>(
@@ -53,9 +49,10 @@ std::optional<std::u16string> PasswordFromEnvironment(std::string_view section,
                                                       std::string_view field,
                                                       std::string_view variable);
 
-// Reads the text of a settings file; sourceName names it in messages.
-SettingsFileResult ReadSettings(std::string_view text, std::string_view sourceName,
-                                std::u16string_view defaultWirelessPassword,
-                                const PasswordSource& passwords = PasswordFromEnvironment);
+// Reads the text of a settings file: the request it makes, or why it makes none, sourceName
+// naming it ("settings.toml:12: [menu] videoLengthSeconds: 61 is outside 1..60").
+Outcome<GenerationRequest, std::string> ReadSettings(
+    std::string_view text, std::string_view sourceName, std::u16string_view defaultWirelessPassword,
+    const PasswordSource& passwords = PasswordFromEnvironment);
 
 }  // namespace quorvel

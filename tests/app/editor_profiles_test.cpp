@@ -43,11 +43,11 @@ void WriteText(const fs::path& file, const std::string& text) {
 MemoryFileStore Generated(const std::string& text, FakeEditorEnvironment& env,
                           const std::u16string& folder) {
     MemoryFileStore staged;
-    const SettingsFileResult read = ReadSettings(text, "profile", u"9947");
-    EXPECT_TRUE(read.request) << read.error << "\n" << text;
-    if (!read.request) return staged;
+    const auto read = ReadSettings(text, "profile", u"9947");
+    EXPECT_TRUE(read) << read.failure() << "\n" << text;
+    if (!read) return staged;
     const auto sections =
-        StageRequestedFiles(*read.request, env.settings, env.clock, folder, staged);
+        StageRequestedFiles(read.value(), env.settings, env.clock, folder, staged);
     EXPECT_EQ(FirstFailedSection(sections), nullptr);
     return staged;
 }
@@ -203,9 +203,9 @@ TEST_F(EditorProfilesTest, AnExportedCardOpensWithEveryValue) {
         const FileInspection inspected =
             InspectFile(row.file, files.BytesOf(path), row.model,
                         Addends{env.settings.mmsAddend, env.settings.smtpAddend});
-        const ExportedSettings exported = ExportSettings(row.model, {inspected}, true, "card");
-        ASSERT_TRUE(exported.ok) << exported.error;
-        WriteText(home.path() / "exported.toml", exported.text);
+        const auto exported = ExportSettings(row.model, {inspected}, true, "card");
+        ASSERT_TRUE(exported) << exported.failure();
+        WriteText(home.path() / "exported.toml", exported.value().text);
 
         EditorRun run = Open(row.kind, row.model);
         OpenProfile(run, home.path() / "exported.toml");

@@ -48,10 +48,11 @@ struct CardRun {
 
     // What the generate functions write for the same profile, made in memory.
     MemoryFileStore Expected(std::string_view profile) {
-        const SettingsFileResult read = ReadSettings(profile, "expected", u"9947");
-        EXPECT_TRUE(read.request) << read.error;
+        const auto read = ReadSettings(profile, "expected", u"9947");
         MemoryFileStore staged;
-        StageRequestedFiles(*read.request, settings, clock, card().u16string(), staged);
+        EXPECT_TRUE(read) << read.failure();
+        if (!read) return staged;
+        StageRequestedFiles(read.value(), settings, clock, card().u16string(), staged);
         return staged;
     }
 };
@@ -106,7 +107,7 @@ TEST(CardApplicationTest, OneRefusedFileWritesNoneAndIsNamedWithItsReason) {
     // The reason is the one the MMS editor's Generate shows for the same settings.
     StagedFiles staged;
     const auto expected =
-        StageRequestedFiles(*ReadSettings(profile, "p", u"9947").request, run.settings, run.clock,
+        StageRequestedFiles(ReadSettings(profile, "p", u"9947").value(), run.settings, run.clock,
                             run.card().u16string(), staged);
     const SectionOutcome* refused = FirstFailedSection(expected);
     ASSERT_NE(refused, nullptr);

@@ -27,12 +27,12 @@ using testing::TempFolder;
 // The files `generate` makes from the profile text, with the same clock as the editor.
 MemoryFileStore GenerateFromProfile(const std::string& text, FakeEditorEnvironment& env,
                                     const std::u16string& folder) {
-    const SettingsFileResult read = ReadSettings(text, "profile", u"9947");
-    EXPECT_TRUE(read.request) << read.error << "\n" << text;
+    const auto read = ReadSettings(text, "profile", u"9947");
+    EXPECT_TRUE(read) << read.failure() << "\n" << text;
     MemoryFileStore staged;
-    if (!read.request) return staged;
+    if (!read) return staged;
     const auto sections =
-        StageRequestedFiles(*read.request, env.settings, env.clock, folder, staged);
+        StageRequestedFiles(read.value(), env.settings, env.clock, folder, staged);
     EXPECT_EQ(FirstFailedSection(sections), nullptr);
     return staged;
 }
@@ -59,8 +59,9 @@ TEST(ProfileSavingTest, ACameraEditorsProfileGeneratesItsBytes) {
                           env.capturedClock, generated,    env.settings};
         ASSERT_TRUE(GenerateMenuFile(ctx, editor.settings(), editor.editorClass(),
                                      MenuContent::Settings, folder.text()));
-        const SavedProfile saved = ProfileOfGeneratedFiles(generated, model, env.settings, true);
-        ASSERT_TRUE(saved.ok) << saved.error;
+        const auto outcome = ProfileOfGeneratedFiles(generated, model, env.settings, true);
+        ASSERT_TRUE(outcome) << outcome.failure();
+        const SavedProfile& saved = outcome.value();
         EXPECT_EQ(saved.text.find("clock ="), std::string::npos);
         const MemoryFileStore again = GenerateFromProfile(saved.text, env, folder.text());
         ASSERT_EQ(again.Paths().size(), 1u);
@@ -84,16 +85,18 @@ TEST(ProfileSavingTest, PasswordsAreLeftOutUnlessAskedFor) {
     const MemoryFileStore generated = GenerateFromProfile(source, env, u"/card");
     ASSERT_EQ(generated.Paths().size(), 2u);
 
-    const SavedProfile without = ProfileOfGeneratedFiles(generated, 4, env.settings, false);
-    ASSERT_TRUE(without.ok) << without.error;
+    const auto withoutOutcome = ProfileOfGeneratedFiles(generated, 4, env.settings, false);
+    ASSERT_TRUE(withoutOutcome) << withoutOutcome.failure();
+    const SavedProfile& without = withoutOutcome.value();
     EXPECT_FALSE(without.holdsPassword);
     EXPECT_EQ(without.text.find("s3cret"), std::string::npos);
     EXPECT_EQ(without.text.find("mail-pw"), std::string::npos);
     EXPECT_NE(without.text.find("senderPassword-env = "), std::string::npos);
     EXPECT_EQ(without.environment.size(), 2u);
 
-    const SavedProfile with = ProfileOfGeneratedFiles(generated, 4, env.settings, true);
-    ASSERT_TRUE(with.ok) << with.error;
+    const auto withOutcome = ProfileOfGeneratedFiles(generated, 4, env.settings, true);
+    ASSERT_TRUE(withOutcome) << withOutcome.failure();
+    const SavedProfile& with = withOutcome.value();
     EXPECT_TRUE(with.holdsPassword);
     const MemoryFileStore again = GenerateFromProfile(with.text, env, u"/card");
     for (const std::u16string& path : generated.Paths()) {
