@@ -174,7 +174,7 @@ void MmsEditor::AddBindings() {
     BindText(kMmsPortEdit, settings_.port, kMmsPortLimit);
     BindText(kMmsPhone1Edit, settings_.phone1);
     AddBindingCheck(kMmsPhone1Edit,
-                    [this] { return PhoneDigitRefusal(settings_, model_, messageLanguage()); });
+                    [this] { return CheckPhoneDigits(settings_, model_, messageLanguage()); });
     BindText(kMmsPhone2Edit, settings_.phone2, kMmsRecipientLimit);
     BindText(kMmsPhone3Edit, settings_.phone3, kMmsRecipientLimit);
     BindText(kMmsEmailEdit, settings_.email, kMmsEmailLimit);

@@ -22,8 +22,8 @@ GenerateOutcome GenerateMmsFile(const EditorContext& ctx, const MmsSettings& set
                               std::u16string(MessageDetail(message, language)));
     };
     // The editor already refuses a longer phone1 while it reads its fields.
-    if (auto refusal = PhoneDigitRefusal(settings, model, language)) {
-        return RefusedOutcome(std::move(*refusal));
+    if (const auto digits = CheckPhoneDigits(settings, model, language); !digits) {
+        return RefusedOutcome(digits.failure());
     }
     // The editor never keeps phone2 or phone3 without the recipient that unlocks it; a
     // settings file of the command line is held to the same.
@@ -33,7 +33,9 @@ GenerateOutcome GenerateMmsFile(const EditorContext& ctx, const MmsSettings& set
     if (const auto failure = FirstFailedMmsCheck(settings, variant, model)) return refuse(*failure);
     const Reading<MmsSettings> forFile = ApplyMmsPreset(settings);
     if (!forFile) return refuse(Message::ChoiceOutsideList);
-    if (const auto failure = CheckMmsRemoteControl(*forFile)) return refuse(*failure);
+    if (const auto remote = CheckMmsRemoteControl(*forFile); !remote) {
+        return refuse(remote.failure());
+    }
 
     const auto built =
         BuildMmsRecords(*forFile, variant, model, ctx.app.FileLanguageByte(), ctx.app.TvModeByte());

@@ -93,9 +93,10 @@ std::optional<ValueRuleBreak> MmsRuleBreak(const MmsSettings& s, int model) {
                             *refusal);
     }
     // Auto mode's preset texts do not matter here: the check looks at phone1 and the hour.
-    if (const auto refusal = CheckMmsRemoteControl(s)) {
-        return RefusedValue(MmsFieldsOf(model), s, RefusedField(*refusal, s, variant, model),
-                            *refusal);
+    if (const auto remote = CheckMmsRemoteControl(s); !remote) {
+        const Message refusal = remote.failure();
+        return RefusedValue(MmsFieldsOf(model), s, RefusedField(refusal, s, variant, model),
+                            refusal);
     }
     return std::nullopt;
 }

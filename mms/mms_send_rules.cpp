@@ -62,11 +62,11 @@ int PhoneDigitLimit(PhoneFormat format, int model) {
     return Contains(kElevenDigitModels, model) ? 11 : 12;
 }
 
-std::optional<std::u16string> PhoneDigitRefusal(const MmsSettings& settings, int model,
-                                                MessageLanguage language) {
+Outcome<Done, std::u16string> CheckPhoneDigits(const MmsSettings& settings, int model,
+                                               MessageLanguage language) {
     const int limit = PhoneDigitLimit(settings.phoneFormat, model);
-    if (static_cast<int>(settings.phone1.size()) <= limit) return std::nullopt;
-    return DigitLimitMessage(limit, language);
+    if (static_cast<int>(settings.phone1.size()) <= limit) return {};
+    return Failed{DigitLimitMessage(limit, language)};
 }
 
 }  // namespace quorvel

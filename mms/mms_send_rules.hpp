@@ -8,6 +8,7 @@
 
 #include "common/message_language.hpp"
 #include "common/options.hpp"
+#include "common/outcome.hpp"
 #include "mms/mms_settings.hpp"
 
 namespace quorvel {
@@ -25,8 +26,8 @@ bool IsSmsOnly(MmsVariant variant, int model, int sendPosition);
 // of the generic variant (and the models without MMS editor), 12 on the models of the KB variant.
 int PhoneDigitLimit(PhoneFormat format, int model);
 
-// The message that refuses a phone1 longer than that; nothing when it fits.
-std::optional<std::u16string> PhoneDigitRefusal(const MmsSettings& settings, int model,
-                                                MessageLanguage language);
+// Passes a phone1 that fits that limit; refuses a longer one with the message.
+Outcome<Done, std::u16string> CheckPhoneDigits(const MmsSettings& settings, int model,
+                                               MessageLanguage language);
 
 }  // namespace quorvel

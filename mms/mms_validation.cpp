@@ -95,12 +95,12 @@ std::optional<Message> FirstFailedMmsCheck(const MmsSettings& settings, MmsVaria
     return ValidateOrdinary(settings, variant);
 }
 
-std::optional<Message> CheckMmsRemoteControl(const MmsSettings& settings) {
+Outcome<Done, Message> CheckMmsRemoteControl(const MmsSettings& settings) {
     if (settings.smsRemoteHour != kSmsRemoteHourOff &&
         settings.phone1.size() < kCompleteRecipient) {
-        return Message::PhoneError01SetPhone1;
+        return Failed{Message::PhoneError01SetPhone1};
     }
-    return std::nullopt;
+    return {};
 }
 
 }  // namespace quorvel

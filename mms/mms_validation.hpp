@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "common/messages.hpp"
+#include "common/outcome.hpp"
 #include "mms/mms_settings.hpp"
 
 namespace quorvel {
@@ -16,6 +17,6 @@ std::optional<Message> FirstFailedMmsCheck(const MmsSettings& settings, MmsVaria
                                            int model);
 
 // After the preset step: a remote-control hour needs a phone1 of at least 5 characters.
-std::optional<Message> CheckMmsRemoteControl(const MmsSettings& settings);
+Outcome<Done, Message> CheckMmsRemoteControl(const MmsSettings& settings);
 
 }  // namespace quorvel

@@ -5,8 +5,8 @@
 #include <stdexcept>
 
 #include "common/dialog/framework_texts.hpp"
-#include "common/services/message_sink.hpp"
 #include "common/messages.hpp"
+#include "common/services/message_sink.hpp"
 #include "common/utf.hpp"
 
 namespace quorvel {
@@ -147,8 +147,8 @@ bool DialogModel::ReadBinding(const Binding& binding) {
         }
     }
     for (const BindingCheck& check : binding.checks) {
-        if (auto message = check()) {
-            Fail(binding.id, *message, false);
+        if (const auto checked = check(); !checked) {
+            Fail(binding.id, checked.failure(), false);
             return false;
         }
     }

@@ -12,6 +12,7 @@
 
 #include "common/dialog/control.hpp"
 #include "common/message_language.hpp"
+#include "common/outcome.hpp"
 
 namespace quorvel {
 
@@ -32,8 +33,9 @@ struct IntRange {
     RangeStyle style = RangeStyle::Brand;
 };
 
-// An extra check that runs right after its binding is read: a message when it fails.
-using BindingCheck = std::function<std::optional<std::u16string>()>;
+// An extra check that runs right after its binding is read: it passes, or refuses with the
+// message to show.
+using BindingCheck = std::function<Outcome<Done, std::u16string>()>;
 
 class DialogModel {
   public:

@@ -30,9 +30,9 @@ class SampleDialog : public DialogModel {
         BindInt(10, hours, IntRange{0, 23});
         BindInt(11, limit, IntRange{0, 99, RangeStyle::Framework});
         BindText(12, folder, 8);
-        AddBindingCheck(12, [this]() -> std::optional<std::u16string> {
-            if (folder == u"bad") return u"bad folder";
-            return std::nullopt;
+        AddBindingCheck(12, [this]() -> Outcome<Done, std::u16string> {
+            if (folder == u"bad") return Failed{std::u16string(u"bad folder")};
+            return {};
         });
         BindText(13, note);
         ShowValues();

@@ -260,9 +260,11 @@ TEST(CheckMmsRemoteControl, AnHourNeedsAPhone1OfFiveCharacters) {
         s.smsRemoteHour = c.hour;
         s.phone1 = c.phone1;
         s.email = u"a@b.c";
-        EXPECT_EQ(CheckMmsRemoteControl(s),
-                  c.refused ? std::optional(Message::PhoneError01SetPhone1) : std::nullopt)
-            << c.hour;
+        const auto checked = CheckMmsRemoteControl(s);
+        ASSERT_EQ(!checked, c.refused) << c.hour;
+        if (!checked) {
+            EXPECT_EQ(checked.failure(), Message::PhoneError01SetPhone1) << c.hour;
+        }
     }
 }
 
