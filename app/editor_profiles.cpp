@@ -1,5 +1,6 @@
 #include "app/editor_profiles.hpp"
 
+#include <algorithm>
 #include <string_view>
 #include <vector>
 
@@ -79,9 +80,11 @@ void EditorProfiles::Save(ProfileEditor& editor) {
     const auto path =
         services_.store.PickFileToSave(SuggestedProfile(lastProfile_, editor.FileName()));
     if (!path || path->empty()) return;
-    const bool withPasswords =
-        editor.ShowsPassword() &&
-        services_.store.Confirm(ProfileMessage(ProfileText::IncludePasswords, language()));
+    const std::vector<ShownPassword> passwords = editor.PasswordsShown();
+    const bool showsPassword = std::any_of(passwords.begin(), passwords.end(),
+                                           [](const ShownPassword& p) { return !p.text.empty(); });
+    const bool withPasswords = showsPassword && services_.store.Confirm(ProfileMessage(
+                                                    ProfileText::IncludePasswords, language()));
     const auto profile = ProfileOfGeneratedFiles(made, services_.app.modelIndex(),
                                                  services_.settings, withPasswords);
     const std::u16string notSaved = ProfileMessage(ProfileText::ProfileNotSaved, language(), *path);
@@ -123,7 +126,10 @@ void EditorProfiles::Open(ProfileEditor& editor) {
                                          : std::u16string();
         }
         passwordKept = true;
-        return editor.PasswordShown(field);
+        for (const ShownPassword& password : editor.PasswordsShown()) {
+            if (password.name == field) return password.text;
+        }
+        return std::u16string();
     };
     const auto read = ReadSettings(AsText(text.value()), ToUtf8(*path),
                                    services_.settings.defaultWirelessPassword, shown);

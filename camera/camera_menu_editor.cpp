@@ -375,13 +375,9 @@ bool CameraMenuEditor::MakeFile(FileStore& files, const std::u16string& folder) 
     return false;
 }
 
-std::u16string CameraMenuEditor::PasswordShown(std::string_view name) const {
-    if (variant_.passwordId == 0 || name != FieldName(CameraField::WirelessPassword)) return {};
-    return control(variant_.passwordId).text;
-}
-
-bool CameraMenuEditor::ShowsPassword() const {
-    return variant_.passwordId != 0 && !control(variant_.passwordId).text.empty();
+std::vector<ShownPassword> CameraMenuEditor::PasswordsShown() const {
+    if (variant_.passwordId == 0) return {};
+    return {{FieldName(CameraField::WirelessPassword), control(variant_.passwordId).text}};
 }
 
 // The settings of the folder's menu.dat, shown as Default shows its values. The clock stays

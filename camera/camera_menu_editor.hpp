@@ -32,8 +32,7 @@ class CameraMenuEditor : public DialogModel, public ProfileEditor {
     bool MakeFile(FileStore& files, const std::u16string& folder) override;
     bool ShowFile(std::span<const std::uint8_t> bytes, std::u16string_view shownPath,
                   std::u16string_view note) override;
-    std::u16string PasswordShown(std::string_view name) const override;
-    bool ShowsPassword() const override;
+    std::vector<ShownPassword> PasswordsShown() const override;
 
   protected:
     void OnTextChanged(int id) override;

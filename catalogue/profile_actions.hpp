@@ -7,10 +7,16 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace quorvel {
 
 class FileStore;
+
+struct ShownPassword {
+    std::string_view name;  // the field's name in a profile: "password", "gprsPassword", ...
+    std::u16string text;
+};
 
 // What an editor offers to a profile.
 class ProfileEditor {
@@ -26,11 +32,8 @@ class ProfileEditor {
     // file was refused.
     virtual bool ShowFile(std::span<const std::uint8_t> bytes, std::u16string_view shownPath,
                           std::u16string_view note) = 0;
-    // What a password field shows; name is the field's name in a profile ("password",
-    // "gprsPassword", ...). Empty for a field the editor does not have.
-    virtual std::u16string PasswordShown(std::string_view name) const = 0;
-    // Whether any password field shows a password.
-    virtual bool ShowsPassword() const = 0;
+    // The editor's password fields and what each shows.
+    virtual std::vector<ShownPassword> PasswordsShown() const = 0;
 };
 
 class ProfileActions {

@@ -420,12 +420,8 @@ bool MmsEditor::ShowFile(std::span<const std::uint8_t> bytes, std::u16string_vie
         [this](const MmsSettings& file) { ChooseOwnLists(file); });
 }
 
-std::u16string MmsEditor::PasswordShown(std::string_view name) const {
-    return name == "password" ? control(kMmsPasswordEdit).text : std::u16string();
-}
-
-bool MmsEditor::ShowsPassword() const {
-    return !control(kMmsPasswordEdit).text.empty();
+std::vector<ShownPassword> MmsEditor::PasswordsShown() const {
+    return {{"password", control(kMmsPasswordEdit).text}};
 }
 
 std::unique_ptr<DialogModel> OpenMmsEditor(const EditorContext& ctx) {

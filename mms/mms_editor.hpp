@@ -20,8 +20,7 @@ class MmsEditor : public MessagingEditor, public ProfileEditor {
     bool MakeFile(FileStore& files, const std::u16string& folder) override;
     bool ShowFile(std::span<const std::uint8_t> bytes, std::u16string_view shownPath,
                   std::u16string_view note) override;
-    std::u16string PasswordShown(std::string_view name) const override;
-    bool ShowsPassword() const override;
+    std::vector<ShownPassword> PasswordsShown() const override;
 
     // The values as last read from the controls.
     const MmsSettings& settings() const { return settings_; }

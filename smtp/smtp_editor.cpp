@@ -255,15 +255,9 @@ bool SmtpEditor::ShowFile(std::span<const std::uint8_t> bytes, std::u16string_vi
         [this](const SmtpSettings& file) { ChooseOwnLists(file); });
 }
 
-std::u16string SmtpEditor::PasswordShown(std::string_view name) const {
-    if (name == "gprsPassword") return control(kSmtpGprsPasswordEdit).text;
-    if (name == "senderPassword") return control(kSmtpSenderPasswordEdit).text;
-    return {};
-}
-
-bool SmtpEditor::ShowsPassword() const {
-    return !control(kSmtpGprsPasswordEdit).text.empty() ||
-           !control(kSmtpSenderPasswordEdit).text.empty();
+std::vector<ShownPassword> SmtpEditor::PasswordsShown() const {
+    return {{"gprsPassword", control(kSmtpGprsPasswordEdit).text},
+            {"senderPassword", control(kSmtpSenderPasswordEdit).text}};
 }
 
 std::unique_ptr<DialogModel> OpenSmtpEditor(const EditorContext& ctx) {

@@ -20,8 +20,7 @@ class SmtpEditor : public MessagingEditor, public ProfileEditor {
     bool MakeFile(FileStore& files, const std::u16string& folder) override;
     bool ShowFile(std::span<const std::uint8_t> bytes, std::u16string_view shownPath,
                   std::u16string_view note) override;
-    std::u16string PasswordShown(std::string_view name) const override;
-    bool ShowsPassword() const override;
+    std::vector<ShownPassword> PasswordsShown() const override;
 
     const SmtpEditorVariant& variant() const { return variant_; }
     // The values as last read from the controls (the lists are taken in by Generate).
