@@ -124,8 +124,9 @@ void CameraMenuEditor::BindValues() {
         } else if (id == kIdFolder) {
             // The field takes at most 80 typed characters, but a longer folder chosen with
             // Select is kept: refusing it at every read would leave the Timer2 fields bound
-            // after it unread, and Generate would write their old values.
-            BindText(id, settings_.outputFolder);
+            // after it unread, and Generate would write their old values. A typed folder
+            // counts at once, so Generate writes where the field says.
+            BindTypedText(id, settings_.outputFolder);
         } else if (const NumberControl* number = FindNumber(id)) {
             const NumberRange range = NumberRangeOf(number->field).value_or(NumberRange{0, 0});
             BindInt(id, Value(number->field), IntRange{range.min, range.max, RangeStyle::Brand});
@@ -334,9 +335,9 @@ void CameraMenuEditor::ReformatClockText(int fromDateFormat) {
     if (auto text = FormatClockText(shown, settings_.dateFormat)) clockText_ = *text;
 }
 
-// KJ and KL write to the typed folder, the other classes to the folder as last read.
+// The folder the field shows, typed or chosen.
 std::u16string CameraMenuEditor::CurrentFolder() const {
-    return variant_.clockFromFields ? control(kIdFolder).text : settings_.outputFolder;
+    return control(kIdFolder).text;
 }
 
 void CameraMenuEditor::Generate() {
@@ -474,7 +475,7 @@ std::u16string CameraMenuEditor::ShownValue(const RuleBreak& value) const {
 }
 
 void CameraMenuEditor::RestoreDefaults() {
-    const std::u16string folder = settings_.outputFolder;  // as held before the read
+    const std::u16string folder = CurrentFolder();
     ReadControls();  // a failure is shown, and the reset goes on
     const int dateFormat = settings_.dateFormat;
     settings_ = FactorySettings(variant_.editor, ctx_.app.modelIndex(), settings_,

@@ -153,9 +153,9 @@ void MmsEditor::AddControls() {
                        .masked = true});  // a secret on screen is never shown in clear
     edit(kMmsPhone2Edit, kMmsRecipientLimit);
     edit(kMmsPhone3Edit, kMmsRecipientLimit);
-    // Set only by Select. No length limit: a longer chosen path must neither be cut nor
-    // stop every later read of the fields.
-    AddControl(Control{.id = kMmsFolderEdit, .kind = ControlKind::Edit, .readOnly = true});
+    // Typed or chosen with Select. No length limit: a longer chosen path must neither be cut
+    // nor stop every later read of the fields.
+    AddControl(Control{.id = kMmsFolderEdit, .kind = ControlKind::Edit});
 
     AddCaption(kMmsSelectButton, Label::Select, ControlKind::Button);
     AddCaption(kIdRead, Label::Read, ControlKind::Button);
@@ -166,7 +166,7 @@ void MmsEditor::AddControls() {
 
 void MmsEditor::AddBindings() {
     BindText(kMmsAccountEdit, settings_.account, kMmsAccountLimit);
-    BindText(kMmsFolderEdit, settings_.outputFolder);
+    BindTypedText(kMmsFolderEdit, settings_.outputFolder);
     BindText(kMmsUrlEdit, settings_.url, kMmsUrlLimit);
     BindText(kMmsApnEdit, settings_.apn, kMmsApnLimit);
     BindText(kMmsPasswordEdit, settings_.password, kMmsPasswordLimit);

@@ -143,7 +143,7 @@ void SmtpEditor::AddBindings() {
     BindText(kSmtpGprsAccountEdit, values_.gprsAccount, kGprsTextLimit);
     BindText(kSmtpApnEdit, values_.apn, kGprsTextLimit);
     BindText(kSmtpGprsPasswordEdit, values_.gprsPassword, kGprsTextLimit);
-    BindText(kSmtpFolderEdit, values_.outputFolder);
+    BindTypedText(kSmtpFolderEdit, values_.outputFolder);
     BindText(variant_.phoneEdit, values_.phoneNumber, kSmtpPhoneLimit);
 }
 

@@ -85,11 +85,15 @@ void DialogModel::RequestFocus(int id) {
 }
 
 void DialogModel::BindInt(int id, int& value, std::optional<IntRange> range) {
-    bindings_.push_back(Binding{id, &value, nullptr, range, 0, {}});
+    bindings_.push_back(Binding{.id = id, .intValue = &value, .range = range});
 }
 
 void DialogModel::BindText(int id, std::u16string& value, int limit) {
-    bindings_.push_back(Binding{id, nullptr, &value, std::nullopt, limit, {}});
+    bindings_.push_back(Binding{.id = id, .textValue = &value, .textLimit = limit});
+}
+
+void DialogModel::BindTypedText(int id, std::u16string& value) {
+    bindings_.push_back(Binding{.id = id, .textValue = &value, .followsTyping = true});
 }
 
 void DialogModel::AddBindingCheck(int id, BindingCheck check) {
@@ -188,6 +192,9 @@ bool DialogModel::UserTypes(int id, std::u16string_view text) {
     }
     if (c.text == text) return true;
     c.text = std::u16string(text);
+    if (const Binding* binding = FindBinding(id); binding != nullptr && binding->followsTyping) {
+        *binding->textValue = c.text;
+    }
     OnTextChanged(id);
     return true;
 }

@@ -97,6 +97,9 @@ class DialogModel {
     void SetDefaultButton(int id) { defaultButton_ = id; }
     void BindInt(int id, int& value, std::optional<IntRange> range = std::nullopt);
     void BindText(int id, std::u16string& value, int limit = 0);
+    // A text whose value follows every keystroke, whatever the checks of the other fields
+    // say: what the field shows is what the model holds (an output folder typed by hand).
+    void BindTypedText(int id, std::u16string& value);
     void AddBindingCheck(int id, BindingCheck check);
 
     // Convenience for the models' rules.
@@ -132,6 +135,7 @@ class DialogModel {
         std::optional<IntRange> range;
         int textLimit = 0;
         std::vector<BindingCheck> checks;
+        bool followsTyping = false;
     };
 
     bool ReadBinding(const Binding& binding);

@@ -288,7 +288,8 @@ TEST_F(CameraEditorTest, DefaultMessageInChinese) {
     }
 }
 
-TEST_F(CameraEditorTest, DefaultWritesToTheFolderHeldBeforeItsRead) {
+// Default writes where the folder field says, even when its read fails before the folder.
+TEST_F(CameraEditorTest, DefaultWritesToTheTypedFolder) {
     TempFolder typed;
     Open(1);
     ASSERT_TRUE(editor->UserTypes(kIdFolder, typed.text()));
@@ -299,8 +300,8 @@ TEST_F(CameraEditorTest, DefaultWritesToTheFolderHeldBeforeItsRead) {
     EXPECT_EQ(env.messages.Texts(), (std::vector<std::u16string>{
                                         u"Please enter a whole number.",
                                         u"Camera menu factory settings file has been generated"}));
-    EXPECT_TRUE(HasMenuFile());
-    EXPECT_FALSE(std::filesystem::exists(typed.path() / "menu.dat"));
+    EXPECT_FALSE(HasMenuFile());
+    EXPECT_EQ(ReadBytes(typed.path() / "menu.dat").size(), 60u);
     EXPECT_EQ(Text(kIdVideoLength), u"10");
 }
 

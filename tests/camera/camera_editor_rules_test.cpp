@@ -214,18 +214,22 @@ TEST_F(CameraEditorTest, OpeningAlwaysUsesTheFirstDateFormatAndCapturesTheClock)
     EXPECT_EQ(env.capturedClock.year, 2011);
 }
 
-TEST_F(CameraEditorTest, FolderTypedByHandWaitsForTheNextReadInTheFixedClockClasses) {
-    TempFolder other;
-    Open(1);
-    ASSERT_TRUE(editor->UserTypes(kIdFolder, other.text()));
-    editor->UserClicks(kIdOk);
-    EXPECT_TRUE(HasMenuFile());
-    EXPECT_FALSE(std::filesystem::exists(other.path() / "menu.dat"));
-
-    ASSERT_TRUE(editor->UserChooses(kIdCameraMode, 1));  // Camera Mode reads the controls
-    EXPECT_EQ(editor->settings().outputFolder, other.text());
-    editor->UserClicks(kIdOk);
-    EXPECT_EQ(ReadBytes(other.path() / "menu.dat").size(), 60u);
+// What the folder field shows is where the file goes, in every class: a typed folder counts
+// at once, not only after the next read of the controls, and a redraw keeps it.
+TEST_F(CameraEditorTest, GenerateWritesIntoTheTypedFolderInEveryClass) {
+    for (int model : {1, 2, 6, 8, 11, 14}) {
+        SCOPED_TRACE(model);
+        TempFolder typed;
+        Open(model);
+        ASSERT_TRUE(editor->UserTypes(kIdFolder, typed.text()));
+        ASSERT_TRUE(editor->UserClicks(kIdGetTime));  // redraws every field from the model
+        EXPECT_EQ(Text(kIdFolder), typed.text());
+        editor->UserClicks(kIdOk);
+        EXPECT_FALSE(HasMenuFile());
+        EXPECT_EQ(ReadBytes(typed.path() / "menu.dat").size(), 60u);
+        EXPECT_EQ(env.messages.Texts().size(), 1u);
+        EXPECT_NE(env.messages.Last().find(u"generated"), std::u16string::npos);
+    }
 }
 
 TEST_F(CameraEditorTest, WhichUserActionsReadTheControls) {
@@ -247,8 +251,8 @@ TEST_F(CameraEditorTest, WhichUserActionsReadTheControls) {
         {"time lapse switch", 1, choose(1033, 0), true},
         {"serial switch", 1, choose(1032, 1), true},
         {"interval unit", 1, choose(1029, 0), true},
-        {"number field", 1,
-         [](CameraMenuEditor& e) { ASSERT_TRUE(e.UserTypes(kIdVideoLength, u"20")); }, true},
+        {"number field", 1, [](CameraMenuEditor& e) { ASSERT_TRUE(e.UserTypes(1003, u"5")); },
+         true},
         {"video size", 1, choose(1015, 1), false},
         {"picture number", 1, choose(1016, 1), false},
         {"time stamp", 1, choose(1026, 1), false},
@@ -260,13 +264,16 @@ TEST_F(CameraEditorTest, WhichUserActionsReadTheControls) {
         {"wireless switch", 14, choose(1049, 1), false},
         {"get time", 1, [](CameraMenuEditor& e) { ASSERT_TRUE(e.UserClicks(kIdGetTime)); }, false},
     };
+    // An emptied Video Length fails every read with a message: a read shows as a message.
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        TempFolder typed;
         Open(c.model);
-        ASSERT_TRUE(editor->UserTypes(kIdFolder, typed.text()));
+        ASSERT_TRUE(editor->UserTypes(kIdVideoLength, u""));
+        env.messages.Clear();
         c.act(*editor);
-        EXPECT_EQ(editor->settings().outputFolder == typed.text(), c.reads);
+        EXPECT_EQ(
+            env.messages.Texts() == std::vector<std::u16string>{u"Please enter a whole number."},
+            c.reads);
     }
 }
 

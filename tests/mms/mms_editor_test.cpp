@@ -105,7 +105,7 @@ TEST_F(MmsEditorTest, OpensWithTheVariantsControlsAndLists) {
         EXPECT_EQ(E().control(kMmsPhoneFormatList).selection, 0);
         EXPECT_EQ(Text(kMmsPicturesEdit), u"0");
         EXPECT_EQ(Text(kMmsFolderEdit), DefaultOutputFolder());
-        EXPECT_TRUE(E().control(kMmsFolderEdit).readOnly);
+        EXPECT_FALSE(E().control(kMmsFolderEdit).readOnly);
         EXPECT_EQ(EditableTextFields(), kAutoLayout);
         EXPECT_FALSE(E().control(kMmsPicturesEdit).readOnly);
         EXPECT_TRUE(E().control(kMmsPasswordEdit).masked);
@@ -549,6 +549,24 @@ TEST_F(MmsEditorTest, ARelativeFolderIsRefused) {
               Texts{RelativeFolderMessage(u"card", MessageLanguage::English)});
     EXPECT_TRUE(E().IsRunning());
     EXPECT_FALSE(std::filesystem::exists("card"));
+}
+
+// A folder typed into the field is where Generate and Read go, as one chosen with Select;
+// Enter in it generates.
+TEST_F(MmsEditorTest, ATypedFolderIsWhereTheFileGoes) {
+    Open(8);
+    ChooseFolder();
+    TempFolder typed;
+    ASSERT_TRUE(E().UserTypes(kMmsPhone1Edit, u"13912345678"));
+    ASSERT_TRUE(E().UserTypes(kMmsFolderEdit, typed.text()));
+    ASSERT_TRUE(E().UserChooses(kMmsCountryList, 2));  // redraws every field from the values
+    EXPECT_EQ(Text(kMmsFolderEdit), typed.text());
+    env.messages.Clear();
+    E().UserPressesEnter();
+    EXPECT_EQ(env.messages.Texts(),
+              Texts{std::u16string(MessageText(Message::MmsGenerated, MessageLanguage::English))});
+    EXPECT_EQ(typed.FileNames(), std::vector<std::string>{"setup.dat"});
+    EXPECT_TRUE(folder.FileNames().empty());
 }
 
 // Cancelling the choice keeps the folder, and the next Generate writes where it wrote before.

@@ -470,6 +470,22 @@ TEST_F(SmtpEditorTest, GenerateIntoAFolderThatCannotBeWritten) {
     EXPECT_TRUE(editor->IsRunning());
 }
 
+// A typed folder counts at once, even while another field's check stops every read.
+TEST_F(SmtpEditorTest, ATypedFolderIsWhereTheFileGoes) {
+    for (const SmtpEditorClass editorClass : {KA, KB}) {
+        const auto editor = Open(editorClass);
+        SelectFolder(*editor, folder.text());
+        TypeValidAccount(*editor);
+        TempFolder typed;
+        ASSERT_TRUE(editor->UserTypes(kSmtpDailyLimitEdit, u""));  // every read fails first
+        ASSERT_TRUE(editor->UserTypes(kSmtpFolderEdit, typed.text()));
+        env.messages.Clear();
+        ASSERT_TRUE(editor->UserClicks(kSmtpGenerateButton));
+        EXPECT_EQ(typed.FileNames(), std::vector<std::string>{"smtp.dat"});
+        EXPECT_FALSE(std::filesystem::exists(folder.path() / "smtp.dat"));
+    }
+}
+
 TEST_F(SmtpEditorTest, AnEmptyOrRelativeTypedFolderIsRefused) {
     for (const std::u16string typed : {u"", u"./card"}) {
         env.messages.Clear();
