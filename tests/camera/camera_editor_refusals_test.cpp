@@ -155,9 +155,9 @@ TEST_F(CameraEditorTest, DefaultBringsATypedClockIntoItsNewDateFormat) {
     }
 }
 
-// A folder typed by hand: KJ and KL take the field at Generate, the other classes at the
-// next read of the controls; Default always uses the folder held before its read. Default
-// still resets the screen: only its file is refused, as with a folder that does not exist.
+// A folder typed by hand counts at once in every class, for Generate and Default alike.
+// Default still resets the screen: only its file is refused, as with a folder that does not
+// exist.
 TEST_F(CameraEditorTest, AnEmptyOrRelativeFolderIsRefusedAtGenerateAndDefault) {
     const std::filesystem::path root = std::filesystem::path("/") / "menu.dat";
     const bool rootHadMenu = std::filesystem::exists(root);
@@ -167,7 +167,7 @@ TEST_F(CameraEditorTest, AnEmptyOrRelativeFolderIsRefusedAtGenerateAndDefault) {
             SCOPED_TRACE(ToUtf8(typed));
             Open(model);
             ASSERT_TRUE(editor->UserTypes(kIdFolder, typed));
-            ASSERT_TRUE(editor->UserTypes(kIdVideoLength, u"45"));  // any read takes the folder in
+            ASSERT_TRUE(editor->UserTypes(kIdVideoLength, u"45"));
             env.messages.Clear();
             const auto check = CheckTypedFolder(typed, MessageLanguage::English);
             const std::u16string expected = check ? u"(not refused)" : check.failure();
