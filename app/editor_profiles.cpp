@@ -1,9 +1,11 @@
 #include "app/editor_profiles.hpp"
 
 #include <algorithm>
+#include <filesystem>
 #include <string_view>
 #include <vector>
 
+#include "catalogue/model_catalogue.hpp"
 #include "common/files/memory_file_store.hpp"
 #include "common/message_rows.hpp"
 #include "common/messages.hpp"
@@ -14,6 +16,7 @@
 #include "profile/card_files.hpp"
 #include "profile/profile_file.hpp"
 #include "profile/profile_generation.hpp"
+#include "profile/profile_merging.hpp"
 #include "profile/profile_saving.hpp"
 #include "profile/profile_texts.hpp"
 #include "profile/settings_file.hpp"
@@ -25,9 +28,19 @@ namespace {
 // Where a file is made in memory; no path of it is ever shown.
 constexpr std::u16string_view kMadeFolder = u"profile";
 
+// Stands in for a messaging password that a profile leaves out while the profile's file is
+// made in memory: it passes Generate's checks of every password field, and the field then
+// shows its own text again, so it reaches no file, field or message.
+constexpr std::u16string_view kStandInPassword = u"stand-in";
+
 std::u16string FolderOf(const std::u16string& path) {
     const auto slash = path.find_last_of(u"/\\");
     return slash == std::u16string::npos ? std::u16string() : path.substr(0, slash + 1);
+}
+
+std::u16string FileNameOf(const std::u16string& path) {
+    const auto slash = path.find_last_of(u"/\\");
+    return slash == std::u16string::npos ? path : path.substr(slash + 1);
 }
 
 // "menu.dat" -> "menu.toml", in the folder of the last profile.
@@ -36,13 +49,28 @@ std::u16string SuggestedProfile(const std::u16string& lastProfile, std::u16strin
     return FolderOf(lastProfile) + std::u16string(stem) + u".toml";
 }
 
-// The settings file's name for each section; the file kinds in the order of a profile.
-constexpr std::string_view kSections[] = {"menu", "mms", "smtp"};
-constexpr std::u16string_view kSectionFiles[] = {u"menu.dat", u"setup.dat", u"smtp.dat"};
+// Each part of a profile: its section, its file and the question before it is replaced.
+struct ProfilePart {
+    std::string_view section;
+    std::u16string_view file;
+    ProfileText replace;
+};
+constexpr ProfilePart kParts[] = {
+    {"menu", u"menu.dat", ProfileText::ReplaceMenuPart},
+    {"mms", u"setup.dat", ProfileText::ReplaceMmsPart},
+    {"smtp", u"smtp.dat", ProfileText::ReplaceSmtpPart},
+};
 
-std::string_view SectionOfFile(std::u16string_view fileName) {
-    for (std::size_t i = 0; i < std::size(kSections); ++i) {
-        if (kSectionFiles[i] == fileName) return kSections[i];
+const ProfilePart& PartOfFile(std::u16string_view fileName) {
+    for (const ProfilePart& part : kParts) {
+        if (part.file == fileName) return part;
+    }
+    return kParts[0];
+}
+
+std::u16string_view FileOfSection(std::string_view section) {
+    for (const ProfilePart& part : kParts) {
+        if (part.section == section) return part.file;
     }
     return {};
 }
@@ -53,19 +81,28 @@ bool HoldsSection(const GenerationRequest& request, std::string_view section) {
     return request.smtp.has_value();
 }
 
+std::u16string FileList(const std::vector<std::string_view>& sections, MessageLanguage language) {
+    std::u16string list;
+    for (std::string_view section : sections) {
+        if (!list.empty()) list += PatternText(MessagePattern::ListSeparator, language);
+        list += FileOfSection(section);
+    }
+    return list;
+}
+
 // Keeps only the section the editor shows; the others are named in the note.
 std::u16string KeepOnlySection(GenerationRequest& request, std::string_view section,
                                MessageLanguage language) {
-    std::u16string others;
-    for (std::size_t i = 0; i < std::size(kSections); ++i) {
-        if (kSections[i] == section || !HoldsSection(request, kSections[i])) continue;
-        if (!others.empty()) others += PatternText(MessagePattern::ListSeparator, language);
-        others += kSectionFiles[i];
+    std::vector<std::string_view> others;
+    for (const ProfilePart& part : kParts) {
+        if (part.section != section && HoldsSection(request, part.section)) {
+            others.push_back(part.section);
+        }
     }
     if (section != "menu") request.menu.reset();
     if (section != "mms") request.mms.reset();
     if (section != "smtp") request.smtp.reset();
-    return others;
+    return FileList(others, language);
 }
 
 std::string_view AsText(const std::vector<std::uint8_t>& bytes) {
@@ -74,12 +111,51 @@ std::string_view AsText(const std::vector<std::uint8_t>& bytes) {
 
 }  // namespace
 
+bool EditorProfiles::ChooseWhatToKeep(const std::u16string& path, const ProfileEditor& editor,
+                                      std::string& kept) {
+    kept.clear();
+    std::error_code ec;
+    if (!std::filesystem::exists(std::filesystem::path(path), ec)) return true;
+    const std::u16string notSaved = ProfileMessage(ProfileText::ProfileNotSaved, language(), path);
+    const ReadOutcome old = services_.files.ReadFile(path);
+    if (!old) {
+        ShowMessage(services_.messages, notSaved,
+                    FileErrorMessage(old.failure().path, FromUtf8(old.failure().reason),
+                                     MessageLanguageOf(language())));
+        return false;
+    }
+    if (old.value().empty()) return true;
+    const std::u16string fileName = FileNameOf(path);
+    const std::optional<ExistingProfile> existing = ExistingProfileOf(AsText(old.value()));
+    if (!existing) {
+        return services_.store.Confirm(
+            ProfileMessage(ProfileText::ReplaceNotAProfile, language(), fileName));
+    }
+    const int model = services_.app.modelIndex();
+    if (existing->model != model) {
+        ShowMessage(services_.messages, notSaved,
+                    ProfileMessage(ProfileText::OtherModelsProfile, language(),
+                                   ModelOf(existing->model).listEntry, ModelOf(model).listEntry));
+        return false;
+    }
+    const ProfilePart& part = PartOfFile(editor.FileName());
+    const bool holdsPart = std::find(existing->parts.begin(), existing->parts.end(),
+                                     part.section) != existing->parts.end();
+    if (holdsPart && !services_.store.Confirm(ProfileMessage(part.replace, language(), fileName))) {
+        return false;
+    }
+    kept.assign(AsText(old.value()));
+    return true;
+}
+
 void EditorProfiles::Save(ProfileEditor& editor) {
     MemoryFileStore made;
     if (!editor.MakeFile(made, std::u16string(kMadeFolder))) return;
-    const auto path =
-        services_.store.PickFileToSave(SuggestedProfile(lastProfile_, editor.FileName()));
+    const auto path = services_.store.PickFileToSave(
+        SuggestedProfile(services_.app.lastProfile(), editor.FileName()));
     if (!path || path->empty()) return;
+    std::string kept;
+    if (!ChooseWhatToKeep(*path, editor, kept)) return;
     const std::vector<ShownPassword> passwords = editor.PasswordsShown();
     const bool showsPassword = std::any_of(passwords.begin(), passwords.end(),
                                            [](const ShownPassword& p) { return !p.text.empty(); });
@@ -92,49 +168,66 @@ void EditorProfiles::Save(ProfileEditor& editor) {
         ShowMessage(services_.messages, notSaved, FromUtf8(profile.failure()));
         return;
     }
-    const SavedProfile& saved = profile.value();
-    const FileOutcome written =
-        WriteProfileFile(services_.files, *path, saved.text, saved.holdsPassword);
+    const std::string_view section = PartOfFile(editor.FileName()).section;
+    std::string text = profile.value().text;
+    bool ownerOnly = profile.value().holdsPassword;
+    std::vector<std::string_view> holds{section};
+    std::optional<MergedProfile> merged;
+    if (!kept.empty()) {
+        merged = MergeProfilePart(kept, text, section);
+        if (!merged) {  // the file was read as a profile a moment ago
+            ShowMessage(services_.messages, notSaved);
+            return;
+        }
+        text = merged->text;
+        ownerOnly = ownerOnly || merged->keptPassword;
+        holds.assign(merged->parts.begin(), merged->parts.end());
+    }
+    const FileOutcome written = WriteProfileFile(services_.files, *path, text, ownerOnly);
     if (!written) {
         ShowMessage(services_.messages, notSaved,
                     FileErrorMessage(written.failure().path, FromUtf8(written.failure().reason),
                                      MessageLanguageOf(language())));
         return;
     }
-    lastProfile_ = *path;
-    ShowMessage(services_.messages, ProfileMessage(ProfileText::ProfileSaved, language(), *path));
+    services_.app.RememberLastProfile(*path);
+    ShowMessage(services_.messages, ProfileMessage(ProfileText::ProfileSaved, language(), *path),
+                ProfileMessage(ProfileText::ProfileHolds, language(),
+                               FileList(holds, MessageLanguageOf(language()))));
 }
 
 void EditorProfiles::Open(ProfileEditor& editor) {
-    const auto path = services_.store.PickFileToOpen(lastProfile_);
+    const auto path = services_.store.PickFileToOpen(services_.app.lastProfile());
     if (!path || path->empty()) return;
-    lastProfile_ = *path;
+    services_.app.RememberLastProfile(*path);
     const std::u16string unusable = ProfileMessage(ProfileText::ProfileUnusable, language(), *path);
     const ReadOutcome text = services_.files.ReadFile(*path);
     if (!text) {
         ShowMessage(services_.messages, unusable, FromUtf8(text.failure().reason));
         return;
     }
-    // A password the profile leaves out keeps what the editor shows; another section's is
-    // never made here and only has to be a valid value.
-    const std::string_view section = SectionOfFile(editor.FileName());
-    bool passwordKept = false;
-    const PasswordSource shown = [&](std::string_view fromSection, std::string_view field,
-                                     std::string_view) -> std::optional<std::u16string> {
-        if (fromSection != section) {
-            return fromSection == "menu" ? services_.settings.defaultWirelessPassword
-                                         : std::u16string();
+    // A password the profile leaves out (it names a variable in its place) keeps what the
+    // field shows: the file is made with a stand-in, and the field shows its own text instead
+    // of the stand-in. Another section's is never made here and only has to be a valid value.
+    const std::string_view section = PartOfFile(editor.FileName()).section;
+    const std::vector<ShownPassword> shown = editor.PasswordsShown();
+    std::vector<ShownPassword> keptPasswords;
+    const PasswordSource standIn = [&](std::string_view fromSection, std::string_view field,
+                                       std::string_view) -> std::optional<std::u16string> {
+        const bool menu = fromSection == "menu";
+        if (fromSection == section) {
+            for (const ShownPassword& password : shown) {
+                if (password.name == field) keptPasswords.push_back(password);
+            }
+            return menu ? services_.settings.defaultWirelessPassword
+                        : std::u16string(kStandInPassword);
         }
-        passwordKept = true;
-        for (const ShownPassword& password : editor.PasswordsShown()) {
-            if (password.name == field) return password.text;
-        }
-        return std::u16string();
+        return menu ? services_.settings.defaultWirelessPassword : std::u16string();
     };
     const auto read = ReadSettings(AsText(text.value()), ToUtf8(*path),
-                                   services_.settings.defaultWirelessPassword, shown);
+                                   services_.settings.defaultWirelessPassword, standIn);
     if (!read) {
-        ShowMessage(services_.messages, unusable, FromUtf8(read.failure()));
+        ShowMessage(services_.messages, unusable, SettingsErrorText(read.failure(), language()));
         return;
     }
     GenerationRequest request = read.value();
@@ -153,12 +246,12 @@ void EditorProfiles::Open(ProfileEditor& editor) {
         return;
     }
     std::u16string note;
-    if (passwordKept) note = ProfileMessage(ProfileText::PasswordsKept, language());
+    if (!keptPasswords.empty()) note = ProfileMessage(ProfileText::PasswordsKept, language());
     if (!others.empty()) {
         if (!note.empty()) note += u"\n";
         note += ProfileMessage(ProfileText::OtherFilesNotShown, language(), others);
     }
-    editor.ShowFile(made.BytesOf(sections.front().outcome.path), *path, note);
+    editor.ShowFile(made.BytesOf(sections.front().outcome.path), *path, note, keptPasswords);
 }
 
 }  // namespace quorvel

@@ -1,8 +1,9 @@
 #pragma once
 // Save settings... and Open settings... of the editors. Save makes the editor's file as
-// Generate would and keeps it as a profile, the settings file that `quorvel-cli generate`
-// reads; Open makes the profile's file for the editor and shows it as Read shows a file, with
-// Read's rules and messages.
+// Generate would and keeps it as its part of a profile, the settings file that
+// `quorvel-cli generate` reads, beside the parts the profile holds already; Open makes the
+// profile's file for the editor and shows it as Read shows a file, with Read's rules and
+// messages.
 
 #include <string>
 
@@ -18,7 +19,7 @@ class MessageSink;
 class SettingsFileStore;
 
 struct EditorProfileServices {
-    const AppState& app;
+    AppState& app;  // remembers where the last profile was saved or opened
     MessageSink& messages;
     SettingsFileStore& store;
     FileStore& files;
@@ -35,9 +36,15 @@ class EditorProfiles : public ProfileActions {
 
   private:
     int language() const { return services_.app.languageIndex(); }
+    // Whether saving the editor's part into path goes ahead, and what of the file there is
+    // kept: a profile of the same model keeps its other parts (after the question when it
+    // holds this part already), and a file that is no profile is replaced whole if the user
+    // agrees. kept is empty when nothing is kept. False, after the message or the user's No,
+    // when nothing is to be saved: another model's profile, or a file that cannot be read.
+    bool ChooseWhatToKeep(const std::u16string& path, const ProfileEditor& editor,
+                          std::string& kept);
 
     EditorProfileServices services_;
-    std::u16string lastProfile_;  // where the next choice starts
 };
 
 }  // namespace quorvel

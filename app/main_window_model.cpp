@@ -1,5 +1,7 @@
 #include "app/main_window_model.hpp"
 
+#include <filesystem>
+
 #include "app/about_box_model.hpp"
 #include "common/services/dialog_runner.hpp"
 #include "app/english_interface_note.hpp"
@@ -16,6 +18,7 @@
 #include "common/messages.hpp"
 #include "common/services/settings_file_store.hpp"
 #include "profile/card_application.hpp"
+#include "profile/profile_texts.hpp"
 
 namespace quorvel {
 
@@ -177,24 +180,31 @@ void MainWindowModel::OnClicked(int id) {
 }
 
 // The profile applied last in this run is offered again without asking, so the next card
-// takes the button and its folder. Cancelling the folder forgets it: the next press asks for
-// a profile again. A profile that was not written is forgotten too.
+// takes the button and its folder; the folder dialog names it. A failed Apply keeps it too, so
+// the card can be tried again once mended. Cancelling the folder forgets it: the next press
+// asks for a profile again, starting where the last profile was saved or opened.
 void MainWindowModel::ApplyProfile() {
     AppState& app = services_.app;
+    const int language = app.languageIndex();
     std::u16string profile = app.appliedProfile();
     if (profile.empty()) {
-        const auto chosen = services_.profiles.PickFileToOpen(std::u16string());
+        const auto chosen = services_.profiles.PickFileToOpen(
+            app.lastProfile(), ProfileMessage(ProfileText::ApplyProfileTitle, language));
         if (!chosen || chosen->empty()) return;
         profile = *chosen;
+        app.RememberLastProfile(profile);
     }
-    const auto card = PickOutputFolder(services_.folders, std::u16string());
+    const auto card =
+        PickOutputFolder(services_.folders, std::u16string(),
+                         ProfileMessage(ProfileText::CardFolderTitle, language,
+                                        std::filesystem::path(profile).filename().u16string()));
     if (!card) {
         app.RememberAppliedProfile({});
         return;
     }
-    const CardApplication applied = ApplyProfileToCard(
-        profile, *card, services_.settings, services_.clock, services_.files, app.languageIndex());
-    app.RememberAppliedProfile(applied.written ? profile : std::u16string());
+    const CardApplication applied = ApplyProfileToCard(profile, *card, services_.settings,
+                                                       services_.clock, services_.files, language);
+    app.RememberAppliedProfile(profile);
     ShowMessage(messages(), applied.message, applied.detail);
 }
 

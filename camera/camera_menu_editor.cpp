@@ -390,11 +390,12 @@ void CameraMenuEditor::Read() {
     if (RefuseFolder(folder)) return;
     const std::u16string path = OutputPath(folder, kMenuFileName);
     const auto bytes = ReadEditorFile(ctx_.files, messages(), path, messageLanguage());
-    if (bytes) ShowFile(*bytes, path, {});
+    if (bytes) ShowFile(*bytes, path, {}, {});
 }
 
 bool CameraMenuEditor::ShowFile(std::span<const std::uint8_t> bytes, std::u16string_view path,
-                                std::u16string_view note) {
+                                std::u16string_view note,
+                                std::span<const ShownPassword> passwords) {
     const MenuReading reading = DecodeMenuRecord(variant_.editor, ctx_.app.modelIndex(), bytes);
     if (reading.ruleBreak) {
         ShowMessage(messages(), ForeignValueReadMessage(path, ShownValue(*reading.ruleBreak),
@@ -410,6 +411,11 @@ bool CameraMenuEditor::ShowFile(std::span<const std::uint8_t> bytes, std::u16str
     const int oldDateFormat = settings_.dateFormat;
     if (variant_.clockFromFields) clockText_ = control(kIdSetClock).text;  // as typed
     CameraSettings read = reading.settings;
+    for (const ShownPassword& password : passwords) {
+        if (password.name == FieldName(CameraField::WirelessPassword)) {
+            read.wirelessPassword = password.text;
+        }
+    }
     std::vector<std::u16string> kept;
     for (CameraField field : reading.unstoredFields) {
         if (int* value = IntField(read, field)) {

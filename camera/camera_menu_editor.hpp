@@ -31,7 +31,7 @@ class CameraMenuEditor : public DialogModel, public ProfileEditor {
     std::u16string_view FileName() const override;
     bool MakeFile(FileStore& files, const std::u16string& folder) override;
     bool ShowFile(std::span<const std::uint8_t> bytes, std::u16string_view shownPath,
-                  std::u16string_view note) override;
+                  std::u16string_view note, std::span<const ShownPassword> passwords) override;
     std::vector<ShownPassword> PasswordsShown() const override;
 
   protected:

@@ -62,6 +62,10 @@ class AppState {
     // empty when there is none.
     const std::u16string& appliedProfile() const { return appliedProfile_; }
     void RememberAppliedProfile(std::u16string path) { appliedProfile_ = std::move(path); }
+    // The profile last saved, opened or applied in this run, where the next profile dialog
+    // starts (the editors' and Apply's alike); empty when there is none.
+    const std::u16string& lastProfile() const { return lastProfile_; }
+    void RememberLastProfile(std::u16string path) { lastProfile_ = std::move(path); }
 
   private:
     int languageIndex_ = 2;
@@ -70,6 +74,7 @@ class AppState {
     int modelIndex_ = 1;
     std::uint32_t tvMode_ = 0;
     std::u16string appliedProfile_;
+    std::u16string lastProfile_;
     bool englishInterfaceNoted_ = false;
     std::optional<MessageLanguage> messageLanguage_;
 };

@@ -28,10 +28,11 @@ class ProfileEditor {
     // folder; false (after the message) when a value is refused. Says nothing when made.
     virtual bool MakeFile(FileStore& files, const std::u16string& folder) = 0;
     // Shows the values of a file as Read shows them, with Read's rules and messages; shownPath
-    // names the file in those messages, and note goes under Read's message. False when the
-    // file was refused.
+    // names the file in those messages, and note goes under Read's message. The password
+    // fields named in `passwords` show those texts instead of the file's (a profile that
+    // leaves a password out keeps what the field showed). False when the file was refused.
     virtual bool ShowFile(std::span<const std::uint8_t> bytes, std::u16string_view shownPath,
-                          std::u16string_view note) = 0;
+                          std::u16string_view note, std::span<const ShownPassword> passwords) = 0;
     // The editor's password fields and what each shows.
     virtual std::vector<ShownPassword> PasswordsShown() const = 0;
 };

@@ -14,6 +14,7 @@
 #include "common/messages.hpp"
 #include "common/utf.hpp"
 #include "profile/model_text.hpp"
+#include "profile/profile_file.hpp"
 #include "profile/settings_export.hpp"
 
 namespace quorvel::cli {
@@ -82,10 +83,11 @@ int RunExport(const ExportOptions& options) {
     if (options.outputFile.empty()) {
         PrintLine(std::string_view(exported.text).substr(0, exported.text.size() - 1));
     } else {
+        // Passwords written out make the file readable by its owner only, as the desktop's
+        // Save settings... does.
         DiskFileStore disk;
-        const std::u16string path = FromUtf8(options.outputFile);
-        const auto* bytes = reinterpret_cast<const std::uint8_t*>(exported.text.data());
-        const FileOutcome written = disk.WriteFile(path, {bytes, exported.text.size()});
+        const FileOutcome written = WriteProfileFile(disk, FromUtf8(options.outputFile),
+                                                     exported.text, exported.holdsPassword);
         if (!written) {
             PrintError(FileErrorMessage(written.failure().path, FromUtf8(written.failure().reason),
                                         MessageLanguage::English));

@@ -42,11 +42,15 @@ int Report(const std::vector<SectionOutcome>& runs, const StagedFiles& staged, F
         PrintError("quorvel-cli: nothing was written");
         return refused ? kExitRefused : kExitFileSystem;
     }
-    const FileOutcome committed = CommitStagedFiles(staged, disk);
+    const CommitOutcome committed = CommitStagedFiles(staged, disk);
     if (!committed) {
-        PrintError(FileErrorMessage(committed.failure().path, FromUtf8(committed.failure().reason),
-                                    language));
-        PrintError("quorvel-cli: nothing was written");
+        const CommitFailure& failure = committed.failure();
+        PrintError(FileErrorMessage(failure.error.path, FromUtf8(failure.error.reason), language));
+        if (failure.newContentsKept.empty()) PrintError("quorvel-cli: nothing was written");
+        for (const std::u16string& path : failure.newContentsKept) {
+            PrintError("quorvel-cli: " + ToUtf8(path) +
+                       " holds the new contents: its earlier contents could not be put back");
+        }
         return kExitFileSystem;
     }
     for (const SectionOutcome& run : runs)
@@ -73,7 +77,7 @@ int RunGenerate(const GenerateOptions& options) {
         std::string_view(reinterpret_cast<const char*>(text.value().data()), text.value().size()),
         options.settingsFile, program.defaultWirelessPassword);
     if (!read) {
-        PrintError(read.failure());
+        PrintError(read.failure().text);
         return kExitUsage;
     }
     const GenerationRequest& request = read.value();

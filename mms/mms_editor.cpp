@@ -413,10 +413,16 @@ bool MmsEditor::MakeFile(FileStore& files, const std::u16string& folder) {
 }
 
 bool MmsEditor::ShowFile(std::span<const std::uint8_t> bytes, std::u16string_view shownPath,
-                         std::u16string_view note) {
+                         std::u16string_view note, std::span<const ShownPassword> passwords) {
     return MessagingEditor::ShowFile(
         settings_, kFields, kMmsFile, bytes, shownPath, note,
-        [this](const auto& file) { return ReadBytes(file); },
+        [this, passwords](const auto& file) {
+            auto reading = ReadBytes(file);
+            for (const ShownPassword& password : passwords) {
+                if (password.name == "password") reading.decoded.settings.password = password.text;
+            }
+            return reading;
+        },
         [this](const MmsSettings& file) { ChooseOwnLists(file); });
 }
 

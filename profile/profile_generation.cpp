@@ -17,7 +17,8 @@ namespace {
 // The folder is given; nothing asks for one.
 class NoFolderPicker : public FolderPicker {
   public:
-    std::optional<std::u16string> PickFolder(const std::u16string& /*startFolder*/) override {
+    std::optional<std::u16string> PickFolder(const std::u16string& /*startFolder*/,
+                                             std::u16string_view /*title*/) override {
         return std::nullopt;
     }
 };

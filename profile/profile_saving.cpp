@@ -49,16 +49,12 @@ Outcome<SavedProfile, std::string> ProfileOfGeneratedFiles(const MemoryFileStore
         if (!kind) continue;
         files.push_back(InspectFile(*kind, generated.BytesOf(path), model, addends));
         if (!files.back().Sound()) return Failed{files.back().problems.front()};
-        for (const SettingReading& setting : files.back().settings) {
-            if (setting.secret && !setting.text.empty() && includePasswords) {
-                saved.holdsPassword = true;
-            }
-        }
     }
     const auto exported = ExportSettings(model, files, includePasswords, "editor");
     if (!exported) return Failed{exported.failure()};
     saved.text = SavedHeader(WithoutClock(exported.value().text));
     saved.environment = exported.value().environment;
+    saved.holdsPassword = exported.value().holdsPassword;
     return saved;
 }
 

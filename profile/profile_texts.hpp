@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "profile/settings_file.hpp"
+
 namespace quorvel {
 
 enum class ProfileText {
@@ -19,10 +21,30 @@ enum class ProfileText {
     NoSettingsForEditor,  // "The profile %1 holds no settings for %2." (menu.dat ...)
     PasswordsKept,        // a profile that names no password leaves the fields as they are
     OtherFilesNotShown,   // "The profile also holds settings for %1; ..." (the file names)
+    ApplyProfileTitle,    // the title of Apply's profile dialog
+    CardFolderTitle,      // the title of Apply's folder dialog; %1 the profile's file name
+    FileNotWritten,       // "%1 could not be written:" (menu.dat ...), then the file error
+    NotAllWritten,        // "The profile was not completely written to %1." (the folder)
+    NewContentsKept,      // the files whose earlier contents could not be put back (%1)
+    ClockOfWriting,       // menu.dat carries the computer's time (%1) of the writing
+    ProfileClockNotUsed,  // the clock a profile names (%1) is not what a card gets
+    TomlSyntax,           // "Line %1, column %2 is not valid ... (TOML):", then the parser's words
+    ReplaceMenuPart,      // the question before the camera settings in %1 are replaced
+    ReplaceMmsPart,       // ... the MMS settings
+    ReplaceSmtpPart,      // ... the SMTP settings
+    ReplaceNotAProfile,   // %1 is no profile, so saving replaces it whole: the question
+    OtherModelsProfile,   // "It is a profile for %1, and these settings are for %2. ..."
+    ProfileHolds,         // "The profile now holds settings for %1." (the file names)
+    TryAgain,             // after a failed Apply: the same button tries the same profile again
 };
 
 // "%1" in a text stands for value, "%2" for second.
 std::u16string ProfileMessage(ProfileText text, int languageIndex, std::u16string_view value = {},
                               std::u16string_view second = {});
+
+// Why a settings file cannot be used, as the desktop says it: a text that is no TOML with its
+// line and column in the interface language and the parser's own words after them; any other
+// reason as the reader words it.
+std::u16string SettingsErrorText(const SettingsError& error, int languageIndex);
 
 }  // namespace quorvel

@@ -43,8 +43,7 @@ std::string EnvironmentName(FileKind kind, const std::string& field) {
     return name;
 }
 
-std::string Section(const FileInspection& file, bool showSecrets,
-                    std::vector<std::string>& environment) {
+std::string Section(const FileInspection& file, bool showSecrets, ExportedSettings& exported) {
     std::string text = "\n[" + SectionName(file.kind) + "]\n";
     if (file.factoryRecord) return text + "factory = true\n";
     for (const SettingReading& s : file.settings) {
@@ -62,9 +61,10 @@ std::string Section(const FileInspection& file, bool showSecrets,
             case FieldKind::Text:
                 if (s.secret && !s.text.empty() && !showSecrets) {
                     const std::string variable = EnvironmentName(file.kind, s.name);
-                    environment.push_back(variable);
+                    exported.environment.push_back(variable);
                     text += s.name + "-env = " + TomlString(variable) + "\n";
                 } else {
+                    if (s.secret && !s.text.empty()) exported.holdsPassword = true;
                     text += s.name + " = " + TomlString(ToUtf8(s.text)) + "\n";
                 }
                 break;
@@ -132,7 +132,7 @@ Outcome<ExportedSettings, std::string> ExportSettings(int model,
         text += "clock = " + TomlString(FormatClock(*file.clock)) + "\n";
     }
     for (const FileInspection& file : files) {
-        text += Section(file, showSecrets, exported.environment);
+        text += Section(file, showSecrets, exported);
     }
     return exported;
 }

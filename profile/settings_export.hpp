@@ -13,6 +13,7 @@ namespace quorvel {
 struct ExportedSettings {
     std::string text;                      // the settings file
     std::vector<std::string> environment;  // variables named for passwords left out
+    bool holdsPassword = false;            // a password is written out: keep the file private
 };
 
 // files: sound inspections read as the model, at most one of each kind. Passwords are

@@ -432,23 +432,27 @@ bool ReadTopLevel(Reader& reader, const toml::table& root, GenerationRequest& re
 
 }  // namespace
 
-Outcome<GenerationRequest, std::string> ReadSettings(std::string_view text,
-                                                     std::string_view sourceName,
-                                                     std::u16string_view defaultWirelessPassword,
-                                                     const PasswordSource& passwords) {
+Outcome<GenerationRequest, SettingsError> ReadSettings(std::string_view text,
+                                                       std::string_view sourceName,
+                                                       std::u16string_view defaultWirelessPassword,
+                                                       const PasswordSource& passwords) {
     Reader reader(sourceName, passwords);
     toml::table root;
     try {
         root = toml::parse(text, sourceName);
     } catch (const toml::parse_error& error) {
         const auto& at = error.source().begin;
-        return Failed{std::string(sourceName) + ":" + std::to_string(at.line) + ":" +
-                      std::to_string(at.column) + ": " + std::string(error.description())};
+        TomlSyntaxError syntax{static_cast<int>(at.line), static_cast<int>(at.column),
+                               std::string(error.description())};
+        return Failed{SettingsError{std::string(sourceName) + ":" + std::to_string(syntax.line) +
+                                        ":" + std::to_string(syntax.column) + ": " +
+                                        syntax.description,
+                                    std::move(syntax)}};
     }
     GenerationRequest request;
     if (!ReadTopLevel(reader, root, request) ||
         !ReadSections(reader, root, request, defaultWirelessPassword)) {
-        return Failed{reader.error()};
+        return Failed{SettingsError{reader.error(), std::nullopt}};
     }
     return request;
 }

@@ -49,9 +49,25 @@ std::optional<std::u16string> PasswordFromEnvironment(std::string_view section,
                                                       std::string_view field,
                                                       std::string_view variable);
 
+// Where a text stops being TOML, and the parser's own (English) words for it.
+struct TomlSyntaxError {
+    int line = 0;
+    int column = 0;
+    std::string description;  // "Error while parsing table header: expected ']'"
+};
+
+// Why a settings file makes no request.
+struct SettingsError {
+    // The whole reason, sourceName first ("settings.toml:12: [menu] videoLengthSeconds: 61 is
+    // outside 1..60"): what the command line prints.
+    std::string text;
+    // Set when the text is no TOML at all, so that the desktop can word it in its language.
+    std::optional<TomlSyntaxError> syntax;
+};
+
 // Reads the text of a settings file: the request it makes, or why it makes none, sourceName
-// naming it ("settings.toml:12: [menu] videoLengthSeconds: 61 is outside 1..60").
-Outcome<GenerationRequest, std::string> ReadSettings(
+// naming it.
+Outcome<GenerationRequest, SettingsError> ReadSettings(
     std::string_view text, std::string_view sourceName, std::u16string_view defaultWirelessPassword,
     const PasswordSource& passwords = PasswordFromEnvironment);
 

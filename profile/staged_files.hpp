@@ -3,6 +3,9 @@
 // one of them is ready: a refused section leaves no file behind, and neither does a folder
 // that turns out not to be writable.
 
+#include <string>
+#include <vector>
+
 #include "common/files/memory_file_store.hpp"
 #include "common/services/file_store.hpp"
 
@@ -10,9 +13,18 @@ namespace quorvel {
 
 using StagedFiles = MemoryFileStore;
 
-// Writes every staged file to disk, each all-or-nothing. When one fails, the files written
-// before it get their old contents back (or go again when they did not exist), and the
-// failure is returned.
-FileOutcome CommitStagedFiles(const StagedFiles& staged, FileStore& disk);
+// Why a commit stopped: the file that could not be written, and the files whose earlier
+// contents could not be put back, so that they now hold the new ones.
+struct CommitFailure {
+    FileError error;
+    std::vector<std::u16string> newContentsKept;  // empty: every file is as it was
+};
+
+using CommitOutcome = Outcome<Done, CommitFailure>;
+
+// Writes every staged file to disk, each all-or-nothing. When one fails, every file of the
+// commit gets its old contents back (or goes again when it did not exist); the failure names
+// those for which that did not work.
+CommitOutcome CommitStagedFiles(const StagedFiles& staged, FileStore& disk);
 
 }  // namespace quorvel

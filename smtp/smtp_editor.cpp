@@ -248,10 +248,18 @@ bool SmtpEditor::MakeFile(FileStore& files, const std::u16string& folder) {
 }
 
 bool SmtpEditor::ShowFile(std::span<const std::uint8_t> bytes, std::u16string_view shownPath,
-                          std::u16string_view note) {
+                          std::u16string_view note, std::span<const ShownPassword> passwords) {
     return MessagingEditor::ShowFile(
         values_, fields_, kSmtpFile, bytes, shownPath, note,
-        [this](const auto& file) { return ReadBytes(file); },
+        [this, passwords](const auto& file) {
+            auto reading = ReadBytes(file);
+            SmtpSettings& read = reading.decoded.settings;
+            for (const ShownPassword& password : passwords) {
+                if (password.name == "gprsPassword") read.gprsPassword = password.text;
+                if (password.name == "senderPassword") read.senderPassword = password.text;
+            }
+            return reading;
+        },
         [this](const SmtpSettings& file) { ChooseOwnLists(file); });
 }
 

@@ -6,8 +6,9 @@
 namespace quorvel {
 
 std::optional<std::u16string> PickOutputFolder(FolderPicker& picker,
-                                               const std::u16string& currentFolder) {
-    auto chosen = picker.PickFolder(currentFolder);
+                                               const std::u16string& currentFolder,
+                                               std::u16string_view title) {
+    auto chosen = picker.PickFolder(currentFolder, title);
     if (!chosen || chosen->empty()) return std::nullopt;
     return chosen;
 }

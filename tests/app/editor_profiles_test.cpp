@@ -16,6 +16,7 @@
 #include "mms/mms_editor_variant.hpp"
 #include "profile/file_inspection.hpp"
 #include "profile/profile_generation.hpp"
+#include "profile/profile_merging.hpp"
 #include "profile/profile_texts.hpp"
 #include "profile/settings_export.hpp"
 #include "profile/settings_file.hpp"
@@ -44,7 +45,7 @@ MemoryFileStore Generated(const std::string& text, FakeEditorEnvironment& env,
                           const std::u16string& folder) {
     MemoryFileStore staged;
     const auto read = ReadSettings(text, "profile", u"9947");
-    EXPECT_TRUE(read) << read.failure() << "\n" << text;
+    EXPECT_TRUE(read) << read.failure().text << "\n" << text;
     if (!read) return staged;
     const auto sections =
         StageRequestedFiles(read.value(), env.settings, env.clock, folder, staged);
@@ -176,6 +177,7 @@ TEST_F(EditorProfilesTest, ASavedProfileGeneratesTheEditorsOwnBytes) {
         ASSERT_EQ(again.Paths().size(), 1u);
         EXPECT_EQ(again.BytesOf(again.Paths()[0]), written) << ReadText(saved);
         fs::remove(card.path() / fs::path(row.file));
+        fs::remove(saved);  // the next row's model is another
     }
 }
 
@@ -264,7 +266,7 @@ TEST_F(EditorProfilesTest, OpenSaysWhatAProfileDoesNotGive) {
         {"model = 4\n[mms]\npicturesPerDay = 1000\n",
          ProfileMessage(ProfileText::ProfileUnusable, 2, path.u16string()), u"picturesPerDay"},
         {"model = 4\n[mms\n", ProfileMessage(ProfileText::ProfileUnusable, 2, path.u16string()),
-         u"other.toml"},
+         u"Line 2, column 5 is not valid settings-file text (TOML):\n"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.text);
@@ -321,6 +323,195 @@ TEST_F(EditorProfilesTest, SaveAsksAboutPasswordsAndRefusesWhatGenerateRefuses) 
     SaveProfile(camera, home.path() / "camera.toml", true);
     EXPECT_EQ(env.profiles.questions.size(), questions);
     EXPECT_TRUE(fs::exists(home.path() / "camera.toml"));
+}
+
+// Each editor saves its part into the same profile: the parts saved before stay (a password
+// in clear keeps the file private), and the profile writes every editor's own bytes again.
+TEST_F(EditorProfilesTest, AProfileGathersThePartsOfEveryEditor) {
+    const fs::path kb2 = home.path() / "kb2.toml";
+    const fs::path typed = home.path() / "typed.toml";
+    WriteText(typed, std::string("model = 4\n") + kMessagingProfile);
+    EditorRun camera = Open(Kind::Camera, 4);
+    camera.model->UserTypes(kIdVideoLength, u"17");
+    env.profiles.files.push_back(kb2.u16string());  // no password: no question
+    ASSERT_TRUE(camera.model->UserClicks(kIdSaveSettings));
+    EditorRun mms = Open(Kind::Mms, 4);
+    OpenProfile(mms, typed);
+    SaveProfile(mms, kb2, true);  // with its password
+    EditorRun smtp = Open(Kind::Smtp, 4);
+    OpenProfile(smtp, typed);
+    SaveProfile(smtp, kb2, false);  // without its passwords
+    ASSERT_EQ(env.messages.shown.back().text,
+              ProfileMessage(ProfileText::ProfileSaved, 2, kb2.u16string()));
+    EXPECT_EQ(env.messages.shown.back().detail,
+              ProfileMessage(ProfileText::ProfileHolds, 2, u"menu.dat, setup.dat, smtp.dat"));
+    // No part was there before: only the password questions were asked.
+    EXPECT_EQ(env.profiles.questions,
+              std::vector<std::u16string>(2, ProfileMessage(ProfileText::IncludePasswords, 2)));
+    const std::string text = ReadText(kb2);
+    EXPECT_NE(text.find("password = 's3cret'"), std::string::npos) << text;
+    EXPECT_EQ(text.find("mail-pw"), std::string::npos) << text;
+#if !defined(_WIN32)
+    EXPECT_EQ(fs::status(kb2).permissions() & fs::perms::all, fs::perms(0600));
+#endif
+
+    // Every editor's Generate writes what the profile generates.
+    for (auto [run, button] : {std::pair{&camera, kIdOk}, std::pair{&mms, kIdOk},
+                               std::pair{&smtp, kSmtpGenerateButton}}) {
+        ASSERT_TRUE(run->model->UserClicks(button));
+    }
+    const auto read = ReadSettings(
+        text, "kb2", u"9947", [](std::string_view, std::string_view field, std::string_view) {
+            return std::optional<std::u16string>(field == "senderPassword" ? u"mail-pw"
+                                                                           : u"gprs-pw");
+        });
+    ASSERT_TRUE(read) << read.failure().text << "\n" << text;
+    MemoryFileStore again;
+    StageRequestedFiles(read.value(), env.settings, env.clock, card.text(), again);
+    ASSERT_EQ(again.Paths().size(), 3u);
+    for (const std::u16string& path : again.Paths()) {
+        EXPECT_EQ(ReadBytes(fs::path(path)), again.BytesOf(path)) << ToUtf8(path);
+    }
+}
+
+// Saving a part the profile holds asks first and replaces only that part; another model's
+// profile is refused with why; a file that is no profile is replaced whole only when the
+// user says so. No answer changes a file the user said No to.
+TEST_F(EditorProfilesTest, SavingIntoAFileThatExistsAsksOrRefuses) {
+    const fs::path kb2 = home.path() / "kb2.toml";
+    WriteText(home.path() / "typed.toml", std::string("model = 4\n") + kMessagingProfile);
+    WriteText(kb2,
+              "# mine\nmodel = 4\n\n[menu]\nvideoLengthSeconds = 17  # kept\n\n"
+              "[smtp]\nmode = \"Auto\"\n");
+    EditorRun smtp = Open(Kind::Smtp, 4);
+    OpenProfile(smtp, home.path() / "typed.toml");
+    const std::u16string replace = ProfileMessage(ProfileText::ReplaceSmtpPart, 2, u"kb2.toml");
+
+    const std::string before = ReadText(kb2);
+    env.profiles.files.push_back(kb2.u16string());
+    env.profiles.answers = {false};
+    env.messages.Clear();
+    ASSERT_TRUE(smtp.model->UserClicks(kIdSaveSettings));
+    EXPECT_EQ(env.profiles.questions, std::vector<std::u16string>{replace});
+    EXPECT_EQ(ReadText(kb2), before);
+    EXPECT_TRUE(env.messages.shown.empty());
+
+    env.profiles.files.push_back(kb2.u16string());
+    env.profiles.answers = {true, true};  // replace, with the passwords
+    ASSERT_TRUE(smtp.model->UserClicks(kIdSaveSettings));
+    const std::string merged = ReadText(kb2);
+    EXPECT_NE(merged.find("videoLengthSeconds = 17  # kept\n"), std::string::npos) << merged;
+    EXPECT_NE(merged.find("senderPassword = 'mail-pw'"), std::string::npos) << merged;
+    EXPECT_EQ(merged.find("mode = \"Auto\""), std::string::npos) << merged;
+    ASSERT_TRUE(ExistingProfileOf(merged));
+    EXPECT_EQ(ExistingProfileOf(merged)->parts, (std::vector<std::string>{"menu", "smtp"}));
+
+    // Another model's profile, in a German interface: refused, in German, and unchanged.
+    env.app.SelectLanguage(2);
+    const fs::path ka1 = home.path() / "ka1.toml";
+    WriteText(ka1, "model = \"Quorvel KA1\"\n[menu]\n");
+    env.profiles.files.push_back(ka1.u16string());
+    env.profiles.questions.clear();
+    ASSERT_TRUE(smtp.model->UserClicks(kIdSaveSettings));
+    EXPECT_TRUE(env.profiles.questions.empty());
+    ASSERT_FALSE(env.messages.shown.empty());
+    EXPECT_EQ(env.messages.shown.back().text,
+              ProfileMessage(ProfileText::ProfileNotSaved, 3, ka1.u16string()));
+    EXPECT_EQ(env.messages.shown.back().detail,
+              u"Es ist ein Profil für Quorvel KA1, diese Einstellungen sind für Quorvel KB2. "
+              u"Wählen Sie eine andere Datei.");
+    EXPECT_EQ(ReadText(ka1), "model = \"Quorvel KA1\"\n[menu]\n");
+
+    // A file that is no profile: replaced whole, only after Yes.
+    const fs::path notes = home.path() / "notes.toml";
+    for (const bool yes : {false, true}) {
+        WriteText(notes, "model = 4\n[smtp\n");
+        env.profiles.files.push_back(notes.u16string());
+        env.profiles.questions.clear();
+        env.profiles.answers = {yes, false};
+        ASSERT_TRUE(smtp.model->UserClicks(kIdSaveSettings));
+        ASSERT_FALSE(env.profiles.questions.empty());
+        EXPECT_EQ(env.profiles.questions.front(),
+                  ProfileMessage(ProfileText::ReplaceNotAProfile, 3, u"notes.toml"));
+        const std::string now = ReadText(notes);
+        EXPECT_EQ(now == "model = 4\n[smtp\n", !yes) << now;
+        if (yes) {
+            EXPECT_EQ(ExistingProfileOf(now)->parts, std::vector<std::string>{"smtp"});
+        }
+    }
+}
+
+// A profile saved without its passwords opens in a fresh editor: the rest is shown, the
+// password fields keep what they showed (here nothing), and Generate asks for the password as
+// usual. The stand-in the file was made with shows nowhere.
+TEST_F(EditorProfilesTest, AProfileWithoutPasswordsOpensInAFreshEditor) {
+    WriteText(home.path() / "typed.toml", std::string("model = 4\n") + kMessagingProfile);
+    const fs::path saved = home.path() / "saved.toml";
+    {
+        EditorRun smtp = Open(Kind::Smtp, 4);
+        OpenProfile(smtp, home.path() / "typed.toml");
+        SaveProfile(smtp, saved, false);
+        EditorRun mms = Open(Kind::Mms, 4);
+        OpenProfile(mms, home.path() / "typed.toml");
+        SaveProfile(mms, saved, false);
+    }
+    struct Row {
+        Kind kind;
+        std::vector<int> passwordFields;
+        int generate;
+        std::u16string_view refusal;  // Generate's, with the password fields empty
+    };
+    const Row rows[] = {
+        {Kind::Smtp,
+         {kSmtpGprsPasswordEdit, kSmtpSenderPasswordEdit},
+         kSmtpGenerateButton,
+         u"Sender Email Password"},
+        {Kind::Mms, {kMmsPasswordEdit}, kIdOk, u""},
+    };
+    for (const Row& row : rows) {
+        EditorRun fresh = Open(row.kind, 4);
+        OpenProfile(fresh, saved);
+        ASSERT_FALSE(env.messages.shown.empty());
+        EXPECT_TRUE(env.messages.shown.back().text.starts_with(
+            ReadDoneMessage(saved.u16string(), MessageLanguage::English)))
+            << ToUtf8(env.messages.shown.back().text) << ToUtf8(env.messages.shown.back().detail);
+        EXPECT_TRUE(env.messages.shown.back().detail.starts_with(
+            ProfileMessage(ProfileText::PasswordsKept, 2)));
+        for (int field : row.passwordFields) EXPECT_EQ(fresh.model->control(field).text, u"");
+        for (const testing::ShownMessage& message : env.messages.shown) {
+            EXPECT_EQ((message.text + message.detail).find(u"stand-in"), std::u16string::npos);
+        }
+        if (row.kind == Kind::Smtp) {
+            EXPECT_EQ(fresh.model->control(kSmtpSenderEmailEdit).text, u"camera@example.org");
+        } else {
+            EXPECT_EQ(fresh.model->control(kMmsAccountEdit).text, u"mms");
+        }
+        env.messages.Clear();
+        fresh.model->UserClicks(row.generate);
+        if (!row.refusal.empty()) {
+            EXPECT_EQ(env.messages.Last(), row.refusal);
+            EXPECT_FALSE(fs::exists(card.path() / "smtp.dat"));
+        } else {
+            EXPECT_TRUE(fs::exists(card.path() / "setup.dat")) << ToUtf8(env.messages.Last());
+        }
+    }
+}
+
+// The profile dialogs start where a profile was last saved or opened in this run, the same
+// place for every editor (and Apply profile to card, through the state of the run).
+TEST_F(EditorProfilesTest, TheNextProfileDialogStartsAtTheLastProfile) {
+    EditorRun camera = Open(Kind::Camera, 1);
+    const fs::path saved = home.path() / "ka1.toml";
+    env.profiles.files.push_back(saved.u16string());
+    ASSERT_TRUE(camera.model->UserClicks(kIdSaveSettings));
+    EXPECT_EQ(env.app.lastProfile(), saved.u16string());
+    EditorRun again = Open(Kind::Camera, 1);
+    OpenProfile(again, saved);
+    env.profiles.files.push_back((home.path() / "menu.toml").u16string());
+    again.model->UserClicks(kIdSaveSettings);
+    ASSERT_EQ(env.profiles.suggested.size(), 3u);
+    EXPECT_EQ(env.profiles.suggested[1], saved.u16string());  // Open starts on it
+    EXPECT_EQ(env.profiles.suggested[2], (home.path() / "menu.toml").u16string());
 }
 
 }  // namespace

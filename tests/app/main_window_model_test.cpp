@@ -334,9 +334,10 @@ TEST_F(ApplyProfileTest, TheNextCardTakesTheSameProfileWithoutAskingAgain) {
     EXPECT_TRUE(std::filesystem::exists(temp.path() / "first" / "menu.dat"));
     EXPECT_TRUE(std::filesystem::exists(temp.path() / "first" / "smtp.dat"));
     ASSERT_EQ(messages.shown.size(), 1u) << ToUtf8(messages.Last());
-    EXPECT_EQ(messages.shown[0].detail, OutputPath(Card("first"), u"menu.dat") + u"\n" +
-                                            OutputPath(Card("first"), u"smtp.dat"))
-        << ToUtf8(messages.Last());
+    EXPECT_TRUE(
+        messages.shown[0].detail.starts_with(OutputPath(Card("first"), u"menu.dat") + u"\n" +
+                                             OutputPath(Card("first"), u"smtp.dat") + u"\n\n"))
+        << ToUtf8(messages.shown[0].detail);
 
     window.UserClicks(kApplyProfileButton);  // the second card
     EXPECT_EQ(profiles.openCalls, 1);
@@ -346,29 +347,54 @@ TEST_F(ApplyProfileTest, TheNextCardTakesTheSameProfileWithoutAskingAgain) {
     EXPECT_TRUE(window.IsRunning());
 }
 
-// Cancelling the card folder, or a profile that is refused, forgets the profile: the next
-// press asks for one again.
-TEST_F(ApplyProfileTest, ACancelledFolderOrARefusedProfileIsForgotten) {
+// Cancelling the card folder forgets the profile: the next press asks for one again. A failed
+// Apply keeps it, so the mended profile or card is tried again with the button and its folder.
+TEST_F(ApplyProfileTest, ACancelledFolderForgetsTheProfileAndAFailedApplyKeepsIt) {
     const std::u16string good = WriteProfile("model = 1\n[menu]\nvideoLengthSeconds = 20\n");
     MainWindowModel window = Open();
     profiles.files = {good, good};
-    folders.answers = {Card("card"), std::nullopt};
+    folders.answers = {Card("card"), std::nullopt, Card("card")};
     window.UserClicks(kApplyProfileButton);
     window.UserClicks(kApplyProfileButton);  // the folder is cancelled
     EXPECT_EQ(app.appliedProfile(), u"");
     window.UserClicks(kApplyProfileButton);  // asks for a profile again, then a folder
     EXPECT_EQ(profiles.openCalls, 2);
     EXPECT_EQ(folders.calls, 3);
+    EXPECT_EQ(app.appliedProfile(), good);
 
     const std::u16string refused = WriteProfile("model = 1\n[menu]\nvideoLengthSeconds = 61\n");
-    profiles.files = {refused};
-    app.RememberAppliedProfile({});
-    folders.answers = {Card("other")};
     messages.Clear();
-    window.UserClicks(kApplyProfileButton);
+    folders.answers = {Card("other")};
+    window.UserClicks(kApplyProfileButton);  // the same profile, now refused
+    EXPECT_EQ(profiles.openCalls, 2);
     EXPECT_TRUE(std::filesystem::is_empty(temp.path() / "other"));
     EXPECT_NE(messages.Last().find(u"cannot be used"), std::u16string::npos);
-    EXPECT_EQ(app.appliedProfile(), u"");
+    EXPECT_EQ(app.appliedProfile(), refused);
+
+    WriteProfile("model = 1\n[menu]\nvideoLengthSeconds = 21\n");  // mended
+    folders.answers = {Card("other")};
+    window.UserClicks(kApplyProfileButton);
+    EXPECT_EQ(profiles.openCalls, 2);
+    EXPECT_TRUE(std::filesystem::exists(temp.path() / "other" / "menu.dat"));
+}
+
+// The profile dialog says what it is for and starts at the profile saved or opened last; the
+// folder dialog names the profile it writes. Both in the interface language.
+TEST_F(ApplyProfileTest, TheDialogsSayWhatTheyAreForAndStartAtTheLastProfile) {
+    const std::u16string profile = WriteProfile("model = 1\n[menu]\nvideoLengthSeconds = 20\n");
+    app.RememberLastProfile(profile);
+    app.SelectLanguage(2);  // German
+    MainWindowModel window = Open();
+    profiles.files = {profile};
+    folders.answers = {Card("card")};
+    window.UserClicks(kApplyProfileButton);
+    ASSERT_EQ(profiles.openCalls, 1);
+    EXPECT_EQ(profiles.suggested, std::vector<std::u16string>{profile});
+    EXPECT_EQ(profiles.openTitles,
+              std::vector<std::u16string>{u"Profil wählen, das auf die Karte angewendet wird"});
+    EXPECT_EQ(folders.titles,
+              std::vector<std::u16string>{u"Ordner der Karte für das Profil profile.toml wählen"});
+    EXPECT_EQ(messages.Last(), u"Das Profil wurde auf die Karte geschrieben:");
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "common/utf.hpp"
 #include "profile/card_application.hpp"
 #include "profile/profile_generation.hpp"
+#include "profile/profile_texts.hpp"
 #include "support/fakes.hpp"
 
 namespace quorvel {
@@ -30,10 +31,27 @@ constexpr std::string_view kSmtp =
     "senderEmail = \"camera@example.org\"\nsenderPassword = \"pw\"\n"
     "recipientEmail = \"ranger@example.org\"\n";
 
+// The disk, where smtp.dat fails at its rename and menu.dat, once written, can be neither
+// written nor removed again: its earlier contents cannot be put back.
+class NoWayBack : public testing::FaultInjectingFileStore {
+  protected:
+    std::optional<std::string> InjectedFault(FileStep step, const std::u16string& path) override {
+        if (path.ends_with(u"smtp.dat") && step == FileStep::Rename) return "Injected failure";
+        if (!path.ends_with(u"menu.dat")) return std::nullopt;
+        if (menuWritten && (step == FileStep::Create || step == FileStep::Delete)) {
+            return "Card pulled";
+        }
+        if (step == FileStep::Rename) menuWritten = true;
+        return std::nullopt;
+    }
+    bool menuWritten = false;
+};
+
+template <typename Disk = testing::FaultInjectingFileStore>
 struct CardRun {
     TempFolder folder;
     FixedClock clock;
-    testing::FaultInjectingFileStore disk;
+    Disk disk;
     ProgramSettings settings;
 
     std::filesystem::path card() const { return folder.path() / "card"; }
@@ -50,7 +68,7 @@ struct CardRun {
     MemoryFileStore Expected(std::string_view profile) {
         const auto read = ReadSettings(profile, "expected", u"9947");
         MemoryFileStore staged;
-        EXPECT_TRUE(read) << read.failure();
+        EXPECT_TRUE(read) << read.failure().text;
         if (!read) return staged;
         StageRequestedFiles(read.value(), settings, clock, card().u16string(), staged);
         return staged;
@@ -62,11 +80,10 @@ TEST(CardApplicationTest, WritesEveryFileOfTheProfileAndListsThem) {
     const std::string all =
         std::string(kHead) + std::string(kMenu) + std::string(kMms) + std::string(kSmtp);
     for (const std::string& profile : {one, all}) {
-        CardRun run;
+        CardRun<> run;
         const CardApplication applied = run.Apply(profile);
         ASSERT_TRUE(applied.written) << ToUtf8(applied.message);
-        EXPECT_NE(applied.message.find(u"The profile was written to the card:"),
-                  std::u16string::npos);
+        EXPECT_EQ(applied.message, u"The profile was written to the card:");
         const MemoryFileStore expected = run.Expected(profile);
         ASSERT_FALSE(expected.Paths().empty());
         std::u16string listed;
@@ -74,7 +91,10 @@ TEST(CardApplicationTest, WritesEveryFileOfTheProfileAndListsThem) {
             EXPECT_EQ(ReadBytes(std::filesystem::path(path)), expected.BytesOf(path));
             listed += (listed.empty() ? u"" : u"\n") + path;
         }
-        EXPECT_EQ(applied.detail, listed);
+        // The files first, then what comes after them: the clock (where menu.dat is written)
+        // and the next card.
+        EXPECT_TRUE(applied.detail.starts_with(listed + u"\n\n")) << ToUtf8(applied.detail);
+        EXPECT_TRUE(applied.detail.ends_with(u"\n\n" + ProfileMessage(ProfileText::NextCard, 2)));
         std::size_t onCard = 0;
         for (auto& entry : std::filesystem::directory_iterator(run.card())) {
             (void)entry;
@@ -87,7 +107,7 @@ TEST(CardApplicationTest, WritesEveryFileOfTheProfileAndListsThem) {
 // The refused file is the MMS one (no recipient), after a menu.dat that passed: nothing
 // reaches the card, and an old menu.dat stays as it was.
 TEST(CardApplicationTest, OneRefusedFileWritesNoneAndIsNamedWithItsReason) {
-    CardRun run;
+    CardRun<> run;
     std::filesystem::create_directories(run.card());
     const std::vector<std::uint8_t> old = {'o', 'l', 'd'};
     testing::WriteBytes(run.card() / "menu.dat", old);
@@ -115,18 +135,76 @@ TEST(CardApplicationTest, OneRefusedFileWritesNoneAndIsNamedWithItsReason) {
     EXPECT_NE(applied.message.find(refused->outcome.message), std::u16string::npos);
 }
 
-// A file the disk refuses at the last step takes back the ones written before it.
-TEST(CardApplicationTest, AFailedWriteTakesBackTheFilesWrittenBefore) {
-    CardRun run;
-    run.disk.FailAt(FileStep::Rename, u"smtp.dat");
+// A file the disk cannot write takes back the ones written before it, and is named as a file
+// that could not be written: no check refused it. A failure after the file was replaced (the
+// folder's flush) takes that file back too.
+TEST(CardApplicationTest, AFailedWriteTakesBackEveryFileAndIsNoRefusal) {
+    for (const FileStep step : {FileStep::Rename, FileStep::FlushFolder}) {
+        CardRun<> run;
+        run.disk.FailAt(step, u"smtp.dat");
+        const CardApplication applied = run.Apply(std::string(kHead) + std::string(kMenu) +
+                                                  std::string(kMms) + std::string(kSmtp));
+        EXPECT_FALSE(applied.written);
+        EXPECT_TRUE(applied.message.starts_with(u"Nothing was written to " +
+                                                run.card().u16string() +
+                                                u".\nsmtp.dat could not be written: "))
+            << ToUtf8(applied.message);
+        EXPECT_EQ(applied.message.find(u"refused"), std::u16string::npos);
+        EXPECT_NE(applied.message.find(u"Injected failure"), std::u16string::npos);
+        EXPECT_EQ(applied.detail, ProfileMessage(ProfileText::TryAgain, 2));
+        EXPECT_TRUE(std::filesystem::is_empty(run.card())) << static_cast<int>(step);
+    }
+}
+
+// When an earlier file cannot get its old contents back, the message says which file holds
+// the new ones instead of "Nothing was written".
+TEST(CardApplicationTest, AFileThatCannotBeTakenBackIsNamed) {
+    CardRun<NoWayBack> run;
+    std::filesystem::create_directories(run.card());
+    testing::WriteBytes(run.card() / "setup.dat", {'o', 'l', 'd'});
     const CardApplication applied =
         run.Apply(std::string(kHead) + std::string(kMenu) + std::string(kMms) + std::string(kSmtp));
     EXPECT_FALSE(applied.written);
-    EXPECT_NE(applied.message.find(u"smtp.dat was refused:"), std::u16string::npos)
+    const std::u16string menuPath = (run.card() / "menu.dat").u16string();
+    EXPECT_TRUE(applied.message.starts_with(
+        ProfileMessage(ProfileText::NotAllWritten, 2, run.card().u16string())))
         << ToUtf8(applied.message);
-    EXPECT_NE(applied.message.find(u"Injected failure"), std::u16string::npos);
-    EXPECT_FALSE(std::filesystem::exists(run.card() / "menu.dat"));
-    EXPECT_FALSE(std::filesystem::exists(run.card() / "setup.dat"));
+    EXPECT_EQ(applied.message.find(u"Nothing was written"), std::u16string::npos);
+    EXPECT_TRUE(applied.message.ends_with(
+        ProfileMessage(ProfileText::NewContentsKept, 2, u"\n" + menuPath)))
+        << ToUtf8(applied.message);
+    EXPECT_EQ(ReadBytes(run.card() / "setup.dat"), (std::vector<std::uint8_t>{'o', 'l', 'd'}));
+    EXPECT_FALSE(std::filesystem::exists(run.card() / "smtp.dat"));
+    EXPECT_TRUE(std::filesystem::exists(run.card() / "menu.dat"));
+}
+
+// Every card gets the computer's time of its own writing, whatever clock the profile names
+// (one exported from a card carries that card's), and the message says so.
+TEST(CardApplicationTest, EveryCardGetsTheComputersTimeOfItsWriting) {
+    CardRun<> run;
+    const std::string withoutClock = std::string(kHead) + std::string(kMenu);
+    const std::string withClock =
+        std::string(kHead) + "clock = \"2013-01-02 03:04:05\"\n" + std::string(kMenu);
+    for (const LocalTime now :
+         {LocalTime{2014, 5, 7, 10, 20, 30}, LocalTime{2015, 6, 8, 11, 0, 1}}) {
+        run.clock.time = now;
+        const CardApplication applied = run.Apply(withClock);
+        ASSERT_TRUE(applied.written) << ToUtf8(applied.message);
+        const MemoryFileStore expected = run.Expected(withoutClock);
+        EXPECT_EQ(ReadBytes(run.card() / "menu.dat"), expected.BytesOf(expected.Paths()[0]));
+        char shown[32];
+        std::snprintf(shown, sizeof shown, "%04d-%02d-%02d %02d:%02d:%02d", now.year, now.month,
+                      now.day, now.hour, now.minute, now.second);
+        EXPECT_NE(applied.detail.find(
+                      ProfileMessage(ProfileText::ClockOfWriting, 2, FromUtf8(shown)) + u"\n" +
+                      ProfileMessage(ProfileText::ProfileClockNotUsed, 2, u"2013-01-02 03:04:05")),
+                  std::u16string::npos)
+            << ToUtf8(applied.detail);
+    }
+    // Without a menu.dat no clock is written, and none is spoken of.
+    const CardApplication mms = run.Apply(std::string(kHead) + std::string(kMms));
+    ASSERT_TRUE(mms.written);
+    EXPECT_EQ(mms.detail.find(u"clock"), std::u16string::npos) << ToUtf8(mms.detail);
 }
 
 TEST(CardApplicationTest, AProfileThatCannotBeUsedWritesNothingAndSaysWhy) {
@@ -138,13 +216,15 @@ TEST(CardApplicationTest, AProfileThatCannotBeUsedWritesNothingAndSaysWhy) {
         {"model = 4\n", u"nothing to generate"},
         {"model = 4\n[menu]\nvideoLengthSeconds = 61\n", u"61 is outside"},
         {"model = 11\n[mms]\n", u"has no MMS settings"},
-        {"model = ", u"profile.toml:1"},
+        // No TOML: the place in German, then the parser's own words.
+        {"model = ", u"Zeile 1, Spalte 9 ist kein gültiger Text einer Einstellungsdatei (TOML):\n"},
     };
     for (const Case& c : cases) {
-        CardRun run;
+        CardRun<> run;
         const CardApplication applied = run.Apply(c.profile, 3);  // German
         EXPECT_FALSE(applied.written);
         EXPECT_NE(applied.message.find(u"kann nicht verwendet werden"), std::u16string::npos);
+        EXPECT_EQ(applied.detail, ProfileMessage(ProfileText::TryAgain, 3));
         EXPECT_NE(applied.message.find(c.reason), std::u16string::npos) << ToUtf8(applied.message);
         EXPECT_TRUE(std::filesystem::is_empty(run.card()));
     }

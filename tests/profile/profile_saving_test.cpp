@@ -28,7 +28,7 @@ using testing::TempFolder;
 MemoryFileStore GenerateFromProfile(const std::string& text, FakeEditorEnvironment& env,
                                     const std::u16string& folder) {
     const auto read = ReadSettings(text, "profile", u"9947");
-    EXPECT_TRUE(read) << read.failure() << "\n" << text;
+    EXPECT_TRUE(read) << read.failure().text << "\n" << text;
     MemoryFileStore staged;
     if (!read) return staged;
     const auto sections =

@@ -18,8 +18,10 @@ std::vector<std::u16string> RecordingMessageSink::Texts() const {
     return texts;
 }
 
-std::optional<std::u16string> ScriptedFolderPicker::PickFolder(const std::u16string&) {
+std::optional<std::u16string> ScriptedFolderPicker::PickFolder(const std::u16string&,
+                                                               std::u16string_view title) {
     ++calls;
+    titles.emplace_back(title);
     if (answers.empty()) return std::nullopt;
     auto answer = answers.front();
     answers.pop_front();
@@ -37,8 +39,9 @@ std::optional<std::u16string> ScriptedSettingsFileStore::PickFileToSave(
 }
 
 std::optional<std::u16string> ScriptedSettingsFileStore::PickFileToOpen(
-    const std::u16string& startPath) {
+    const std::u16string& startPath, std::u16string_view title) {
     ++openCalls;
+    openTitles.emplace_back(title);
     suggested.push_back(startPath);
     if (files.empty()) return std::nullopt;
     auto answer = files.front();

@@ -42,8 +42,10 @@ class RecordingMessageSink : public MessageSink {
 // Answers each folder choice with the next scripted answer; nothing scripted means cancel.
 class ScriptedFolderPicker : public FolderPicker {
   public:
-    std::optional<std::u16string> PickFolder(const std::u16string& startFolder) override;
+    std::optional<std::u16string> PickFolder(const std::u16string& startFolder,
+                                             std::u16string_view title = {}) override;
     std::deque<std::optional<std::u16string>> answers;
+    std::vector<std::u16string> titles;  // the title of each choice
     int calls = 0;
 };
 
@@ -52,13 +54,15 @@ class ScriptedFolderPicker : public FolderPicker {
 class ScriptedSettingsFileStore : public SettingsFileStore {
   public:
     std::optional<std::u16string> PickFileToSave(const std::u16string& suggestedPath) override;
-    std::optional<std::u16string> PickFileToOpen(const std::u16string& startPath) override;
+    std::optional<std::u16string> PickFileToOpen(const std::u16string& startPath,
+                                                 std::u16string_view title = {}) override;
     bool Confirm(std::u16string_view question) override;
 
     std::deque<std::optional<std::u16string>> files;
     std::deque<bool> answers;
     std::vector<std::u16string> questions;
-    std::vector<std::u16string> suggested;  // what each choice started at
+    std::vector<std::u16string> suggested;   // what each choice started at
+    std::vector<std::u16string> openTitles;  // the title of each choice of a file to open
     int saveCalls = 0;
     int openCalls = 0;
 };

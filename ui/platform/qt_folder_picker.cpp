@@ -30,16 +30,17 @@ QList<QUrl> SidebarPlaces(QList<QUrl> standard, const std::vector<RemovableVolum
     return standard;
 }
 
-std::optional<std::u16string> QtFolderPicker::PickFolder(const std::u16string& startFolder) {
+std::optional<std::u16string> QtFolderPicker::PickFolder(const std::u16string& startFolder,
+                                                         std::u16string_view title) {
     const std::vector<RemovableVolume> cards = volumes_.Mounted();
     std::vector<std::filesystem::path> roots;
     for (const RemovableVolume& card : cards) roots.push_back(card.root);
     const QString start = ToQString(std::u16string_view(PickerStartFolder(startFolder, roots)));
     if (cards.empty()) {
-        return ChosenFolder(QFileDialog::getExistingDirectory(nullptr, QString(), start,
+        return ChosenFolder(QFileDialog::getExistingDirectory(nullptr, ToQString(title), start,
                                                               QFileDialog::ShowDirsOnly));
     }
-    QFileDialog dialog(nullptr, QString(), start);
+    QFileDialog dialog(nullptr, ToQString(title), start);
     dialog.setFileMode(QFileDialog::Directory);
     dialog.setOptions(QFileDialog::ShowDirsOnly | QFileDialog::DontUseNativeDialog);
     dialog.setSidebarUrls(SidebarPlaces(dialog.sidebarUrls(), cards));

@@ -16,7 +16,8 @@ namespace quorvel {
 class QtFolderPicker final : public FolderPicker {
   public:
     explicit QtFolderPicker(const RemovableVolumes& volumes = NoVolumesListed());
-    std::optional<std::u16string> PickFolder(const std::u16string& startFolder) override;
+    std::optional<std::u16string> PickFolder(const std::u16string& startFolder,
+                                             std::u16string_view title = {}) override;
 
   private:
     const RemovableVolumes& volumes_;

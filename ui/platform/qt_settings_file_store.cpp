@@ -11,9 +11,13 @@ namespace quorvel {
 
 namespace {
 
-std::optional<std::u16string> Pick(QFileDialog::AcceptMode mode, const std::u16string& start) {
-    QFileDialog dialog(nullptr, QString(), ToQString(std::u16string_view(start)));
+// Saving into a file that exists asks its own question (which part is replaced), so the
+// toolkit's "already exists. Replace?" is not asked as well.
+std::optional<std::u16string> Pick(QFileDialog::AcceptMode mode, const std::u16string& start,
+                                   std::u16string_view title) {
+    QFileDialog dialog(nullptr, ToQString(title), ToQString(std::u16string_view(start)));
     dialog.setAcceptMode(mode);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
     dialog.setFileMode(mode == QFileDialog::AcceptSave ? QFileDialog::AnyFile
                                                        : QFileDialog::ExistingFile);
     dialog.setNameFilters({QStringLiteral("TOML (*.toml)"), QStringLiteral("* (*)")});
@@ -28,11 +32,12 @@ std::optional<std::u16string> Pick(QFileDialog::AcceptMode mode, const std::u16s
 
 std::optional<std::u16string> QtSettingsFileStore::PickFileToSave(
     const std::u16string& suggestedPath) {
-    return Pick(QFileDialog::AcceptSave, suggestedPath);
+    return Pick(QFileDialog::AcceptSave, suggestedPath, {});
 }
 
-std::optional<std::u16string> QtSettingsFileStore::PickFileToOpen(const std::u16string& startPath) {
-    return Pick(QFileDialog::AcceptOpen, startPath);
+std::optional<std::u16string> QtSettingsFileStore::PickFileToOpen(const std::u16string& startPath,
+                                                                  std::u16string_view title) {
+    return Pick(QFileDialog::AcceptOpen, startPath, title);
 }
 
 bool QtSettingsFileStore::Confirm(std::u16string_view question) {

@@ -8,7 +8,8 @@ namespace quorvel {
 class QtSettingsFileStore final : public SettingsFileStore {
   public:
     std::optional<std::u16string> PickFileToSave(const std::u16string& suggestedPath) override;
-    std::optional<std::u16string> PickFileToOpen(const std::u16string& startPath) override;
+    std::optional<std::u16string> PickFileToOpen(const std::u16string& startPath,
+                                                 std::u16string_view title = {}) override;
     bool Confirm(std::u16string_view question) override;
 };
 

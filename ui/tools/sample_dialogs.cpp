@@ -47,7 +47,8 @@ class RecordingMessages : public MessageSink {
 
 class CancellingFolderPicker : public FolderPicker {
   public:
-    std::optional<std::u16string> PickFolder(const std::u16string& /*startFolder*/) override {
+    std::optional<std::u16string> PickFolder(const std::u16string& /*startFolder*/,
+                                             std::u16string_view /*title*/) override {
         return std::nullopt;
     }
 };
@@ -57,7 +58,8 @@ class CancellingSettingsFileStore : public SettingsFileStore {
     std::optional<std::u16string> PickFileToSave(const std::u16string& /*path*/) override {
         return std::nullopt;
     }
-    std::optional<std::u16string> PickFileToOpen(const std::u16string& /*path*/) override {
+    std::optional<std::u16string> PickFileToOpen(const std::u16string& /*path*/,
+                                                 std::u16string_view /*title*/) override {
         return std::nullopt;
     }
     bool Confirm(std::u16string_view /*question*/) override { return false; }

@@ -98,11 +98,12 @@ class SampleChoices : public quorvel::SettingsFileStore, public quorvel::FolderP
     std::optional<std::u16string> PickFileToSave(const std::u16string&) override {
         return std::nullopt;
     }
-    std::optional<std::u16string> PickFileToOpen(const std::u16string&) override {
+    std::optional<std::u16string> PickFileToOpen(const std::u16string&,
+                                                 std::u16string_view) override {
         return ProfilePath();
     }
     bool Confirm(std::u16string_view) override { return false; }
-    std::optional<std::u16string> PickFolder(const std::u16string&) override {
+    std::optional<std::u16string> PickFolder(const std::u16string&, std::u16string_view) override {
         return std::u16string(kCardPlace);
     }
 };
