@@ -111,41 +111,42 @@ std::string_view AsText(const std::vector<std::uint8_t>& bytes) {
 
 }  // namespace
 
-bool EditorProfiles::ChooseWhatToKeep(const std::u16string& path, const ProfileEditor& editor,
-                                      std::string& kept) {
-    kept.clear();
+Outcome<std::string, EditorProfiles::SaveStopped> EditorProfiles::WhatToKeep(
+    const std::u16string& path, const ProfileEditor& editor) {
     std::error_code ec;
-    if (!std::filesystem::exists(std::filesystem::path(path), ec)) return true;
+    if (!std::filesystem::exists(std::filesystem::path(path), ec)) return std::string();
     const std::u16string notSaved = ProfileMessage(ProfileText::ProfileNotSaved, language(), path);
     const ReadOutcome old = services_.files.ReadFile(path);
     if (!old) {
         ShowMessage(services_.messages, notSaved,
                     FileErrorMessage(old.failure().path, FromUtf8(old.failure().reason),
                                      MessageLanguageOf(language())));
-        return false;
+        return Failed{SaveStopped{}};
     }
-    if (old.value().empty()) return true;
+    if (old.value().empty()) return std::string();
     const std::u16string fileName = FileNameOf(path);
     const std::optional<ExistingProfile> existing = ExistingProfileOf(AsText(old.value()));
     if (!existing) {
-        return services_.store.Confirm(
-            ProfileMessage(ProfileText::ReplaceNotAProfile, language(), fileName));
+        if (services_.store.Confirm(
+                ProfileMessage(ProfileText::ReplaceNotAProfile, language(), fileName))) {
+            return std::string();
+        }
+        return Failed{SaveStopped{}};
     }
     const int model = services_.app.modelIndex();
     if (existing->model != model) {
         ShowMessage(services_.messages, notSaved,
                     ProfileMessage(ProfileText::OtherModelsProfile, language(),
                                    ModelOf(existing->model).listEntry, ModelOf(model).listEntry));
-        return false;
+        return Failed{SaveStopped{}};
     }
     const ProfilePart& part = PartOfFile(editor.FileName());
     const bool holdsPart = std::find(existing->parts.begin(), existing->parts.end(),
                                      part.section) != existing->parts.end();
     if (holdsPart && !services_.store.Confirm(ProfileMessage(part.replace, language(), fileName))) {
-        return false;
+        return Failed{SaveStopped{}};
     }
-    kept.assign(AsText(old.value()));
-    return true;
+    return std::string(AsText(old.value()));
 }
 
 void EditorProfiles::Save(ProfileEditor& editor) {
@@ -154,8 +155,9 @@ void EditorProfiles::Save(ProfileEditor& editor) {
     const auto path = services_.store.PickFileToSave(
         SuggestedProfile(services_.app.lastProfile(), editor.FileName()));
     if (!path || path->empty()) return;
-    std::string kept;
-    if (!ChooseWhatToKeep(*path, editor, kept)) return;
+    const Outcome<std::string, SaveStopped> keeping = WhatToKeep(*path, editor);
+    if (!keeping) return;
+    const std::string& kept = keeping.value();
     const std::vector<ShownPassword> passwords = editor.PasswordsShown();
     const bool showsPassword = std::any_of(passwords.begin(), passwords.end(),
                                            [](const ShownPassword& p) { return !p.text.empty(); });

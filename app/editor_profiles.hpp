@@ -10,6 +10,7 @@
 #include "catalogue/app_state.hpp"
 #include "catalogue/profile_actions.hpp"
 #include "catalogue/program_settings.hpp"
+#include "common/outcome.hpp"
 
 namespace quorvel {
 
@@ -36,13 +37,15 @@ class EditorProfiles : public ProfileActions {
 
   private:
     int language() const { return services_.app.languageIndex(); }
-    // Whether saving the editor's part into path goes ahead, and what of the file there is
-    // kept: a profile of the same model keeps its other parts (after the question when it
-    // holds this part already), and a file that is no profile is replaced whole if the user
-    // agrees. kept is empty when nothing is kept. False, after the message or the user's No,
-    // when nothing is to be saved: another model's profile, or a file that cannot be read.
-    bool ChooseWhatToKeep(const std::u16string& path, const ProfileEditor& editor,
-                          std::string& kept);
+    // Why saving into a path stops: the user has been told, or has said No.
+    struct SaveStopped {};
+    // What saving the editor's part into path keeps of the file there: a profile of the same
+    // model keeps its other parts (after a question when it holds this part already); nothing
+    // (an empty text) is kept of no file, an empty one, or one that is no profile and that the
+    // user agrees to replace whole. Stopped, after the message or the user's No, for another
+    // model's profile, a file that cannot be read, or a No.
+    Outcome<std::string, SaveStopped> WhatToKeep(const std::u16string& path,
+                                                 const ProfileEditor& editor);
 
     EditorProfileServices services_;
 };
