@@ -10,6 +10,7 @@
 #include "common/utf.hpp"
 #include "mms/mms_fields.hpp"
 #include "profile/option_matching.hpp"
+#include "profile/settings_file.hpp"
 #include "smtp/smtp_fields.hpp"
 
 namespace quorvel {
@@ -42,6 +43,21 @@ std::optional<int> ProfileModel(const toml::table& root) {
         }
     }
     return std::nullopt;
+}
+
+// Only what a settings file may hold, each part a section, and a model: nothing of it is lost
+// when a part is saved into it.
+bool HoldsOnlyProfile(const toml::table& root) {
+    for (auto&& [key, value] : root) {
+        if (std::find(std::begin(kSettingsFileKeys), std::end(kSettingsFileKeys), key.str()) ==
+            std::end(kSettingsFileKeys)) {
+            return false;
+        }
+    }
+    return ProfileModel(root) &&
+           std::all_of(std::begin(kParts), std::end(kParts), [&root](std::string_view part) {
+               return !root.contains(part) || root.get(part)->is_table();
+           });
 }
 
 // The lines of a text, each with its line end.
@@ -173,12 +189,10 @@ bool HoldsPassword(const toml::table& part) {
 
 std::optional<ExistingProfile> ExistingProfileOf(std::string_view text) {
     const std::optional<toml::table> root = Parsed(text);
-    if (!root) return std::nullopt;
-    const std::optional<int> model = ProfileModel(*root);
-    if (!model) return std::nullopt;
-    ExistingProfile profile{*model, {}};
+    if (!root || !HoldsOnlyProfile(*root)) return std::nullopt;
+    ExistingProfile profile{*ProfileModel(*root), {}};
     for (std::string_view part : kParts) {
-        if ((*root)[part].is_table()) profile.parts.emplace_back(part);
+        if (root->contains(part)) profile.parts.emplace_back(part);
     }
     return profile;
 }
@@ -187,7 +201,7 @@ std::optional<MergedProfile> MergeProfilePart(std::string_view existing, std::st
                                               std::string_view part) {
     std::optional<toml::table> existingRoot = Parsed(existing);
     std::optional<toml::table> savedRoot = Parsed(saved);
-    if (!existingRoot || !savedRoot) return std::nullopt;
+    if (!existingRoot || !savedRoot || !HoldsOnlyProfile(*existingRoot)) return std::nullopt;
     const WrittenProfile kept(existing, std::move(*existingRoot));
     const WrittenProfile made(saved, std::move(*savedRoot));
     if (made.Part(part) == nullptr) return std::nullopt;

@@ -15,8 +15,9 @@ struct ExistingProfile {
     std::vector<std::string> parts;  // "menu", "mms", "smtp", in that order
 };
 
-// What a file holds when it is a profile: a TOML text whose `model` names a model. Nothing
-// when the text is no profile (no TOML, or no model in it).
+// What a file holds when it is a profile: a TOML text whose `model` names a model and that
+// holds nothing a settings file does not (its parts are sections). Nothing when the text is no
+// profile; what is wrong inside a part is the reader's business.
 std::optional<ExistingProfile> ExistingProfileOf(std::string_view text);
 
 struct MergedProfile {
@@ -29,7 +30,8 @@ struct MergedProfile {
 // The merged profile starts with the top of saved (model, language and TV mode are those of
 // this save, as every file the program writes now carries them), then holds the parts in the
 // order menu, mms, smtp: saved's own part, and existing's others as they are written there,
-// comments included. Nothing when either text is no profile.
+// comments included. Nothing when existing is no profile (see ExistingProfileOf) or saved
+// does not hold the part.
 std::optional<MergedProfile> MergeProfilePart(std::string_view existing, std::string_view saved,
                                               std::string_view part);
 

@@ -1,6 +1,7 @@
 #include "profile/settings_file.hpp"
 
 #include <toml++/toml.h>
+#include <algorithm>
 #include <cstdlib>
 #include <limits>
 #include <set>
@@ -405,10 +406,9 @@ bool ReadSections(Reader& reader, const toml::table& root, GenerationRequest& re
 }
 
 bool ReadTopLevel(Reader& reader, const toml::table& root, GenerationRequest& request) {
-    static const std::set<std::string> kKeys = {
-        "model", "language", "system-language", "tv-mode", "clock", "menu", "mms", "smtp"};
     for (auto&& [key, value] : root) {
-        if (kKeys.count(std::string(key.str())) == 0) {
+        if (std::find(std::begin(kSettingsFileKeys), std::end(kSettingsFileKeys), key.str()) ==
+            std::end(kSettingsFileKeys)) {
             return reader.Fail(&value, std::string(key.str()) +
                                            ": no such setting; expected model, language, "
                                            "system-language, tv-mode, clock, [menu], [mms] or "

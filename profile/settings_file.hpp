@@ -20,6 +20,10 @@ namespace quorvel {
 
 inline constexpr std::uint16_t kDefaultSystemLanguage = 1033;  // English (United States)
 
+// Everything the top of a settings file may hold: its values, then its sections.
+inline constexpr std::string_view kSettingsFileKeys[] = {
+    "model", "language", "system-language", "tv-mode", "clock", "menu", "mms", "smtp"};
+
 struct MenuRequest {
     CameraSettings settings;
     bool factory = false;  // the factory file of the model's class instead

@@ -37,7 +37,8 @@ TEST(ProfileMergingTest, WhatAFileHoldsWhenItIsAProfile) {
     const Case cases[] = {
         {"model = 4\n[smtp]\n[menu]\n", 4, {"menu", "smtp"}},
         {"model = \"quorvel kb2\"\nmms = { mode = 1 }\n", 4, {"mms"}},
-        {"model = 4\nmenu = 3\n", 4, {}},  // no part: `menu` is no section
+        {"model = 4\nmenu = 3\n", std::nullopt, {}},           // `menu` is no section
+        {"model = 4\nstray = 1\n[menu]\n", std::nullopt, {}},  // what a profile never holds
         {"model = 18\n[menu]\n", std::nullopt, {}},
         {"[menu]\nmodel = 4\n", std::nullopt, {}},  // a setting of the menu, not the model
         {"model = \"Quorvel\"\n", std::nullopt, {}},
@@ -86,8 +87,8 @@ TEST(ProfileMergingTest, KeptPartsStayAsWrittenAndTheSavedPartTakesItsPlace) {
          "model = 4\n[menu]\nvideoLengthSeconds = 17\n[menu.extra]\nx = 1\n",
          top + "\n[menu]\nvideoLengthSeconds = 17\n\n[menu.extra]\nx = 1\n\n" + smtp,
          {"menu", "smtp"}},
-        {"what is no part goes",
-         "model = 4\nstray = 1\n[other]\ny = 2\n",
+        {"the top goes: the saved part's model, language and TV mode stand there",
+         "# old\nmodel = \"Quorvel KB2\"\nlanguage = 1\ntv-mode = 0\nsystem-language = 2052\n",
          top + "\n" + smtp,
          {"smtp"}},
     };
@@ -148,6 +149,7 @@ TEST(ProfileMergingTest, TheMergedProfileReadsBackWithEveryPart) {
 
 TEST(ProfileMergingTest, NothingIsMergedIntoWhatIsNoProfile) {
     EXPECT_FALSE(MergeProfilePart("model = 4\n[menu\n", kSavedSmtp, "smtp"));
+    EXPECT_FALSE(MergeProfilePart("model = 4\n[other]\n", kSavedSmtp, "smtp"));
     EXPECT_FALSE(MergeProfilePart("model = 4\n", "[mms]\n", "smtp"));
 }
 
