@@ -11,6 +11,7 @@
 #include "mms/mms_fields.hpp"
 #include "profile/option_matching.hpp"
 #include "profile/settings_file.hpp"
+#include "profile/toml_screening.hpp"
 #include "smtp/smtp_fields.hpp"
 
 namespace quorvel {
@@ -20,6 +21,7 @@ namespace {
 constexpr std::string_view kParts[] = {"menu", "mms", "smtp"};
 
 std::optional<toml::table> Parsed(std::string_view text) {
+    if (UnscreenedCharacter(text)) return std::nullopt;
     try {
         return toml::parse(text);
     } catch (const toml::parse_error&) {

@@ -18,6 +18,7 @@
 #include "profile/model_text.hpp"
 #include "profile/option_matching.hpp"
 #include "profile/rule_break_text.hpp"
+#include "profile/toml_screening.hpp"
 #include "smtp/smtp_fields.hpp"
 
 namespace quorvel {
@@ -437,17 +438,22 @@ Outcome<GenerationRequest, SettingsError> ReadSettings(std::string_view text,
                                                        std::u16string_view defaultWirelessPassword,
                                                        const PasswordSource& passwords) {
     Reader reader(sourceName, passwords);
+    auto noToml = [sourceName](TomlSyntaxError syntax) {
+        return Failed{SettingsError{std::string(sourceName) + ":" + std::to_string(syntax.line) +
+                                        ":" + std::to_string(syntax.column) + ": " +
+                                        syntax.description,
+                                    std::move(syntax)}};
+    };
+    if (std::optional<TomlSyntaxError> refused = UnscreenedCharacter(text)) {
+        return noToml(std::move(*refused));
+    }
     toml::table root;
     try {
         root = toml::parse(text, sourceName);
     } catch (const toml::parse_error& error) {
         const auto& at = error.source().begin;
-        TomlSyntaxError syntax{static_cast<int>(at.line), static_cast<int>(at.column),
-                               std::string(error.description())};
-        return Failed{SettingsError{std::string(sourceName) + ":" + std::to_string(syntax.line) +
-                                        ":" + std::to_string(syntax.column) + ": " +
-                                        syntax.description,
-                                    std::move(syntax)}};
+        return noToml({static_cast<int>(at.line), static_cast<int>(at.column),
+                       std::string(error.description())});
     }
     GenerationRequest request;
     if (!ReadTopLevel(reader, root, request) ||
