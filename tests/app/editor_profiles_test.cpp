@@ -382,7 +382,10 @@ TEST_F(EditorProfilesTest, SavingIntoAFileThatExistsAsksOrRefuses) {
     WriteText(home.path() / "typed.toml", std::string("model = 4\n") + kMessagingProfile);
     WriteText(kb2,
               "# mine\nmodel = 4\n\n[menu]\nvideoLengthSeconds = 17  # kept\n\n"
-              "[smtp]\nmode = \"Auto\"\n");
+              "[mms]\nmode = \"Manual\"\npassword = \"old-pw\"\n\n[smtp]\nmode = \"Auto\"\n");
+#if !defined(_WIN32)
+    fs::permissions(kb2, fs::perms(0644), fs::perm_options::replace);
+#endif
     EditorRun smtp = Open(Kind::Smtp, 4);
     OpenProfile(smtp, home.path() / "typed.toml");
     const std::u16string replace = ProfileMessage(ProfileText::ReplaceSmtpPart, 2, u"kb2.toml");
@@ -397,14 +400,19 @@ TEST_F(EditorProfilesTest, SavingIntoAFileThatExistsAsksOrRefuses) {
     EXPECT_TRUE(env.messages.shown.empty());
 
     env.profiles.files.push_back(kb2.u16string());
-    env.profiles.answers = {true, true};  // replace, with the passwords
+    env.profiles.answers = {true, false};  // replace, without the passwords
     ASSERT_TRUE(smtp.model->UserClicks(kIdSaveSettings));
     const std::string merged = ReadText(kb2);
     EXPECT_NE(merged.find("videoLengthSeconds = 17  # kept\n"), std::string::npos) << merged;
-    EXPECT_NE(merged.find("senderPassword = 'mail-pw'"), std::string::npos) << merged;
+    EXPECT_NE(merged.find("password = \"old-pw\"\n"), std::string::npos) << merged;
+    EXPECT_NE(merged.find("senderPassword-env = "), std::string::npos) << merged;
     EXPECT_EQ(merged.find("mode = \"Auto\""), std::string::npos) << merged;
     ASSERT_TRUE(ExistingProfileOf(merged));
-    EXPECT_EQ(ExistingProfileOf(merged)->parts, (std::vector<std::string>{"menu", "smtp"}));
+    EXPECT_EQ(ExistingProfileOf(merged)->parts, (std::vector<std::string>{"menu", "mms", "smtp"}));
+#if !defined(_WIN32)
+    // The MMS password it keeps makes the file its owner's only.
+    EXPECT_EQ(fs::status(kb2).permissions() & fs::perms::all, fs::perms(0600));
+#endif
 
     // Another model's profile, in a German interface: refused, in German, and unchanged.
     env.app.SelectLanguage(2);
