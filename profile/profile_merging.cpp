@@ -1,6 +1,5 @@
 #include "profile/profile_merging.hpp"
 
-#include <toml++/toml.h>
 #include <algorithm>
 #include <set>
 #include <sstream>
@@ -11,7 +10,7 @@
 #include "mms/mms_fields.hpp"
 #include "profile/option_matching.hpp"
 #include "profile/settings_file.hpp"
-#include "profile/toml_screening.hpp"
+#include "profile/toml_parsing.hpp"
 #include "smtp/smtp_fields.hpp"
 
 namespace quorvel {
@@ -21,12 +20,9 @@ namespace {
 constexpr std::string_view kParts[] = {"menu", "mms", "smtp"};
 
 std::optional<toml::table> Parsed(std::string_view text) {
-    if (UnscreenedCharacter(text)) return std::nullopt;
-    try {
-        return toml::parse(text);
-    } catch (const toml::parse_error&) {
-        return std::nullopt;
-    }
+    Outcome<toml::table, TomlSyntaxError> parsed = ParseToml(text);
+    if (!parsed) return std::nullopt;
+    return std::move(parsed).value();
 }
 
 // The model as `generate` reads it: its index, or its list entry.
@@ -141,7 +137,7 @@ class WrittenProfile {
         out << toml::toml_formatter(
                    wrapper, toml::toml_formatter::default_flags & ~toml::format_flags::indentation)
             << "\n";
-        return out.str();
+        return RestoredText(out.str());
     }
 
   private:

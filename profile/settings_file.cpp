@@ -18,7 +18,7 @@
 #include "profile/model_text.hpp"
 #include "profile/option_matching.hpp"
 #include "profile/rule_break_text.hpp"
-#include "profile/toml_screening.hpp"
+#include "profile/toml_parsing.hpp"
 #include "smtp/smtp_fields.hpp"
 
 namespace quorvel {
@@ -438,27 +438,19 @@ Outcome<GenerationRequest, SettingsError> ReadSettings(std::string_view text,
                                                        std::u16string_view defaultWirelessPassword,
                                                        const PasswordSource& passwords) {
     Reader reader(sourceName, passwords);
-    auto noToml = [sourceName](TomlSyntaxError syntax) {
+    Outcome<toml::table, TomlSyntaxError> parsed = ParseToml(text);
+    if (!parsed) {
+        const TomlSyntaxError& syntax = parsed.failure();
         return Failed{SettingsError{std::string(sourceName) + ":" + std::to_string(syntax.line) +
                                         ":" + std::to_string(syntax.column) + ": " +
                                         syntax.description,
-                                    std::move(syntax)}};
-    };
-    if (std::optional<TomlSyntaxError> refused = UnscreenedCharacter(text)) {
-        return noToml(std::move(*refused));
+                                    syntax}};
     }
-    toml::table root;
-    try {
-        root = toml::parse(text, sourceName);
-    } catch (const toml::parse_error& error) {
-        const auto& at = error.source().begin;
-        return noToml({static_cast<int>(at.line), static_cast<int>(at.column),
-                       std::string(error.description())});
-    }
+    const toml::table root = std::move(parsed).value();
     GenerationRequest request;
     if (!ReadTopLevel(reader, root, request) ||
         !ReadSections(reader, root, request, defaultWirelessPassword)) {
-        return Failed{SettingsError{reader.error(), std::nullopt}};
+        return Failed{SettingsError{RestoredText(reader.error()), std::nullopt}};
     }
     return request;
 }
