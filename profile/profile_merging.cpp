@@ -133,10 +133,14 @@ class WrittenProfile {
         copy.is_inline(false);
         toml::table wrapper;
         wrapper.insert(name, std::move(copy));
+        // Basic strings only: toml++ 3.3 writes a multi-line literal string even for a text
+        // that holds ''' itself, which no reader can read back.
+        constexpr auto kFlags =
+            toml::toml_formatter::default_flags &
+            ~(toml::format_flags::indentation | toml::format_flags::allow_literal_strings |
+              toml::format_flags::allow_multi_line_strings);
         std::ostringstream out;
-        out << toml::toml_formatter(
-                   wrapper, toml::toml_formatter::default_flags & ~toml::format_flags::indentation)
-            << "\n";
+        out << toml::toml_formatter(wrapper, kFlags) << "\n";
         return RestoredText(out.str());
     }
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <string_view>
 
 #include "common/files/memory_file_store.hpp"
@@ -17,6 +18,11 @@
 namespace {
 
 using namespace quorvel;
+
+// A broken promise is a finding: libFuzzer keeps the input that broke it.
+void Require(bool promise) {
+    if (!promise) std::abort();
+}
 
 class FixedClock : public ClockSource {
   public:
@@ -42,20 +48,31 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (read) {
         MemoryFileStore staged;
         StageRequestedFiles(read.value(), ProgramSettings{}, FixedClock(), u"card", staged);
-    } else if (SettingsErrorText(read.failure(), 3).empty()) {
-        return -1;
+    } else {
+        Require(!SettingsErrorText(read.failure(), 3).empty());
     }
     if (const auto existing = ExistingProfileOf(text)) {
         const auto merged = MergeProfilePart(text, kSavedPart, "smtp");
-        if (!merged || merged->parts.empty()) return -1;
+        Require(merged && !merged->parts.empty());
         // The merged text reads back as a profile of the saved part's model that holds every
         // part the text held, and the saved one.
         const auto again = ExistingProfileOf(merged->text);
-        if (!again || again->model != 4 || again->parts != merged->parts) return -1;
+        Require(again && again->model == 4 && again->parts == merged->parts);
         for (const std::string& part : existing->parts) {
-            if (std::find(again->parts.begin(), again->parts.end(), part) == again->parts.end()) {
-                return -1;
-            }
+            Require(std::find(again->parts.begin(), again->parts.end(), part) !=
+                    again->parts.end());
+        }
+        // The parts kept from a readable profile of the same model read as they read before.
+        if (read && existing->model == 4) {
+            const auto merge = ReadSettings(merged->text, "merged.toml", u"9947", given);
+            Require(static_cast<bool>(merge));
+            const GenerationRequest& before = read.value();
+            const GenerationRequest& after = merge.value();
+            Require(before.menu.has_value() == after.menu.has_value() &&
+                    before.mms.has_value() == after.mms.has_value() && after.smtp.has_value());
+            Require(!before.menu || (before.menu->settings == after.menu->settings &&
+                                     before.menu->factory == after.menu->factory));
+            Require(!before.mms || *before.mms == *after.mms);
         }
     }
     return 0;

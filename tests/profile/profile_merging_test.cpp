@@ -81,7 +81,7 @@ TEST(ProfileMergingTest, KeptPartsStayAsWrittenAndTheSavedPartTakesItsPlace) {
          {"menu", "mms", "smtp"}},
         {"a part written inline or by dotted keys is written anew under its header",
          "model = 4\nmenu = { videoLengthSeconds = 17 }\nmms.mode = \"Manual\"\n",
-         top + "\n[menu]\nvideoLengthSeconds = 17\n\n[mms]\nmode = 'Manual'\n\n" + smtp,
+         top + "\n[menu]\nvideoLengthSeconds = 17\n\n[mms]\nmode = \"Manual\"\n\n" + smtp,
          {"menu", "mms", "smtp"}},
         {"a part with tables of its own keeps them",
          "model = 4\n[menu]\nvideoLengthSeconds = 17\n[menu.extra]\nx = 1\n",
@@ -145,6 +145,19 @@ TEST(ProfileMergingTest, TheMergedProfileReadsBackWithEveryPart) {
     EXPECT_EQ(read.value().smtp->senderPassword, u"pw");
     EXPECT_EQ(read.value().language, 3);  // the saved part's German
     EXPECT_EQ(read.value().tvMode, 1);
+}
+
+// A part written anew holds only basic strings, which read back whatever they hold (found by
+// the fuzz run: toml++ wrote a text with three quotes and a line break as a literal string).
+TEST(ProfileMergingTest, APartWrittenAnewReadsBack) {
+    const std::optional<MergedProfile> merged =
+        MergeProfilePart("model = 4\nmms.url = \"\"\"a\'\'\'\nb\"\"\"\n", kSavedSmtp, "smtp");
+    ASSERT_TRUE(merged);
+    EXPECT_NE(merged->text.find("[mms]\nurl = \"a\'\'\'\\nb\"\n"), std::string::npos)
+        << merged->text;
+    const std::optional<ExistingProfile> again = ExistingProfileOf(merged->text);
+    ASSERT_TRUE(again) << merged->text;
+    EXPECT_EQ(again->parts, (std::vector<std::string>{"mms", "smtp"}));
 }
 
 TEST(ProfileMergingTest, NothingIsMergedIntoWhatIsNoProfile) {

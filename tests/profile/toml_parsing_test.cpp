@@ -65,7 +65,7 @@ TEST(TomlParsingTest, APartWrittenAnewKeepsItsCharacters) {
     const std::optional<MergedProfile> merged = MergeProfilePart(
         "model = 4\nmms = { account = \"Jürgen\" }\n", "model = 4\n[smtp]\nmode = 1\n", "smtp");
     ASSERT_TRUE(merged);
-    EXPECT_NE(merged->text.find("account = 'Jürgen'"), std::string::npos) << merged->text;
+    EXPECT_NE(merged->text.find("account = \"Jürgen\""), std::string::npos) << merged->text;
 }
 
 }  // namespace
