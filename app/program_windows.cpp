@@ -16,10 +16,10 @@ ProgramWindows::ProgramWindows(ShellServices services)
                services_.cards} {}
 
 std::unique_ptr<MainWindowModel> ProgramWindows::OpenMainWindow() {
-    return std::make_unique<MainWindowModel>(MainWindowServices{
-        services_.app, services_.preferences, services_.messages, services_.links, services_.runner,
-        services_.profiles, services_.folders, services_.files, services_.clock, services_.settings,
-        services_.cards});
+    return std::make_unique<MainWindowModel>(
+        MainWindowServices{services_.app, services_.preferences, services_.messages,
+                           services_.links, services_.runner, services_.profiles, services_.folders,
+                           services_.files, services_.clock, services_.settings, services_.cards});
 }
 
 OpenedEditor ProgramWindows::OpenEditor(SetupChoice choice) {

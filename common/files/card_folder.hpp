@@ -32,13 +32,11 @@ struct FolderRefusal {
 // this run that is no longer mounted, naming the card. Looks afresh (kCardCheckWait at most)
 // only for a folder on a card.
 Outcome<Done, FolderRefusal> CheckCardInserted(std::u16string_view folder,
-                                               const CardPresence& cards,
-                                               MessageLanguage language);
+                                               const CardPresence& cards, MessageLanguage language);
 
 // An editor's folder before Generate, Default and Read: CheckTypedFolder, then
 // CheckCardInserted.
 Outcome<Done, FolderRefusal> CheckEditorFolder(std::u16string_view folder,
-                                               const CardPresence& cards,
-                                               MessageLanguage language);
+                                               const CardPresence& cards, MessageLanguage language);
 
 }  // namespace quorvel

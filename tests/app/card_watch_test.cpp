@@ -32,8 +32,12 @@ class GatedVolumes : public RemovableVolumes {
         changed_.notify_all();
         return volumes_;
     }
-    void Close() { Set([this] { open_ = false; }); }
-    void Open() { Set([this] { open_ = true; }); }
+    void Close() {
+        Set([this] { open_ = false; });
+    }
+    void Open() {
+        Set([this] { open_ = true; });
+    }
     void List(std::vector<RemovableVolume> volumes) {
         Set([&] { volumes_ = std::move(volumes); });
     }

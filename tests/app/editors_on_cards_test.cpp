@@ -39,11 +39,12 @@ std::vector<EditorOfAClass> OneEditorOfEachClass() {
     for (int model = 1; model <= kModelCount; ++model) {
         const std::string name = " of model " + std::to_string(model);
         if (seen.insert(DialogTemplateOf(CameraEditorFor(model))).second) {
-            editors.push_back({"camera editor" + name, model, OpenCameraEditor, kIdFolder, kIdOk,
-                               kIdDefault});
+            editors.push_back(
+                {"camera editor" + name, model, OpenCameraEditor, kIdFolder, kIdOk, kIdDefault});
         }
         if (IsMmsAvailable(model) && seen.insert(DialogTemplateOf(MmsEditorFor(model))).second) {
-            editors.push_back({"MMS editor" + name, model, OpenMmsEditor, kMmsFolderEdit, kIdOk, 0});
+            editors.push_back(
+                {"MMS editor" + name, model, OpenMmsEditor, kMmsFolderEdit, kIdOk, 0});
         }
         if (IsSmtpAvailable(model) && seen.insert(DialogTemplateOf(SmtpEditorFor(model))).second) {
             editors.push_back({"SMTP editor" + name, model, OpenSmtpEditor, kSmtpFolderEdit,

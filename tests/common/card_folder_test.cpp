@@ -47,15 +47,30 @@ TEST(CheckCardInserted, RefusesOnlyAFolderOnACardSeenAndNoLongerMounted) {
         {"the card inserted", {kTrailcam}, {kTrailcam}, u"/media/ann/TRAILCAM/DCIM", u""},
         {"a folder on no card", {kTrailcam}, {}, u"/home/ann", u""},
         {"a name that only begins like the card", {kTrailcam}, {}, u"/media/ann/TRAILCAM2", u""},
-        {"the card pulled out", {kTrailcam}, {}, u"/media/ann/TRAILCAM",
+        {"the card pulled out",
+         {kTrailcam},
+         {},
+         u"/media/ann/TRAILCAM",
          u"The card TRAILCAM is no longer inserted."},
-        {"a folder inside it", {kTrailcam}, {}, u"/media/ann/TRAILCAM/DCIM/",
+        {"a folder inside it",
+         {kTrailcam},
+         {},
+         u"/media/ann/TRAILCAM/DCIM/",
          u"The card TRAILCAM is no longer inserted."},
-        {"another card mounted elsewhere", {kTrailcam}, {kUnlabelled}, u"/media/ann/TRAILCAM",
+        {"another card mounted elsewhere",
+         {kTrailcam},
+         {kUnlabelled},
+         u"/media/ann/TRAILCAM",
          u"The card TRAILCAM is no longer inserted."},
-        {"another card mounted at its place", {kTrailcam}, {otherCardThere},
-         u"/media/ann/TRAILCAM", u""},
-        {"a card without a label is named by its place", {kUnlabelled}, {}, u"/run/media/ann/disk",
+        {"another card mounted at its place",
+         {kTrailcam},
+         {otherCardThere},
+         u"/media/ann/TRAILCAM",
+         u""},
+        {"a card without a label is named by its place",
+         {kUnlabelled},
+         {},
+         u"/run/media/ann/disk",
          u"The card /run/media/ann/disk is no longer inserted."},
     };
     for (const Case& c : cases) {
@@ -69,7 +84,8 @@ TEST(CheckCardInserted, RefusesOnlyAFolderOnACardSeenAndNoLongerMounted) {
         } else {
             ASSERT_FALSE(checked);
             EXPECT_EQ(checked.failure().message, c.refusal);
-            EXPECT_EQ(checked.failure().detail, u"Insert the card again, or choose another folder.");
+            EXPECT_EQ(checked.failure().detail,
+                      u"Insert the card again, or choose another folder.");
         }
     }
 }
@@ -131,7 +147,8 @@ TEST(PulledCardTexts, EveryLanguageHasItsOwnTextWithTheCardsName) {
               u"Die Karte TRAILCAM ist nicht mehr eingesteckt.");
     EXPECT_EQ(PulledCardAdvice(MessageLanguage::German),
               u"Bitte stecken Sie die Karte wieder ein oder wählen Sie einen anderen Ordner.");
-    EXPECT_EQ(PulledCardMessage(u"TRAILCAM", MessageLanguage::Chinese), u"存储卡 TRAILCAM 已被拔出。");
+    EXPECT_EQ(PulledCardMessage(u"TRAILCAM", MessageLanguage::Chinese),
+              u"存储卡 TRAILCAM 已被拔出。");
 }
 
 }  // namespace

@@ -8,8 +8,8 @@
 #include <QUrl>
 #include <vector>
 
-#include "common/services/folder_picker.hpp"
 #include "common/services/card_presence.hpp"
+#include "common/services/folder_picker.hpp"
 
 namespace quorvel {
 

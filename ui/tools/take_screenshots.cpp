@@ -270,8 +270,8 @@ int main(int argc, char** argv) {
     quorvel::MemoryFileStore card;
     SampleChoices choices;
     ScreenshotRunner runner(folder, card, cardRoot.u16string());
-    quorvel::RunDesktopProgram(runner, quorvel::DesktopStandIns{card,
-                                                                std::make_shared<SampleCard>(cardRoot),
-                                                                &choices, &choices});
+    quorvel::RunDesktopProgram(
+        runner,
+        quorvel::DesktopStandIns{card, std::make_shared<SampleCard>(cardRoot), &choices, &choices});
     return runner.ok() ? 0 : 1;
 }
