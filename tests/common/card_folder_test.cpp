@@ -136,8 +136,12 @@ TEST(PulledCardTexts, EveryLanguageHasItsOwnTextWithTheCardsName) {
             SCOPED_TRACE(static_cast<int>(language));
             const std::u16string_view text = TextIn(row, language);
             EXPECT_EQ(PlaceholdersOf(text), PlaceholdersOf(english));
-            if (language != MessageLanguage::English) EXPECT_NE(text, english);
-            if (language == MessageLanguage::Japanese) EXPECT_TRUE(HasKana(text));
+            if (language != MessageLanguage::English) {
+                EXPECT_NE(text, english);
+            }
+            if (language == MessageLanguage::Japanese) {
+                EXPECT_TRUE(HasKana(text));
+            }
             if (language != MessageLanguage::Chinese && language != MessageLanguage::Japanese) {
                 EXPECT_FALSE(HasHan(text) || HasKana(text));
             }
