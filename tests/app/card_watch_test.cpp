@@ -139,12 +139,11 @@ TEST_F(HangingCardTest, TheWindowNeverWaitsOnACardThatDoesNotAnswer) {
     CardWatch hanging(gate);
     hanging.Start(20ms);
     ASSERT_TRUE(gate->AwaitEntered(1));
-    MainWindowModel window(MainWindowServices{app, store, messages, links, runner, profiles,
-                                              folders, files, clock, settings, hanging});
-
-    // Were a poll to wait on the listing, the watchdog's opening of the gate would end it.
+    // Were the window to wait on the listing, the watchdog's opening of the gate would end it.
     std::thread watchdog([this] { gate->OpenAfter(3s); });
     const auto before = std::chrono::steady_clock::now();
+    MainWindowModel window(MainWindowServices{app, store, messages, links, runner, profiles,
+                                              folders, files, clock, settings, hanging});
     EXPECT_FALSE(window.Poll());
     EXPECT_FALSE(window.Poll());
     EXPECT_LT(std::chrono::steady_clock::now() - before, 2s);
@@ -154,8 +153,6 @@ TEST_F(HangingCardTest, TheWindowNeverWaitsOnACardThatDoesNotAnswer) {
               std::vector<std::u16string>{u"No memory card found"});
     gate->Open();  // the mount answers
     watchdog.join();
-
-    // The mount has answered.
     bool shown = false;
     for (int poll = 0; poll < 500 && !shown; ++poll) {
         shown = window.Poll();
