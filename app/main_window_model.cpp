@@ -10,6 +10,7 @@
 #include "catalogue/language_catalogue.hpp"
 #include "catalogue/model_catalogue.hpp"
 #include "common/card_labels.hpp"
+#include "common/files/card_folder.hpp"
 #include "common/services/folder_picker.hpp"
 #include "common/labels.hpp"
 #include "common/services/message_sink.hpp"
@@ -82,7 +83,7 @@ MainWindowModel::MainWindowModel(MainWindowServices services)
     services_.app.RestoreModel(ReadStoredModel(services_.preferences));
     SetItems(kModelList, Texts(ModelListEntries()), services_.app.modelIndex() - 1);
     ShowButtonStates();
-    cards_ = InspectCards(services_.volumes);
+    cards_ = services_.cards.Contents();
     ShowCards();
     SetPollInterval(kCardPollInterval);
 }
@@ -109,7 +110,7 @@ void MainWindowModel::ShowCards() {
 }
 
 bool MainWindowModel::Poll() {
-    std::vector<CardContents> cards = InspectCards(services_.volumes);
+    std::vector<CardContents> cards = services_.cards.Contents();
     if (cards == cards_) return false;
     cards_ = std::move(cards);
     ShowCards();
@@ -190,6 +191,12 @@ void MainWindowModel::ApplyProfile() {
     const auto card = PickOutputFolder(services_.folders, std::u16string());
     if (!card) {
         app.RememberAppliedProfile({});
+        return;
+    }
+    if (const auto inserted = CheckCardInserted(*card, services_.cards, app.messageLanguage());
+        !inserted) {
+        app.RememberAppliedProfile({});
+        ShowMessage(messages(), inserted.failure().message, inserted.failure().detail);
         return;
     }
     const CardApplication applied = ApplyProfileToCard(

@@ -11,6 +11,7 @@
 #include "camera/typed_clock.hpp"
 #include "camera/value_rules.hpp"
 #include "common/editor_file_read.hpp"
+#include "common/files/card_folder.hpp"
 #include "common/files/output_path.hpp"
 #include "common/generate_outcome.hpp"
 #include "common/options.hpp"
@@ -50,6 +51,7 @@ CameraMenuEditor::CameraMenuEditor(const EditorContext& ctx)
     // The Set Clock text starts in the first date format, whatever Date Format shows.
     CaptureClock(ctx_.capturedClock, ctx_.clock);
     clockText_ = FormatClockText(ctx_.capturedClock, 0).value_or(std::u16string());
+    settings_.outputFolder = EditorStartFolder(ctx_.cards);
 
     BuildControls();
     BindValues();
@@ -313,9 +315,9 @@ void CameraMenuEditor::WriteMenu(const std::u16string& folder, MenuContent conte
 }
 
 bool CameraMenuEditor::RefuseFolder(const std::u16string& folder) {
-    const auto typed = CheckTypedFolder(folder, messageLanguage());
-    if (!typed) ShowMessage(messages(), typed.failure());
-    return !typed;
+    const auto usable = CheckEditorFolder(folder, ctx_.cards, messageLanguage());
+    if (!usable) ShowMessage(messages(), usable.failure().message, usable.failure().detail);
+    return !usable;
 }
 
 bool CameraMenuEditor::TakeTypedClock() {

@@ -48,7 +48,8 @@ class CameraMenuEditor : public DialogModel, public ProfileEditor {
     void ShowChoices();
     void RefreshClock();
     void SelectFolder();
-    // Shows why the folder cannot be written to, if it cannot.
+    // Shows why the folder cannot be written to or read from (no full path, or on a card
+    // pulled out), if it cannot.
     bool RefuseFolder(const std::u16string& folder);
     // The typed Set Clock text into the captured clock, or a message and false when it
     // names a moment that does not exist.

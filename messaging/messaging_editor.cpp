@@ -1,6 +1,7 @@
 #include "messaging/messaging_editor.hpp"
 
 #include "catalogue/model_catalogue.hpp"
+#include "common/files/card_folder.hpp"
 #include "common/services/folder_picker.hpp"
 #include "common/services/message_sink.hpp"
 #include "messaging/sms_remote_hours.hpp"
@@ -82,11 +83,12 @@ bool MessagingEditor::SelectFolder(std::u16string& folder) {
     return true;
 }
 
-// A typed folder that is empty or relative would land wherever the program runs.
-bool MessagingEditor::RefuseTypedFolder(const std::u16string& folder) {
-    const auto typed = CheckTypedFolder(folder, messageLanguage());
-    if (!typed) ShowMessage(messages(), typed.failure());
-    return !typed;
+// A typed folder that is empty or relative would land wherever the program runs, one on a
+// card pulled out in the folder its mount left behind.
+bool MessagingEditor::RefuseFolder(const std::u16string& folder) {
+    const auto usable = CheckEditorFolder(folder, ctx_.cards, messageLanguage());
+    if (!usable) ShowMessage(messages(), usable.failure().message, usable.failure().detail);
+    return !usable;
 }
 
 void MessagingEditor::AddProfileButtons() {

@@ -131,7 +131,8 @@ class MessagingEditor : public DialogModel {
 
     // ----- Generate and Read -----
     // Takes the shared lists' choices into the settings (the editor takes its own before),
-    // refuses a typed folder that is empty or relative, and shows what write() ended with.
+    // refuses a typed folder that is empty or relative or on a card pulled out, and shows
+    // what write() ended with.
     template <typename Settings, typename Write>
     void Generate(Settings& settings, const MessagingFields<Settings>& fields, Write write);
     // The folder's file shown as if the user had chosen and typed its values: the mode first
@@ -165,7 +166,7 @@ class MessagingEditor : public DialogModel {
     bool ChineseOperatorNames(bool opening) const;
     void FillAutoLists(bool chineseNames);
     void FillManualLists();
-    bool RefuseTypedFolder(const std::u16string& folder);
+    bool RefuseFolder(const std::u16string& folder);
     template <typename Settings>
     void TakeListChoices(Settings& settings, const MessagingFields<Settings>& fields);
     template <typename Settings>
@@ -216,7 +217,7 @@ template <typename Settings, typename Write>
 void MessagingEditor::Generate(Settings& settings, const MessagingFields<Settings>& fields,
                                Write write) {
     TakeListChoices(settings, fields);
-    if (RefuseTypedFolder(settings.*fields.outputFolder)) return;
+    if (RefuseFolder(settings.*fields.outputFolder)) return;
     ShowOutcome(messages(), write());
 }
 
@@ -248,7 +249,7 @@ template <typename Settings, typename Reader, typename ChooseLists>
 void MessagingEditor::Read(Settings& settings, const MessagingFields<Settings>& fields,
                            MessagingFileKind file, Reader reader, ChooseLists chooseLists) {
     const std::u16string folder = settings.*fields.outputFolder;
-    if (RefuseTypedFolder(folder)) return;
+    if (RefuseFolder(folder)) return;
     ReadMessagingFile(ctx_.files, messages(), OutputPath(folder, file.fileName), file.addendSetting,
                       messageLanguage(), reader, [&](const Settings& read) {
                           ShowReadChoices(fields, read);

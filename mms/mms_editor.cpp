@@ -6,6 +6,7 @@
 
 #include "catalogue/model_catalogue.hpp"
 #include "catalogue/program_settings.hpp"
+#include "common/files/card_folder.hpp"
 #include "common/labels.hpp"
 #include "common/messages.hpp"
 #include "common/options.hpp"
@@ -108,6 +109,7 @@ MmsEditor::MmsEditor(const EditorContext& ctx, MmsEditorClass editorClass)
           CarrierLists{CountryListKind::Mms, MmsOperatorNames, true}),
       variant_(MmsEditorVariantOf(editorClass)),
       model_(ctx.app.modelIndex()) {
+    settings_.outputFolder = EditorStartFolder(ctx.cards);
     AddControls();
     AddBindings();
     SetDefaultButton(kIdOk);

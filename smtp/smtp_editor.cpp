@@ -5,6 +5,7 @@
 
 #include "catalogue/model_catalogue.hpp"
 #include "catalogue/program_settings.hpp"
+#include "common/files/card_folder.hpp"
 #include "common/labels.hpp"
 #include "common/options.hpp"
 #include "messaging/carrier_database.hpp"
@@ -63,6 +64,7 @@ SmtpEditor::SmtpEditor(const EditorContext& ctx, SmtpEditorClass editorClass)
               .connectionTexts = kGprsTexts,
               .emptiedTexts = kAccountTexts,
               .keptTexts = phoneText_} {
+    values_.outputFolder = EditorStartFolder(ctx.cards);
     AddControls();
     AddBindings();
     if (variant_.statusList != 0) {

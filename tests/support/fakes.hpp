@@ -11,6 +11,7 @@
 #include "catalogue/app_state.hpp"
 #include "catalogue/editor_context.hpp"
 #include "common/files/disk_file_store.hpp"
+#include "common/services/card_presence.hpp"
 #include "common/services/clock.hpp"
 #include "common/services/folder_picker.hpp"
 #include "common/services/message_sink.hpp"
@@ -72,6 +73,28 @@ class ListedVolumes : public RemovableVolumes {
     }
     std::vector<RemovableVolume> volumes;
     mutable int calls = 0;
+};
+
+// The cards a test says are inserted and were seen during the run. Insert() does both; a card
+// pulled out (taken from `inserted`) stays among those seen. A fresh look finds `inserted`,
+// or `nextLook` where a test sets it (a card pulled since the last look).
+class ListedCards : public CardPresence {
+  public:
+    std::vector<RemovableVolume> Inserted() const override { return inserted; }
+    std::vector<RemovableVolume> SeenThisRun() const override { return seen; }
+    std::vector<RemovableVolume> LookNow(std::chrono::milliseconds /*longest*/) const override {
+        ++freshLooks;
+        return nextLook.value_or(inserted);
+    }
+    void Insert(const RemovableVolume& card) {
+        inserted.push_back(card);
+        seen.push_back(card);
+    }
+
+    std::vector<RemovableVolume> inserted;
+    std::vector<RemovableVolume> seen;
+    std::optional<std::vector<RemovableVolume>> nextLook;
+    mutable int freshLooks = 0;
 };
 
 class FixedClock : public ClockSource {
@@ -167,9 +190,11 @@ struct FakeEditorEnvironment {
     CapturedClock capturedClock;
     FaultInjectingFileStore files;
     ProgramSettings settings;
+    ListedCards cards;
 
     EditorContext Context() {
-        return EditorContext{app, messages, folders, clock, capturedClock, files, settings};
+        return EditorContext{app,   messages, folders, clock, capturedClock,
+                             files, settings, nullptr, cards};
     }
 };
 

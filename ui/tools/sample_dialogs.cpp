@@ -4,9 +4,11 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <optional>
 
 #include "app/about_box_model.hpp"
+#include "app/card_watch.hpp"
 #include "app/main_window_model.hpp"
 #include "app/stored_preferences.hpp"
 #include "camera/camera_menu_editor.hpp"
@@ -176,7 +178,7 @@ struct SampleRun::Services {
     IgnoredLinks links;
     IgnoredRunner runner;
     ProgramSettings settings;
-    SampleCard card;
+    CardWatch cards{std::make_shared<SampleCard>()};  // looked at once, when the run starts
 };
 
 std::string_view LanguageCode(int languageIndex) {
@@ -218,6 +220,7 @@ SampleRun::SampleRun(int languageIndex, int modelIndex)
     : app_(SampleState(languageIndex, modelIndex)), services_(std::make_unique<Services>()) {
     services_->preferences.numbers[std::string(kModelPreference)] =
         static_cast<std::uint32_t>(app_.modelIndex());
+    services_->cards.LookOnce();
 }
 
 SampleRun::~SampleRun() = default;
@@ -234,7 +237,7 @@ std::unique_ptr<DialogModel> SampleRun::Open(int templateNumber) {
     if (templateNumber == kMainWindowTemplate) {
         return std::make_unique<MainWindowModel>(
             MainWindowServices{app_, s.preferences, s.messages, s.links, s.runner, s.profiles,
-                               s.folders, s.files, s.clock, s.settings, s.card});
+                               s.folders, s.files, s.clock, s.settings, s.cards});
     }
     const EditorContext context{app_,    s.messages, s.folders, s.clock, s.capturedClock,
                                 s.files, s.settings};
