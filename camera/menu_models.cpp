@@ -38,4 +38,21 @@ std::vector<int> ModelsWritingMenu(std::span<const std::uint8_t> bytes) {
     return models;
 }
 
+// Models of one class that read the same settings differ only in their size lists, which
+// follow what each camera can take; they are not named.
+std::vector<int> OtherModelsReadingMenu(std::span<const std::uint8_t> bytes, int model) {
+    const std::vector<ModelReading> all = ReadAsEveryModel(bytes);
+    const auto own = std::find_if(all.begin(), all.end(),
+                                  [model](const ModelReading& r) { return r.model == model; });
+    std::vector<int> others;
+    for (const ModelReading& read : all) {
+        if (read.model == model || !read.Fits()) continue;
+        const bool sameEditor = own != all.end() && own->Fits() &&
+                                CameraEditorFor(read.model) == CameraEditorFor(model) &&
+                                read.reading.settings == own->reading.settings;
+        if (!sameEditor) others.push_back(read.model);
+    }
+    return others;
+}
+
 }  // namespace quorvel

@@ -51,4 +51,16 @@ MessagingFileReading<DecodedMmsRecords> ReadMmsFile(std::span<const std::uint8_t
     return ReadMessagingFileBytes(file, MmsFileKind{model, configuredAddend});
 }
 
+// The settings record holds no model: every model decodes the same settings, and only another
+// editor shows them otherwise.
+std::vector<int> OtherMmsModelsReading(std::span<const std::uint8_t> file, int model,
+                                       std::uint16_t configuredAddend) {
+    std::vector<int> others;
+    for (int other = 1; other <= kModelCount; ++other) {
+        if (!IsMmsAvailable(other) || MmsEditorFor(other) == MmsEditorFor(model)) continue;
+        if (ReadMmsFile(file, other, configuredAddend)) others.push_back(other);
+    }
+    return others;
+}
+
 }  // namespace quorvel

@@ -44,4 +44,16 @@ MessagingFileReading<DecodedSmtpRecords> ReadSmtpFile(std::span<const std::uint8
     return ReadMessagingFileBytes(file, SmtpFileKind{editor, configuredAddend});
 }
 
+// The class decides how the file reads: the models of the other class are named together.
+std::vector<int> OtherSmtpModelsReading(std::span<const std::uint8_t> file, int model,
+                                        std::uint16_t configuredAddend) {
+    std::vector<int> others;
+    for (int other = 1; other <= kModelCount; ++other) {
+        const SmtpEditorClass editor = SmtpEditorFor(other);
+        if (!IsSmtpAvailable(other) || editor == SmtpEditorFor(model)) continue;
+        if (ReadSmtpFile(file, editor, configuredAddend)) others.push_back(other);
+    }
+    return others;
+}
+
 }  // namespace quorvel
