@@ -28,8 +28,8 @@ std::vector<int> FactoryRecordModels();
 std::vector<int> ModelsWritingMenu(std::span<const std::uint8_t> bytes);
 
 // The other models that write these bytes too but whose editors show them as other values
-// than the model's editor: another editor class, or other settings. The file carries no model,
-// so it may have been written for one of them.
+// than the model's editor does. The file carries no model, so it may have been written for one
+// of them. Empty when the model's editor does not read the bytes.
 std::vector<int> OtherModelsReadingMenu(std::span<const std::uint8_t> bytes, int model);
 
 }  // namespace quorvel

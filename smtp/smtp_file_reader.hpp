@@ -18,8 +18,9 @@ MessagingFileReading<DecodedSmtpRecords> ReadSmtpFile(std::span<const std::uint8
                                                       SmtpEditorClass editor,
                                                       std::uint16_t configuredAddend);
 
-// The other models whose SMTP editors read the file too but are not the model's editor, in
-// model order: the file carries no model, so it may have been written for one of them.
+// The other models whose SMTP editors read the file too but show it as other values than the
+// model's editor does, in model order: the file carries no model, so it may have been written
+// for one of them. Empty when the model's editor does not read the file.
 std::vector<int> OtherSmtpModelsReading(std::span<const std::uint8_t> file, int model,
                                         std::uint16_t configuredAddend);
 
