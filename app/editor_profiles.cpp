@@ -97,8 +97,7 @@ void EditorProfiles::Save(ProfileEditor& editor) {
         WriteProfileFile(services_.files, *path, saved.text, saved.holdsPassword);
     if (!written) {
         ShowMessage(services_.messages, notSaved,
-                    FileErrorMessage(written.failure().path, FromUtf8(written.failure().reason),
-                                     MessageLanguageOf(language())));
+                    FileErrorMessage(written.failure(), MessageLanguageOf(language())));
         return;
     }
     lastProfile_ = *path;

@@ -1,9 +1,7 @@
 #include "app/main_window_model.hpp"
 
 #include "app/about_box_model.hpp"
-#include "common/services/dialog_runner.hpp"
 #include "app/english_interface_note.hpp"
-#include "common/services/link_opener.hpp"
 #include "app/program_version.hpp"
 #include "app/stored_preferences.hpp"
 #include "catalogue/app_state.hpp"
@@ -11,10 +9,12 @@
 #include "catalogue/model_catalogue.hpp"
 #include "common/card_labels.hpp"
 #include "common/files/card_folder.hpp"
-#include "common/services/folder_picker.hpp"
 #include "common/labels.hpp"
-#include "common/services/message_sink.hpp"
 #include "common/messages.hpp"
+#include "common/services/dialog_runner.hpp"
+#include "common/services/folder_picker.hpp"
+#include "common/services/link_opener.hpp"
+#include "common/services/message_sink.hpp"
 #include "common/services/settings_file_store.hpp"
 #include "profile/card_application.hpp"
 
@@ -168,7 +168,7 @@ void MainWindowModel::OnClicked(int id) {
             }
             break;
         case kAboutEntry: {
-            AboutBoxModel about(messages(), services_.app.messageLanguage());
+            AboutBoxModel about(messages(), services_.app.messageLanguage(), services_.settings);
             services_.runner.RunModal(about, kAboutBoxTemplate);
             break;
         }

@@ -59,6 +59,9 @@ class CameraMenuEditor : public DialogModel, public ProfileEditor {
     // Generate's checks of the values, with their messages; false when one fails.
     bool AcceptValues();
     void Read();
+    // The file's settings shown; added goes after the message that says so, note under it.
+    bool ShowMenuFile(std::span<const std::uint8_t> bytes, std::u16string_view shownPath,
+                      std::u16string_view note, std::u16string_view added);
     // The control of a setting; 0 when the class shows none.
     int ControlOf(CameraField field, int element = 0) const;
     std::u16string ShownName(int id) const;

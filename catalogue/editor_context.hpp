@@ -16,7 +16,7 @@ class ProfileActions;
 struct CapturedClock;
 
 struct EditorContext {
-    const AppState& app;
+    AppState& app;  // the editors take the run's one-time notes from it
     MessageSink& messages;
     FolderPicker& folders;
     const ClockSource& clock;

@@ -107,6 +107,27 @@ bool MessagingEditor::OnProfileButton(int id, ProfileEditor& editor) {
     return true;
 }
 
+AddendSetting MessagingEditor::AddendOf(MessagingFileKind file) const {
+    return {file.addendSetting, file.standardAddend, ctx_.settings.location};
+}
+
+void MessagingEditor::FollowOutcome(const GenerateOutcome& outcome, MessagingFileKind file) {
+    const ConfiguredAddend addend{file.addendSetting, ctx_.settings.*file.addend,
+                                  file.standardAddend};
+    // Only cameras that expect the configured addend accept the file: said once a run, under
+    // the first file that carries it.
+    if (outcome.result == GenerateOutcome::Result::Written && WritesAddend() &&
+        addend.value != addend.standard && ctx_.app.TakeConfiguredAddendNote()) {
+        ShowMessage(messages(), outcome.message,
+                    outcome.path + u"\n\n" +
+                        ConfiguredAddendWrittenNote(file.fileName, addend, ctx_.settings.location,
+                                                    messageLanguage()));
+        return;
+    }
+    ShowOutcome(messages(), outcome);
+    if (const int field = ControlOfField(outcome.field); field != 0) RequestFocus(field);
+}
+
 EditorContext MessagingEditor::ContextWithFiles(FileStore& files) const {
     EditorContext made{ctx_.app,           ctx_.messages, ctx_.folders, ctx_.clock,
                        ctx_.capturedClock, files,         ctx_.settings};

@@ -57,8 +57,7 @@ CardApplication ApplyProfileToCard(const std::u16string& profilePath,
         }
         return NothingWritten(
             cardFolder, languageIndex, fileName,
-            FileErrorMessage(committed.failure().path, FromUtf8(committed.failure().reason),
-                             MessageLanguageOf(languageIndex)));
+            FileErrorMessage(committed.failure(), MessageLanguageOf(languageIndex)));
     }
     CardApplication applied{true,
                             ProfileMessage(ProfileText::AppliedToCard, languageIndex) + u"\n" +

@@ -127,11 +127,12 @@ class FaultInjectingFileStore : public DiskFileStore {
     std::optional<FileStep> failStep;
     std::u16string failName;
     std::string reason = "Injected failure";
+    FileCause cause = FileCause::Other;
     std::vector<FileStep> stepsReached;
     bool foreseeableNames = false;
 
   protected:
-    std::optional<std::string> InjectedFault(FileStep step, const std::u16string& path) override;
+    std::optional<SystemFault> InjectedFault(FileStep step, const std::u16string& path) override;
     std::u16string TemporaryPathFor(const std::u16string& path, int attempt) override;
 };
 

@@ -232,7 +232,11 @@ const std::vector<std::u16string>& SampleRun::shownMessages() const {
 std::unique_ptr<DialogModel> SampleRun::Open(int templateNumber) {
     Services& s = *services_;
     if (templateNumber == kAboutBoxTemplate) {
-        return std::make_unique<AboutBoxModel>(s.messages, app_.messageLanguage());
+        // Both check addends configured, so that the longest form of the box is reviewed.
+        ProgramSettings configured = s.settings;
+        configured.mmsAddend = 0x1234;
+        configured.smtpAddend = 0x4321;
+        return std::make_unique<AboutBoxModel>(s.messages, app_.messageLanguage(), configured);
     }
     if (templateNumber == kMainWindowTemplate) {
         return std::make_unique<MainWindowModel>(
