@@ -4,7 +4,8 @@
 
 namespace quorvel {
 
-AboutBoxModel::AboutBoxModel(MessageSink& messages, MessageLanguage messageLanguage)
+AboutBoxModel::AboutBoxModel(MessageSink& messages, MessageLanguage messageLanguage,
+                             const ProgramSettings& settings)
     : DialogModel(messages, messageLanguage) {
     SetTitle(std::u16string(kAboutBoxTitle));
     std::u16string yearLine = u"Quorvel Setup ";
@@ -14,6 +15,13 @@ AboutBoxModel::AboutBoxModel(MessageSink& messages, MessageLanguage messageLangu
     AddControl(Control{.id = kAboutWebAddress,
                        .kind = ControlKind::Static,
                        .text = std::u16string(kMakerWebAddress)});
+    // A file written with a configured addend is accepted only by cameras that expect it.
+    const std::u16string addends =
+        ConfiguredAddendsText(ConfiguredAddends(settings), messageLanguage);
+    AddControl(Control{.id = kAboutConfiguredAddends,
+                       .kind = ControlKind::Static,
+                       .text = addends,
+                       .visible = !addends.empty()});
     AddControl(Control{.id = kIdOk, .kind = ControlKind::Button, .text = u"OK"});
     SetDefaultButton(kIdOk);
 }

@@ -1,9 +1,11 @@
 #pragma once
 // The about box (its layout is template kAboutBoxTemplate in ui/templates): the program's name,
-// version and year, the maker's web address and an OK button. Titled "About Setup".
+// version and year, the maker's web address and an OK button. Titled "About Setup". Check
+// addends that the program configuration sets in place of the standard ones are listed below.
 
 #include <string_view>
 
+#include "catalogue/program_settings.hpp"
 #include "common/dialog/dialog_model.hpp"
 
 namespace quorvel {
@@ -15,11 +17,14 @@ inline constexpr std::u16string_view kMakerWebAddress = u"www.quorvel.example";
 // Control ids of the about box.
 inline constexpr int kAboutYearLine = 1100;    // static: "Quorvel Setup 1.3.105, (C) 2026"
 inline constexpr int kAboutWebAddress = 1101;  // static: the maker's web address
+// static, hidden without any: the configured check addends, a heading and one line each
+inline constexpr int kAboutConfiguredAddends = 1102;
 // kIdOk (1): the OK button, which closes the box; Escape and the close box do too.
 
 class AboutBoxModel : public DialogModel {
   public:
-    AboutBoxModel(MessageSink& messages, MessageLanguage messageLanguage);
+    AboutBoxModel(MessageSink& messages, MessageLanguage messageLanguage,
+                  const ProgramSettings& settings);
 };
 
 }  // namespace quorvel

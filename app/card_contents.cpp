@@ -19,23 +19,6 @@ std::vector<int> MenuModelsOf(const CardFile& file) {
     return read ? ModelsWritingMenu(read.value()) : std::vector<int>{};
 }
 
-// "Quorvel KF2, KF3": the maker's name once.
-std::u16string ModelNames(const std::vector<int>& models) {
-    std::u16string text;
-    std::u16string_view maker;
-    for (int model : models) {
-        std::u16string_view name = ModelOf(model).listEntry;
-        if (text.empty()) {
-            maker = name.substr(0, name.find(u' ') + 1);
-        } else {
-            text += u", ";
-            if (!maker.empty() && name.starts_with(maker)) name.remove_prefix(maker.size());
-        }
-        text += name;
-    }
-    return text;
-}
-
 // A mount point named after the label ("/media/ann/CAM1") says both.
 bool PlaceNamesLabel(const RemovableVolume& volume) {
     const std::u16string_view place = volume.place;
@@ -70,7 +53,7 @@ std::u16string FilesLine(const CardContents& card, int language) {
         line += u" (";
         line += card.menuModels.empty()
                     ? std::u16string(CardLabelText(CardLabel::UnknownModel, language))
-                    : ModelNames(card.menuModels);
+                    : ModelNamesText(card.menuModels);
         line += u")";
     }
     return line;

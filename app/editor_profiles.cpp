@@ -119,8 +119,7 @@ Outcome<std::string, EditorProfiles::SaveStopped> EditorProfiles::WhatToKeep(
     const ReadOutcome old = services_.files.ReadFile(path);
     if (!old) {
         ShowMessage(services_.messages, notSaved,
-                    FileErrorMessage(old.failure().path, FromUtf8(old.failure().reason),
-                                     MessageLanguageOf(language())));
+                    FileErrorMessage(old.failure(), MessageLanguageOf(language())));
         return Failed{SaveStopped{}};
     }
     if (old.value().empty()) return std::string();
@@ -188,8 +187,7 @@ void EditorProfiles::Save(ProfileEditor& editor) {
     const FileOutcome written = WriteProfileFile(services_.files, *path, text, ownerOnly);
     if (!written) {
         ShowMessage(services_.messages, notSaved,
-                    FileErrorMessage(written.failure().path, FromUtf8(written.failure().reason),
-                                     MessageLanguageOf(language())));
+                    FileErrorMessage(written.failure(), MessageLanguageOf(language())));
         return;
     }
     services_.app.RememberLastProfile(*path);
@@ -205,7 +203,8 @@ void EditorProfiles::Open(ProfileEditor& editor) {
     const std::u16string unusable = ProfileMessage(ProfileText::ProfileUnusable, language(), *path);
     const ReadOutcome text = services_.files.ReadFile(*path);
     if (!text) {
-        ShowMessage(services_.messages, unusable, FromUtf8(text.failure().reason));
+        ShowMessage(services_.messages, unusable,
+                    FileErrorReason(text.failure(), MessageLanguageOf(language())));
         return;
     }
     // A password the profile leaves out (it names a variable in its place) keeps what the

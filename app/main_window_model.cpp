@@ -3,19 +3,20 @@
 #include <filesystem>
 
 #include "app/about_box_model.hpp"
-#include "common/services/dialog_runner.hpp"
 #include "app/english_interface_note.hpp"
-#include "common/services/link_opener.hpp"
 #include "app/program_version.hpp"
 #include "app/stored_preferences.hpp"
 #include "catalogue/app_state.hpp"
 #include "catalogue/language_catalogue.hpp"
 #include "catalogue/model_catalogue.hpp"
 #include "common/card_labels.hpp"
-#include "common/services/folder_picker.hpp"
+#include "common/files/card_folder.hpp"
 #include "common/labels.hpp"
-#include "common/services/message_sink.hpp"
 #include "common/messages.hpp"
+#include "common/services/dialog_runner.hpp"
+#include "common/services/folder_picker.hpp"
+#include "common/services/link_opener.hpp"
+#include "common/services/message_sink.hpp"
 #include "common/services/settings_file_store.hpp"
 #include "profile/card_application.hpp"
 #include "profile/profile_texts.hpp"
@@ -85,7 +86,7 @@ MainWindowModel::MainWindowModel(MainWindowServices services)
     services_.app.RestoreModel(ReadStoredModel(services_.preferences));
     SetItems(kModelList, Texts(ModelListEntries()), services_.app.modelIndex() - 1);
     ShowButtonStates();
-    cards_ = InspectCards(services_.volumes);
+    cards_ = services_.cards.Contents();
     ShowCards();
     SetPollInterval(kCardPollInterval);
 }
@@ -112,7 +113,7 @@ void MainWindowModel::ShowCards() {
 }
 
 bool MainWindowModel::Poll() {
-    std::vector<CardContents> cards = InspectCards(services_.volumes);
+    std::vector<CardContents> cards = services_.cards.Contents();
     if (cards == cards_) return false;
     cards_ = std::move(cards);
     ShowCards();
@@ -170,7 +171,7 @@ void MainWindowModel::OnClicked(int id) {
             }
             break;
         case kAboutEntry: {
-            AboutBoxModel about(messages(), services_.app.messageLanguage());
+            AboutBoxModel about(messages(), services_.app.messageLanguage(), services_.settings);
             services_.runner.RunModal(about, kAboutBoxTemplate);
             break;
         }
@@ -200,6 +201,12 @@ void MainWindowModel::ApplyProfile() {
                                         std::filesystem::path(profile).filename().u16string()));
     if (!card) {
         app.RememberAppliedProfile({});
+        return;
+    }
+    if (const auto inserted = CheckCardInserted(*card, services_.cards, app.messageLanguage());
+        !inserted) {
+        app.RememberAppliedProfile(profile);  // for the card once it is back
+        ShowMessage(messages(), inserted.failure().message, inserted.failure().detail);
         return;
     }
     const CardApplication applied = ApplyProfileToCard(profile, *card, services_.settings,

@@ -9,9 +9,9 @@
 #include <string>
 
 #include "app/card_contents.hpp"
+#include "app/card_watch.hpp"
 #include "catalogue/program_settings.hpp"
 #include "common/dialog/dialog_model.hpp"
-#include "common/services/removable_volumes.hpp"
 
 namespace quorvel {
 
@@ -61,11 +61,12 @@ struct MainWindowServices {
     FileStore& files;             // and the safe writing of its files
     const ClockSource& clock;
     ProgramSettings settings;
-    const RemovableVolumes& volumes = NoVolumesListed();  // the cards the window lists
+    const CardWatch& cards = NoCardWatch();  // the cards the window lists
 };
 
-// How often the main window looks for cards inserted or removed.
-inline constexpr std::chrono::milliseconds kCardPollInterval{2000};
+// How often the main window takes the newest look at the cards (the watch looks every
+// kCardLookInterval): a card found at the first look shows soon after the start.
+inline constexpr std::chrono::milliseconds kCardPollInterval{500};
 
 class MainWindowModel : public DialogModel {
   public:
@@ -77,7 +78,7 @@ class MainWindowModel : public DialogModel {
 
     // Puts the focus on a setup button: the one whose editor has just closed.
     void FocusSetupButton(SetupChoice choice);
-    // Lists the cards again; true when the list changed.
+    // Shows the cards of the watch's newest look; true when the list changed. Never waits.
     bool Poll() override;
 
   protected:

@@ -12,13 +12,14 @@ ProgramWindows::ProgramWindows(ShellServices services)
       profiles_({services_.app, services_.messages, services_.profiles, services_.files,
                  services_.clock, services_.settings}),
       context_{services_.app,           services_.messages, services_.folders,  services_.clock,
-               services_.capturedClock, services_.files,    services_.settings, &profiles_} {}
+               services_.capturedClock, services_.files,    services_.settings, &profiles_,
+               services_.cards} {}
 
 std::unique_ptr<MainWindowModel> ProgramWindows::OpenMainWindow() {
-    return std::make_unique<MainWindowModel>(MainWindowServices{
-        services_.app, services_.preferences, services_.messages, services_.links, services_.runner,
-        services_.profiles, services_.folders, services_.files, services_.clock, services_.settings,
-        services_.volumes});
+    return std::make_unique<MainWindowModel>(
+        MainWindowServices{services_.app, services_.preferences, services_.messages,
+                           services_.links, services_.runner, services_.profiles, services_.folders,
+                           services_.files, services_.clock, services_.settings, services_.cards});
 }
 
 OpenedEditor ProgramWindows::OpenEditor(SetupChoice choice) {

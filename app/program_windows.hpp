@@ -2,10 +2,10 @@
 // The windows of the desktop program: the main window and the editor of the current model
 // for each setup button, built on the services of the front end.
 
+#include "app/card_watch.hpp"
 #include "app/editor_profiles.hpp"
 #include "app/hand_over.hpp"
 #include "catalogue/editor_context.hpp"
-#include "common/services/removable_volumes.hpp"
 
 namespace quorvel {
 
@@ -30,7 +30,7 @@ struct ShellServices {
     LinkOpener& links;
     DialogRunner& runner;
     ProgramSettings settings;
-    const RemovableVolumes& volumes = NoVolumesListed();  // the cards the main window lists
+    const CardWatch& cards = NoCardWatch();  // the main window lists them, editors open on them
 };
 
 class ProgramWindows : public ShellWindows {

@@ -5,12 +5,15 @@
 #include "camera/camera_field_names.hpp"
 #include "camera/camera_options.hpp"
 #include "camera/factory_settings.hpp"
+#include "camera/menu_models.hpp"
 #include "camera/menu_record.hpp"
 #include "camera/menu_record_reader.hpp"
 #include "camera/rule_breaks.hpp"
 #include "camera/typed_clock.hpp"
 #include "camera/value_rules.hpp"
+#include "catalogue/model_catalogue.hpp"
 #include "common/editor_file_read.hpp"
+#include "common/files/card_folder.hpp"
 #include "common/files/output_path.hpp"
 #include "common/generate_outcome.hpp"
 #include "common/options.hpp"
@@ -50,6 +53,7 @@ CameraMenuEditor::CameraMenuEditor(const EditorContext& ctx)
     // The Set Clock text starts in the first date format, whatever Date Format shows.
     CaptureClock(ctx_.capturedClock, ctx_.clock);
     clockText_ = FormatClockText(ctx_.capturedClock, 0).value_or(std::u16string());
+    settings_.outputFolder = EditorStartFolder(ctx_.cards);
 
     BuildControls();
     BindValues();
@@ -313,9 +317,9 @@ void CameraMenuEditor::WriteMenu(const std::u16string& folder, MenuContent conte
 }
 
 bool CameraMenuEditor::RefuseFolder(const std::u16string& folder) {
-    const auto typed = CheckTypedFolder(folder, messageLanguage());
-    if (!typed) ShowMessage(messages(), typed.failure());
-    return !typed;
+    const auto usable = CheckEditorFolder(folder, ctx_.cards, messageLanguage());
+    if (!usable) ShowMessage(messages(), usable.failure().message, usable.failure().detail);
+    return !usable;
 }
 
 bool CameraMenuEditor::TakeTypedClock() {
@@ -381,21 +385,31 @@ std::vector<ShownPassword> CameraMenuEditor::PasswordsShown() const {
     return {{FieldName(CameraField::WirelessPassword), control(variant_.passwordId).text}};
 }
 
-// The settings of the folder's menu.dat, shown as Default shows its values. The clock stays
-// the one the editor captured (a file's clock is the moment it was written), and the file's
-// language and TV mode bytes are not applied to the program. Settings the file does not
-// carry keep what the editor shows, and the message names them.
+// The settings of the folder's menu.dat (cameras write "MENU.DAT": any letter case is found),
+// shown as Default shows its values. The clock stays the one the editor captured (a file's
+// clock is the moment it was written), and the file's language and TV mode bytes are not
+// applied to the program. Settings the file does not carry keep what the editor shows, and
+// the message names them, and the other models whose editors show the file otherwise.
 void CameraMenuEditor::Read() {
     const std::u16string folder = CurrentFolder();
     if (RefuseFolder(folder)) return;
-    const std::u16string path = OutputPath(folder, kMenuFileName);
+    const std::u16string path = ctx_.files.FindIgnoringCase(OutputPath(folder, kMenuFileName));
     const auto bytes = ReadEditorFile(ctx_.files, messages(), path, messageLanguage());
-    if (bytes) ShowFile(*bytes, path, {}, {});
+    if (!bytes) return;
+    const std::u16string others =
+        ModelNamesText(OtherModelsReadingMenu(*bytes, ctx_.app.modelIndex()));
+    ShowMenuFile(*bytes, path, {}, AlsoFitsNote(others, messageLanguage()), {});
 }
 
 bool CameraMenuEditor::ShowFile(std::span<const std::uint8_t> bytes, std::u16string_view path,
                                 std::u16string_view note,
                                 std::span<const ShownPassword> passwords) {
+    return ShowMenuFile(bytes, path, note, {}, passwords);
+}
+
+bool CameraMenuEditor::ShowMenuFile(std::span<const std::uint8_t> bytes, std::u16string_view path,
+                                    std::u16string_view note, std::u16string_view added,
+                                    std::span<const ShownPassword> passwords) {
     const MenuReading reading = DecodeMenuRecord(variant_.editor, ctx_.app.modelIndex(), bytes);
     if (reading.ruleBreak) {
         ShowMessage(messages(), ForeignValueReadMessage(path, ShownValue(*reading.ruleBreak),
@@ -435,7 +449,8 @@ bool CameraMenuEditor::ShowFile(std::span<const std::uint8_t> bytes, std::u16str
     if (settings_.dateFormat != oldDateFormat) ReformatClockText(oldDateFormat);
     ShowValues();
     ShowMessage(messages(),
-                ReadDoneMessage(path, messageLanguage()) + NotInFileNote(kept, messageLanguage()),
+                ReadDoneMessage(path, messageLanguage()) + NotInFileNote(kept, messageLanguage()) +
+                    std::u16string(added),
                 note);
     return true;
 }

@@ -48,7 +48,8 @@ class CameraMenuEditor : public DialogModel, public ProfileEditor {
     void ShowChoices();
     void RefreshClock();
     void SelectFolder();
-    // Shows why the folder cannot be written to, if it cannot.
+    // Shows why the folder cannot be written to or read from (no full path, or on a card
+    // pulled out), if it cannot.
     bool RefuseFolder(const std::u16string& folder);
     // The typed Set Clock text into the captured clock, or a message and false when it
     // names a moment that does not exist.
@@ -58,6 +59,11 @@ class CameraMenuEditor : public DialogModel, public ProfileEditor {
     // Generate's checks of the values, with their messages; false when one fails.
     bool AcceptValues();
     void Read();
+    // The file's settings shown; added goes after the message that says so, note under it. The
+    // password field named in `passwords` shows that text instead of the file's.
+    bool ShowMenuFile(std::span<const std::uint8_t> bytes, std::u16string_view shownPath,
+                      std::u16string_view note, std::u16string_view added,
+                      std::span<const ShownPassword> passwords);
     // The control of a setting; 0 when the class shows none.
     int ControlOf(CameraField field, int element = 0) const;
     std::u16string ShownName(int id) const;

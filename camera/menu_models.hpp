@@ -27,4 +27,9 @@ std::vector<int> FactoryRecordModels();
 // keeps. Empty for damaged bytes or a record no model writes.
 std::vector<int> ModelsWritingMenu(std::span<const std::uint8_t> bytes);
 
+// The other models that write these bytes too but whose editors show them as other values
+// than the model's editor does. The file carries no model, so it may have been written for one
+// of them. Empty when the model's editor does not read the bytes.
+std::vector<int> OtherModelsReadingMenu(std::span<const std::uint8_t> bytes, int model);
+
 }  // namespace quorvel

@@ -57,6 +57,9 @@ class AppState {
     // Whether the user is still to be told why a chosen Chinese keeps the interface English:
     // true the first time in a run, false after.
     bool TakeEnglishInterfaceNote() { return !std::exchange(englishInterfaceNoted_, true); }
+    // Whether the user is still to be told that a file was written with a configured check
+    // addend: true the first time in a run, false after.
+    bool TakeConfiguredAddendNote() { return !std::exchange(configuredAddendNoted_, true); }
 
     // The profile last applied to a card in this run, offered again for the next card;
     // empty when there is none.
@@ -76,6 +79,7 @@ class AppState {
     std::u16string appliedProfile_;
     std::u16string lastProfile_;
     bool englishInterfaceNoted_ = false;
+    bool configuredAddendNoted_ = false;
     std::optional<MessageLanguage> messageLanguage_;
 };
 

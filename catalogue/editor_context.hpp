@@ -4,6 +4,7 @@
 
 #include "catalogue/app_state.hpp"
 #include "catalogue/program_settings.hpp"
+#include "common/services/card_presence.hpp"
 
 namespace quorvel {
 
@@ -15,7 +16,7 @@ class ProfileActions;
 struct CapturedClock;
 
 struct EditorContext {
-    const AppState& app;
+    AppState& app;  // the editors take the run's one-time notes from it
     MessageSink& messages;
     FolderPicker& folders;
     const ClockSource& clock;
@@ -24,6 +25,8 @@ struct EditorContext {
     ProgramSettings settings;
     // Save settings... and Open settings...; without them the two buttons do nothing.
     ProfileActions* profiles = nullptr;
+    // The cards: an editor opens on the only one, and refuses a folder on one pulled out.
+    const CardPresence& cards = NoCardsListed();
 };
 
 }  // namespace quorvel

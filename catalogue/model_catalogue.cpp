@@ -74,6 +74,22 @@ std::vector<std::u16string_view> ModelListEntries() {
     return entries;
 }
 
+std::u16string ModelNamesText(const std::vector<int>& models) {
+    std::u16string text;
+    std::u16string_view maker;
+    for (int model : models) {
+        std::u16string_view name = ModelOf(model).listEntry;
+        if (text.empty()) {
+            maker = name.substr(0, name.find(u' ') + 1);
+        } else {
+            text += u", ";
+            if (!maker.empty() && name.starts_with(maker)) name.remove_prefix(maker.size());
+        }
+        text += name;
+    }
+    return text;
+}
+
 int DialogTemplateOf(CameraEditorClass editor) {
     switch (editor) {
         case C::CQuorvelCameraMenu:

@@ -2,6 +2,7 @@
 // The 17 camera models: list entry, editor title and the editor each setup button opens.
 
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -46,6 +47,9 @@ std::u16string_view EditorTitle(int modelIndex);
 
 // The list entries in index order, for the model list of the main window.
 std::vector<std::u16string_view> ModelListEntries();
+
+// Models by their list entries with the maker's name once: "Quorvel KF2, KF3"; empty for none.
+std::u16string ModelNamesText(const std::vector<int>& models);
 
 // The dialog template number of each editor class.
 int DialogTemplateOf(CameraEditorClass editor);

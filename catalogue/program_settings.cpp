@@ -1,8 +1,8 @@
 #include "catalogue/program_settings.hpp"
 
 #include "catalogue/wireless_password.hpp"
-#include "common/services/message_sink.hpp"
 #include "common/messages.hpp"
+#include "common/services/message_sink.hpp"
 #include "common/services/preference_store.hpp"
 
 namespace quorvel {
@@ -27,9 +27,21 @@ std::optional<std::uint16_t> ParseAddend(std::u16string_view text) {
     return static_cast<std::uint16_t>(value);
 }
 
+std::vector<ConfiguredAddend> ConfiguredAddends(const ProgramSettings& settings) {
+    std::vector<ConfiguredAddend> configured;
+    if (settings.mmsAddend != kDefaultMmsAddend) {
+        configured.push_back({kMmsAddendSettingText, settings.mmsAddend, kDefaultMmsAddend});
+    }
+    if (settings.smtpAddend != kDefaultSmtpAddend) {
+        configured.push_back({kSmtpAddendSettingText, settings.smtpAddend, kDefaultSmtpAddend});
+    }
+    return configured;
+}
+
 ProgramSettings LoadProgramSettings(const PreferenceStore& store, MessageSink& messages,
                                     MessageLanguage language) {
     ProgramSettings settings;
+    settings.location = store.Location();
     if (auto page = store.ReadSetting(kDownloadPageSetting); page && !page->empty()) {
         settings.downloadPage = *page;
     }

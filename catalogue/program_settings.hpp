@@ -9,8 +9,10 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "common/message_language.hpp"
+#include "common/messages.hpp"
 
 namespace quorvel {
 
@@ -47,7 +49,13 @@ struct ProgramSettings {
     std::u16string defaultWirelessPassword{kDefaultWirelessPassword};
     std::uint16_t mmsAddend = kDefaultMmsAddend;
     std::uint16_t smtpAddend = kDefaultSmtpAddend;
+    // Where the configuration lives, for a person to find it (a registry key, a file).
+    std::u16string location;
 };
+
+// The addends configured in place of the compiled ones, MMS first; empty when both are the
+// compiled ones. Said where the user sees it: the about box, the first Generate of a run.
+std::vector<ConfiguredAddend> ConfiguredAddends(const ProgramSettings& settings);
 
 // A configured addend that is no 16-bit number, or two addends that give the same value,
 // is reported once through messages (its name, its text and where it is stored) and the

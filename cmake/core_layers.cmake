@@ -46,6 +46,10 @@ quorvel_layer(smtp USES common catalogue messaging)
 quorvel_layer(profile USES common catalogue camera messaging mms smtp)
 quorvel_layer(app USES common catalogue camera messaging mms smtp profile)
 
+# The card watch looks for cards on a thread of its own (std::thread).
+find_package(Threads REQUIRED)
+target_link_libraries(quorvel_app PUBLIC Threads::Threads)
+
 # The version is written once, in project(); app/program_version.hpp is made from it.
 configure_file(${PROJECT_SOURCE_DIR}/app/program_version.hpp.in
                ${PROJECT_BINARY_DIR}/generated/app/program_version.hpp @ONLY)

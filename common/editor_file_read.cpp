@@ -2,7 +2,6 @@
 
 #include "common/messages.hpp"
 #include "common/services/message_sink.hpp"
-#include "common/utf.hpp"
 
 namespace quorvel {
 
@@ -11,8 +10,9 @@ std::optional<std::vector<std::uint8_t>> ReadEditorFile(FileStore& files, Messag
                                                         MessageLanguage language) {
     ReadOutcome file = files.ReadFile(path);
     if (!file) {
-        ShowMessage(messages, ReadRefusedMessage(path, ReadRefusal::Unreadable,
-                                                 FromUtf8(file.failure().reason), language));
+        ShowMessage(messages,
+                    ReadRefusedMessage(path, ReadRefusal::Unreadable,
+                                       FileErrorReason(file.failure(), language), language));
         return std::nullopt;
     }
     return std::move(file).value();

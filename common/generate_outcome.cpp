@@ -2,22 +2,23 @@
 
 #include <utility>
 
-#include "common/utf.hpp"
-
 namespace quorvel {
 
-GenerateOutcome RefusedOutcome(std::u16string message, std::u16string detail) {
-    return {GenerateOutcome::Result::Refused, std::move(message), {}, std::move(detail)};
+GenerateOutcome RefusedOutcome(std::u16string message, std::u16string detail, std::string field) {
+    return {GenerateOutcome::Result::Refused,
+            std::move(message),
+            {},
+            std::move(detail),
+            std::move(field)};
 }
 
 GenerateOutcome OutcomeOfWrite(const FileOutcome& written, std::u16string path, Message done,
                                MessageLanguage language) {
     if (!written) {
-        return {
-            GenerateOutcome::Result::FileFailed,
-            FileErrorMessage(written.failure().path, FromUtf8(written.failure().reason), language),
-            {},
-            {}};
+        return {GenerateOutcome::Result::FileFailed,
+                FileErrorMessage(written.failure(), language),
+                {},
+                std::u16string(FileErrorAdvice(written.failure().cause, language))};
     }
     return {GenerateOutcome::Result::Written,
             std::u16string(MessageText(done, language)),

@@ -20,14 +20,19 @@ struct GenerateOutcome {
     Result result = Result::Refused;
     std::u16string message;  // the success message, the refusal, or the file error
     std::u16string path;     // the file written; empty otherwise
-    std::u16string detail;   // of a refusal: what is wrong and what is allowed, when said
+    std::u16string detail;   // of a refusal: what is wrong and what is allowed, when said;
+                             // of a file error: what the user can do, when known
+    std::string field;       // of a refusal: the setting refused, named as a settings file
+                             // names it ("senderEmail"); empty when none is
 
     explicit operator bool() const { return result == Result::Written; }
 };
 
-GenerateOutcome RefusedOutcome(std::u16string message, std::u16string detail = {});
+GenerateOutcome RefusedOutcome(std::u16string message, std::u16string detail = {},
+                               std::string field = {});
 
-// The outcome of the write of the file at path: done on success, else the file error.
+// The outcome of the write of the file at path: done on success, else the file error with
+// what to do about it.
 GenerateOutcome OutcomeOfWrite(const FileOutcome& written, std::u16string path, Message done,
                                MessageLanguage language);
 

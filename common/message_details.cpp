@@ -2,7 +2,6 @@
 // interface languages (zh = 1 ... ru = 15).
 
 #include <algorithm>
-#include <iterator>
 
 #include "common/message_rows.hpp"
 
@@ -181,39 +180,39 @@ constexpr MessageRow kRows[] = {
         u"Шлюз не містить крапки. Введіть IP-адресу або ім'я хоста, напр. 10.0.0.172.",  // uk
         u"В шлюзе нет точки. Введите IP-адрес или имя хоста, напр. 10.0.0.172.",  // ru
     }},
-    {Message::EmailErrorAt, {  // an email address without "@"
-        u"邮件地址中没有 @。请输入完整地址，例如 name@example.com。",  // zh
-        u"An email address has no @. Enter the whole address, e.g. name@example.com.",  // en
-        u"Eine E-Mail-Adresse enthält kein @. Geben Sie die ganze Adresse ein, z. B. name@example.com.",  // de
-        u"Sähköpostiosoitteessa ei ole @-merkkiä. Syötä koko osoite, esim. name@example.com.",  // fi
-        u"Un indirizzo email non contiene @. Inserire l'indirizzo completo, ad es. name@example.com.",  // it
-        u"Une adresse e-mail ne contient pas de @. Saisissez l'adresse complète, p. ex. name@example.com.",  // fr
-        u"Egy e-mail-címben nincs @. Adja meg a teljes címet, pl. name@example.com.",  // hu
-        u"E-poštni naslov nima znaka @. Vnesite celoten naslov, npr. name@example.com.",  // sl
-        u"E-mailová adresa neobsahuje @. Zadejte celou adresu, např. name@example.com.",  // cs
-        u"メールアドレスに @ がありません。アドレスをすべて入力してください(例: name@example.com)。",  // ja
-        u"El. pašto adrese nėra @. Įveskite visą adresą, pvz., name@example.com.",  // lt
-        u"Adres e-mail nie zawiera @. Wpisz pełny adres, np. name@example.com.",  // pl
-        u"Bir e-posta adresinde @ yok. Adresin tamamını girin, ör. name@example.com.",  // tr
-        u"Адреса ел. пошти не містить @. Введіть повну адресу, напр. name@example.com.",  // uk
-        u"В адресе эл. почты нет @. Введите полный адрес, напр. name@example.com.",  // ru
+    {Message::EmailErrorAt, {  // an email address without "@"; named by its field
+        u"地址中没有 @。请输入完整地址，例如 name@example.com。",  // zh
+        u"The address has no @. Enter the whole address, e.g. name@example.com.",  // en
+        u"Die Adresse enthält kein @. Geben Sie die ganze Adresse ein, z. B. name@example.com.",  // de
+        u"Osoitteessa ei ole @-merkkiä. Syötä koko osoite, esim. name@example.com.",  // fi
+        u"L'indirizzo non contiene @. Inserire l'indirizzo completo, ad es. name@example.com.",  // it
+        u"L'adresse ne contient pas de @. Saisissez l'adresse complète, p. ex. name@example.com.",  // fr
+        u"A címben nincs @. Adja meg a teljes címet, pl. name@example.com.",  // hu
+        u"Naslov nima znaka @. Vnesite celoten naslov, npr. name@example.com.",  // sl
+        u"Adresa neobsahuje @. Zadejte celou adresu, např. name@example.com.",  // cs
+        u"アドレスに @ がありません。アドレスをすべて入力してください(例: name@example.com)。",  // ja
+        u"Adrese nėra @. Įveskite visą adresą, pvz., name@example.com.",  // lt
+        u"Adres nie zawiera @. Wpisz pełny adres, np. name@example.com.",  // pl
+        u"Adreste @ yok. Adresin tamamını girin, ör. name@example.com.",  // tr
+        u"Адреса не містить @. Введіть повну адресу, напр. name@example.com.",  // uk
+        u"В адресе нет @. Введите полный адрес, напр. name@example.com.",  // ru
     }},
-    {Message::EmailErrorDot, {  // an email address without "."
-        u"邮件地址中没有点。请输入完整地址，例如 name@example.com。",  // zh
-        u"An email address has no dot. Enter the whole address, e.g. name@example.com.",  // en
-        u"Eine E-Mail-Adresse enthält keinen Punkt. Geben Sie die ganze Adresse ein, z. B. name@example.com.",  // de
-        u"Sähköpostiosoitteessa ei ole pistettä. Syötä koko osoite, esim. name@example.com.",  // fi
-        u"Un indirizzo email non contiene punti. Inserire l'indirizzo completo, ad es. name@example.com.",  // it
-        u"Une adresse e-mail ne contient pas de point. Saisissez l'adresse complète, p. ex. name@example.com.",  // fr
-        u"Egy e-mail-címben nincs pont. Adja meg a teljes címet, pl. name@example.com.",  // hu
-        u"E-poštni naslov nima pike. Vnesite celoten naslov, npr. name@example.com.",  // sl
-        u"E-mailová adresa neobsahuje tečku. Zadejte celou adresu, např. name@example.com.",  // cs
-        u"メールアドレスにドットがありません。アドレスをすべて入力してください(例: name@example.com)。",  // ja
-        u"El. pašto adrese nėra taško. Įveskite visą adresą, pvz., name@example.com.",  // lt
-        u"Adres e-mail nie zawiera kropki. Wpisz pełny adres, np. name@example.com.",  // pl
-        u"Bir e-posta adresinde nokta yok. Adresin tamamını girin, ör. name@example.com.",  // tr
-        u"Адреса ел. пошти не містить крапки. Введіть повну адресу, напр. name@example.com.",  // uk
-        u"В адресе эл. почты нет точки. Введите полный адрес, напр. name@example.com.",  // ru
+    {Message::EmailErrorDot, {  // an email address without "."; named by its field
+        u"地址中没有点。请输入完整地址，例如 name@example.com。",  // zh
+        u"The address has no dot. Enter the whole address, e.g. name@example.com.",  // en
+        u"Die Adresse enthält keinen Punkt. Geben Sie die ganze Adresse ein, z. B. name@example.com.",  // de
+        u"Osoitteessa ei ole pistettä. Syötä koko osoite, esim. name@example.com.",  // fi
+        u"L'indirizzo non contiene punti. Inserire l'indirizzo completo, ad es. name@example.com.",  // it
+        u"L'adresse ne contient pas de point. Saisissez l'adresse complète, p. ex. name@example.com.",  // fr
+        u"A címben nincs pont. Adja meg a teljes címet, pl. name@example.com.",  // hu
+        u"Naslov nima pike. Vnesite celoten naslov, npr. name@example.com.",  // sl
+        u"Adresa neobsahuje tečku. Zadejte celou adresu, např. name@example.com.",  // cs
+        u"アドレスにドットがありません。アドレスをすべて入力してください(例: name@example.com)。",  // ja
+        u"Adrese nėra taško. Įveskite visą adresą, pvz., name@example.com.",  // lt
+        u"Adres nie zawiera kropki. Wpisz pełny adres, np. name@example.com.",  // pl
+        u"Adreste nokta yok. Adresin tamamını girin, ör. name@example.com.",  // tr
+        u"Адреса не містить крапки. Введіть повну адресу, напр. name@example.com.",  // uk
+        u"В адресе нет точки. Введите полный адрес, напр. name@example.com.",  // ru
     }},
     {Message::GprsApn, {  // Manual mode, a GPRS APN of fewer than 2 characters
         u"GPRS APN 少于2个字符。在手动模式下请输入运营商的接入点名称。",  // zh
@@ -249,39 +248,39 @@ constexpr MessageRow kRows[] = {
         u"Сервер SMTP порожній або закороткий. Введіть ім'я або адресу поштового сервера, напр. smtp.example.com.",  // uk
         u"Сервер SMTP пуст или слишком короткий. Введите имя или адрес почтового сервера, напр. smtp.example.com.",  // ru
     }},
-    {Message::Port, {  // an SMTP port of fewer than 2 digits
-        u"SMTP 端口少于2位。请输入邮件服务器的端口，例如 25、465 或 587。",  // zh
-        u"The SMTP port has fewer than 2 digits. Enter the mail server's port, e.g. 25, 465 or 587.",  // en
-        u"Der SMTP-Port hat weniger als 2 Ziffern. Geben Sie den Port des Mailservers ein, z. B. 25, 465 oder 587.",  // de
-        u"SMTP-portissa on alle 2 numeroa. Syötä postipalvelimen portti, esim. 25, 465 tai 587.",  // fi
-        u"La porta SMTP ha meno di 2 cifre. Inserire la porta del server di posta, ad es. 25, 465 o 587.",  // it
-        u"Le port SMTP a moins de 2 chiffres. Saisissez le port du serveur de messagerie, p. ex. 25, 465 ou 587.",  // fr
-        u"Az SMTP port 2 számjegynél rövidebb. Adja meg a levelezőszerver portját, pl. 25, 465 vagy 587.",  // hu
-        u"SMTP vrata imajo manj kot 2 števki. Vnesite vrata poštnega strežnika, npr. 25, 465 ali 587.",  // sl
-        u"Port SMTP má méně než 2 číslice. Zadejte port poštovního serveru, např. 25, 465 nebo 587.",  // cs
-        u"SMTPポートが2桁未満です。メールサーバーのポートを入力してください(例: 25、465、587)。",  // ja
-        u"SMTP prievadas turi mažiau nei 2 skaitmenis. Įveskite pašto serverio prievadą, pvz., 25, 465 arba 587.",  // lt
-        u"Port SMTP ma mniej niż 2 cyfry. Wpisz port serwera poczty, np. 25, 465 lub 587.",  // pl
-        u"SMTP portu 2 haneden kısa. Posta sunucusunun portunu girin, ör. 25, 465 veya 587.",  // tr
-        u"Порт SMTP має менше 2 цифр. Введіть порт поштового сервера, напр. 25, 465 або 587.",  // uk
-        u"Порт SMTP содержит меньше 2 цифр. Введите порт почтового сервера, напр. 25, 465 или 587.",  // ru
+    {Message::Port, {  // an SMTP port of fewer than 2 characters
+        u"SMTP 端口少于2个字符。请输入邮件服务器的端口，例如 25、465 或 587。",  // zh
+        u"The SMTP port has fewer than 2 characters. Enter the mail server's port, e.g. 25, 465 or 587.",  // en
+        u"Der SMTP-Port hat weniger als 2 Zeichen. Geben Sie den Port des Mailservers ein, z. B. 25, 465 oder 587.",  // de
+        u"SMTP-portissa on alle 2 merkkiä. Syötä postipalvelimen portti, esim. 25, 465 tai 587.",  // fi
+        u"La porta SMTP ha meno di 2 caratteri. Inserire la porta del server di posta, ad es. 25, 465 o 587.",  // it
+        u"Le port SMTP a moins de 2 caractères. Saisissez le port du serveur de messagerie, p. ex. 25, 465 ou 587.",  // fr
+        u"Az SMTP port 2 karakternél rövidebb. Adja meg a levelezőszerver portját, pl. 25, 465 vagy 587.",  // hu
+        u"SMTP vrata imajo manj kot 2 znaka. Vnesite vrata poštnega strežnika, npr. 25, 465 ali 587.",  // sl
+        u"Port SMTP má méně než 2 znaky. Zadejte port poštovního serveru, např. 25, 465 nebo 587.",  // cs
+        u"SMTPポートが2文字未満です。メールサーバーのポートを入力してください(例: 25、465、587)。",  // ja
+        u"SMTP prievadas turi mažiau nei 2 simbolius. Įveskite pašto serverio prievadą, pvz., 25, 465 arba 587.",  // lt
+        u"Port SMTP ma mniej niż 2 znaki. Wpisz port serwera poczty, np. 25, 465 lub 587.",  // pl
+        u"SMTP portu 2 karakterden kısa. Posta sunucusunun portunu girin, ör. 25, 465 veya 587.",  // tr
+        u"Порт SMTP має менше 2 символів. Введіть порт поштового сервера, напр. 25, 465 або 587.",  // uk
+        u"Порт SMTP содержит меньше 2 символов. Введите порт почтового сервера, напр. 25, 465 или 587.",  // ru
     }},
-    {Message::PleaseInputEmail, {  // a sender or recipient email of fewer than 2 characters
-        u"发送人或收件人邮箱为空。请输入完整地址，例如 name@example.com。",  // zh
-        u"The sender or recipient email is empty. Enter the whole address, e.g. name@example.com.",  // en
-        u"Die Absender- oder Empfänger-E-Mail ist leer. Geben Sie die ganze Adresse ein, z. B. name@example.com.",  // de
-        u"Lähettäjän tai vastaanottajan sähköposti puuttuu. Syötä koko osoite, esim. name@example.com.",  // fi
-        u"L'email del mittente o del destinatario è vuota. Inserire l'indirizzo completo, ad es. name@example.com.",  // it
-        u"L'e-mail de l'expéditeur ou du destinataire est vide. Saisissez l'adresse complète, p. ex. name@example.com.",  // fr
-        u"A feladó vagy a címzett e-mail-címe üres. Adja meg a teljes címet, pl. name@example.com.",  // hu
-        u"E-pošta pošiljatelja ali prejemnika je prazna. Vnesite celoten naslov, npr. name@example.com.",  // sl
-        u"E-mail odesílatele nebo příjemce je prázdný. Zadejte celou adresu, např. name@example.com.",  // cs
-        u"送信者または受信者のメールが空です。アドレスをすべて入力してください(例: name@example.com)。",  // ja
-        u"Siuntėjo arba gavėjo el. paštas tuščias. Įveskite visą adresą, pvz., name@example.com.",  // lt
-        u"E-mail nadawcy lub odbiorcy jest pusty. Wpisz pełny adres, np. name@example.com.",  // pl
-        u"Gönderen veya alıcı e-postası boş. Adresin tamamını girin, ör. name@example.com.",  // tr
-        u"Ел. пошта відправника або одержувача порожня. Введіть повну адресу, напр. name@example.com.",  // uk
-        u"Эл. почта отправителя или получателя пуста. Введите полный адрес, напр. name@example.com.",  // ru
+    {Message::PleaseInputEmail, {  // a sender or recipient email of fewer than 2 characters; named by its field
+        u"地址少于2个字符。请输入完整地址，例如 name@example.com。",  // zh
+        u"The address has fewer than 2 characters. Enter the whole address, e.g. name@example.com.",  // en
+        u"Die Adresse hat weniger als 2 Zeichen. Geben Sie die ganze Adresse ein, z. B. name@example.com.",  // de
+        u"Osoitteessa on alle 2 merkkiä. Syötä koko osoite, esim. name@example.com.",  // fi
+        u"L'indirizzo ha meno di 2 caratteri. Inserire l'indirizzo completo, ad es. name@example.com.",  // it
+        u"L'adresse a moins de 2 caractères. Saisissez l'adresse complète, p. ex. name@example.com.",  // fr
+        u"A cím 2 karakternél rövidebb. Adja meg a teljes címet, pl. name@example.com.",  // hu
+        u"Naslov ima manj kot 2 znaka. Vnesite celoten naslov, npr. name@example.com.",  // sl
+        u"Adresa má méně než 2 znaky. Zadejte celou adresu, např. name@example.com.",  // cs
+        u"アドレスが2文字未満です。アドレスをすべて入力してください(例: name@example.com)。",  // ja
+        u"Adresas turi mažiau nei 2 simbolius. Įveskite visą adresą, pvz., name@example.com.",  // lt
+        u"Adres ma mniej niż 2 znaki. Wpisz pełny adres, np. name@example.com.",  // pl
+        u"Adres 2 karakterden kısa. Adresin tamamını girin, ör. name@example.com.",  // tr
+        u"Адреса має менше 2 символів. Введіть повну адресу, напр. name@example.com.",  // uk
+        u"Адрес содержит меньше 2 символов. Введите полный адрес, напр. name@example.com.",  // ru
     }},
     {Message::SenderEmailPassword, {  // a sender password of fewer than 2 characters
         u"发送人密码少于2个字符。请输入发送人邮箱账户的密码。",  // zh
@@ -319,7 +318,51 @@ constexpr MessageRow kRows[] = {
     }},
 
 };
+
+// Where the model sends SMS only, phone2 and phone3 take phone numbers, no addresses.
+constexpr MessageRow kSmsOnlyRows[] = {
+    {Message::PhoneError02, {  // phone2 of 1 to 4 characters where SMS goes to phone numbers only
+        u"收件人2少于5个字符。短信只能发送到手机号码：请输入完整号码，或留空。",  // zh
+        u"Recipient 2 has fewer than 5 characters. SMS goes to phone numbers only: enter the full number, or leave it empty.",  // en
+        u"Empfänger 2 hat weniger als 5 Zeichen. SMS gehen nur an Telefonnummern: Geben Sie die ganze Nummer ein oder lassen Sie das Feld leer.",  // de
+        u"Vastaanottajassa 2 on alle 5 merkkiä. Tekstiviestit lähtevät vain puhelinnumeroihin: syötä koko numero tai jätä kenttä tyhjäksi.",  // fi
+        u"Il destinatario 2 ha meno di 5 caratteri. Gli SMS vanno solo a numeri di telefono: inserire il numero completo o lasciarlo vuoto.",  // it
+        u"Le destinataire 2 a moins de 5 caractères. Les SMS ne vont qu'à des numéros de téléphone : saisissez le numéro complet ou laissez-le vide.",  // fr
+        u"A 2. címzett 5 karakternél rövidebb. SMS csak telefonszámra megy: adja meg a teljes számot, vagy hagyja üresen.",  // hu
+        u"Prejemnik 2 ima manj kot 5 znakov. SMS gre samo na telefonske številke: vnesite celotno številko ali pustite prazno.",  // sl
+        u"Příjemce 2 má méně než 5 znaků. SMS jdou jen na telefonní čísla: zadejte celé číslo, nebo pole nechte prázdné.",  // cs
+        u"受信者2が5文字未満です。SMSは電話番号にのみ送信されます。番号をすべて入力するか、空欄にしてください。",  // ja
+        u"Gavėjas 2 turi mažiau nei 5 simbolius. SMS siunčiamos tik telefono numeriais: įveskite visą numerį arba palikite tuščią.",  // lt
+        u"Odbiorca 2 ma mniej niż 5 znaków. SMS-y trafiają tylko na numery telefonów: wpisz pełny numer lub pozostaw pole puste.",  // pl
+        u"Alıcı 2, 5 karakterden kısa. SMS yalnızca telefon numaralarına gider: numaranın tamamını girin veya boş bırakın.",  // tr
+        u"Одержувач 2 має менше 5 символів. SMS надсилаються лише на номери телефонів: введіть повний номер або залиште поле порожнім.",  // uk
+        u"Получатель 2 содержит меньше 5 символов. SMS отправляются только на номера телефонов: введите полный номер или оставьте поле пустым.",  // ru
+    }},
+    {Message::PhoneError03, {
+        u"收件人3少于5个字符。短信只能发送到手机号码：请输入完整号码，或留空。",  // zh
+        u"Recipient 3 has fewer than 5 characters. SMS goes to phone numbers only: enter the full number, or leave it empty.",  // en
+        u"Empfänger 3 hat weniger als 5 Zeichen. SMS gehen nur an Telefonnummern: Geben Sie die ganze Nummer ein oder lassen Sie das Feld leer.",  // de
+        u"Vastaanottajassa 3 on alle 5 merkkiä. Tekstiviestit lähtevät vain puhelinnumeroihin: syötä koko numero tai jätä kenttä tyhjäksi.",  // fi
+        u"Il destinatario 3 ha meno di 5 caratteri. Gli SMS vanno solo a numeri di telefono: inserire il numero completo o lasciarlo vuoto.",  // it
+        u"Le destinataire 3 a moins de 5 caractères. Les SMS ne vont qu'à des numéros de téléphone : saisissez le numéro complet ou laissez-le vide.",  // fr
+        u"A 3. címzett 5 karakternél rövidebb. SMS csak telefonszámra megy: adja meg a teljes számot, vagy hagyja üresen.",  // hu
+        u"Prejemnik 3 ima manj kot 5 znakov. SMS gre samo na telefonske številke: vnesite celotno številko ali pustite prazno.",  // sl
+        u"Příjemce 3 má méně než 5 znaků. SMS jdou jen na telefonní čísla: zadejte celé číslo, nebo pole nechte prázdné.",  // cs
+        u"受信者3が5文字未満です。SMSは電話番号にのみ送信されます。番号をすべて入力するか、空欄にしてください。",  // ja
+        u"Gavėjas 3 turi mažiau nei 5 simbolius. SMS siunčiamos tik telefono numeriais: įveskite visą numerį arba palikite tuščią.",  // lt
+        u"Odbiorca 3 ma mniej niż 5 znaków. SMS-y trafiają tylko na numery telefonów: wpisz pełny numer lub pozostaw pole puste.",  // pl
+        u"Alıcı 3, 5 karakterden kısa. SMS yalnızca telefon numaralarına gider: numaranın tamamını girin veya boş bırakın.",  // tr
+        u"Одержувач 3 має менше 5 символів. SMS надсилаються лише на номери телефонів: введіть повний номер або залиште поле порожнім.",  // uk
+        u"Получатель 3 содержит меньше 5 символов. SMS отправляются только на номера телефонов: введите полный номер или оставьте поле пустым.",  // ru
+    }},
+};
 // clang-format on
+
+const MessageRow* FindRow(std::span<const MessageRow> rows, Message message) {
+    const auto row = std::find_if(rows.begin(), rows.end(),
+                                  [message](const MessageRow& r) { return r.message == message; });
+    return row == rows.end() ? nullptr : &*row;
+}
 
 }  // namespace
 
@@ -327,13 +370,20 @@ std::span<const MessageRow> MessageDetailRows() {
     return kRows;
 }
 
+std::span<const MessageRow> SmsOnlyDetailRows() {
+    return kSmsOnlyRows;
+}
+
 std::u16string_view MessageDetail(Message message, MessageLanguage language) {
     // Both editors' gateway messages mean the same thing; one explanation serves both.
     if (message == Message::GatewayErrorDotGeneric) message = Message::GatewayErrorDotKb;
-    const auto row = std::find_if(std::begin(kRows), std::end(kRows),
-                                  [message](const MessageRow& r) { return r.message == message; });
-    if (row == std::end(kRows)) return {};
-    return TextIn(row->texts, language);
+    const MessageRow* row = FindRow(kRows, message);
+    return row == nullptr ? std::u16string_view() : TextIn(row->texts, language);
+}
+
+std::u16string_view SmsOnlyMessageDetail(Message message, MessageLanguage language) {
+    const MessageRow* row = FindRow(kSmsOnlyRows, message);
+    return row == nullptr ? MessageDetail(message, language) : TextIn(row->texts, language);
 }
 
 }  // namespace quorvel

@@ -1,5 +1,6 @@
 // Messages built from a pattern of the message tables with values filled in.
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -7,6 +8,7 @@
 #include "common/message_rows.hpp"
 #include "common/messages.hpp"
 #include "common/text_pattern.hpp"
+#include "common/utf.hpp"
 
 namespace quorvel {
 namespace {
@@ -66,6 +68,38 @@ MessagePattern RefusalPattern(ReadRefusal refusal) {
     return MessagePattern::ReadFactoryRecord;
 }
 
+std::optional<MessagePattern> CausePattern(FileCause cause) {
+    switch (cause) {
+        case FileCause::WriteProtected:
+            return MessagePattern::FileCauseWriteProtected;
+        case FileCause::Full:
+            return MessagePattern::FileCauseFull;
+        case FileCause::NoRights:
+            return MessagePattern::FileCauseNoRights;
+        case FileCause::NotFound:
+            return MessagePattern::FileCauseNotFound;
+        case FileCause::Other:
+            break;
+    }
+    return std::nullopt;
+}
+
+std::optional<MessagePattern> AdvicePattern(FileCause cause) {
+    switch (cause) {
+        case FileCause::WriteProtected:
+            return MessagePattern::FileAdviceWriteProtected;
+        case FileCause::Full:
+            return MessagePattern::FileAdviceFull;
+        case FileCause::NoRights:
+            return MessagePattern::FileAdviceNoRights;
+        case FileCause::NotFound:
+            return MessagePattern::FileAdviceNotFound;
+        case FileCause::Other:
+            break;
+    }
+    return std::nullopt;
+}
+
 // Every refused Read: "Nothing was read from <path>: <reason>".
 std::u16string NothingRead(std::u16string_view path, std::u16string_view reason,
                            MessageLanguage language) {
@@ -101,10 +135,37 @@ std::u16string DigitLimitMessage(int digits, MessageLanguage language) {
     return Fill(MessagePattern::DigitLimit, language, {{u"digits", DecimalText(digits)}});
 }
 
+std::u16string DigitLimitInternationalNote(int digits, std::u16string_view formatText,
+                                           MessageLanguage language) {
+    return Fill(MessagePattern::DigitLimitInternational, language,
+                {{u"digits", DecimalText(digits)}, {u"format", formatText}});
+}
+
+std::u16string NamedFieldText(std::u16string_view field, std::u16string_view text,
+                              MessageLanguage language) {
+    return Fill(MessagePattern::NamedField, language, {{u"field", field}, {u"text", text}});
+}
+
 std::u16string FileErrorMessage(std::u16string_view path, std::u16string_view reason,
                                 MessageLanguage language) {
     return WithReason(Fill(MessagePattern::FileError, language, {{u"path", path}}), reason,
                       language);
+}
+
+std::u16string FileErrorReason(const FileError& error, MessageLanguage language) {
+    if (const auto cause = CausePattern(error.cause)) {
+        return std::u16string(PatternText(*cause, language));
+    }
+    return FromUtf8(error.reason);
+}
+
+std::u16string FileErrorMessage(const FileError& error, MessageLanguage language) {
+    return FileErrorMessage(error.path, FileErrorReason(error, language), language);
+}
+
+std::u16string_view FileErrorAdvice(FileCause cause, MessageLanguage language) {
+    if (const auto advice = AdvicePattern(cause)) return PatternText(*advice, language);
+    return {};
 }
 
 std::u16string RelativeFolderMessage(std::u16string_view folder, MessageLanguage language) {
@@ -155,20 +216,42 @@ std::u16string UnstorableTextMessage(std::u16string_view fieldName, char16_t cha
                 {{u"field", fieldName}, {u"character", shown}});
 }
 
-// Read of a messaging file: another addend, or a value its editor does not make.
+// The configured check addends.
 
-std::u16string OtherAddendRefusedMessage(std::u16string_view path, std::uint16_t carried,
-                                         std::uint16_t configured,
-                                         std::u16string_view configurationValue,
-                                         MessageLanguage language) {
-    const std::u16string setting =
-        std::u16string(configurationValue) + u"=" + AsciiText(Hex16(carried));
-    return NothingRead(path,
-                       Fill(MessagePattern::ReadOtherAddend, language,
-                            {{u"carried", AsciiText(Hex16(carried))},
-                             {u"configured", AsciiText(Hex16(configured))},
-                             {u"setting", setting}}),
-                       language);
+std::u16string ConfiguredAddendReadNote(std::u16string_view name, std::u16string_view location,
+                                        MessageLanguage language) {
+    return Fill(MessagePattern::ReadConfiguredAddend, language,
+                {{u"name", name}, {u"location", location}});
+}
+
+std::u16string ConfiguredAddendWrittenNote(std::u16string_view fileName,
+                                           const ConfiguredAddend& addend,
+                                           std::u16string_view location, MessageLanguage language) {
+    return Fill(MessagePattern::ConfiguredAddendWritten, language,
+                {{u"file", fileName},
+                 {u"value", AsciiText(Hex16(addend.value))},
+                 {u"name", addend.name},
+                 {u"location", location},
+                 {u"standard", AsciiText(Hex16(addend.standard))}});
+}
+
+std::u16string ConfiguredAddendsText(const std::vector<ConfiguredAddend>& addends,
+                                     MessageLanguage language) {
+    if (addends.empty()) return {};
+    std::u16string text(PatternText(MessagePattern::ConfiguredAddendsHeading, language));
+    for (const ConfiguredAddend& addend : addends) {
+        text += u'\n';
+        text += Fill(MessagePattern::ConfiguredAddendLine, language,
+                     {{u"name", addend.name},
+                      {u"value", AsciiText(Hex16(addend.value))},
+                      {u"standard", AsciiText(Hex16(addend.standard))}});
+    }
+    return text;
+}
+
+std::u16string AlsoFitsNote(std::u16string_view modelNames, MessageLanguage language) {
+    if (modelNames.empty()) return {};
+    return Fill(MessagePattern::AlsoFitsModels, language, {{u"models", modelNames}});
 }
 
 std::u16string ValueRuleBreakText(const ValueRuleBreak& b, MessageLanguage language) {

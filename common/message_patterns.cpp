@@ -131,23 +131,6 @@ constexpr PatternRow kRows[] = {
         u"файл містить запис заводських налаштувань, у якому немає налаштувань",  // uk
         u"файл содержит запись заводских настроек, в которой нет настроек",  // ru
     }},
-    {MessagePattern::ReadOtherAddend, {  // a messaging file whose check value carries another addend
-        u"文件已损坏，或其校验值使用加数 {carried} 生成，而不是程序设置的 {configured}。如果该文件由其他程序生成且相机接受它，请在程序配置中设置 {setting}，然后重新读取。",  // zh
-        u"the file is damaged, or its check value was made with the addend {carried} instead of the configured {configured}. If another program wrote it and your camera accepts it, set {setting} in the program configuration and read the file again.",  // en
-        u"die Datei ist beschädigt, oder ihr Prüfwert wurde mit dem Summanden {carried} statt des eingestellten {configured} gebildet. Wenn ein anderes Programm sie geschrieben hat und Ihre Kamera sie annimmt, setzen Sie {setting} in der Programmkonfiguration und lesen Sie die Datei erneut.",  // de
-        u"tiedosto on vioittunut, tai sen tarkistusarvo on laskettu lisäarvolla {carried} asetetun arvon {configured} sijaan. Jos toinen ohjelma kirjoitti sen ja kamerasi hyväksyy sen, aseta {setting} ohjelman asetuksiin ja lue tiedosto uudelleen.",  // fi
-        u"il file è danneggiato, oppure il suo valore di controllo è stato calcolato con l'addendo {carried} invece del {configured} configurato. Se lo ha scritto un altro programma e la fotocamera lo accetta, impostare {setting} nella configurazione del programma e leggere di nuovo il file.",  // it
-        u"le fichier est endommagé, ou sa valeur de contrôle a été calculée avec l'addende {carried} au lieu de {configured} configuré. Si un autre programme l'a écrit et que votre caméra l'accepte, réglez {setting} dans la configuration du programme et relisez le fichier.",  // fr
-        u"a fájl sérült, vagy az ellenőrző értéke a beállított {configured} helyett a(z) {carried} összeadandóval készült. Ha egy másik program írta, és a kamera elfogadja, állítsa be a(z) {setting} értéket a program konfigurációjában, és olvassa be újra a fájlt.",  // hu
-        u"datoteka je poškodovana ali pa je bila njena kontrolna vrednost izračunana s prištevancem {carried} namesto nastavljenega {configured}. Če jo je zapisal drug program in jo kamera sprejme, nastavite {setting} v konfiguraciji programa in datoteko preberite znova.",  // sl
-        u"soubor je poškozen, nebo byla jeho kontrolní hodnota vytvořena se sčítancem {carried} místo nastaveného {configured}. Pokud jej zapsal jiný program a vaše fotopast jej přijímá, nastavte {setting} v konfiguraci programu a načtěte soubor znovu.",  // cs
-        u"ファイルが破損しているか、チェック値が設定された {configured} ではなく加数 {carried} で作成されています。別のプログラムが書き込み、カメラがそれを受け付ける場合は、プログラム設定で {setting} を設定してから再度読み込んでください。",  // ja
-        u"failas sugadintas arba jo kontrolinė reikšmė sudaryta su dėmeniu {carried} vietoj nustatyto {configured}. Jei jį įrašė kita programa ir kamera jį priima, programos konfigūracijoje nustatykite {setting} ir nuskaitykite failą iš naujo.",  // lt
-        u"plik jest uszkodzony albo jego wartość kontrolną obliczono ze składnikiem {carried} zamiast ustawionego {configured}. Jeśli zapisał go inny program, a kamera go przyjmuje, ustaw {setting} w konfiguracji programu i wczytaj plik ponownie.",  // pl
-        u"dosya bozuk ya da denetim değeri ayarlanan {configured} yerine {carried} toplananıyla oluşturulmuş. Başka bir program yazdıysa ve kameranız kabul ediyorsa, program yapılandırmasında {setting} ayarlayın ve dosyayı yeniden okuyun.",  // tr
-        u"файл пошкоджено, або його контрольне значення створено з доданком {carried} замість налаштованого {configured}. Якщо його записала інша програма і камера його приймає, задайте {setting} у конфігурації програми та прочитайте файл знову.",  // uk
-        u"файл повреждён, или его контрольное значение создано со слагаемым {carried} вместо настроенного {configured}. Если его записала другая программа и камера его принимает, задайте {setting} в конфигурации программы и прочитайте файл снова.",  // ru
-    }},
     {MessagePattern::ReadRuleBreak, {  // a messaging file holding a value its editor does not make
         u"该文件由其他程序或为其他相机型号生成：{rule}",  // zh
         u"the file was written by another program or for another camera model: {rule}",  // en
@@ -623,6 +606,261 @@ constexpr PatternRow kRows[] = {
         u"\"{value}\" düzenleyicinin izin vermediği bir değer. Dosya yazılmadı.",  // tr
         u"«{value}» — значення, якого редактор не дозволяє. Файл не записано.",  // uk
         u"«{value}» — значение, которое редактор не допускает. Файл не записан.",  // ru
+    }},
+    {MessagePattern::FileCauseWriteProtected, {  // why a file failed, instead of the system's words: the card's lock switch or a read-only mount
+        u"存储卡已写保护，或其文件系统为只读",  // zh
+        u"the card is write-protected or its file system is read-only",  // en
+        u"die Karte ist schreibgeschützt oder ihr Dateisystem nur lesbar",  // de
+        u"kortti on kirjoitussuojattu tai sen tiedostojärjestelmä on vain luku -tilassa",  // fi
+        u"la scheda è protetta da scrittura o il suo file system è di sola lettura",  // it
+        u"la carte est protégée en écriture ou son système de fichiers est en lecture seule",  // fr
+        u"a kártya írásvédett, vagy a fájlrendszere csak olvasható",  // hu
+        u"kartica je zaščitena pred pisanjem ali pa je njen datotečni sistem samo za branje",  // sl
+        u"karta je chráněna proti zápisu nebo je její souborový systém jen pro čtení",  // cs
+        u"カードが書き込み禁止になっているか、ファイルシステムが読み取り専用です",  // ja
+        u"kortelė apsaugota nuo rašymo arba jos failų sistema tik skaitoma",  // lt
+        u"karta jest zabezpieczona przed zapisem lub jej system plików jest tylko do odczytu",  // pl
+        u"kart yazmaya karşı korumalı veya dosya sistemi salt okunur",  // tr
+        u"картку захищено від запису або її файлова система лише для читання",  // uk
+        u"карта защищена от записи или её файловая система только для чтения",  // ru
+    }},
+    {MessagePattern::FileCauseFull, {
+        u"存储卡或磁盘已没有剩余空间",  // zh
+        u"no space is left on the card or disk",  // en
+        u"auf der Karte bzw. dem Datenträger ist kein Platz mehr frei",  // de
+        u"kortilla tai levyllä ei ole enää tilaa",  // fi
+        u"non c'è più spazio sulla scheda o sul disco",  // it
+        u"il ne reste plus d'espace sur la carte ou le disque",  // fr
+        u"nincs több szabad hely a kártyán vagy a lemezen",  // hu
+        u"na kartici ali disku ni več prostora",  // sl
+        u"na kartě nebo disku už není volné místo",  // cs
+        u"カードまたはディスクに空き容量がありません",  // ja
+        u"kortelėje ar diske nebeliko vietos",  // lt
+        u"na karcie lub dysku nie ma już miejsca",  // pl
+        u"kartta veya diskte yer kalmadı",  // tr
+        u"на картці чи диску не залишилося місця",  // uk
+        u"на карте или диске не осталось места",  // ru
+    }},
+    {MessagePattern::FileCauseNoRights, {  // no rights, or a file marked read-only
+        u"访问被拒绝",  // zh
+        u"access is denied",  // en
+        u"der Zugriff wird verweigert",  // de
+        u"käyttö on estetty",  // fi
+        u"accesso negato",  // it
+        u"l'accès est refusé",  // fr
+        u"a hozzáférés megtagadva",  // hu
+        u"dostop je zavrnjen",  // sl
+        u"přístup byl odepřen",  // cs
+        u"アクセスが拒否されました",  // ja
+        u"prieiga uždrausta",  // lt
+        u"odmowa dostępu",  // pl
+        u"erişim reddedildi",  // tr
+        u"доступ заборонено",  // uk
+        u"доступ запрещён",  // ru
+    }},
+    {MessagePattern::FileCauseNotFound, {
+        u"文件夹或文件不存在",  // zh
+        u"the folder or file does not exist",  // en
+        u"der Ordner oder die Datei existiert nicht",  // de
+        u"kansiota tai tiedostoa ei ole olemassa",  // fi
+        u"la cartella o il file non esiste",  // it
+        u"le dossier ou le fichier n'existe pas",  // fr
+        u"a mappa vagy a fájl nem létezik",  // hu
+        u"mapa ali datoteka ne obstaja",  // sl
+        u"složka nebo soubor neexistuje",  // cs
+        u"フォルダまたはファイルが存在しません",  // ja
+        u"aplanko ar failo nėra",  // lt
+        u"folder lub plik nie istnieje",  // pl
+        u"klasör veya dosya yok",  // tr
+        u"папки або файлу не існує",  // uk
+        u"папка или файл не существует",  // ru
+    }},
+    {MessagePattern::FileAdviceWriteProtected, {  // what to do, under a file that could not be written
+        u"请将存储卡侧面的锁定开关推离 LOCK 位置，重新插入存储卡后再试一次，或选择其他文件夹。",  // zh
+        u"Slide the lock switch on the side of the card away from LOCK, insert the card again and try again, or choose another folder.",  // en
+        u"Schieben Sie den Sperrschalter an der Seite der Karte weg von LOCK, stecken Sie die Karte erneut ein und versuchen Sie es noch einmal, oder wählen Sie einen anderen Ordner.",  // de
+        u"Siirrä kortin kyljessä oleva lukituskytkin pois LOCK-asennosta, aseta kortti uudelleen ja yritä uudelleen, tai valitse toinen kansio.",  // fi
+        u"Spostare l'interruttore di blocco sul lato della scheda lontano da LOCK, reinserire la scheda e riprovare, oppure scegliere un'altra cartella.",  // it
+        u"Faites glisser le verrou sur le côté de la carte hors de la position LOCK, réinsérez la carte et réessayez, ou choisissez un autre dossier.",  // fr
+        u"Tolja el a kártya oldalán lévő zárkapcsolót a LOCK állásból, helyezze be újra a kártyát, és próbálja újra, vagy válasszon másik mappát.",  // hu
+        u"Potisnite stikalo za zaklepanje ob strani kartice stran od LOCK, znova vstavite kartico in poskusite znova ali izberite drugo mapo.",  // sl
+        u"Posuňte zámek na boku karty z polohy LOCK, vložte kartu znovu a zkuste to znovu, nebo vyberte jinou složku.",  // cs
+        u"カード側面のロックスイッチを LOCK から外し、カードを挿し直してもう一度試すか、別のフォルダを選択してください。",  // ja
+        u"Pastumkite kortelės šone esantį užrakto jungiklį nuo LOCK, iš naujo įdėkite kortelę ir bandykite dar kartą arba pasirinkite kitą aplanką.",  // lt
+        u"Przesuń przełącznik blokady z boku karty z pozycji LOCK, włóż kartę ponownie i spróbuj jeszcze raz albo wybierz inny folder.",  // pl
+        u"Kartın yanındaki kilit anahtarını LOCK konumundan çekin, kartı yeniden takıp tekrar deneyin veya başka bir klasör seçin.",  // tr
+        u"Пересуньте перемикач блокування збоку картки з положення LOCK, вставте картку знову й повторіть спробу або виберіть іншу папку.",  // uk
+        u"Сдвиньте переключатель блокировки сбоку карты из положения LOCK, вставьте карту снова и повторите попытку или выберите другую папку.",  // ru
+    }},
+    {MessagePattern::FileAdviceFull, {
+        u"请腾出存储卡空间（例如删除已复制的照片）后再试一次，或选择其他文件夹。",  // zh
+        u"Make room on the card, for example by deleting pictures you have already copied, and try again, or choose another folder.",  // en
+        u"Schaffen Sie Platz auf der Karte, zum Beispiel indem Sie bereits kopierte Bilder löschen, und versuchen Sie es noch einmal, oder wählen Sie einen anderen Ordner.",  // de
+        u"Vapauta tilaa kortilta esimerkiksi poistamalla jo kopioidut kuvat ja yritä uudelleen, tai valitse toinen kansio.",  // fi
+        u"Liberare spazio sulla scheda, ad esempio eliminando le foto già copiate, e riprovare, oppure scegliere un'altra cartella.",  // it
+        u"Libérez de la place sur la carte, par exemple en supprimant les photos déjà copiées, puis réessayez, ou choisissez un autre dossier.",  // fr
+        u"Szabadítson fel helyet a kártyán, például a már átmásolt képek törlésével, és próbálja újra, vagy válasszon másik mappát.",  // hu
+        u"Sprostite prostor na kartici, na primer tako, da izbrišete že kopirane slike, in poskusite znova ali izberite drugo mapo.",  // sl
+        u"Uvolněte místo na kartě, například smazáním již zkopírovaných snímků, a zkuste to znovu, nebo vyberte jinou složku.",  // cs
+        u"すでにコピーした写真を削除するなどしてカードの空き容量を増やしてからもう一度試すか、別のフォルダを選択してください。",  // ja
+        u"Atlaisvinkite vietos kortelėje, pavyzdžiui, ištrindami jau nukopijuotas nuotraukas, ir bandykite dar kartą arba pasirinkite kitą aplanką.",  // lt
+        u"Zwolnij miejsce na karcie, na przykład usuwając już skopiowane zdjęcia, i spróbuj ponownie albo wybierz inny folder.",  // pl
+        u"Örneğin önceden kopyaladığınız fotoğrafları silerek kartta yer açın ve tekrar deneyin veya başka bir klasör seçin.",  // tr
+        u"Звільніть місце на картці, наприклад видаліть уже скопійовані знімки, і повторіть спробу або виберіть іншу папку.",  // uk
+        u"Освободите место на карте, например удалив уже скопированные снимки, и повторите попытку или выберите другую папку.",  // ru
+    }},
+    {MessagePattern::FileAdviceNoRights, {
+        u"请选择您有写入权限的文件夹。标记为只读的文件不会被替换：请先取消该标记。",  // zh
+        u"Choose a folder you may write to. A file marked read-only is not replaced: remove the mark first.",  // en
+        u"Wählen Sie einen Ordner, in den Sie schreiben dürfen. Eine schreibgeschützte Datei wird nicht ersetzt: Heben Sie den Schreibschutz zuerst auf.",  // de
+        u"Valitse kansio, johon sinulla on kirjoitusoikeus. Vain luku -merkittyä tiedostoa ei korvata: poista merkintä ensin.",  // fi
+        u"Scegliere una cartella in cui si ha il permesso di scrivere. Un file contrassegnato come di sola lettura non viene sostituito: rimuovere prima il contrassegno.",  // it
+        u"Choisissez un dossier dans lequel vous pouvez écrire. Un fichier marqué en lecture seule n'est pas remplacé : retirez d'abord cette marque.",  // fr
+        u"Válasszon olyan mappát, amelybe írhat. Az írásvédettként megjelölt fájl nem lesz lecserélve: előbb szüntesse meg a jelölést.",  // hu
+        u"Izberite mapo, v katero smete pisati. Datoteka, označena samo za branje, se ne zamenja: najprej odstranite oznako.",  // sl
+        u"Vyberte složku, do které smíte zapisovat. Soubor označený jen pro čtení se nenahrazuje: nejprve označení zrušte.",  // cs
+        u"書き込みが許可されているフォルダを選択してください。読み取り専用のファイルは置き換えられません。先にその設定を解除してください。",  // ja
+        u"Pasirinkite aplanką, į kurį galite rašyti. Tik skaitomu pažymėtas failas nepakeičiamas: pirmiausia pašalinkite žymą.",  // lt
+        u"Wybierz folder, do którego możesz zapisywać. Plik oznaczony jako tylko do odczytu nie jest zastępowany: najpierw usuń to oznaczenie.",  // pl
+        u"Yazma izniniz olan bir klasör seçin. Salt okunur olarak işaretlenmiş bir dosya değiştirilmez: önce işareti kaldırın.",  // tr
+        u"Виберіть папку, до якої маєте право запису. Файл, позначений лише для читання, не замінюється: спершу зніміть позначку.",  // uk
+        u"Выберите папку, в которую у вас есть право записи. Файл, помеченный только для чтения, не заменяется: сначала снимите отметку.",  // ru
+    }},
+    {MessagePattern::FileAdviceNotFound, {
+        u"请选择一个已存在的文件夹；如果它在存储卡上，请检查存储卡是否已插入。",  // zh
+        u"Choose an existing folder; if it is on the card, check that the card is inserted.",  // en
+        u"Wählen Sie einen vorhandenen Ordner; liegt er auf der Karte, prüfen Sie, ob die Karte eingesteckt ist.",  // de
+        u"Valitse olemassa oleva kansio; jos se on kortilla, tarkista, että kortti on paikallaan.",  // fi
+        u"Scegliere una cartella esistente; se si trova sulla scheda, verificare che la scheda sia inserita.",  // it
+        u"Choisissez un dossier existant ; s'il se trouve sur la carte, vérifiez que la carte est insérée.",  // fr
+        u"Válasszon létező mappát; ha a kártyán van, ellenőrizze, hogy a kártya be van-e helyezve.",  // hu
+        u"Izberite obstoječo mapo; če je na kartici, preverite, ali je kartica vstavljena.",  // sl
+        u"Vyberte existující složku; pokud je na kartě, zkontrolujte, že je karta vložená.",  // cs
+        u"既存のフォルダを選択してください。カード上のフォルダの場合は、カードが挿入されているか確認してください。",  // ja
+        u"Pasirinkite esamą aplanką; jei jis kortelėje, patikrinkite, ar kortelė įdėta.",  // lt
+        u"Wybierz istniejący folder; jeśli jest na karcie, sprawdź, czy karta jest włożona.",  // pl
+        u"Var olan bir klasör seçin; klasör karttaysa kartın takılı olduğunu kontrol edin.",  // tr
+        u"Виберіть наявну папку; якщо вона на картці, перевірте, чи вставлено картку.",  // uk
+        u"Выберите существующую папку; если она на карте, проверьте, вставлена ли карта.",  // ru
+    }},
+    {MessagePattern::ReadConfiguredAddend, {  // under a damaged setup.dat or smtp.dat when the configuration sets its addend
+        u"程序配置（{location}）中设置了 {name}，因此用标准校验加数生成的文件不匹配。除非您的相机需要它，否则请在那里删除该项。",  // zh
+        u"{name} is set in the program configuration ({location}), so a file written with the standard check addend does not match. Remove it there unless your cameras need it.",  // en
+        u"{name} ist in der Programmkonfiguration ({location}) gesetzt, daher passt eine mit dem Standard-Prüfsummanden geschriebene Datei nicht. Entfernen Sie den Wert dort, sofern Ihre Kameras ihn nicht brauchen.",  // de
+        u"{name} on asetettu ohjelman asetuksiin ({location}), joten vakiotarkistuslisäarvolla kirjoitettu tiedosto ei täsmää. Poista se sieltä, elleivät kamerasi tarvitse sitä.",  // fi
+        u"{name} è impostato nella configurazione del programma ({location}), quindi un file scritto con l'addendo di controllo standard non corrisponde. Rimuoverlo da lì, a meno che le fotocamere non ne abbiano bisogno.",  // it
+        u"{name} est défini dans la configuration du programme ({location}) : un fichier écrit avec l'addende de contrôle standard ne correspond donc pas. Supprimez-le à cet endroit, sauf si vos caméras en ont besoin.",  // fr
+        u"A(z) {name} be van állítva a program konfigurációjában ({location}), ezért a szabványos ellenőrző összeadandóval írt fájl nem egyezik. Törölje onnan, hacsak a kamerái nem igénylik.",  // hu
+        u"{name} je nastavljen v konfiguraciji programa ({location}), zato se datoteka, zapisana s standardnim kontrolnim prištevancem, ne ujema. Tam ga odstranite, razen če ga kamere potrebujejo.",  // sl
+        u"{name} je nastaven v konfiguraci programu ({location}), proto soubor zapsaný se standardním kontrolním sčítancem nesouhlasí. Odstraňte ho tam, pokud ho vaše fotopasti nepotřebují.",  // cs
+        u"プログラム設定（{location}）で {name} が設定されているため、標準のチェック加数で書き込まれたファイルは一致しません。カメラで必要な場合を除き、そこから削除してください。",  // ja
+        u"{name} nustatytas programos konfigūracijoje ({location}), todėl su standartiniu kontroliniu dėmeniu įrašytas failas nesutampa. Pašalinkite jį ten, nebent jūsų kameroms jo reikia.",  // lt
+        u"{name} jest ustawiony w konfiguracji programu ({location}), więc plik zapisany ze standardowym składnikiem kontrolnym się nie zgadza. Usuń go stamtąd, chyba że potrzebują go Twoje kamery.",  // pl
+        u"{name} program yapılandırmasında ({location}) ayarlı; bu yüzden standart denetim toplananıyla yazılmış bir dosya uyuşmaz. Kameralarınız gerektirmiyorsa onu oradan kaldırın.",  // tr
+        u"{name} задано в конфігурації програми ({location}), тому файл, записаний зі стандартним контрольним доданком, не збігається. Видаліть його там, якщо він не потрібен вашим камерам.",  // uk
+        u"{name} задан в конфигурации программы ({location}), поэтому файл, записанный со стандартным контрольным слагаемым, не совпадает. Удалите его там, если он не нужен вашим камерам.",  // ru
+    }},
+    {MessagePattern::ConfiguredAddendWritten, {  // under the first messaging file of a run written with a configured addend
+        u"{file} 使用程序配置中的校验加数 {value}（{location} 中的 {name}）生成，而不是标准的 {standard}：只有需要该值的相机才接受此文件。",  // zh
+        u"{file} was written with the check addend {value} from the program configuration ({name} in {location}) instead of the standard {standard}: only cameras that expect it accept the file.",  // en
+        u"{file} wurde mit dem Prüfsummanden {value} aus der Programmkonfiguration ({name} in {location}) statt des Standardwerts {standard} geschrieben: Nur Kameras, die ihn erwarten, nehmen die Datei an.",  // de
+        u"{file} kirjoitettiin ohjelman asetusten tarkistuslisäarvolla {value} ({name} kohteessa {location}) vakioarvon {standard} sijaan: vain sitä odottavat kamerat hyväksyvät tiedoston.",  // fi
+        u"{file} è stato scritto con l'addendo di controllo {value} della configurazione del programma ({name} in {location}) invece dello standard {standard}: solo le fotocamere che lo attendono accettano il file.",  // it
+        u"{file} a été écrit avec l'addende de contrôle {value} de la configuration du programme ({name} dans {location}) au lieu de la valeur standard {standard} : seules les caméras qui l'attendent acceptent le fichier.",  // fr
+        u"A(z) {file} a program konfigurációjának {value} ellenőrző összeadandójával készült ({name}, itt: {location}) a szabványos {standard} helyett: csak az ezt váró kamerák fogadják el a fájlt.",  // hu
+        u"{file} je bila zapisana s kontrolnim prištevancem {value} iz konfiguracije programa ({name} v {location}) namesto standardnega {standard}: datoteko sprejmejo le kamere, ki ga pričakujejo.",  // sl
+        u"{file} byl zapsán s kontrolním sčítancem {value} z konfigurace programu ({name} v {location}) místo standardního {standard}: soubor přijmou jen fotopasti, které ho očekávají.",  // cs
+        u"{file} は標準の {standard} ではなく、プログラム設定のチェック加数 {value}（{location} の {name}）で書き込まれました。これを想定するカメラだけがファイルを受け付けます。",  // ja
+        u"{file} įrašytas su programos konfigūracijos kontroliniu dėmeniu {value} ({name} vietoje {location}) vietoj standartinio {standard}: failą priims tik jo laukiančios kameros.",  // lt
+        u"{file} zapisano ze składnikiem kontrolnym {value} z konfiguracji programu ({name} w {location}) zamiast standardowego {standard}: plik przyjmą tylko kamery, które go oczekują.",  // pl
+        u"{file}, standart {standard} yerine program yapılandırmasındaki {value} denetim toplananıyla yazıldı ({location} içinde {name}): dosyayı yalnızca bunu bekleyen kameralar kabul eder.",  // tr
+        u"{file} записано з контрольним доданком {value} з конфігурації програми ({name} у {location}) замість стандартного {standard}: файл приймуть лише камери, які його очікують.",  // uk
+        u"{file} записан с контрольным слагаемым {value} из конфигурации программы ({name} в {location}) вместо стандартного {standard}: файл примут только камеры, которые его ожидают.",  // ru
+    }},
+    {MessagePattern::ConfiguredAddendsHeading, {  // the about box, above the configured addends
+        u"程序配置中的校验加数：",  // zh
+        u"Check addends from the program configuration:",  // en
+        u"Prüfsummanden aus der Programmkonfiguration:",  // de
+        u"Tarkistuslisäarvot ohjelman asetuksista:",  // fi
+        u"Addendi di controllo dalla configurazione:",  // it
+        u"Addendes de contrôle de la configuration :",  // fr
+        u"Ellenőrző összeadandók a konfigurációból:",  // hu
+        u"Kontrolni prištevanci iz konfiguracije:",  // sl
+        u"Kontrolní sčítance z konfigurace programu:",  // cs
+        u"プログラム設定のチェック加数:",  // ja
+        u"Kontroliniai dėmenys iš konfigūracijos:",  // lt
+        u"Składniki kontrolne z konfiguracji:",  // pl
+        u"Yapılandırmadaki denetim toplananları:",  // tr
+        u"Контрольні доданки з конфігурації:",  // uk
+        u"Контрольные слагаемые из конфигурации:",  // ru
+    }},
+    {MessagePattern::ConfiguredAddendLine, {  // one configured addend that is not the standard one
+        u"{name} {value}（标准值 {standard}）",  // zh
+        u"{name} {value} (standard {standard})",  // en
+        u"{name} {value} (Standard {standard})",  // de
+        u"{name} {value} (vakio {standard})",  // fi
+        u"{name} {value} (standard {standard})",  // it
+        u"{name} {value} (standard {standard})",  // fr
+        u"{name} {value} (szabványos: {standard})",  // hu
+        u"{name} {value} (standardno {standard})",  // sl
+        u"{name} {value} (standardně {standard})",  // cs
+        u"{name} {value}（標準 {standard}）",  // ja
+        u"{name} {value} (standartinis {standard})",  // lt
+        u"{name} {value} (standardowo {standard})",  // pl
+        u"{name} {value} (standart {standard})",  // tr
+        u"{name} {value} (стандартно {standard})",  // uk
+        u"{name} {value} (стандартно {standard})",  // ru
+    }},
+    {MessagePattern::AlsoFitsModels, {  // added to ReadDone: other models whose editors read the file otherwise
+        u"\n此文件也适用于 {models}，请检查各项数值。",  // zh
+        u"\nThis file fits the {models} too; check the values.",  // en
+        u"\nDiese Datei passt auch zur {models}; prüfen Sie die Werte.",  // de
+        u"\nTämä tiedosto sopii myös malliin {models}; tarkista arvot.",  // fi
+        u"\nQuesto file è adatto anche a {models}; controllare i valori.",  // it
+        u"\nCe fichier convient aussi à {models} ; vérifiez les valeurs.",  // fr
+        u"\nEz a fájl ehhez is illik: {models}; ellenőrizze az értékeket.",  // hu
+        u"\nTa datoteka ustreza tudi za {models}; preverite vrednosti.",  // sl
+        u"\nTento soubor odpovídá také modelu {models}; zkontrolujte hodnoty.",  // cs
+        u"\nこのファイルは {models} にも当てはまります。値を確認してください。",  // ja
+        u"\nŠis failas tinka ir {models}; patikrinkite reikšmes.",  // lt
+        u"\nTen plik pasuje także do {models}; sprawdź wartości.",  // pl
+        u"\nBu dosya {models} için de uygun; değerleri kontrol edin.",  // tr
+        u"\nЦей файл підходить і для {models}; перевірте значення.",  // uk
+        u"\nЭтот файл подходит и для {models}; проверьте значения.",  // ru
+    }},
+    {MessagePattern::NamedField, {  // an explanation that names the field it is about
+        u"{field}：{text}",  // zh
+        u"{field}: {text}",  // en
+        u"{field}: {text}",  // de
+        u"{field}: {text}",  // fi
+        u"{field}: {text}",  // it
+        u"{field} : {text}",  // fr
+        u"{field}: {text}",  // hu
+        u"{field}: {text}",  // sl
+        u"{field}: {text}",  // cs
+        u"{field}: {text}",  // ja
+        u"{field}: {text}",  // lt
+        u"{field}: {text}",  // pl
+        u"{field}: {text}",  // tr
+        u"{field}: {text}",  // uk
+        u"{field}: {text}",  // ru
+    }},
+    {MessagePattern::DigitLimitInternational, {  // under DigitLimit: a Domestic phone1 that starts with + or 00
+        u"以 + 或 00 开头的号码是国际号码：请在号码旁选择“{format}”，最多允许 {digits} 位。",  // zh
+        u"A number that starts with + or 00 is international: choose \"{format}\" beside it, which allows up to {digits} digits.",  // en
+        u"Eine Nummer, die mit + oder 00 beginnt, ist international: Wählen Sie daneben „{format}“, das bis zu {digits} Ziffern erlaubt.",  // de
+        u"Numero, joka alkaa merkillä + tai 00, on kansainvälinen: valitse sen vierestä \"{format}\", joka sallii enintään {digits} numeroa.",  // fi
+        u"Un numero che inizia con + o 00 è internazionale: scegliere accanto \"{format}\", che consente fino a {digits} cifre.",  // it
+        u"Un numéro qui commence par + ou 00 est international : choisissez « {format} » à côté, qui permet jusqu'à {digits} chiffres.",  // fr
+        u"A + vagy 00 kezdetű szám nemzetközi: válassza mellette a(z) „{format}” formátumot, amely legfeljebb {digits} számjegyet enged.",  // hu
+        u"Številka, ki se začne z + ali 00, je mednarodna: poleg nje izberite »{format}«, ki dovoli do {digits} števk.",  // sl
+        u"Číslo začínající + nebo 00 je mezinárodní: vedle něj zvolte „{format}“, který povoluje až {digits} číslic.",  // cs
+        u"+ または 00 で始まる番号は国際番号です。横の「{format}」を選択してください。最大 {digits} 桁まで入力できます。",  // ja
+        u"Numeris, prasidedantis + arba 00, yra tarptautinis: šalia pasirinkite „{format}“, kuris leidžia iki {digits} skaitmenų.",  // lt
+        u"Numer zaczynający się od + lub 00 jest międzynarodowy: wybierz obok „{format}”, który dopuszcza do {digits} cyfr.",  // pl
+        u"+ veya 00 ile başlayan bir numara uluslararasıdır: yanındaki \"{format}\" seçeneğini seçin; en fazla {digits} haneye izin verir.",  // tr
+        u"Номер, що починається з + або 00, є міжнародним: виберіть поруч «{format}», що дозволяє до {digits} цифр.",  // uk
+        u"Номер, начинающийся с + или 00, является международным: выберите рядом «{format}», что допускает до {digits} цифр.",  // ru
     }},
 };
 // clang-format on

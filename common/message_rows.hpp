@@ -23,7 +23,6 @@ enum class MessagePattern {
     ReadCheckMismatch,
     ReadForeignFile,
     ReadFactoryRecord,
-    ReadOtherAddend,
     ReadRuleBreak,
     ReadForeignValue,
     ReadDone,
@@ -52,6 +51,21 @@ enum class MessagePattern {
     RuleLocked,
     RuleRefused,
     DisallowedValue,
+    FileCauseWriteProtected,
+    FileCauseFull,
+    FileCauseNoRights,
+    FileCauseNotFound,
+    FileAdviceWriteProtected,
+    FileAdviceFull,
+    FileAdviceNoRights,
+    FileAdviceNotFound,
+    ReadConfiguredAddend,
+    ConfiguredAddendWritten,
+    ConfiguredAddendsHeading,
+    ConfiguredAddendLine,
+    AlsoFitsModels,
+    NamedField,
+    DigitLimitInternational,
 };
 
 struct PatternRow {
@@ -62,6 +76,8 @@ struct PatternRow {
 std::span<const MessageRow> MessageRows();
 // The explanations under a message that names only a field or a code.
 std::span<const MessageRow> MessageDetailRows();
+// The explanations that differ where the model sends SMS only.
+std::span<const MessageRow> SmsOnlyDetailRows();
 std::span<const PatternRow> MessagePatternRows();
 
 std::u16string_view PatternText(MessagePattern pattern, MessageLanguage language);

@@ -1,8 +1,10 @@
 #include "common/message_samples.hpp"
 
 #include "common/dialog/framework_texts.hpp"
+#include "common/labels.hpp"
 #include "common/message_rows.hpp"
 #include "common/messages.hpp"
+#include "common/options.hpp"
 
 namespace quorvel {
 namespace {
@@ -72,8 +74,23 @@ std::vector<MessageSample> MessageSamples(MessageLanguage l) {
     samples.push_back({"FrameworkRange", true, FrameworkRangeText(-90, 90, l), {}});
     samples.push_back({"FrameworkTooLong", true, FrameworkTooLongText(31, l), {}});
     add("RangeMessage", RangeMessage(0, 99, l));
-    add("DigitLimitMessage", DigitLimitMessage(15, l));
+    for (const MessageRow& row : SmsOnlyDetailRows()) {
+        add("Message " + std::to_string(static_cast<int>(row.message)) + " SMS only",
+            std::u16string(MessageText(row.message, l)), std::u16string(TextIn(row.texts, l)));
+    }
+    add("Message EmailErrorAt named", std::u16string(MessageText(Message::EmailErrorAt, l)),
+        NamedFieldText(LabelText(Label::SenderEmail, static_cast<int>(l)),
+                       MessageDetail(Message::EmailErrorAt, l), l));
+    add("DigitLimitMessage", DigitLimitMessage(15, l),
+        DigitLimitInternationalNote(
+            32, OptionTexts(OptionTable::DomesticInternational, static_cast<int>(l))[1], l));
     add("FileErrorMessage", FileErrorMessage(kPath, u"Permission denied", l));
+    for (FileCause cause :
+         {FileCause::WriteProtected, FileCause::Full, FileCause::NoRights, FileCause::NotFound}) {
+        add("FileErrorMessage " + std::to_string(static_cast<int>(cause)),
+            FileErrorMessage(FileError{std::u16string(kPath), "", cause}, l),
+            std::u16string(FileErrorAdvice(cause, l)));
+    }
     add("RelativeFolderMessage", RelativeFolderMessage(u"Trail camera", l));
     for (ClockField field : {ClockField::Month, ClockField::Day, ClockField::Hour,
                              ClockField::Minute, ClockField::Second}) {
@@ -93,10 +110,17 @@ std::vector<MessageSample> MessageSamples(MessageLanguage l) {
         add("ReadRefusedMessage " + std::to_string(static_cast<int>(refusal)),
             ReadRefusedMessage(kPath, refusal, u"No such file or directory", l));
     }
-    add("ReadDoneMessage",
-        ReadDoneMessage(kPath, l) + NotInFileNote({u"Date Format", u"Beep Sound", u"Side PIR"}, l));
-    add("OtherAddendRefusedMessage",
-        OtherAddendRefusedMessage(kPath, 0x1234, 0x3A5C, u"MmsCheckAddend", l));
+    add("ReadDoneMessage", ReadDoneMessage(kPath, l) +
+                               NotInFileNote({u"Date Format", u"Beep Sound", u"Side PIR"}, l) +
+                               AlsoFitsNote(u"Quorvel KB1, KB2, KE2, KH2", l));
+    add("ReadRefusedMessage configured addend",
+        ReadRefusedMessage(kPath, ReadRefusal::CheckMismatch, u"", l),
+        ConfiguredAddendReadNote(u"MmsCheckAddend", kConfiguration, l));
+    add("Message MmsGenerated configured addend",
+        std::u16string(MessageText(Message::MmsGenerated, l)),
+        std::u16string(kPath) + u"\n\n" +
+            ConfiguredAddendWrittenNote(u"setup.dat", {u"MmsCheckAddend", 0x1234, 0x3A5C},
+                                        kConfiguration, l));
     for (const RuleSample& rule : RuleSamples()) {
         add(std::string("RuleBreakRefusedMessage ") + rule.name,
             RuleBreakRefusedMessage(kPath, rule.ruleBreak, l));

@@ -7,8 +7,9 @@
 #include <string_view>
 #include <vector>
 
-#include "common/services/clock.hpp"
 #include "common/message_language.hpp"
+#include "common/services/clock.hpp"
+#include "common/services/file_store.hpp"
 
 namespace quorvel {
 
@@ -55,21 +56,46 @@ enum class Message {
     NoBrowser,  // the update link: no browser could be started; the address follows
 };
 
+// A message and the explanation shown under it; the detail is empty when the message says
+// everything itself.
+struct ExplainedMessage {
+    std::u16string text;
+    std::u16string detail;
+};
+
 std::u16string_view MessageText(Message message, MessageLanguage language);
 
 // What is wrong and what is allowed, shown under a message that names only a field or a code
 // ("Smtp Server", "URL Error(0)"); empty for a message that says it itself.
 std::u16string_view MessageDetail(Message message, MessageLanguage language);
+// The same where the model sends SMS only: phone2 and phone3 then take phone numbers alone.
+std::u16string_view SmsOnlyMessageDetail(Message message, MessageLanguage language);
+
+// An explanation that names the field it is about: "Sender Email: The address has no @. ...".
+std::u16string NamedFieldText(std::u16string_view field, std::u16string_view text,
+                              MessageLanguage language);
 
 // "Please enter an integer between %d and %d!" with the bounds filled in.
 std::u16string RangeMessage(int min, int max, MessageLanguage language);
 
 // "The max allowable number of digits phone %d!" with the limit filled in.
 std::u16string DigitLimitMessage(int digits, MessageLanguage language);
+// Under it, for a Domestic number that starts with + or 00: the International format, named as
+// its list shows it (formatText), takes up to digits.
+std::u16string DigitLimitInternationalNote(int digits, std::u16string_view formatText,
+                                           MessageLanguage language);
 
 // A file that could not be written, read or removed: names the file and the system's reason.
+// The command line words its file errors so.
 std::u16string FileErrorMessage(std::u16string_view path, std::u16string_view reason,
                                 MessageLanguage language);
+// The same with the cause in the interface language where it is a common one (a
+// write-protected card, a full card, no rights, a missing folder), else in the system's words.
+std::u16string FileErrorMessage(const FileError& error, MessageLanguage language);
+// Why a file failed, as FileErrorMessage words it.
+std::u16string FileErrorReason(const FileError& error, MessageLanguage language);
+// What the user can do about a file that could not be written; empty for an uncommon cause.
+std::u16string_view FileErrorAdvice(FileCause cause, MessageLanguage language);
 
 // A typed output folder that is not a full path; nothing is written.
 std::u16string RelativeFolderMessage(std::u16string_view folder, MessageLanguage language);
@@ -110,14 +136,29 @@ std::u16string ReadRefusedMessage(std::u16string_view path, ReadRefusal refusal,
 // The editor shows the settings read from the file at path.
 std::u16string ReadDoneMessage(std::u16string_view path, MessageLanguage language);
 
-// Read took nothing from the messaging file at path: its check value carries another addend
-// than the configured one. Damage looks the same, so both are named, and how to read a file of
-// another program that the camera accepts: set the configuration value (MmsCheckAddend,
-// SmtpCheckAddend) to the carried addend and read again.
-std::u16string OtherAddendRefusedMessage(std::u16string_view path, std::uint16_t carried,
-                                         std::uint16_t configured,
-                                         std::u16string_view configurationValue,
-                                         MessageLanguage language);
+// A check addend the program configuration sets in place of the standard one.
+struct ConfiguredAddend {
+    std::u16string_view name;  // MmsCheckAddend, SmtpCheckAddend
+    std::uint16_t value = 0;
+    std::uint16_t standard = 0;
+};
+
+// Under a damaged setup.dat or smtp.dat whose addend the configuration (at location) sets:
+// a file written with the standard addend does not match either. The value is not named: a
+// check value that does not match tells only that the file differs from what was written.
+std::u16string ConfiguredAddendReadNote(std::u16string_view name, std::u16string_view location,
+                                        MessageLanguage language);
+// Under the first messaging file of a run written with a configured addend.
+std::u16string ConfiguredAddendWrittenNote(std::u16string_view fileName,
+                                           const ConfiguredAddend& addend,
+                                           std::u16string_view location, MessageLanguage language);
+// The about box's lines for the configured addends; empty without any.
+std::u16string ConfiguredAddendsText(const std::vector<ConfiguredAddend>& addends,
+                                     MessageLanguage language);
+
+// Added to ReadDoneMessage: the file fits the editors of these models too, which would show
+// other values ("Quorvel KH2"). Empty without any.
+std::u16string AlsoFitsNote(std::u16string_view modelNames, MessageLanguage language);
 
 // A value of a file read back that the model's editor never lets a user make, named as a
 // settings file names its field.

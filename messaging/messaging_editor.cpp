@@ -1,6 +1,7 @@
 #include "messaging/messaging_editor.hpp"
 
 #include "catalogue/model_catalogue.hpp"
+#include "common/files/card_folder.hpp"
 #include "common/services/folder_picker.hpp"
 #include "common/services/message_sink.hpp"
 #include "messaging/sms_remote_hours.hpp"
@@ -82,11 +83,12 @@ bool MessagingEditor::SelectFolder(std::u16string& folder) {
     return true;
 }
 
-// A typed folder that is empty or relative would land wherever the program runs.
-bool MessagingEditor::RefuseTypedFolder(const std::u16string& folder) {
-    const auto typed = CheckTypedFolder(folder, messageLanguage());
-    if (!typed) ShowMessage(messages(), typed.failure());
-    return !typed;
+// A typed folder that is empty or relative would land wherever the program runs, one on a
+// card pulled out in the folder its mount left behind.
+bool MessagingEditor::RefuseFolder(const std::u16string& folder) {
+    const auto usable = CheckEditorFolder(folder, ctx_.cards, messageLanguage());
+    if (!usable) ShowMessage(messages(), usable.failure().message, usable.failure().detail);
+    return !usable;
 }
 
 void MessagingEditor::AddProfileButtons() {
@@ -103,6 +105,27 @@ bool MessagingEditor::OnProfileButton(int id, ProfileEditor& editor) {
         ctx_.profiles->Open(editor);
     }
     return true;
+}
+
+AddendSetting MessagingEditor::AddendOf(MessagingFileKind file) const {
+    return {file.addendSetting, file.standardAddend, ctx_.settings.location};
+}
+
+void MessagingEditor::FollowOutcome(const GenerateOutcome& outcome, MessagingFileKind file) {
+    const ConfiguredAddend addend{file.addendSetting, ctx_.settings.*file.addend,
+                                  file.standardAddend};
+    // Only cameras that expect the configured addend accept the file: said once a run, under
+    // the first file that carries it.
+    if (outcome.result == GenerateOutcome::Result::Written && WritesAddend() &&
+        addend.value != addend.standard && ctx_.app.TakeConfiguredAddendNote()) {
+        ShowMessage(messages(), outcome.message,
+                    outcome.path + u"\n\n" +
+                        ConfiguredAddendWrittenNote(file.fileName, addend, ctx_.settings.location,
+                                                    messageLanguage()));
+        return;
+    }
+    ShowOutcome(messages(), outcome);
+    if (const int field = ControlOfField(outcome.field); field != 0) RequestFocus(field);
 }
 
 EditorContext MessagingEditor::ContextWithFiles(FileStore& files) const {

@@ -5,6 +5,7 @@
 // member, so the steps do not depend on what the members are called; the rules that are an
 // editor's own (layouts, recipients, SMTP Status) stay in the editor.
 
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
@@ -13,8 +14,10 @@
 #include <vector>
 
 #include "catalogue/editor_context.hpp"
+#include "catalogue/model_catalogue.hpp"
 #include "catalogue/profile_actions.hpp"
 #include "common/dialog/dialog_model.hpp"
+#include "common/editor_file_read.hpp"
 #include "common/files/output_path.hpp"
 #include "common/generate_outcome.hpp"
 #include "common/labels.hpp"
@@ -46,10 +49,13 @@ struct CarrierLists {
     bool chineseNamesAfterOpening;
 };
 
-// The file an editor writes and reads, and the program setting that names its addend.
+// The file an editor writes and reads, and its check addend: the configuration value that
+// sets it, the program setting that holds it and the standard one.
 struct MessagingFileKind {
     std::u16string_view fileName;
     std::u16string_view addendSetting;
+    std::uint16_t ProgramSettings::*addend;
+    std::uint16_t standardAddend;
 };
 
 // A text field and the settings member it shows.
@@ -101,6 +107,13 @@ class MessagingEditor : public DialogModel {
     virtual void LayOutForMode() = 0;
     // The chosen carrier's preset in the locked fields, through ShowPreset.
     virtual void ShowPresetPlaceholders() = 0;
+    // The control of a setting named as a settings file names it ("senderEmail"); 0 for none.
+    virtual int ControlOfField(std::string_view field) const = 0;
+    // The other models whose editors read the file too, but as other values, in model order.
+    virtual std::vector<int> OtherModelsReading(std::span<const std::uint8_t> bytes) const = 0;
+    // Whether the file Generate writes now carries the check addend (setup.dat only with
+    // International numbers).
+    virtual bool WritesAddend() const { return true; }
 
     // ----- building -----
     void AddCaption(int id, Label label, ControlKind kind = ControlKind::Static);
@@ -131,15 +144,20 @@ class MessagingEditor : public DialogModel {
 
     // ----- Generate and Read -----
     // Takes the shared lists' choices into the settings (the editor takes its own before),
-    // refuses a typed folder that is empty or relative, and shows what write() ended with.
+    // refuses a typed folder that is empty or relative or on a card pulled out, and shows
+    // what write() ended with: a refusal puts the focus on the field it names; the first file
+    // of a run written with a configured check addend says so under its message.
     template <typename Settings, typename Write>
-    void Generate(Settings& settings, const MessagingFields<Settings>& fields, Write write);
-    // The folder's file shown as if the user had chosen and typed its values: the mode first
-    // (it empties the texts), the carrier, the hour, the pictures, then chooseLists(read) for
-    // the editor's own lists, then the texts in the window's order. A text the field rules
-    // leave locked (an SMS-only send choice locks the connection texts and the e-mail) takes
-    // its value directly, so Generate writes what the file holds. The folder, which the file
-    // does not hold, stays. A typed folder that Generate refuses is refused here too.
+    void Generate(Settings& settings, const MessagingFields<Settings>& fields,
+                  MessagingFileKind file, Write write);
+    // The folder's file, found in any letter case of its name, shown as if the user had chosen
+    // and typed its values: the mode first (it empties the texts), the carrier, the hour, the
+    // pictures, then chooseLists(read) for the editor's own lists, then the texts in the
+    // window's order. A text the field rules leave locked (an SMS-only send choice locks the
+    // connection texts and the e-mail) takes its value directly, so Generate writes what the
+    // file holds. The folder, which the file does not hold, stays. A typed folder that
+    // Generate refuses is refused here too. The message names the other models whose editors
+    // would read the file as other values.
     template <typename Settings, typename Reader, typename ChooseLists>
     void Read(Settings& settings, const MessagingFields<Settings>& fields, MessagingFileKind file,
               Reader reader, ChooseLists chooseLists);
@@ -162,12 +180,18 @@ class MessagingEditor : public DialogModel {
                   std::u16string_view note, Reader reader, ChooseLists chooseLists);
 
   private:
+    AddendSetting AddendOf(MessagingFileKind file) const;
+    // After a refusal, the focus on the field it names; after a write, the note of a configured
+    // addend the first time in the run.
+    void FollowOutcome(const GenerateOutcome& outcome, MessagingFileKind file);
     bool ChineseOperatorNames(bool opening) const;
     void FillAutoLists(bool chineseNames);
     void FillManualLists();
-    bool RefuseTypedFolder(const std::u16string& folder);
+    bool RefuseFolder(const std::u16string& folder);
     template <typename Settings>
     void TakeListChoices(Settings& settings, const MessagingFields<Settings>& fields);
+    template <typename Settings>
+    void ClearReadFields(const MessagingFields<Settings>& fields, const Settings& read);
     template <typename Settings>
     void ShowReadChoices(const MessagingFields<Settings>& fields, const Settings& read);
     template <typename Settings>
@@ -214,10 +238,10 @@ void MessagingEditor::TakeListChoices(Settings& settings, const MessagingFields<
 
 template <typename Settings, typename Write>
 void MessagingEditor::Generate(Settings& settings, const MessagingFields<Settings>& fields,
-                               Write write) {
+                               MessagingFileKind file, Write write) {
     TakeListChoices(settings, fields);
-    if (RefuseTypedFolder(settings.*fields.outputFolder)) return;
-    ShowOutcome(messages(), write());
+    if (RefuseFolder(settings.*fields.outputFolder)) return;
+    FollowOutcome(write(), file);
 }
 
 template <typename Settings, typename Write>
@@ -227,6 +251,7 @@ bool MessagingEditor::MakeFile(Settings& settings, const MessagingFields<Setting
     const GenerateOutcome outcome = write();
     if (outcome.result == GenerateOutcome::Result::Written) return true;
     ShowOutcome(messages(), outcome);
+    if (const int field = ControlOfField(outcome.field); field != 0) RequestFocus(field);
     return false;
 }
 
@@ -235,7 +260,7 @@ bool MessagingEditor::ShowFile(Settings& settings, const MessagingFields<Setting
                                MessagingFileKind file, const Bytes& bytes, std::u16string_view path,
                                std::u16string_view note, Reader reader, ChooseLists chooseLists) {
     return ShowMessagingFile(
-        bytes, messages(), path, file.addendSetting, messageLanguage(), reader,
+        bytes, messages(), path, AddendOf(file), messageLanguage(), reader,
         [&](const Settings& read) {
             ShowReadChoices(fields, read);
             chooseLists(read);
@@ -248,18 +273,39 @@ template <typename Settings, typename Reader, typename ChooseLists>
 void MessagingEditor::Read(Settings& settings, const MessagingFields<Settings>& fields,
                            MessagingFileKind file, Reader reader, ChooseLists chooseLists) {
     const std::u16string folder = settings.*fields.outputFolder;
-    if (RefuseTypedFolder(folder)) return;
-    ReadMessagingFile(ctx_.files, messages(), OutputPath(folder, file.fileName), file.addendSetting,
-                      messageLanguage(), reader, [&](const Settings& read) {
-                          ShowReadChoices(fields, read);
-                          chooseLists(read);
-                          ShowReadTexts(settings, fields, read);
-                      });
+    if (RefuseFolder(folder)) return;
+    const std::u16string path = ctx_.files.FindIgnoringCase(OutputPath(folder, file.fileName));
+    const auto bytes = ReadEditorFile(ctx_.files, messages(), path, messageLanguage());
+    if (!bytes) return;
+    ShowMessagingFile(
+        *bytes, messages(), path, AddendOf(file), messageLanguage(), reader,
+        [&](const Settings& read) {
+            ShowReadChoices(fields, read);
+            chooseLists(read);
+            ShowReadTexts(settings, fields, read);
+        },
+        {},
+        [&] {
+            return AlsoFitsNote(ModelNamesText(OtherModelsReading(*bytes)), messageLanguage());
+        });
+}
+
+// Choosing the lists reads the controls; what they hold then must not raise a message about a
+// field that Read is about to fill (an emptied pictures field, a phone1 over its limit): the
+// pictures field shows the file's value, the texts nothing until they are typed.
+template <typename Settings>
+void MessagingEditor::ClearReadFields(const MessagingFields<Settings>& fields,
+                                      const Settings& read) {
+    SetText(controls_.picturesEdit, FromUtf8(std::to_string(read.*fields.picturesPerDay)));
+    for (const auto texts : {fields.connectionTexts, fields.emptiedTexts, fields.keptTexts}) {
+        for (const EditedText<Settings>& text : texts) SetText(text.edit, std::u16string());
+    }
 }
 
 template <typename Settings>
 void MessagingEditor::ShowReadChoices(const MessagingFields<Settings>& fields,
                                       const Settings& read) {
+    ClearReadFields(fields, read);
     const MessagingMode mode = read.*fields.mode;
     UserChooses(controls_.modeList, static_cast<int>(mode));
     if (mode != MessagingMode::Manual) {

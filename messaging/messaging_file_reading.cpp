@@ -2,21 +2,23 @@
 
 namespace quorvel {
 
-std::optional<std::u16string> ReadRefusalText(const MessagingFileVerdict& verdict,
-                                              std::u16string_view path,
-                                              std::u16string_view configurationValue,
-                                              MessageLanguage language) {
+std::optional<ExplainedMessage> ReadRefusalText(const MessagingFileVerdict& verdict,
+                                                std::u16string_view path,
+                                                const AddendSetting& addend,
+                                                MessageLanguage language) {
     if (verdict) return std::nullopt;
     if (verdict.problem == ReadReason::RuleBroken) {
-        return RuleBreakRefusedMessage(path, *verdict.ruleBreak, language);
+        return ExplainedMessage{RuleBreakRefusedMessage(path, *verdict.ruleBreak, language), {}};
     }
-    // Without an addend (MMS with Domestic numbers) nothing but damage explains a check value
-    // that does not match.
-    if (verdict.problem == ReadReason::CheckMismatch && verdict.expectedAddend != 0) {
-        return OtherAddendRefusedMessage(path, verdict.container.carriedAddend,
-                                         verdict.expectedAddend, configurationValue, language);
+    ExplainedMessage refusal{ReadRefusedMessage(path, RefusalOf(verdict.problem), u"", language),
+                             {}};
+    // Without an addend (MMS with Domestic numbers) the configuration plays no part.
+    const bool configured =
+        verdict.expectedAddend != 0 && verdict.expectedAddend != addend.standard;
+    if (verdict.problem == ReadReason::CheckMismatch && configured) {
+        refusal.detail = ConfiguredAddendReadNote(addend.name, addend.location, language);
     }
-    return ReadRefusedMessage(path, RefusalOf(verdict.problem), u"", language);
+    return refusal;
 }
 
 }  // namespace quorvel

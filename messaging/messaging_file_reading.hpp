@@ -56,12 +56,21 @@ struct MessagingFileReading : MessagingFileVerdict {
     Decoded decoded{};  // from OtherModel on: the settings read (the output folder is not)
 };
 
+// The check addend of a file kind as the program configuration gives it.
+struct AddendSetting {
+    std::u16string_view name;  // the configuration value: MmsCheckAddend, SmtpCheckAddend
+    std::uint16_t standard = 0;
+    std::u16string_view location;  // where the configuration lives
+};
+
 // Why Read takes nothing from the file at path, as the editor shows it; nothing when the file
-// was read. configurationValue names where the addend is set (MmsCheckAddend ...).
-std::optional<std::u16string> ReadRefusalText(const MessagingFileVerdict& verdict,
-                                              std::u16string_view path,
-                                              std::u16string_view configurationValue,
-                                              MessageLanguage language);
+// was read. A check value that does not match is damage: nothing in it tells another addend
+// from a damaged byte, so no addend is named. Only where the configuration replaces the
+// standard addend does the explanation say so, and where.
+std::optional<ExplainedMessage> ReadRefusalText(const MessagingFileVerdict& verdict,
+                                                std::u16string_view path,
+                                                const AddendSetting& addend,
+                                                MessageLanguage language);
 
 // The steps in their order. Kind gives what differs between the file kinds:
 //   std::uint16_t ExpectedAddend(const PlainRecords&) const

@@ -6,6 +6,7 @@
 
 #include "catalogue/model_catalogue.hpp"
 #include "catalogue/program_settings.hpp"
+#include "common/files/card_folder.hpp"
 #include "common/labels.hpp"
 #include "common/messages.hpp"
 #include "common/options.hpp"
@@ -92,7 +93,19 @@ constexpr PresetField<MmsPreset> kPresetFields[] = {
     {kMmsAccountEdit, &MmsPreset::account}, {kMmsPasswordEdit, &MmsPreset::password},
 };
 
-constexpr MessagingFileKind kMmsFile{kMmsFileName, kMmsAddendSettingText};
+constexpr MessagingFileKind kMmsFile{kMmsFileName, kMmsAddendSettingText,
+                                     &ProgramSettings::mmsAddend, kDefaultMmsAddend};
+
+// The fields a refusal of Generate can name, as a settings file names them.
+struct NamedField {
+    std::string_view name;
+    int id;
+};
+constexpr NamedField kRefusableFields[] = {
+    {"phone1", kMmsPhone1Edit},   {"phone2", kMmsPhone2Edit}, {"phone3", kMmsPhone3Edit},
+    {"email", kMmsEmailEdit},     {"url", kMmsUrlEdit},       {"apn", kMmsApnEdit},
+    {"gateway", kMmsGatewayEdit}, {"port", kMmsPortEdit},     {"operatorIndex", kMmsOperatorList},
+};
 
 }  // namespace
 
@@ -108,6 +121,7 @@ MmsEditor::MmsEditor(const EditorContext& ctx, MmsEditorClass editorClass)
           CarrierLists{CountryListKind::Mms, MmsOperatorNames, true}),
       variant_(MmsEditorVariantOf(editorClass)),
       model_(ctx.app.modelIndex()) {
+    settings_.outputFolder = EditorStartFolder(ctx.cards);
     AddControls();
     AddBindings();
     SetDefaultButton(kIdOk);
@@ -374,10 +388,25 @@ void MmsEditor::TakeOwnLists() {
 
 void MmsEditor::OnGenerate() {
     TakeOwnLists();
-    Generate(settings_, kFields, [this] {
+    Generate(settings_, kFields, kMmsFile, [this] {
         return GenerateMmsFile(context(), settings_, variant_.variant, model_,
                                settings_.outputFolder);
     });
+}
+
+int MmsEditor::ControlOfField(std::string_view field) const {
+    for (const NamedField& named : kRefusableFields) {
+        if (named.name == field) return named.id;
+    }
+    return 0;
+}
+
+std::vector<int> MmsEditor::OtherModelsReading(std::span<const std::uint8_t> bytes) const {
+    return OtherMmsModelsReading(bytes, model_, context().settings.mmsAddend);
+}
+
+bool MmsEditor::WritesAddend() const {
+    return settings_.phoneFormat == PhoneFormat::International;
 }
 
 MessagingFileReading<DecodedMmsRecords> MmsEditor::ReadBytes(

@@ -34,6 +34,10 @@ class MmsEditor : public MessagingEditor, public ProfileEditor {
     // The connection-type list and the layout of the mode, or the SMS-only layout.
     void LayOutForMode() override;
     void ShowPresetPlaceholders() override;
+    int ControlOfField(std::string_view field) const override;
+    std::vector<int> OtherModelsReading(std::span<const std::uint8_t> bytes) const override;
+    // Only International numbers carry the addend.
+    bool WritesAddend() const override;
 
   private:
     enum class Layout { Auto, Manual, SmsOnly };

@@ -17,13 +17,29 @@ namespace quorvel {
 GenerateOutcome GenerateMmsFile(const EditorContext& ctx, const MmsSettings& settings,
                                 MmsVariant variant, int model, std::u16string_view folder) {
     const MessageLanguage language = ctx.app.messageLanguage();
-    auto refuse = [language](Message message) {
-        return RefusedOutcome(std::u16string(MessageText(message, language)),
-                              std::u16string(MessageDetail(message, language)));
+    const bool smsOnly = IsSmsOnly(variant, model, settings.sendPosition);
+    // A refusal names the field it is about, so that the editor can put the focus there; the
+    // one e-mail address is named in the explanation as well, which speaks of "the address".
+    auto refuse = [&](Message message) {
+        std::u16string detail(smsOnly ? SmsOnlyMessageDetail(message, language)
+                                      : MessageDetail(message, language));
+        if (message == Message::EmailErrorAt || message == Message::EmailErrorDot) {
+            detail = NamedFieldText(LabelText(Label::Email, static_cast<int>(language)), detail,
+                                    language);
+        }
+        std::string field;
+        if (message != Message::ChoiceOutsideList) {
+            field = MmsRefusedField(message, settings, variant, model);
+        }
+        return RefusedOutcome(std::u16string(MessageText(message, language)), std::move(detail),
+                              std::move(field));
     };
-    // The editor already refuses a longer phone1 while it reads its fields.
+    // A phone1 over the digit limit never reaches the card. The editor clears one as it is
+    // typed, but not when a later change of the phone format lowers the limit (International
+    // takes 32 digits, Domestic 11 or 12), and a settings file of the command line is never
+    // typed. It is refused before the other checks, as the editor reports it before them.
     if (const auto digits = CheckPhoneDigits(settings, model, language); !digits) {
-        return RefusedOutcome(digits.failure());
+        return RefusedOutcome(digits.failure().text, digits.failure().detail, "phone1");
     }
     // The editor never keeps phone2 or phone3 without the recipient that unlocks it; a
     // settings file of the command line is held to the same.

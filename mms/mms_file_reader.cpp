@@ -1,5 +1,6 @@
 #include "mms/mms_file_reader.hpp"
 
+#include "common/fields_shown_alike.hpp"
 #include "mms/mms_fields.hpp"
 #include "mms/mms_file_rules.hpp"
 #include "mms/mms_preset_step.hpp"
@@ -49,6 +50,26 @@ struct MmsFileKind {
 MessagingFileReading<DecodedMmsRecords> ReadMmsFile(std::span<const std::uint8_t> file, int model,
                                                     std::uint16_t configuredAddend) {
     return ReadMessagingFileBytes(file, MmsFileKind{model, configuredAddend});
+}
+
+// Every model decodes the same settings from the record; the MMS Send lists tell them apart
+// ("SMS" in one is "QVGA" in another), so choices are compared by their option texts.
+std::vector<int> OtherMmsModelsReading(std::span<const std::uint8_t> file, int model,
+                                       std::uint16_t configuredAddend) {
+    const auto own = ReadMmsFile(file, model, configuredAddend);
+    if (!own) return {};
+    const std::vector<MmsFieldDescription> ownFields = MmsFieldsOf(model);
+    const EditorReading<MmsSettings> mine{&ownFields, own.decoded.settings, MmsSettings{}};
+    std::vector<int> others;
+    for (int other = 1; other <= kModelCount; ++other) {
+        if (other == model || !IsMmsAvailable(other)) continue;
+        const auto read = ReadMmsFile(file, other, configuredAddend);
+        if (!read) continue;
+        const std::vector<MmsFieldDescription> fields = MmsFieldsOf(other);
+        const EditorReading<MmsSettings> theirs{&fields, read.decoded.settings, MmsSettings{}};
+        if (!ShowAlike(mine, theirs, ChoiceComparison::ByOptionText)) others.push_back(other);
+    }
+    return others;
 }
 
 }  // namespace quorvel

@@ -24,9 +24,10 @@ ValueRuleBreak TextBreak(std::string field, const std::u16string& value, Rule ru
     return ValueRuleBreak{.field = std::move(field), .rule = rule, .value = value, .text = true};
 }
 
-// The field whose value a check of Generate refuses. phone2 and phone3 share their message:
-// with phone3 emptied, a refusal that stays is phone2's.
-std::string RefusedField(Message refusal, const MmsSettings& s, MmsVariant variant, int model) {
+}  // namespace
+
+// phone2 and phone3 share their message: with phone3 emptied, a refusal that stays is phone2's.
+std::string MmsRefusedField(Message refusal, const MmsSettings& s, MmsVariant variant, int model) {
     switch (refusal) {
         case Message::PhoneError02:
             return "phone2";
@@ -60,8 +61,6 @@ std::string RefusedField(Message refusal, const MmsSettings& s, MmsVariant varia
     return "phone1";  // its own errors, and phone1 and email both empty
 }
 
-}  // namespace
-
 std::optional<ValueRuleBreak> LockedMmsRecipient(const MmsSettings& s) {
     if (!s.phone2.empty() && !Unlocks(s.phone1) && !Unlocks(s.email)) {
         ValueRuleBreak found = TextBreak("phone2", s.phone2, Rule::Locked);
@@ -89,13 +88,13 @@ std::optional<ValueRuleBreak> MmsRuleBreak(const MmsSettings& s, int model) {
     if (auto found = LockedMmsRecipient(s)) return found;
     const MmsVariant variant = MmsVariantOf(MmsEditorFor(model));
     if (const auto refusal = FirstFailedMmsCheck(s, variant, model)) {
-        return RefusedValue(MmsFieldsOf(model), s, RefusedField(*refusal, s, variant, model),
+        return RefusedValue(MmsFieldsOf(model), s, MmsRefusedField(*refusal, s, variant, model),
                             *refusal);
     }
     // Auto mode's preset texts do not matter here: the check looks at phone1 and the hour.
     if (const auto remote = CheckMmsRemoteControl(s); !remote) {
         const Message refusal = remote.failure();
-        return RefusedValue(MmsFieldsOf(model), s, RefusedField(refusal, s, variant, model),
+        return RefusedValue(MmsFieldsOf(model), s, MmsRefusedField(refusal, s, variant, model),
                             refusal);
     }
     return std::nullopt;

@@ -62,11 +62,23 @@ int PhoneDigitLimit(PhoneFormat format, int model) {
     return Contains(kElevenDigitModels, model) ? 11 : 12;
 }
 
-Outcome<Done, std::u16string> CheckPhoneDigits(const MmsSettings& settings, int model,
-                                               MessageLanguage language) {
+Outcome<Done, ExplainedMessage> CheckPhoneDigits(const MmsSettings& settings, int model,
+                                                 MessageLanguage language) {
     const int limit = PhoneDigitLimit(settings.phoneFormat, model);
-    if (static_cast<int>(settings.phone1.size()) <= limit) return {};
-    return Failed{DigitLimitMessage(limit, language)};
+    const std::u16string_view phone1 = settings.phone1;
+    if (static_cast<int>(phone1.size()) <= limit) return {};
+    ExplainedMessage refusal{DigitLimitMessage(limit, language), {}};
+    // A number typed with its country code needs the International format, which the message
+    // itself does not name.
+    const bool international = phone1.starts_with(u"+") || phone1.starts_with(u"00");
+    if (settings.phoneFormat == PhoneFormat::Domestic && international) {
+        const auto formats =
+            OptionTexts(OptionTable::DomesticInternational, static_cast<int>(language));
+        refusal.detail = DigitLimitInternationalNote(
+            kInternationalDigits, formats[static_cast<std::size_t>(PhoneFormat::International)],
+            language);
+    }
+    return Failed{std::move(refusal)};
 }
 
 }  // namespace quorvel

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "common/message_language.hpp"
+#include "common/messages.hpp"
 #include "common/options.hpp"
 #include "common/outcome.hpp"
 #include "mms/mms_settings.hpp"
@@ -26,8 +27,9 @@ bool IsSmsOnly(MmsVariant variant, int model, int sendPosition);
 // of the generic variant (and the models without MMS editor), 12 on the models of the KB variant.
 int PhoneDigitLimit(PhoneFormat format, int model);
 
-// Passes a phone1 that fits that limit; refuses a longer one with the message.
-Outcome<Done, std::u16string> CheckPhoneDigits(const MmsSettings& settings, int model,
-                                               MessageLanguage language);
+// Passes a phone1 that fits that limit; refuses a longer one with the message, and under a
+// Domestic number typed with + or 00 the International format that takes it.
+Outcome<Done, ExplainedMessage> CheckPhoneDigits(const MmsSettings& settings, int model,
+                                                 MessageLanguage language);
 
 }  // namespace quorvel

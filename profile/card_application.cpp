@@ -43,8 +43,7 @@ CardApplication NotWritten(const std::u16string& cardFolder, int language,
         ProfileMessage(untouched ? ProfileText::NothingWritten : ProfileText::NotAllWritten,
                        language, cardFolder) +
         u"\n" + ProfileMessage(ProfileText::FileNotWritten, language, fileName) + u" " +
-        FileErrorMessage(failure.error.path, FromUtf8(failure.error.reason),
-                         MessageLanguageOf(language));
+        FileErrorMessage(failure.error, MessageLanguageOf(language));
     if (!untouched) {
         std::u16string paths;
         for (const std::u16string& path : failure.newContentsKept) paths += u"\n" + path;
@@ -72,7 +71,10 @@ CardApplication ApplyProfileToCard(const std::u16string& profilePath,
                                    const std::u16string& cardFolder, const ProgramSettings& program,
                                    const ClockSource& clock, FileStore& disk, int languageIndex) {
     const ReadOutcome text = disk.ReadFile(profilePath);
-    if (!text) return Unusable(profilePath, languageIndex, FromUtf8(text.failure().reason));
+    if (!text) {
+        return Unusable(profilePath, languageIndex,
+                        FileErrorReason(text.failure(), MessageLanguageOf(languageIndex)));
+    }
     const auto read = ReadSettings(
         std::string_view(reinterpret_cast<const char*>(text.value().data()), text.value().size()),
         ToUtf8(profilePath), program.defaultWirelessPassword);

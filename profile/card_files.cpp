@@ -5,25 +5,13 @@
 #include <iterator>
 
 #include "camera/menu_record.hpp"
+#include "common/files/file_name_case.hpp"
 #include "mms/mms_file.hpp"
 #include "smtp/smtp_file.hpp"
 
 namespace quorvel {
 
 namespace fs = std::filesystem;
-
-namespace {
-
-char16_t FoldAscii(char16_t c) {
-    return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c - u'A' + u'a') : c;
-}
-
-bool SameIgnoringAsciiCase(std::u16string_view a, std::u16string_view b) {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
-                      [](char16_t x, char16_t y) { return FoldAscii(x) == FoldAscii(y); });
-}
-
-}  // namespace
 
 std::u16string_view CardFileName(CardFileKind kind) {
     switch (kind) {
@@ -39,7 +27,7 @@ std::u16string_view CardFileName(CardFileKind kind) {
 
 std::optional<CardFileKind> CardFileKindOf(std::u16string_view fileName) {
     for (CardFileKind kind : {CardFileKind::Menu, CardFileKind::Mms, CardFileKind::Smtp}) {
-        if (SameIgnoringAsciiCase(fileName, CardFileName(kind))) return kind;
+        if (SameFileNameIgnoringCase(fileName, CardFileName(kind))) return kind;
     }
     return std::nullopt;
 }

@@ -47,7 +47,7 @@ std::vector<SectionOutcome> StageRequestedFiles(const GenerationRequest& request
                                                 const ProgramSettings& program,
                                                 const ClockSource& clock,
                                                 const std::u16string& folder, StagedFiles& staged) {
-    const AppState app = request.App();
+    AppState app = request.App();
     NoMessages messages;
     NoFolderPicker folders;
     CapturedClock captured;

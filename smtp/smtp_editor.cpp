@@ -5,6 +5,7 @@
 
 #include "catalogue/model_catalogue.hpp"
 #include "catalogue/program_settings.hpp"
+#include "common/files/card_folder.hpp"
 #include "common/labels.hpp"
 #include "common/options.hpp"
 #include "messaging/carrier_database.hpp"
@@ -38,7 +39,8 @@ constexpr PresetField<GprsPreset> kPresetFields[] = {
     {kSmtpGprsPasswordEdit, &GprsPreset::password},
 };
 
-constexpr MessagingFileKind kSmtpFile{kSmtpFileName, kSmtpAddendSettingText};
+constexpr MessagingFileKind kSmtpFile{kSmtpFileName, kSmtpAddendSettingText,
+                                      &ProgramSettings::smtpAddend, kDefaultSmtpAddend};
 
 }  // namespace
 
@@ -63,6 +65,7 @@ SmtpEditor::SmtpEditor(const EditorContext& ctx, SmtpEditorClass editorClass)
               .connectionTexts = kGprsTexts,
               .emptiedTexts = kAccountTexts,
               .keptTexts = phoneText_} {
+    values_.outputFolder = EditorStartFolder(ctx.cards);
     AddControls();
     AddBindings();
     if (variant_.statusList != 0) {
@@ -216,9 +219,32 @@ void SmtpEditor::OnClicked(int id) {
 // The lists are read here; the texts are the values as the last read left them.
 void SmtpEditor::OnGenerate() {
     if (variant_.statusList != 0) values_.smtpStatus = Selection(variant_.statusList);
-    Generate(values_, fields_, [this] {
+    Generate(values_, fields_, kSmtpFile, [this] {
         return GenerateSmtpFile(context(), values_, variant_.editorClass, values_.outputFolder);
     });
+}
+
+int SmtpEditor::ControlOfField(std::string_view field) const {
+    // clang-format off
+    const std::pair<std::string_view, int> named[] = {
+        {"apn",            kSmtpApnEdit},
+        {"smtpServer",     kSmtpServerEdit},
+        {"smtpPort",       kSmtpPortEdit},
+        {"senderEmail",    kSmtpSenderEmailEdit},
+        {"senderPassword", kSmtpSenderPasswordEdit},
+        {"recipientEmail", kSmtpRecipientEdit},
+        {"phoneNumber",    variant_.phoneEdit},
+        {"operatorPosition", kSmtpOperatorList},
+    };
+    // clang-format on
+    for (const auto& [name, id] : named) {
+        if (name == field) return id;
+    }
+    return 0;
+}
+
+std::vector<int> SmtpEditor::OtherModelsReading(std::span<const std::uint8_t> bytes) const {
+    return OtherSmtpModelsReading(bytes, context().app.modelIndex(), context().settings.smtpAddend);
 }
 
 MessagingFileReading<DecodedSmtpRecords> SmtpEditor::ReadBytes(

@@ -37,6 +37,8 @@ class SmtpEditor : public MessagingEditor, public ProfileEditor {
     // The GPRS edits are locked in Auto mode.
     void LayOutForMode() override;
     void ShowPresetPlaceholders() override;
+    int ControlOfField(std::string_view field) const override;
+    std::vector<int> OtherModelsReading(std::span<const std::uint8_t> bytes) const override;
 
   private:
     void AddControls();

@@ -8,11 +8,9 @@
 
 namespace quorvel {
 
-namespace {
-
-// The field whose value a check of Generate refuses. The two addresses share their messages,
-// and the sender is checked first: with a good recipient, a refusal that stays is the sender's.
-std::string RefusedField(Message refusal, const SmtpSettings& s, SmtpEditorClass editorClass) {
+// The two addresses share their messages, and the sender is checked first: with a good recipient, a
+// refusal that stays is the sender's.
+std::string SmtpRefusedField(Message refusal, const SmtpSettings& s, SmtpEditorClass editorClass) {
     switch (refusal) {
         case Message::GprsApn:
             return "apn";
@@ -38,13 +36,11 @@ std::string RefusedField(Message refusal, const SmtpSettings& s, SmtpEditorClass
     return "phoneNumber";
 }
 
-}  // namespace
-
 std::optional<ValueRuleBreak> SmtpRuleBreak(const SmtpSettings& s, SmtpEditorClass editorClass) {
     const auto fields = SmtpFieldsOf(editorClass);
     if (auto found = FirstValueOutsideDescriptions(fields, s)) return found;
     if (const auto refusal = FirstFailedSmtpCheck(s, editorClass)) {
-        return RefusedValue(fields, s, RefusedField(*refusal, s, editorClass), *refusal);
+        return RefusedValue(fields, s, SmtpRefusedField(*refusal, s, editorClass), *refusal);
     }
     return std::nullopt;
 }

@@ -118,8 +118,9 @@ void DialogModel::SetSelection(int id, int index) {
     if (index >= 0 && index < static_cast<int>(c.items.size())) c.selection = index;
 }
 
-void DialogModel::Fail(int id, std::u16string_view text, bool framework) {
-    messages_.Show(framework ? MessageKind::Framework : MessageKind::Brand, text, {});
+void DialogModel::Fail(int id, std::u16string_view text, bool framework,
+                       std::u16string_view detail) {
+    messages_.Show(framework ? MessageKind::Framework : MessageKind::Brand, text, detail);
     RequestFocus(id);
 }
 
@@ -152,7 +153,7 @@ bool DialogModel::ReadBinding(const Binding& binding) {
     }
     for (const BindingCheck& check : binding.checks) {
         if (const auto checked = check(); !checked) {
-            Fail(binding.id, checked.failure(), false);
+            Fail(binding.id, checked.failure().text, false, checked.failure().detail);
             return false;
         }
     }

@@ -12,6 +12,7 @@
 
 #include "common/dialog/control.hpp"
 #include "common/message_language.hpp"
+#include "common/messages.hpp"
 #include "common/outcome.hpp"
 
 namespace quorvel {
@@ -34,8 +35,8 @@ struct IntRange {
 };
 
 // An extra check that runs right after its binding is read: it passes, or refuses with the
-// message to show.
-using BindingCheck = std::function<Outcome<Done, std::u16string>()>;
+// message to show and the explanation under it.
+using BindingCheck = std::function<Outcome<Done, ExplainedMessage>()>;
 
 class DialogModel {
   public:
@@ -139,7 +140,7 @@ class DialogModel {
     };
 
     bool ReadBinding(const Binding& binding);
-    void Fail(int id, std::u16string_view text, bool framework);
+    void Fail(int id, std::u16string_view text, bool framework, std::u16string_view detail = {});
     Binding* FindBinding(int id);
 
     MessageSink& messages_;

@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "common/files/file_handle.hpp"
+#include "common/files/file_name_case.hpp"
 #include "common/hex_text.hpp"
 
 namespace quorvel {
@@ -15,8 +16,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-Failed<FileError> Failure(const std::u16string& path, std::string reason) {
-    return Failed{FileError{path, std::move(reason)}};
+Failed<FileError> Failure(const std::u16string& path, SystemFault fault) {
+    return Failed{FileError{path, std::move(fault.reason), fault.cause}};
 }
 
 fs::path FsPath(const std::u16string& path) {
@@ -72,14 +73,16 @@ FileOutcome DiskFileStore::WriteFile(const std::u16string& path,
         created = file.CreateNew(FsPath(temporary));
         if (created || created.failure() != std::errc::file_exists) break;
     }
-    if (!created) return Failure(path, created.failure().message());
+    if (!created) {
+        return Failure(path, {created.failure().message(), CauseOf(created.failure())});
+    }
 
     // Until the rename a failure removes the temporary file, so the target stays as it was.
-    auto abandon = [&](std::string reason) {
+    auto abandon = [&](SystemFault fault) {
         file.Close();
         std::error_code ignored;
         fs::remove(FsPath(temporary), ignored);
-        return Failure(path, std::move(reason));
+        return Failure(path, std::move(fault));
     };
 
     if (keep) {
@@ -121,6 +124,25 @@ FileOutcome DiskFileStore::RemoveFile(const std::u16string& path) {
         return Failure(path, removed.failure());
     }
     return {};
+}
+
+// Of several names that match, the first in order, so that every look finds the same file.
+std::u16string DiskFileStore::FindIgnoringCase(const std::u16string& path) {
+    const fs::path target = FsPath(path);
+    std::error_code ec;
+    if (fs::exists(fs::symlink_status(target, ec))) return path;
+    const std::u16string name = target.filename().u16string();
+    if (name.empty() || !path.ends_with(name)) return path;
+    std::optional<std::u16string> found;
+    for (fs::directory_iterator entry(FolderOf(target), ec), end; !ec && entry != end;
+         entry.increment(ec)) {
+        std::u16string candidate = entry->path().filename().u16string();
+        if (SameFileNameIgnoringCase(candidate, name) && (!found || candidate < *found)) {
+            found = std::move(candidate);
+        }
+    }
+    if (!found) return path;
+    return path.substr(0, path.size() - name.size()) + *found;
 }
 
 }  // namespace quorvel

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 
+#include "common/files/file_handle.hpp"
 #include "common/services/file_store.hpp"
 
 namespace quorvel {
@@ -22,6 +23,7 @@ class DiskFileStore : public FileStore {
     FileOutcome WriteFile(const std::u16string& path, std::span<const std::uint8_t> bytes) override;
     ReadOutcome ReadFile(const std::u16string& path) override;
     FileOutcome RemoveFile(const std::u16string& path) override;
+    std::u16string FindIgnoringCase(const std::u16string& path) override;
 
     // How many fresh names WriteFile tries before it gives up: each is taken only when
     // nothing stands under it yet.
@@ -31,9 +33,9 @@ class DiskFileStore : public FileStore {
     // The temporary file for path at the given attempt (0, 1, ...): the target's name with
     // a random part, in the target's folder.
     virtual std::u16string TemporaryPathFor(const std::u16string& path, int attempt);
-    // Test seam: a reason returned here makes the step fail with that reason instead of
-    // running. The real store never injects anything.
-    virtual std::optional<std::string> InjectedFault(FileStep /*step*/,
+    // Test seam: a fault returned here makes the step fail with it instead of running. The
+    // real store never injects anything.
+    virtual std::optional<SystemFault> InjectedFault(FileStep /*step*/,
                                                      const std::u16string& /*path*/) {
         return std::nullopt;
     }

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <cerrno>
 #include <cstring>
+#include <optional>
 
 #if defined(_WIN32)
 #include <io.h>
@@ -18,12 +19,14 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string SystemReason() {
-    return std::strerror(errno);
+// Read at once after the failing call, before anything else can change errno.
+SystemFault LastSystemFault() {
+    const int number = errno;
+    return {std::strerror(number), CauseOfErrorNumber(number)};
 }
 
-std::string ReasonOf(std::errc code) {
-    return std::make_error_code(code).message();
+SystemFault FaultOf(std::errc code) {
+    return {std::make_error_code(code).message(), CauseOfErrorNumber(static_cast<int>(code))};
 }
 
 #if defined(_WIN32)
@@ -46,8 +49,27 @@ int SyncFile(int fd) {
 int CloseFile(int fd) {
     return _close(fd);
 }
-std::string WindowsReason(DWORD code) {
-    return std::system_category().message(static_cast<int>(code));
+// The system's own codes where the C library would blur them: a write-protected medium
+// reaches errno as a mere EACCES.
+std::optional<FileCause> CauseOfWindowsError(DWORD code) {
+    switch (code) {
+        case ERROR_WRITE_PROTECT:
+            return FileCause::WriteProtected;
+        case ERROR_DISK_FULL:
+        case ERROR_HANDLE_DISK_FULL:
+            return FileCause::Full;
+        case ERROR_ACCESS_DENIED:
+            return FileCause::NoRights;
+        case ERROR_FILE_NOT_FOUND:
+        case ERROR_PATH_NOT_FOUND:
+            return FileCause::NotFound;
+        default:
+            return std::nullopt;
+    }
+}
+SystemFault WindowsFault(DWORD code) {
+    return {std::system_category().message(static_cast<int>(code)),
+            CauseOfWindowsError(code).value_or(FileCause::Other)};
 }
 #else
 #if !defined(O_NOFOLLOW)
@@ -78,6 +100,35 @@ constexpr fs::perms kAnyWrite =
 
 }  // namespace
 
+FileCause CauseOfErrorNumber(int errorNumber) {
+    switch (errorNumber) {
+        case EROFS:
+            return FileCause::WriteProtected;
+        case ENOSPC:
+#if defined(EDQUOT)
+        case EDQUOT:
+#endif
+            return FileCause::Full;
+        case EACCES:
+        case EPERM:
+            return FileCause::NoRights;
+        case ENOENT:
+        case ENOTDIR:
+            return FileCause::NotFound;
+        default:
+            return FileCause::Other;
+    }
+}
+
+FileCause CauseOf(const std::error_code& code) {
+#if defined(_WIN32)
+    if (code.category() == std::system_category()) {
+        if (auto cause = CauseOfWindowsError(static_cast<DWORD>(code.value()))) return *cause;
+    }
+#endif
+    return CauseOfErrorNumber(code.default_error_condition().value());
+}
+
 FileHandle::~FileHandle() {
     Close();
 }
@@ -85,16 +136,23 @@ FileHandle::~FileHandle() {
 Outcome<Done, std::error_code> FileHandle::CreateNew(const fs::path& path) {
     Close();
     fd_ = CreateNewFile(path);
-    if (fd_ < 0) return Failed{std::error_code(errno, std::generic_category())};
+    if (fd_ < 0) {
+#if defined(_WIN32)
+        if (GetLastError() == ERROR_WRITE_PROTECT) {
+            return Failed{std::make_error_code(std::errc::read_only_file_system)};
+        }
+#endif
+        return Failed{std::error_code(errno, std::generic_category())};
+    }
     return {};
 }
 
 StepOutcome FileHandle::OpenForReading(const fs::path& path) {
     Close();
     std::error_code ec;
-    if (fs::is_directory(path, ec)) return Failed{ReasonOf(std::errc::is_a_directory)};
+    if (fs::is_directory(path, ec)) return Failed{FaultOf(std::errc::is_a_directory)};
     fd_ = OpenExisting(path);
-    if (fd_ < 0) return Failed{SystemReason()};
+    if (fd_ < 0) return Failed{LastSystemFault()};
     return {};
 }
 
@@ -110,7 +168,7 @@ StepOutcome FileHandle::SetPermissions(fs::perms permissions) {
     if (::fchmod(fd_, mode) != 0) {
         // A card formatted with FAT keeps no permission bits of its own.
         if (errno == EPERM || errno == ENOTSUP || errno == EOPNOTSUPP) return {};
-        return Failed{SystemReason()};
+        return Failed{LastSystemFault()};
     }
 #endif
     return {};
@@ -122,22 +180,22 @@ StepOutcome FileHandle::Write(std::span<const std::uint8_t> bytes) {
         const long long n = WriteSome(fd_, bytes.data() + done, bytes.size() - done);
         if (n < 0) {
             if (errno == EINTR) continue;
-            return Failed{SystemReason()};
+            return Failed{LastSystemFault()};
         }
-        if (n == 0) return Failed{ReasonOf(std::errc::no_space_on_device)};
+        if (n == 0) return Failed{FaultOf(std::errc::no_space_on_device)};
         done += static_cast<std::size_t>(n);
     }
     return {};
 }
 
-Outcome<std::vector<std::uint8_t>, std::string> FileHandle::ReadAll() {
+Outcome<std::vector<std::uint8_t>, SystemFault> FileHandle::ReadAll() {
     std::vector<std::uint8_t> bytes;
     std::uint8_t buffer[4096];
     for (;;) {
         const long long n = ReadSome(fd_, buffer, sizeof buffer);
         if (n < 0) {
             if (errno == EINTR) continue;
-            return Failed{SystemReason()};
+            return Failed{LastSystemFault()};
         }
         if (n == 0) return bytes;
         bytes.insert(bytes.end(), buffer, buffer + n);
@@ -145,7 +203,7 @@ Outcome<std::vector<std::uint8_t>, std::string> FileHandle::ReadAll() {
 }
 
 StepOutcome FileHandle::FlushToMedium() {
-    if (SyncFile(fd_) != 0) return Failed{SystemReason()};
+    if (SyncFile(fd_) != 0) return Failed{LastSystemFault()};
     return {};
 }
 
@@ -153,7 +211,7 @@ StepOutcome FileHandle::Close() {
     if (fd_ < 0) return {};
     const int result = CloseFile(fd_);
     fd_ = -1;
-    if (result != 0) return Failed{SystemReason()};
+    if (result != 0) return Failed{LastSystemFault()};
     return {};
 }
 
@@ -161,10 +219,10 @@ StepOutcome RenameReplacing(const fs::path& from, const fs::path& to) {
 #if defined(_WIN32)
     if (!MoveFileExW(from.c_str(), to.c_str(),
                      MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-        return Failed{WindowsReason(GetLastError())};
+        return Failed{WindowsFault(GetLastError())};
     }
 #else
-    if (::rename(from.c_str(), to.c_str()) != 0) return Failed{SystemReason()};
+    if (::rename(from.c_str(), to.c_str()) != 0) return Failed{LastSystemFault()};
 #endif
     return {};
 }
@@ -174,14 +232,15 @@ StepOutcome FlushFolder(const fs::path& folder) {
     (void)folder;
 #else
     const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return Failed{SystemReason()};
+    if (fd < 0) return Failed{LastSystemFault()};
     const int synced = ::fsync(fd);
     // Some file systems cannot flush a folder and say so; the rename is then as durable
     // as they make it.
     const bool unsupported = synced != 0 && (errno == EINVAL || errno == ENOTSUP);
-    const std::string reason = synced != 0 && !unsupported ? SystemReason() : std::string();
+    const std::optional<SystemFault> fault =
+        synced != 0 && !unsupported ? std::optional(LastSystemFault()) : std::nullopt;
     ::close(fd);
-    if (!reason.empty()) return Failed{reason};
+    if (fault) return Failed{*fault};
     return {};
 #endif
     return {};
@@ -196,7 +255,7 @@ StepOutcome RemoveFileEntry(const fs::path& path) {
 #endif
     std::error_code ec;
     fs::remove(path, ec);
-    if (ec) return Failed{ec.message()};
+    if (ec) return Failed{SystemFault{ec.message(), CauseOf(ec)}};
     return {};
 }
 
@@ -204,14 +263,15 @@ StepOutcome MayReplace(const fs::path& path) {
     std::error_code ec;
     const fs::file_status status = fs::symlink_status(path, ec);
     if (ec || !fs::exists(status)) return {};  // nothing to replace
-    if (fs::is_directory(status)) return Failed{ReasonOf(std::errc::is_a_directory)};
+    if (fs::is_directory(status)) return Failed{FaultOf(std::errc::is_a_directory)};
     if (!fs::is_regular_file(status)) return {};  // a link is replaced, not followed
     if ((status.permissions() & kAnyWrite) == fs::perms::none) {
-        return Failed{ReasonOf(std::errc::permission_denied)};
+        return Failed{FaultOf(std::errc::permission_denied)};
     }
 #if !defined(_WIN32)
     // The owner, the group and the medium decide what this user may write.
-    if (::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0) return Failed{SystemReason()};
+    if (::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0)
+        return Failed{LastSystemFault()};
 #endif
     return {};
 }

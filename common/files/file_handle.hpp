@@ -11,11 +11,23 @@
 #include <vector>
 
 #include "common/outcome.hpp"
+#include "common/services/file_store.hpp"
 
 namespace quorvel {
 
+// Why a step failed: the system's own words, and the cause they stand for.
+struct SystemFault {
+    std::string reason;
+    FileCause cause = FileCause::Other;
+};
+
 // A step done, or the system's reason why not.
-using StepOutcome = Outcome<Done, std::string>;
+using StepOutcome = Outcome<Done, SystemFault>;
+
+// The cause an error stands for: an errno value of the C library, or an error code of the
+// standard library (whose system errors on Windows are the system's own codes).
+FileCause CauseOfErrorNumber(int errorNumber);
+FileCause CauseOf(const std::error_code& code);
 
 class FileHandle {
   public:
@@ -31,7 +43,7 @@ class FileHandle {
     // The permission bits of the open file; a file system without them ignores this.
     StepOutcome SetPermissions(std::filesystem::perms permissions);
     StepOutcome Write(std::span<const std::uint8_t> bytes);
-    Outcome<std::vector<std::uint8_t>, std::string> ReadAll();
+    Outcome<std::vector<std::uint8_t>, SystemFault> ReadAll();
     StepOutcome FlushToMedium();
     StepOutcome Close();
 

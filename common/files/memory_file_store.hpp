@@ -16,6 +16,7 @@ class MemoryFileStore : public FileStore {
     FileOutcome WriteFile(const std::u16string& path, std::span<const std::uint8_t> bytes) override;
     ReadOutcome ReadFile(const std::u16string& path) override;
     FileOutcome RemoveFile(const std::u16string& path) override;
+    std::u16string FindIgnoringCase(const std::u16string& path) override;
 
     // The files that exist, in the order they were first written.
     std::vector<std::u16string> Paths() const { return order_; }

@@ -12,9 +12,20 @@
 
 namespace quorvel {
 
+// The causes a user can do something about, told in the interface language with what to do;
+// Other leaves the telling to the system's own words.
+enum class FileCause {
+    Other,
+    WriteProtected,  // the card's lock switch, or a file system mounted read-only
+    Full,            // no space left on the medium
+    NoRights,        // the user may not write (or read) there, or the file is marked read-only
+    NotFound,        // the folder (or, for a read, the file) does not exist
+};
+
 struct FileError {
     std::u16string path;  // the file the user knows about (never the temporary name)
     std::string reason;   // the system's reason, as it words it
+    FileCause cause = FileCause::Other;
 };
 
 // Writing or removing a file: done, or the file error.
@@ -32,6 +43,10 @@ class FileStore {
     virtual ReadOutcome ReadFile(const std::u16string& path) = 0;
     // Removing a file that does not exist succeeds.
     virtual FileOutcome RemoveFile(const std::u16string& path) = 0;
+    // The file that path names, found in its folder whatever the letter case of its name
+    // (cameras write "MENU.DAT"): path itself when anything stands there or no name matches.
+    // A store that cannot look through its folders gives path.
+    virtual std::u16string FindIgnoringCase(const std::u16string& path) { return path; }
 };
 
 }  // namespace quorvel

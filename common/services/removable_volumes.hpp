@@ -32,7 +32,4 @@ class NoRemovableVolumes final : public RemovableVolumes {
     std::vector<RemovableVolume> Mounted() const override { return {}; }
 };
 
-// One listing that never finds a volume, for services that do without.
-const RemovableVolumes& NoVolumesListed();
-
 }  // namespace quorvel

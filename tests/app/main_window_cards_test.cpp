@@ -1,9 +1,10 @@
 // The cards in the main window: listed when it opens, followed as they come and go, in the
-// interface language, and "no card" in one line.
+// interface language, "no card" in one line, and Apply refusing a card pulled out.
 #include <gtest/gtest.h>
 
 #include "common/services/link_opener.hpp"
 #include "app/main_window_model.hpp"
+#include "common/utf.hpp"
 #include "scripted_dialog_runner.hpp"
 #include "support/card_window_services.hpp"
 
@@ -27,7 +28,8 @@ class MainWindowCardsTest : public ::testing::Test, public CardWindowServices {
 };
 
 TEST_F(MainWindowCardsTest, ShowsEachCardWithTheModelOfItsMenuDat) {
-    volumes.volumes = {Card()};
+    volumes->volumes = {Card()};
+    watch.LookOnce();
     MainWindowModel window = Open();
     EXPECT_EQ(window.control(kCardsFrame).text, u"Memory cards");
     EXPECT_EQ(window.control(kCardList).items,
@@ -35,7 +37,7 @@ TEST_F(MainWindowCardsTest, ShowsEachCardWithTheModelOfItsMenuDat) {
     EXPECT_EQ(window.control(kCardList).selection, -1);
     // A screen reader names the list by its frame.
     EXPECT_EQ(window.control(kCardList).nameIds, std::vector<int>{kCardsFrame});
-    EXPECT_EQ(window.pollInterval(), std::chrono::milliseconds(2000));
+    EXPECT_EQ(window.pollInterval(), std::chrono::milliseconds(500));
 }
 
 TEST_F(MainWindowCardsTest, FollowsCardsInsertedAndRemoved) {
@@ -44,7 +46,9 @@ TEST_F(MainWindowCardsTest, FollowsCardsInsertedAndRemoved) {
               std::vector<std::u16string>{u"No memory card found"});
     EXPECT_FALSE(window.Poll());  // nothing changed
 
-    volumes.volumes = {Card()};
+    volumes->volumes = {Card()};
+    EXPECT_FALSE(window.Poll());  // the window shows what the watch saw, and it has not looked
+    watch.LookOnce();
     EXPECT_TRUE(window.Poll());
     ASSERT_EQ(window.control(kCardList).items.size(), 1u);
     EXPECT_EQ(window.control(kCardList).items[0].substr(0, 15), u"/media/ann/CAM1");
@@ -52,11 +56,13 @@ TEST_F(MainWindowCardsTest, FollowsCardsInsertedAndRemoved) {
 
     // The camera wrote its file on the card: the same volume, but what it holds changed.
     std::filesystem::remove(card.path() / "MENU.DAT");
+    watch.LookOnce();
     EXPECT_TRUE(window.Poll());
     EXPECT_EQ(window.control(kCardList).items,
               std::vector<std::u16string>{u"/media/ann/CAM1 · FAT"});
 
-    volumes.volumes.clear();
+    volumes->volumes.clear();
+    watch.LookOnce();
     EXPECT_TRUE(window.Poll());
     EXPECT_EQ(window.control(kCardList).items,
               std::vector<std::u16string>{u"No memory card found"});
@@ -64,14 +70,47 @@ TEST_F(MainWindowCardsTest, FollowsCardsInsertedAndRemoved) {
 }
 
 TEST_F(MainWindowCardsTest, ChoosingALanguageShowsTheCardsInIt) {
-    volumes.volumes = {Card()};
+    volumes->volumes = {Card()};
+    watch.LookOnce();
     MainWindowModel window = Open();
     ASSERT_TRUE(window.UserChooses(kLanguageList, 2));  // German
     EXPECT_EQ(window.control(kCardsFrame).text, u"Speicherkarten");
-    volumes.volumes.clear();
+    volumes->volumes.clear();
+    watch.LookOnce();
     ASSERT_TRUE(window.Poll());
     EXPECT_EQ(window.control(kCardList).items,
               std::vector<std::u16string>{u"Keine Speicherkarte gefunden"});
+}
+
+// The card pulled out after the main window listed it, its mount folder left behind: Apply
+// names the card and writes nothing into the bare folder; the card put back is written.
+TEST_F(MainWindowCardsTest, ApplyNamesACardPulledOutAndWritesItOnceItIsBack) {
+    TempFolder profileFolder;
+    const std::string profileText = "model = 1\n[menu]\nvideoLengthSeconds = 20\n";
+    WriteBytes(profileFolder.path() / "profile.toml", {profileText.begin(), profileText.end()});
+    const std::u16string profile = (profileFolder.path() / "profile.toml").u16string();
+    TempFolder mount;
+    const RemovableVolume trailcam{mount.path(), u"/media/ann/TRAILCAM", u"TRAILCAM"};
+    volumes->volumes = {trailcam};
+    watch.LookOnce();
+    MainWindowModel window = Open();
+    volumes->volumes.clear();
+    watch.LookOnce();
+    ASSERT_TRUE(window.Poll());
+
+    profiles.files = {profile, profile};
+    folders.answers = {mount.text(), mount.text()};
+    window.UserClicks(kApplyProfileButton);
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].text, u"The card TRAILCAM is no longer inserted.");
+    EXPECT_EQ(messages.shown[0].detail, u"Insert the card again, or choose another folder.");
+    EXPECT_TRUE(mount.FileNames().empty());
+
+    volumes->volumes = {trailcam};
+    watch.LookOnce();
+    messages.Clear();
+    window.UserClicks(kApplyProfileButton);
+    EXPECT_EQ(mount.FileNames(), std::vector<std::string>{"menu.dat"}) << ToUtf8(messages.Last());
 }
 
 }  // namespace

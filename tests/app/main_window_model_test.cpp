@@ -301,6 +301,38 @@ TEST_F(MainWindowTest, TheAboutEntryRunsTheAboutBoxModally) {
     EXPECT_TRUE(window.IsRunning());
 }
 
+// A check addend the configuration sets in place of the standard one makes files that only
+// some cameras accept: the about box lists each, and shows nothing of the kind without them.
+TEST_F(MainWindowTest, TheAboutBoxListsTheConfiguredCheckAddends) {
+    struct Case {
+        std::uint16_t mms;
+        std::uint16_t smtp;
+        std::u16string_view shown;  // empty: the line is hidden
+    };
+    const Case cases[] = {
+        {kDefaultMmsAddend, kDefaultSmtpAddend, u""},
+        {kDefaultMmsAddend, 0x188F,
+         u"Check addends from the program configuration:\nSmtpCheckAddend 0x188F (standard "
+         u"0x5C3A)"},
+        {0x0001, 0x0002,
+         u"Check addends from the program configuration:\nMmsCheckAddend 0x0001 (standard "
+         u"0x3A5C)\nSmtpCheckAddend 0x0002 (standard 0x5C3A)"},
+    };
+    for (const Case& c : cases) {
+        settings.mmsAddend = c.mms;
+        settings.smtpAddend = c.smtp;
+        MainWindowModel window = Open();
+        Control shown;
+        runner.actions.push_back([&](DialogModel& about) {
+            shown = about.control(kAboutConfiguredAddends);
+            about.UserClicks(kIdOk);
+        });
+        window.UserClicks(kAboutEntry);
+        EXPECT_EQ(shown.visible, !c.shown.empty());
+        EXPECT_EQ(shown.text, c.shown);
+    }
+}
+
 // Apply profile to card: a profile, then a card folder; the next card takes the button and
 // its folder only.
 class ApplyProfileTest : public MainWindowTest {

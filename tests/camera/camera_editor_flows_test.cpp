@@ -342,6 +342,10 @@ TEST_F(CameraEditorTest, GenerateIntoAMissingFolderNamesTheFileInChinese) {
     const std::u16string message = env.messages.Last();
     const std::u16string path = OutputPath(missing, u"menu.dat");
     EXPECT_EQ(message.rfind(FileErrorMessage(path, u"", MessageLanguage::Chinese), 0), 0u);
+    // The cause in the interface language, with what to do; not the system's English words.
+    EXPECT_NE(message.find(u"（文件夹或文件不存在）"), std::u16string::npos) << ToUtf8(message);
+    EXPECT_EQ(env.messages.shown[0].detail,
+              u"请选择一个已存在的文件夹；如果它在存储卡上，请检查存储卡是否已插入。");
     EXPECT_FALSE(std::filesystem::exists(folder.path() / "missing"));
 }
 

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "camera/camera_editor_fixture.hpp"
 #include "camera/camera_options.hpp"
 #include "camera/menu_record.hpp"
@@ -222,12 +224,14 @@ TEST_F(CameraEditorReadTest, SettingsTheFileDoesNotCarryKeepWhatTheEditorShows) 
         EXPECT_EQ(Selection(kIdDateFormat), 2);
         EXPECT_EQ(editor->settings().dateFormat, 2);
         EXPECT_EQ(Text(kIdSetClock), clockText);
-        // KB's hidden PIR DIR REC is not in the file either, but nobody sees it.
-        EXPECT_EQ(
-            env.messages.Texts(),
-            std::vector<std::u16string>{ReadDoneMessage(OutputPath(folder.text(), kMenuFileName),
-                                                        MessageLanguage::English) +
-                                        u"\nNot in the file, kept as shown: Date Format."});
+        // KB's hidden PIR DIR REC is not in the file either, but nobody sees it. (The models
+        // whose editors read the file otherwise may follow.)
+        ASSERT_EQ(env.messages.shown.size(), 1u);
+        const std::u16string said =
+            ReadDoneMessage(OutputPath(folder.text(), kMenuFileName), MessageLanguage::English) +
+            u"\nNot in the file, kept as shown: Date Format.";
+        EXPECT_EQ(env.messages.Last().substr(0, said.size()), said);
+        EXPECT_EQ(env.messages.Last().find(u"kept as shown", said.size()), std::u16string::npos);
     }
     // KL stores Date Format: the file's is taken, the clock text follows it, nothing is kept.
     Open(14);
@@ -253,6 +257,63 @@ TEST_F(CameraEditorReadTest, SettingsTheFileDoesNotCarryKeepWhatTheEditorShows) 
     EXPECT_EQ(env.messages.Last(),
               ReadDoneMessage(OutputPath(folder.text(), kMenuFileName), MessageLanguage::Chinese) +
                   u"\n文件中没有，保持当前显示：" + Text(1043) + u"。");
+}
+
+// Cameras write "MENU.DAT"; a file system that keeps letter cases apart (a card's copy on a
+// Linux disk) does not make it another file. The card list finds it, and so does Read.
+TEST_F(CameraEditorReadTest, ReadFindsTheFileInAnyLetterCase) {
+    Open(1);
+    CameraSettings s = InitialSettings(1, u"");
+    s.cameraMode = 2;
+    const RecordBlock record = EncodeMenuRecord(CameraEditorClass::CQuorvelCameraMenu, s,
+                                                env.capturedClock, env.app.FileLanguageByte(), 0);
+    WriteBytes(folder.path() / "MENU.DAT", {record.begin(), record.end()});
+    ASSERT_TRUE(editor->UserClicks(kIdRead));
+    EXPECT_EQ(Selection(kIdCameraMode), 2);
+    const std::u16string found = std::filesystem::exists(folder.path() / "menu.dat")
+                                     ? OutputPath(folder.text(), u"menu.dat")  // case-blind
+                                     : OutputPath(folder.text(), u"MENU.DAT");
+    EXPECT_TRUE(env.messages.Last().starts_with(ReadDoneMessage(found, MessageLanguage::English)))
+        << ToUtf8(env.messages.Last());
+}
+
+// A file carries no model. Where another model's editor would show the same bytes as other
+// values (KB's Beep Sound is a Timer2 switch to the KD editors), the message names those
+// models; an editor that shows them alike (the same class, the same codes) is not named.
+TEST_F(CameraEditorReadTest, AFileThatOtherModelsEditorsReadOtherwiseNamesThem) {
+    struct Case {
+        int written;  // the model whose editor wrote the file
+        int reading;  // the model whose editor reads it
+        std::u16string_view named;
+    };
+    const Case cases[] = {
+        {10, 6, u"\nThis file fits the Quorvel KB1, KB2, KE2, KH2 too; check the values."},
+        {10, 10, u"\nThis file fits the Quorvel KD2, KG2 too; check the values."},
+        {1, 1, u""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.written) + " read as " + std::to_string(c.reading));
+        Open(c.reading);
+        const RecordBlock record =
+            EncodeMenuRecord(CameraEditorFor(c.written), InitialSettings(c.written, u""),
+                             env.capturedClock, env.app.FileLanguageByte(), 0);
+        WriteBytes(folder.path() / "menu.dat", {record.begin(), record.end()});
+        ASSERT_TRUE(editor->UserClicks(kIdRead));
+        ASSERT_EQ(env.messages.shown.size(), 1u);
+        const std::u16string& said = env.messages.Last();
+        ASSERT_TRUE(said.starts_with(u"The settings were read")) << ToUtf8(said);
+        const std::size_t note = said.find(u"\nThis file fits");
+        EXPECT_EQ(note == std::u16string::npos ? u"" : said.substr(note), c.named);
+    }
+    Open(6, 3);  // German
+    const RecordBlock kh2 = EncodeMenuRecord(CameraEditorFor(10), InitialSettings(10, u""),
+                                             env.capturedClock, env.app.FileLanguageByte(), 0);
+    WriteBytes(folder.path() / "menu.dat", {kh2.begin(), kh2.end()});
+    ASSERT_TRUE(editor->UserClicks(kIdRead));
+    EXPECT_NE(env.messages.Last().find(
+                  u"Diese Datei passt auch zur Quorvel KB1, KB2, KE2, KH2; prüfen Sie die Werte."),
+              std::u16string::npos)
+        << ToUtf8(env.messages.Last());
 }
 
 TEST_F(CameraEditorReadTest, ChineseMessages) {

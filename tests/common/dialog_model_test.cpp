@@ -30,8 +30,8 @@ class SampleDialog : public DialogModel {
         BindInt(10, hours, IntRange{0, 23});
         BindInt(11, limit, IntRange{0, 99, RangeStyle::Framework});
         BindText(12, folder, 8);
-        AddBindingCheck(12, [this]() -> Outcome<Done, std::u16string> {
-            if (folder == u"bad") return Failed{std::u16string(u"bad folder")};
+        AddBindingCheck(12, [this]() -> Outcome<Done, ExplainedMessage> {
+            if (folder == u"bad") return Failed{ExplainedMessage{u"bad folder", u"why"}};
             return {};
         });
         BindText(13, note);
@@ -147,6 +147,7 @@ TEST(DialogModel, FrameworkRangeLengthAndExtraChecks) {
 
     d.UserTypes(12, u"bad");
     EXPECT_EQ(sink.Last(), u"bad folder");
+    EXPECT_EQ(sink.shown.back().detail, u"why");
     EXPECT_EQ(sink.shown.back().kind, MessageKind::Brand);
     EXPECT_EQ(d.TakeFocusRequest(), 12);
 

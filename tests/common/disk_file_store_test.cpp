@@ -4,9 +4,13 @@
 
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <iterator>
+#include <utility>
 
+#include "common/files/file_handle.hpp"
+#include "common/files/memory_file_store.hpp"
 #include "common/files/output_path.hpp"
 #include "common/utf.hpp"
 #include "support/fakes.hpp"
@@ -69,11 +73,67 @@ TEST(DiskFileStore, FailuresNameTheFileAndTheSystemsReason) {
     ASSERT_FALSE(write);
     EXPECT_EQ(write.failure().path, missing);
     EXPECT_EQ(write.failure().reason, "No such file or directory");
+    EXPECT_EQ(write.failure().cause, FileCause::NotFound);
 
     const ReadOutcome read = files.ReadFile(missing);
     ASSERT_FALSE(read);
     EXPECT_EQ(read.failure().path, missing);
     EXPECT_FALSE(read.failure().reason.empty());
+    EXPECT_EQ(read.failure().cause, FileCause::NotFound);
+}
+
+// The causes a user can act on, from the system's error numbers; the rest keep its words only.
+TEST(DiskFileStore, SystemErrorsGiveTheCausesUsersCanActOn) {
+    const std::pair<int, FileCause> cases[] = {
+        {EROFS, FileCause::WriteProtected},
+        {ENOSPC, FileCause::Full},
+        {EACCES, FileCause::NoRights},
+        {EPERM, FileCause::NoRights},
+        {ENOENT, FileCause::NotFound},
+        {ENOTDIR, FileCause::NotFound},
+        {EIO, FileCause::Other},
+        {EISDIR, FileCause::Other},
+    };
+    for (const auto& [number, cause] : cases) {
+        SCOPED_TRACE(number);
+        EXPECT_EQ(CauseOfErrorNumber(number), cause);
+        EXPECT_EQ(CauseOf(std::error_code(number, std::generic_category())), cause);
+    }
+}
+
+// Cameras write "MENU.DAT"; on a file system that keeps letter cases apart the file is found
+// all the same. A name that matches exactly comes first; of several others, the first in order.
+TEST(DiskFileStore, AFileIsFoundInAnyLetterCaseOfItsName) {
+    TempFolder folder;
+    DiskFileStore files;
+    const std::u16string path = OutputPath(folder.text(), u"menu.dat");
+    EXPECT_EQ(files.FindIgnoringCase(path), path);  // nothing there
+    WriteBytes(folder.path() / "MENU.DAT", kGood);
+    const std::u16string upper = OutputPath(folder.text(), u"MENU.DAT");
+    const std::u16string found = files.FindIgnoringCase(path);
+    if (fs::exists(folder.path() / "menu.dat")) {
+        EXPECT_EQ(found, path);  // a file system that ignores case finds it under either name
+    } else {
+        EXPECT_EQ(found, upper);
+        WriteBytes(folder.path() / "Menu.dat", kNew);
+        EXPECT_EQ(files.FindIgnoringCase(path), upper);
+        WriteBytes(folder.path() / "menu.dat", kNew);
+        EXPECT_EQ(files.FindIgnoringCase(path), path);
+    }
+    const ReadOutcome read = files.ReadFile(files.FindIgnoringCase(upper));
+    ASSERT_TRUE(read);
+    EXPECT_EQ(files.FindIgnoringCase(OutputPath(folder.text(), u"setup.dat")),
+              OutputPath(folder.text(), u"setup.dat"));
+}
+
+TEST(MemoryFileStore, AFileIsFoundInAnyLetterCaseOfItsNameInItsFolder) {
+    MemoryFileStore files;
+    ASSERT_TRUE(files.WriteFile(u"/card/MENU.DAT", kGood));
+    EXPECT_EQ(files.FindIgnoringCase(u"/card/menu.dat"), u"/card/MENU.DAT");
+    EXPECT_EQ(files.FindIgnoringCase(u"/other/menu.dat"), u"/other/menu.dat");
+    EXPECT_EQ(files.FindIgnoringCase(u"/card/smtp.dat"), u"/card/smtp.dat");
+    ASSERT_TRUE(files.WriteFile(u"/card/menu.dat", kNew));
+    EXPECT_EQ(files.FindIgnoringCase(u"/card/menu.dat"), u"/card/menu.dat");
 }
 
 TEST(DiskFileStore, AFailureAtAnyStepLeavesThePreviousFileIntactAndNoTemporaryFile) {
@@ -212,13 +272,14 @@ TEST(DiskFileStore, ATargetThatMayNotBeReplacedIsRefusedAndLeftAlone) {
         const char* what;
         fs::perms permissions;  // of a plain file; none: a folder stands there
         std::string reason;
+        FileCause cause;
     };
     // Read-only is refused even for an administrator, who could write it: the user marked it.
     const Case cases[] = {
         {"read-only", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read,
-         "Permission denied"},
-        {"no rights at all", fs::perms::none, "Permission denied"},
-        {"a folder", fs::perms::unknown, "Is a directory"},
+         "Permission denied", FileCause::NoRights},
+        {"no rights at all", fs::perms::none, "Permission denied", FileCause::NoRights},
+        {"a folder", fs::perms::unknown, "Is a directory", FileCause::Other},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -235,6 +296,7 @@ TEST(DiskFileStore, ATargetThatMayNotBeReplacedIsRefusedAndLeftAlone) {
         ASSERT_FALSE(result);
         EXPECT_EQ(result.failure().path, target.u16string());
         EXPECT_EQ(result.failure().reason, c.reason);
+        EXPECT_EQ(result.failure().cause, c.cause);
         EXPECT_EQ(folder.FileNames(), std::vector<std::string>{"smtp.dat"});
         if (c.permissions != fs::perms::unknown) {
             fs::permissions(target, fs::perms::owner_read);

@@ -145,19 +145,60 @@ TEST(MessageFormats, AddendMessagesNameTheValueTheStoreAndTheDefault) {
               u"0x00FF, but they must differ; the built-in values 0x3A5C and 0x5C3A are used.");
 }
 
-// Read of a messaging file refused: damage and another program's addend look the same.
-TEST(MessageFormats, AnotherAddendIsNamedWithHowToReadTheFile) {
-    EXPECT_EQ(OtherAddendRefusedMessage(u"/card/smtp.dat", 0xF03A, 0x5C3A, u"SmtpCheckAddend",
-                                        MessageLanguage::English),
-              u"Nothing was read from /card/smtp.dat: the file is damaged, or its check value was "
-              u"made with the addend 0xF03A instead of the configured 0x5C3A. If another program "
-              u"wrote it and your camera accepts it, set SmtpCheckAddend=0xF03A in the program "
-              u"configuration and read the file again.");
-    EXPECT_EQ(OtherAddendRefusedMessage(u"卡/setup.dat", 0x0000, 0x3A5C, u"MmsCheckAddend",
-                                        MessageLanguage::Chinese),
-              u"未读取任何设置：卡/setup.dat：文件已损坏，或其校验值使用加数 0x0000 生成，而不是"
-              u"程序设置的 0x3A5C。如果该文件由其他程序生成且相机接受它，请在程序配置中设置 "
-              u"MmsCheckAddend=0x0000，然后重新读取。");
+// The common causes of a file error are said in the interface language, with what to do; an
+// uncommon one keeps the system's words.
+TEST(MessageFormats, FileErrorsSayTheCommonCausesAndWhatToDo) {
+    const FileError locked{u"/card/smtp.dat", "Read-only file system", FileCause::WriteProtected};
+    EXPECT_EQ(FileErrorMessage(locked, MessageLanguage::English),
+              u"File operation failed: /card/smtp.dat (the card is write-protected or its file "
+              u"system is read-only)");
+    EXPECT_EQ(FileErrorMessage(locked, MessageLanguage::German),
+              u"Dateivorgang fehlgeschlagen: /card/smtp.dat (die Karte ist schreibgeschützt oder "
+              u"ihr Dateisystem nur lesbar)");
+    EXPECT_EQ(FileErrorAdvice(FileCause::WriteProtected, MessageLanguage::English),
+              u"Slide the lock switch on the side of the card away from LOCK, insert the card "
+              u"again and try again, or choose another folder.");
+    const FileError odd{u"/card/smtp.dat", "Input/output error", FileCause::Other};
+    EXPECT_EQ(FileErrorMessage(odd, MessageLanguage::German),
+              u"Dateivorgang fehlgeschlagen: /card/smtp.dat (Input/output error)");
+    EXPECT_EQ(FileErrorAdvice(FileCause::Other, MessageLanguage::German), u"");
+    for (const FileCause cause :
+         {FileCause::WriteProtected, FileCause::Full, FileCause::NoRights, FileCause::NotFound}) {
+        for (const MessageLanguage language : kMessageLanguages) {
+            const FileError error{u"/card/setup.dat", "System words", cause};
+            EXPECT_EQ(FileErrorMessage(error, language).find(u"System words"),
+                      std::u16string::npos);
+            EXPECT_FALSE(FileErrorAdvice(cause, language).empty());
+        }
+    }
+}
+
+// A configured addend is named with where it is set; a damaged file's note names no value.
+TEST(MessageFormats, ConfiguredAddendsAreSaidWithWhereTheyAreSet) {
+    EXPECT_EQ(ConfiguredAddendReadNote(u"SmtpCheckAddend", u"/home/u/.config/Quorvel/Setup.ini",
+                                       MessageLanguage::English),
+              u"SmtpCheckAddend is set in the program configuration "
+              u"(/home/u/.config/Quorvel/Setup.ini), so a file written with the standard check "
+              u"addend does not match. Remove it there unless your cameras need it.");
+    EXPECT_EQ(ConfiguredAddendWrittenNote(u"smtp.dat", {u"SmtpCheckAddend", 0x188F, 0x5C3A}, u"X",
+                                          MessageLanguage::English),
+              u"smtp.dat was written with the check addend 0x188F from the program configuration "
+              u"(SmtpCheckAddend in X) instead of the standard 0x5C3A: only cameras that expect "
+              u"it accept the file.");
+    EXPECT_EQ(ConfiguredAddendsText({}, MessageLanguage::English), u"");
+    EXPECT_EQ(ConfiguredAddendsText(
+                  {{u"MmsCheckAddend", 0x1234, 0x3A5C}, {u"SmtpCheckAddend", 0x0001, 0x5C3A}},
+                  MessageLanguage::English),
+              u"Check addends from the program configuration:\nMmsCheckAddend 0x1234 (standard "
+              u"0x3A5C)\nSmtpCheckAddend 0x0001 (standard 0x5C3A)");
+}
+
+TEST(MessageFormats, AlsoFitsNoteNamesTheModels) {
+    EXPECT_EQ(AlsoFitsNote(u"", MessageLanguage::English), u"");
+    EXPECT_EQ(AlsoFitsNote(u"Quorvel KH2", MessageLanguage::English),
+              u"\nThis file fits the Quorvel KH2 too; check the values.");
+    EXPECT_EQ(AlsoFitsNote(u"Quorvel KB1, KH2", MessageLanguage::German),
+              u"\nDiese Datei passt auch zur Quorvel KB1, KH2; prüfen Sie die Werte.");
 }
 
 // A value no editor makes, named with the rule it breaks; a password is never shown.

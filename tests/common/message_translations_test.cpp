@@ -57,11 +57,13 @@ struct Table {
 };
 
 std::vector<Table> Tables() {
-    std::vector<Table> tables(4);
+    std::vector<Table> tables(5);
     tables[0].name = "messages";
     for (const MessageRow& row : MessageRows()) tables[0].rows.push_back(row.texts);
     tables[1].name = "details";
     for (const MessageRow& row : MessageDetailRows()) tables[1].rows.push_back(row.texts);
+    tables[4].name = "SMS-only details";
+    for (const MessageRow& row : SmsOnlyDetailRows()) tables[4].rows.push_back(row.texts);
     tables[2].name = "patterns";
     for (const PatternRow& row : MessagePatternRows()) tables[2].rows.push_back(row.texts);
     tables[3].name = "framework";
@@ -125,10 +127,11 @@ TEST(MessageTranslations, FilledValuesAppearInEveryLanguage) {
         EXPECT_NE(
             ReadRefusedMessage(path, ReadRefusal::Unreadable, u"Denied", language).find(u"Denied"),
             std::u16string::npos);
-        const std::u16string addend =
-            OtherAddendRefusedMessage(path, 0x1234, 0x3A5C, u"MmsCheckAddend", language);
-        for (std::u16string_view part : {u"/cam/setup.dat", u"0x3A5C", u"MmsCheckAddend=0x1234"}) {
-            EXPECT_NE(addend.find(part), std::u16string::npos) << ToUtf8(part);
+        const std::u16string written = ConfiguredAddendWrittenNote(
+            u"setup.dat", {u"MmsCheckAddend", 0x1234, 0x3A5C}, u"/home/u/Setup.ini", language);
+        for (std::u16string_view part :
+             {u"setup.dat", u"MmsCheckAddend", u"0x1234", u"0x3A5C", u"/home/u/Setup.ini"}) {
+            EXPECT_NE(written.find(part), std::u16string::npos) << ToUtf8(part);
         }
         const std::u16string clock =
             ImpossibleClockMessage({ClockField::Month, 13, 1, 12}, language);

@@ -7,6 +7,7 @@
 
 #include "common/files/output_path.hpp"
 #include "common/messages.hpp"
+#include "common/utf.hpp"
 #include "messaging/carrier_database.hpp"
 #include "messaging/scrambled_record_file.hpp"
 #include "mms/mms_editor.hpp"
@@ -373,6 +374,135 @@ TEST_F(MmsEditorTest, DigitLimitCheckStopsTheReadBeforeTheLaterFields) {
     EXPECT_EQ(env.messages.Texts(), Texts{DigitLimitMessage(12, MessageLanguage::English)});
     EXPECT_EQ(E().lastFocusRequest(), 1006);
     EXPECT_EQ(Values().email, u"");  // bound after phone1, not read
+}
+
+// A Domestic number typed with its country code is over the Domestic limit for that reason:
+// the message says under it that the International format takes it.
+TEST_F(MmsEditorTest, ANumberWithItsCountryCodeIsPointedToTheInternationalFormat) {
+    struct Case {
+        bool international;
+        std::u16string_view typed;
+        bool pointed;
+    };
+    const Case cases[] = {
+        {false, u"+4917012345678", true},
+        {false, u"004917012345678", true},
+        {false, u"4917012345678", false},
+        {true, u"+491701234567890123456789012345678", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(ToUtf8(c.typed));
+        Open(8);
+        if (c.international) {
+            ASSERT_TRUE(E().UserChooses(kMmsPhoneFormatList, 1));
+        }
+        env.messages.Clear();
+        ASSERT_TRUE(E().UserTypes(kMmsPhone1Edit, c.typed));
+        ASSERT_EQ(env.messages.shown.size(), 1u);
+        EXPECT_EQ(env.messages.shown[0].text,
+                  DigitLimitMessage(c.international ? 32 : 12, MessageLanguage::English));
+        EXPECT_EQ(env.messages.shown[0].detail,
+                  c.pointed ? u"A number that starts with + or 00 is international: choose "
+                              u"\"International\" beside it, which allows up to 32 digits."
+                            : u"");
+    }
+}
+
+// A phone1 over the limit after a change of the format, which re-checks nothing, is refused
+// by Generate before the other checks, with the focus on it.
+TEST_F(MmsEditorTest, GenerateRefusesAPhone1OverTheLimitOfTheFormatChosenLast) {
+    Open(8);
+    ChooseFolder();
+    ASSERT_TRUE(E().UserChooses(kMmsPhoneFormatList, 1));
+    ASSERT_TRUE(E().UserTypes(kMmsPhone1Edit, u"+4917012345678"));
+    ASSERT_TRUE(E().UserChooses(kMmsPhoneFormatList, 0));
+    E().TakeFocusRequest();
+    env.messages.Clear();
+    ASSERT_TRUE(E().UserClicks(kIdOk));
+    ASSERT_EQ(env.messages.shown.size(), 1u);
+    EXPECT_EQ(env.messages.shown[0].text, DigitLimitMessage(12, MessageLanguage::English));
+    EXPECT_NE(env.messages.shown[0].detail.find(u"International"), std::u16string::npos);
+    EXPECT_EQ(E().TakeFocusRequest(), kMmsPhone1Edit);
+    EXPECT_TRUE(folder.FileNames().empty());
+}
+
+// A refusal puts the focus on its field. Where the model sends SMS only, phone2 and phone3
+// take phone numbers alone, and the explanation asks for no e-mail address there.
+TEST_F(MmsEditorTest, ARefusalNamesWhatItsFieldTakesAndTakesTheFocus) {
+    struct Case {
+        int model;
+        int sendPosition;
+        int edit;
+        std::u16string_view typed;
+        std::u16string_view text;
+        std::u16string_view detail;
+    };
+    const Case cases[] = {
+        {2, 2, kMmsPhone2Edit, u"123", u"Phone No. Error(02)",
+         u"Recipient 2 has fewer than 5 characters. SMS goes to phone numbers only: enter the "
+         u"full number, or leave it empty."},
+        {8, 1, kMmsPhone2Edit, u"123", u"Phone No. Error(02)",
+         u"Recipient 2 has fewer than 5 characters. Enter the full phone number or email "
+         u"address, or leave it empty."},
+        {8, 1, kMmsEmailEdit, u"cam.example.org", u"Email Error(@)",
+         u"Email: The address has no @. Enter the whole address, e.g. name@example.com."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.model);
+        Open(c.model);
+        ChooseFolder();
+        ASSERT_TRUE(E().UserChooses(kMmsSendList, c.sendPosition));
+        ASSERT_TRUE(E().UserTypes(kMmsPhone1Edit, u"13912345678"));
+        ASSERT_TRUE(E().UserTypes(c.edit, c.typed));
+        E().TakeFocusRequest();
+        env.messages.Clear();
+        ASSERT_TRUE(E().UserClicks(kIdOk));
+        ASSERT_EQ(env.messages.shown.size(), 1u);
+        EXPECT_EQ(env.messages.shown[0].text, c.text);
+        EXPECT_EQ(env.messages.shown[0].detail, c.detail);
+        EXPECT_EQ(E().TakeFocusRequest(), c.edit);
+        EXPECT_TRUE(folder.FileNames().empty());
+    }
+}
+
+// Files written with a configured check addend are accepted only by cameras that expect it:
+// the first such file of a run says so under its message, with where the value is set.
+// A Domestic setup.dat carries no addend and says nothing.
+TEST_F(MmsEditorTest, TheFirstFileOfARunWithAConfiguredAddendSaysSo) {
+    env.settings.mmsAddend = 0x1234;
+    env.settings.location = u"/home/ann/.config/Quorvel/Setup.ini";
+    Open(8);
+    ChooseFolder();
+    ASSERT_TRUE(E().UserTypes(kMmsPhone1Edit, u"13912345678"));
+    const std::u16string path = OutputPath(folder.text(), u"setup.dat");
+    const std::u16string generated(MessageText(Message::MmsGenerated, MessageLanguage::English));
+    env.messages.Clear();
+    ASSERT_TRUE(E().UserClicks(kIdOk));  // Domestic
+    ASSERT_EQ(env.messages.shown.size(), 1u);
+    EXPECT_EQ(env.messages.shown[0].text, generated);
+    EXPECT_EQ(env.messages.shown[0].detail, path);
+
+    ASSERT_TRUE(E().UserChooses(kMmsPhoneFormatList, 1));
+    ASSERT_TRUE(E().UserTypes(kMmsPhone1Edit, u"+8613912345678"));
+    env.messages.Clear();
+    ASSERT_TRUE(E().UserClicks(kIdOk));
+    ASSERT_EQ(env.messages.shown.size(), 1u);
+    EXPECT_EQ(env.messages.shown[0].text, generated);
+    EXPECT_EQ(env.messages.shown[0].detail,
+              path +
+                  u"\n\nsetup.dat was written with the check addend 0x1234 from the program "
+                  u"configuration (MmsCheckAddend in /home/ann/.config/Quorvel/Setup.ini) "
+                  u"instead of the standard 0x3A5C: only cameras that expect it accept the "
+                  u"file.");
+
+    // Once a run, whichever editor writes next.
+    editor = OpenMmsEditor(env.Context());
+    ChooseFolder();
+    ASSERT_TRUE(E().UserChooses(kMmsPhoneFormatList, 1));
+    ASSERT_TRUE(E().UserTypes(kMmsPhone1Edit, u"+8613912345678"));
+    env.messages.Clear();
+    ASSERT_TRUE(E().UserClicks(kIdOk));
+    EXPECT_EQ(env.messages.shown.back().detail, path);
 }
 
 TEST_F(MmsEditorTest, PicturesRule) {

@@ -162,11 +162,14 @@ TEST_F(MmsReadTest, TheCoreReaderGivesBackTheSettingsOfEachVariant) {
 }
 
 // International numbers with the check value of another addend: damage looks the same, so
-// nothing is read; the message names the addend the file carries and where to set it, and
-// with that addend configured the file reads.
-TEST_F(MmsReadTest, AnotherAddendIsRefusedAndNamed) {
+// nothing is read and the message says damaged. No addend is named (a user who set the one a
+// damaged file seems to carry would write every later file for no camera); the explanation
+// says that the configuration sets the addend, and where. With the standard addend the file
+// reads.
+TEST_F(MmsReadTest, AFileOfAnotherAddendIsDamagedAndTheConfigurationIsNamedByPlace) {
     const std::vector<std::uint8_t> written = Written(kCases[0]);
     env.settings.mmsAddend = 0x1111;
+    env.settings.location = u"/home/ann/.config/Quorvel/Setup.ini";
     const auto read = ReadMmsFile(written, 8, env.settings.mmsAddend);
     EXPECT_EQ(read.problem, ReadReason::CheckMismatch);
     EXPECT_EQ(read.container.carriedAddend, 0x3A5C);
@@ -176,10 +179,14 @@ TEST_F(MmsReadTest, AnotherAddendIsRefusedAndNamed) {
     ASSERT_TRUE(editor->UserClicks(kIdRead));
     EXPECT_TRUE(Snapshot(*editor) == before);
     ASSERT_EQ(env.messages.shown.size(), 1u);
-    for (const std::u16string_view part :
-         {u"setup.dat", u"damaged", u"0x3A5C", u"0x1111", u"MmsCheckAddend=0x3A5C", u"again"}) {
-        EXPECT_TRUE(LastSays(part)) << ToUtf8(part) << ": " << ToUtf8(env.messages.Last());
-    }
+    const testing::ShownMessage& shown = env.messages.shown.back();
+    EXPECT_EQ(shown.text,
+              ReadRefusedMessage(OutputPath(folder.text(), u"setup.dat"),
+                                 ReadRefusal::CheckMismatch, u"", MessageLanguage::English));
+    EXPECT_EQ(shown.detail, ConfiguredAddendReadNote(u"MmsCheckAddend", env.settings.location,
+                                                     MessageLanguage::English));
+    EXPECT_EQ(shown.text.find(u"0x"), std::u16string::npos);
+    EXPECT_EQ(shown.detail.find(u"0x"), std::u16string::npos);
 
     env.settings.mmsAddend = 0x3A5C;
     Open(8);
@@ -221,8 +228,10 @@ TEST_F(MmsReadTest, EveryChangedByteIsRefusedAsDamage) {
             WriteBytes(folder.path() / "setup.dat", bytes);
             env.messages.Clear();
             ASSERT_TRUE(editor->UserClicks(kIdRead));
+            // A damaged file names no addend: the value it seems to carry is only the damage.
             if (!(Snapshot(*editor) == before) || env.messages.shown.size() != 1 ||
-                !LastSays(u"damaged")) {
+                !LastSays(u"damaged") || LastSays(u"0x") || LastSays(u"Addend") ||
+                !env.messages.shown.back().detail.empty()) {
                 notDamage.push_back("Read of " + std::to_string(at) + ": " +
                                     ToUtf8(env.messages.Last()));
             }
@@ -329,6 +338,49 @@ TEST_F(MmsReadTest, ValuesKeptInLockedFieldsAreSound) {
         c.change(s);
         const auto read = ReadMmsFile(FileOf(s, c.model), c.model, env.settings.mmsAddend);
         EXPECT_TRUE(read) << static_cast<int>(read.problem);
+    }
+}
+
+// Cameras write "SETUP.DAT"; Read finds it on a file system that keeps letter cases apart.
+TEST_F(MmsReadTest, ReadFindsTheFileInAnyLetterCase) {
+    const std::vector<std::uint8_t> written = Written(kCases[1]);
+    std::filesystem::remove(folder.path() / "setup.dat");
+    WriteBytes(folder.path() / "SETUP.DAT", written);
+    Open(1);
+    ASSERT_TRUE(editor->UserClicks(kIdRead));
+    EXPECT_EQ(Values().url, u"http://mms.example/x");
+    EXPECT_TRUE(LastSays(u"The settings were read")) << ToUtf8(env.messages.Last());
+}
+
+// The MMS Send entry at position 2 is "SMS" to the KB editors and "QVGA" to the generic ones
+// of models 1, 3 and 9: both read the file, and the message names the others. VGA is VGA to
+// all, and nothing is named.
+TEST_F(MmsReadTest, AFileThatOtherModelsEditorsReadOtherwiseNamesThem) {
+    struct Case {
+        int sendPosition;
+        int written;
+        int reading;
+        std::u16string_view named;
+    };
+    const Case cases[] = {
+        {2, 4, 1,
+         u"\nThis file fits the Quorvel KB1, KB2, KE2, KF2, KH2, KJ2, KA2-HD, KC2-HD, KG2-HD "
+         u"too; check the values."},
+        {2, 4, 4, u"\nThis file fits the Quorvel KA1, KA2, KG2 too; check the values."},
+        {1, 4, 1, u""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.written) + " read as " + std::to_string(c.reading));
+        MmsSettings s = Sound();
+        s.sendPosition = c.sendPosition;
+        WriteBytes(folder.path() / "setup.dat", FileOf(s, c.written));
+        Open(c.reading);
+        ASSERT_TRUE(editor->UserClicks(kIdRead));
+        ASSERT_EQ(env.messages.shown.size(), 1u);
+        const std::u16string said = env.messages.Last();
+        EXPECT_EQ(said, ReadDoneMessage(OutputPath(folder.text(), u"setup.dat"),
+                                        MessageLanguage::English) +
+                            std::u16string(c.named));
     }
 }
 

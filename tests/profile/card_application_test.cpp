@@ -36,11 +36,13 @@ constexpr std::string_view kSmtp =
 // written nor removed again: its earlier contents cannot be put back.
 class NoWayBack : public testing::FaultInjectingFileStore {
   protected:
-    std::optional<std::string> InjectedFault(FileStep step, const std::u16string& path) override {
-        if (path.ends_with(u"smtp.dat") && step == FileStep::Rename) return "Injected failure";
+    std::optional<SystemFault> InjectedFault(FileStep step, const std::u16string& path) override {
+        if (path.ends_with(u"smtp.dat") && step == FileStep::Rename) {
+            return SystemFault{"Injected failure"};
+        }
         if (!path.ends_with(u"menu.dat")) return std::nullopt;
         if (menuWritten && (step == FileStep::Create || step == FileStep::Delete)) {
-            return "Card pulled";
+            return SystemFault{"Card pulled"};
         }
         if (step == FileStep::Rename) menuWritten = true;
         return std::nullopt;

@@ -339,6 +339,120 @@ TEST_F(SmtpEditorTest, ANamedFieldMessageExplainsItself) {
     }
 }
 
+// The sender's and the recipient's address share "Please Input Email", "Email Error(@)" and
+// "Email Error(.)": the explanation names the field, and the focus goes there. The port's
+// check counts characters, and so does its explanation.
+TEST_F(SmtpEditorTest, ARefusalNamesItsFieldAndTakesTheFocus) {
+    struct Case {
+        int edit;
+        std::u16string_view typed;
+        std::u16string_view text;
+        std::u16string_view detail;
+    };
+    const Case cases[] = {
+        {kSmtpRecipientEdit, u"me.example.org", u"Email Error(@)",
+         u"Email 01: The address has no @. Enter the whole address, e.g. name@example.com."},
+        {kSmtpSenderEmailEdit, u"camera@example", u"Email Error(.)",
+         u"Sender Email: The address has no dot. Enter the whole address, e.g. "
+         u"name@example.com."},
+        {kSmtpSenderEmailEdit, u"c", u"Please Input Email",
+         u"Sender Email: The address has fewer than 2 characters. Enter the whole address, e.g. "
+         u"name@example.com."},
+        {kSmtpRecipientEdit, u"m", u"Please Input Email",
+         u"Email 01: The address has fewer than 2 characters. Enter the whole address, e.g. "
+         u"name@example.com."},
+        {kSmtpPortEdit, u"2", u"Port",
+         u"The SMTP port has fewer than 2 characters. Enter the mail server's port, e.g. 25, 465 "
+         u"or 587."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(ToUtf8(c.typed));
+        const auto editor = Open(KA);
+        SelectFolder(*editor, folder.text());
+        TypeValidAccount(*editor);
+        ASSERT_TRUE(editor->UserTypes(c.edit, c.typed));
+        editor->TakeFocusRequest();
+        env.messages.Clear();
+        ASSERT_TRUE(editor->UserClicks(kSmtpGenerateButton));
+        ASSERT_EQ(env.messages.shown.size(), 1u);
+        EXPECT_EQ(env.messages.shown[0].text, c.text);
+        EXPECT_EQ(env.messages.shown[0].detail, c.detail);
+        EXPECT_EQ(editor->TakeFocusRequest(), c.edit);
+        EXPECT_FALSE(ReadSmtpFile(KA).has_value());
+    }
+    // In German the field is named as the German window names it.
+    env.app.SelectLanguage(2);
+    const auto editor = Open(KB);
+    SelectFolder(*editor, folder.text());
+    TypeValidAccount(*editor);
+    ASSERT_TRUE(editor->UserTypes(kSmtpRecipientEdit, u"me.example.org"));
+    ASSERT_TRUE(editor->UserClicks(kSmtpGenerateButton));
+    EXPECT_EQ(env.messages.shown.back().detail,
+              std::u16string(LabelText(Label::Email01, 3)) +
+                  u": Die Adresse enthält kein @. Geben Sie die ganze Adresse ein, z. B. "
+                  u"name@example.com.");
+    EXPECT_EQ(editor->TakeFocusRequest(), kSmtpRecipientEdit);
+}
+
+// A write that fails for a common cause says so in the interface language, and what to do;
+// the system's English words are not shown.
+TEST_F(SmtpEditorTest, AFailedWriteSaysWhyAndWhatToDoInTheInterfaceLanguage) {
+    env.app.SelectLanguage(2);  // German
+    const auto editor = Open(KA);
+    SelectFolder(*editor, folder.text());
+    TypeValidAccount(*editor);
+    env.files.FailAt(FileStep::Create, u"smtp.dat");
+    env.files.reason = "Read-only file system";
+    env.files.cause = FileCause::WriteProtected;
+    env.messages.Clear();
+    ASSERT_TRUE(editor->UserClicks(kSmtpGenerateButton));
+    ASSERT_EQ(env.messages.shown.size(), 1u);
+    const testing::ShownMessage& shown = env.messages.shown[0];
+    EXPECT_EQ(shown.text, u"Dateivorgang fehlgeschlagen: " +
+                              OutputPath(folder.text(), u"smtp.dat") +
+                              u" (die Karte ist schreibgeschützt oder ihr Dateisystem nur lesbar)");
+    EXPECT_EQ(shown.detail,
+              u"Schieben Sie den Sperrschalter an der Seite der Karte weg von LOCK, "
+              u"stecken Sie die Karte erneut ein und versuchen Sie es noch einmal, "
+              u"oder wählen Sie einen anderen Ordner.");
+
+    // A folder that does not exist, as the file system says it.
+    env.files.Heal();
+    SelectFolder(*editor, folder.text() + u"/missing");
+    env.messages.Clear();
+    ASSERT_TRUE(editor->UserClicks(kSmtpGenerateButton));
+    ASSERT_EQ(env.messages.shown.size(), 1u);
+    EXPECT_NE(env.messages.shown[0].text.find(u"(der Ordner oder die Datei existiert nicht)"),
+              std::u16string::npos)
+        << ToUtf8(env.messages.shown[0].text);
+    EXPECT_EQ(env.messages.shown[0].detail,
+              FileErrorAdvice(FileCause::NotFound, MessageLanguage::German));
+    EXPECT_EQ(env.messages.shown[0].text.find(u"No such file"), std::u16string::npos);
+}
+
+// Every smtp.dat carries the addend: with a configured one, the first file of the run says
+// so under its message, and the next says nothing more.
+TEST_F(SmtpEditorTest, TheFirstFileOfARunWithAConfiguredAddendSaysSo) {
+    env.settings.smtpAddend = 0x188F;
+    env.settings.location = u"HKEY_CURRENT_USER\\Software\\Quorvel";
+    const auto editor = Open(KB);
+    SelectFolder(*editor, folder.text());
+    TypeValidAccount(*editor);
+    const std::u16string path = OutputPath(folder.text(), u"smtp.dat");
+    for (const bool first : {true, false}) {
+        env.messages.Clear();
+        ASSERT_TRUE(editor->UserClicks(kSmtpGenerateButton));
+        ASSERT_EQ(env.messages.shown.size(), 1u);
+        EXPECT_EQ(env.messages.shown[0].text, u"SMTP configuration file has been generated");
+        EXPECT_EQ(env.messages.shown[0].detail,
+                  first ? path + u"\n\n" +
+                              ConfiguredAddendWrittenNote(
+                                  u"smtp.dat", {u"SmtpCheckAddend", 0x188F, 0x5C3A},
+                                  env.settings.location, MessageLanguage::English)
+                        : path);
+    }
+}
+
 TEST_F(SmtpEditorTest, CountryChangeRefillsOperatorsOnlyInAuto) {
     const auto editor = Open(KA);
     ASSERT_TRUE(editor->UserChooses(kSmtpCountryList, 3));  // United Kingdom

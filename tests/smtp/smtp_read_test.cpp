@@ -6,6 +6,7 @@
 
 #include "common/dialog/control.hpp"
 #include "common/files/output_path.hpp"
+#include "common/messages.hpp"
 #include "common/utf.hpp"
 #include "smtp/smtp_editor.hpp"
 #include "smtp/smtp_file_reader.hpp"
@@ -142,19 +143,23 @@ TEST_F(SmtpReadTest, TheCoreReaderGivesBackTheSettingsOfEachClass) {
     }
 }
 
-// Another addend looks like damage: nothing is read, and the message names both and how to
-// read the file of another program that the camera accepts.
-TEST_F(SmtpReadTest, AnotherAddendIsRefusedAndNamed) {
+// Another addend looks like damage: nothing is read and the message says damaged, naming no
+// addend; the explanation says that the configuration sets the addend, and where.
+TEST_F(SmtpReadTest, AFileOfAnotherAddendIsDamagedAndTheConfigurationIsNamedByPlace) {
     Written(kCases[0]);
     env.settings.smtpAddend = 0x0102;
+    env.settings.location = u"HKEY_CURRENT_USER\\Software\\Quorvel";
     Open(KA);
     const auto before = Snapshot(*editor);
     ASSERT_TRUE(editor->UserClicks(kIdRead));
     EXPECT_TRUE(Snapshot(*editor) == before);
-    for (const std::u16string_view part :
-         {u"smtp.dat", u"damaged", u"SmtpCheckAddend=0x5C3A", u"0x0102", u"again"}) {
-        EXPECT_TRUE(LastSays(part)) << ToUtf8(part) << ": " << ToUtf8(env.messages.Last());
-    }
+    ASSERT_EQ(env.messages.shown.size(), 1u);
+    const testing::ShownMessage& shown = env.messages.shown.back();
+    EXPECT_TRUE(LastSays(u"damaged")) << ToUtf8(shown.text);
+    EXPECT_EQ(shown.text.find(u"0x"), std::u16string::npos) << ToUtf8(shown.text);
+    EXPECT_EQ(shown.detail, ConfiguredAddendReadNote(u"SmtpCheckAddend", env.settings.location,
+                                                     MessageLanguage::English));
+    EXPECT_EQ(shown.detail.find(u"0x"), std::u16string::npos);
 
     env.settings.smtpAddend = 0x5C3A;
     Open(KA);
@@ -187,8 +192,10 @@ TEST_F(SmtpReadTest, EveryChangedByteIsRefusedAsDamage) {
             WriteBytes(folder.path() / "smtp.dat", bytes);
             env.messages.Clear();
             ASSERT_TRUE(editor->UserClicks(kIdRead));
+            // A damaged file names no addend: the value it seems to carry is only the damage.
             if (!(Snapshot(*editor) == before) || env.messages.shown.size() != 1 ||
-                !LastSays(u"damaged")) {
+                !LastSays(u"damaged") || LastSays(u"0x") || LastSays(u"Addend") ||
+                !env.messages.shown.back().detail.empty()) {
                 notDamage.push_back("Read of " + std::to_string(at) + ": " +
                                     ToUtf8(env.messages.Last()));
             }
@@ -261,6 +268,35 @@ TEST_F(SmtpReadTest, ValuesTheEditorNeverMakesAreRefusedByName) {
     ASSERT_TRUE(built);
     EXPECT_TRUE(ReadSmtpFile(BuildScrambledFile(built.value(), true, env.settings.smtpAddend), KA,
                              env.settings.smtpAddend));
+}
+
+// Cameras write "SMTP.DAT"; Read finds it on a file system that keeps letter cases apart.
+TEST_F(SmtpReadTest, ReadFindsTheFileInAnyLetterCase) {
+    const std::vector<std::uint8_t> written = Written(kCases[1]);
+    std::filesystem::remove(folder.path() / "smtp.dat");
+    WriteBytes(folder.path() / "SMTP.DAT", written);
+    Open(KB);
+    ASSERT_TRUE(editor->UserClicks(kIdRead));
+    EXPECT_EQ(editor->settings().smtpServer, u"mail.example.net");
+    EXPECT_TRUE(LastSays(u"The settings were read")) << ToUtf8(env.messages.Last());
+}
+
+// Read fills the daily limit itself: an emptied field, which stops every read of the
+// controls, gives no "Please enter a whole number." on the way.
+TEST_F(SmtpReadTest, ReadSaysNothingAboutAFieldItFills) {
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<std::uint8_t> written = Written(c);
+        Open(c.editorClass);
+        ASSERT_TRUE(editor->UserTypes(kSmtpDailyLimitEdit, u""));
+        env.messages.Clear();
+        ASSERT_TRUE(editor->UserClicks(kIdRead));
+        EXPECT_EQ(env.messages.Texts(),
+                  std::vector<std::u16string>{ReadDoneMessage(
+                      OutputPath(folder.text(), u"smtp.dat"), MessageLanguage::English)});
+        ASSERT_TRUE(editor->UserClicks(kSmtpGenerateButton));
+        EXPECT_EQ(File(), written);
+    }
 }
 
 TEST_F(SmtpReadTest, NothingChangesWhenTheFileCannotBeRead) {

@@ -20,7 +20,7 @@ CardWindowServices::CardWindowServices() {
 
 MainWindowServices CardWindowServices::Services(LinkOpener& links, DialogRunner& runner) {
     return MainWindowServices{app,     store, messages, links,    runner, profiles,
-                              folders, files, clock,    settings, volumes};
+                              folders, files, clock,    settings, watch};
 }
 
 }  // namespace quorvel::testing

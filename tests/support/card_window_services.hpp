@@ -3,6 +3,9 @@
 // the tests of the card list, on the model and in the widgets alike. The link opener and the
 // dialog runner are the test's own.
 
+#include <memory>
+
+#include "app/card_watch.hpp"
 #include "app/main_window_model.hpp"
 #include "support/fakes.hpp"
 
@@ -21,7 +24,8 @@ struct CardWindowServices {
     FaultInjectingFileStore files;
     FixedClock clock;
     ProgramSettings settings;
-    ListedVolumes volumes;
+    std::shared_ptr<ListedVolumes> volumes = std::make_shared<ListedVolumes>();
+    CardWatch watch{volumes};  // not started: a test looks with watch.LookOnce()
     TempFolder card;
 };
 

@@ -57,7 +57,7 @@ bool ScriptedSettingsFileStore::Confirm(std::u16string_view question) {
     return answer;
 }
 
-std::optional<std::string> FaultInjectingFileStore::InjectedFault(FileStep step,
+std::optional<SystemFault> FaultInjectingFileStore::InjectedFault(FileStep step,
                                                                   const std::u16string& path) {
     stepsReached.push_back(step);
     if (!failStep || *failStep != step) return std::nullopt;
@@ -66,7 +66,7 @@ std::optional<std::string> FaultInjectingFileStore::InjectedFault(FileStep step,
          path.compare(path.size() - failName.size(), failName.size(), failName) != 0)) {
         return std::nullopt;
     }
-    return reason;
+    return SystemFault{reason, cause};
 }
 
 std::u16string FaultInjectingFileStore::TemporaryPathFor(const std::u16string& path, int attempt) {

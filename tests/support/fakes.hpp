@@ -11,6 +11,7 @@
 #include "catalogue/app_state.hpp"
 #include "catalogue/editor_context.hpp"
 #include "common/files/disk_file_store.hpp"
+#include "common/services/card_presence.hpp"
 #include "common/services/clock.hpp"
 #include "common/services/folder_picker.hpp"
 #include "common/services/message_sink.hpp"
@@ -78,6 +79,28 @@ class ListedVolumes : public RemovableVolumes {
     mutable int calls = 0;
 };
 
+// The cards a test says are inserted and were seen during the run. Insert() does both; a card
+// pulled out (taken from `inserted`) stays among those seen. A fresh look finds `inserted`,
+// or `nextLook` where a test sets it (a card pulled since the last look).
+class ListedCards : public CardPresence {
+  public:
+    std::vector<RemovableVolume> Inserted() const override { return inserted; }
+    std::vector<RemovableVolume> SeenThisRun() const override { return seen; }
+    std::vector<RemovableVolume> LookNow(std::chrono::milliseconds /*longest*/) const override {
+        ++freshLooks;
+        return nextLook.value_or(inserted);
+    }
+    void Insert(const RemovableVolume& card) {
+        inserted.push_back(card);
+        seen.push_back(card);
+    }
+
+    std::vector<RemovableVolume> inserted;
+    std::vector<RemovableVolume> seen;
+    std::optional<std::vector<RemovableVolume>> nextLook;
+    mutable int freshLooks = 0;
+};
+
 class FixedClock : public ClockSource {
   public:
     explicit FixedClock(LocalTime time = {2014, 5, 7, 10, 20, 30}) : time(time) {}
@@ -108,11 +131,12 @@ class FaultInjectingFileStore : public DiskFileStore {
     std::optional<FileStep> failStep;
     std::u16string failName;
     std::string reason = "Injected failure";
+    FileCause cause = FileCause::Other;
     std::vector<FileStep> stepsReached;
     bool foreseeableNames = false;
 
   protected:
-    std::optional<std::string> InjectedFault(FileStep step, const std::u16string& path) override;
+    std::optional<SystemFault> InjectedFault(FileStep step, const std::u16string& path) override;
     std::u16string TemporaryPathFor(const std::u16string& path, int attempt) override;
 };
 
@@ -171,9 +195,11 @@ struct FakeEditorEnvironment {
     CapturedClock capturedClock;
     FaultInjectingFileStore files;
     ProgramSettings settings;
+    ListedCards cards;
 
     EditorContext Context() {
-        return EditorContext{app, messages, folders, clock, capturedClock, files, settings};
+        return EditorContext{app,   messages, folders, clock, capturedClock,
+                             files, settings, nullptr, cards};
     }
 };
 

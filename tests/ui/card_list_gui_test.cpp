@@ -56,7 +56,8 @@ TEST_F(CardListGuiTest, TheMainWindowShowsTheCardsAndFollowsThem) {
     EXPECT_EQ(Entries(*list), QStringList{QStringLiteral("No memory card found")});
 
     // A card inserted while the window is open appears at the next look.
-    volumes.volumes = {Card()};
+    volumes->volumes = {Card()};
+    watch.LookOnce();
     EXPECT_TRUE(QTest::qWaitFor(
         [&] { return list->count() == 1 && list->item(0)->text() != "No memory card found"; },
         5000));
@@ -93,8 +94,9 @@ TEST_F(CardListGuiTest, TheFolderPickerStartsOnTheCardAndOffersEveryCard) {
     EnsureOffscreenApplication();
     TempFolder second;
     TempFolder home;
-    volumes.volumes = {Card()};
-    QtFolderPicker picker(volumes);
+    ListedCards cards;
+    cards.Insert(Card());
+    QtFolderPicker picker(cards);
     std::optional<std::u16string> chosen;
     const QString cardFolder = ToQString(card.path().u16string());
 
@@ -105,7 +107,7 @@ TEST_F(CardListGuiTest, TheFolderPickerStartsOnTheCardAndOffersEveryCard) {
     EXPECT_EQ(chosen, std::nullopt);
 
     // Two cards: the folder stays, and both cards are offered.
-    volumes.volumes.push_back({second.path(), u"F:", u"CAM2"});
+    cards.Insert({second.path(), u"F:", u"CAM2"});
     seen = CancelFolderDialog(picker, home.text(), chosen);
     ASSERT_TRUE(seen.seen);
     EXPECT_EQ(QDir(seen.directory), QDir(ToQString(home.text())));

@@ -20,7 +20,7 @@ std::optional<std::u16string> ChosenFolder(const QString& folder) {
 
 }  // namespace
 
-QtFolderPicker::QtFolderPicker(const RemovableVolumes& volumes) : volumes_(volumes) {}
+QtFolderPicker::QtFolderPicker(const CardPresence& cards) : cards_(cards) {}
 
 QList<QUrl> SidebarPlaces(QList<QUrl> standard, const std::vector<RemovableVolume>& cards) {
     for (const RemovableVolume& card : cards) {
@@ -32,7 +32,7 @@ QList<QUrl> SidebarPlaces(QList<QUrl> standard, const std::vector<RemovableVolum
 
 std::optional<std::u16string> QtFolderPicker::PickFolder(const std::u16string& startFolder,
                                                          std::u16string_view title) {
-    const std::vector<RemovableVolume> cards = volumes_.Mounted();
+    const std::vector<RemovableVolume> cards = cards_.Inserted();
     std::vector<std::filesystem::path> roots;
     for (const RemovableVolume& card : cards) roots.push_back(card.root);
     const QString start = ToQString(std::u16string_view(PickerStartFolder(startFolder, roots)));

@@ -1,5 +1,6 @@
 #include "ui/shell/desktop_program.hpp"
 
+#include "app/card_watch.hpp"
 #include "app/program_windows.hpp"
 #include "app/startup.hpp"
 #include "catalogue/program_settings.hpp"
@@ -15,6 +16,12 @@
 #include "ui/platform/toolkit_translation.hpp"
 
 namespace quorvel {
+
+namespace {
+
+constexpr std::chrono::milliseconds kFirstCardLookWait{500};
+
+}  // namespace
 
 void RunDesktopProgram(DialogRunner& runner) {
     DiskFileStore files;
@@ -32,9 +39,11 @@ void RunDesktopProgram(DialogRunner& runner, const DesktopStandIns& standIns) {
     AppState app = StartUp(preferences, LocaleSystemLanguage());
     ToolkitTranslation toolkit(app);
     MessageBoxSink messages;
-    const std::unique_ptr<RemovableVolumes> systemVolumes = SystemRemovableVolumes();
-    const RemovableVolumes& volumes = standIns.volumes ? *standIns.volumes : *systemVolumes;
-    QtFolderPicker systemFolders(volumes);
+    CardWatch cards(standIns.volumes ? standIns.volumes : SystemRemovableVolumes());
+    cards.Start();
+    // The first window lists the cards inserted at the start, unless a card does not answer.
+    cards.AwaitFirstLook(kFirstCardLookWait);
+    QtFolderPicker systemFolders(cards);
     FolderPicker& folders = standIns.folders ? *standIns.folders : systemFolders;
     QtSettingsFileStore systemProfiles;
     SettingsFileStore& profiles = standIns.profiles ? *standIns.profiles : systemProfiles;
@@ -45,7 +54,7 @@ void RunDesktopProgram(DialogRunner& runner, const DesktopStandIns& standIns) {
     ProgramSettings settings = LoadProgramSettings(preferences, messages, app.messageLanguage());
     ProgramWindows windows(ShellServices{app, preferences, messages, folders, profiles, clock,
                                          capturedClock, files, links, runner, std::move(settings),
-                                         volumes});
+                                         cards});
     RunHandOver(windows, runner);
 }
 

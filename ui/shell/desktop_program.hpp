@@ -2,6 +2,8 @@
 // The desktop program: the real services, start-up, then the main window and the editors
 // until the user ends the program. Needs a running QApplication.
 
+#include <memory>
+
 namespace quorvel {
 
 class DialogRunner;
@@ -11,7 +13,8 @@ class RemovableVolumes;
 class SettingsFileStore;
 
 // Returns when the program ends. The runner shows the windows (the program's own runner
-// shows them modally; the start-up benchmark watches for the first one).
+// shows them modally; the start-up benchmark watches for the first one). The cards are
+// looked for on a thread of their own while it runs.
 void RunDesktopProgram(DialogRunner& runner);
 
 // The same with the given files in place of the disk (the screenshot tool's sample card).
@@ -20,7 +23,7 @@ void RunDesktopProgram(DialogRunner& runner, FileStore& files);
 // What the screenshot tool puts in place of the system's; nothing given: the system's.
 struct DesktopStandIns {
     FileStore& files;
-    const RemovableVolumes* volumes = nullptr;
+    std::shared_ptr<const RemovableVolumes> volumes;
     SettingsFileStore* profiles = nullptr;
     FolderPicker* folders = nullptr;
 };

@@ -9,12 +9,13 @@ namespace quorvel {
 DialogTemplate AboutBoxLayout() {
     // clang-format off
     return DialogTemplate{
-        .number = kAboutBoxTemplate, .width = 210, .height = 48,
+        .number = kAboutBoxTemplate, .width = 230, .height = 72,
         .places = {
-            // id               x    y    w    h
-            {kAboutYearLine,   { 10,  10, 140,  10}},  // program, version and year
-            {kAboutWebAddress, { 10,  24, 140,  10}},  // the maker's web address
-            {kIdOk,            {158,   8,  44,  14}},  // OK
+            // id                      x    y    w    h
+            {kAboutYearLine,          { 10,  10, 160,  10}},  // program, version and year
+            {kAboutWebAddress,        { 10,  24, 160,  10}},  // the maker's web address
+            {kAboutConfiguredAddends, { 10,  38, 212,  28}},  // configured check addends, if any
+            {kIdOk,                   {178,   8,  44,  14}},  // OK
         },
     };
     // clang-format on

@@ -4,9 +4,11 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <optional>
 
 #include "app/about_box_model.hpp"
+#include "app/card_watch.hpp"
 #include "app/main_window_model.hpp"
 #include "app/stored_preferences.hpp"
 #include "camera/camera_menu_editor.hpp"
@@ -178,7 +180,7 @@ struct SampleRun::Services {
     IgnoredLinks links;
     IgnoredRunner runner;
     ProgramSettings settings;
-    SampleCard card;
+    CardWatch cards{std::make_shared<SampleCard>()};  // looked at once, when the run starts
 };
 
 std::string_view LanguageCode(int languageIndex) {
@@ -220,6 +222,7 @@ SampleRun::SampleRun(int languageIndex, int modelIndex)
     : app_(SampleState(languageIndex, modelIndex)), services_(std::make_unique<Services>()) {
     services_->preferences.numbers[std::string(kModelPreference)] =
         static_cast<std::uint32_t>(app_.modelIndex());
+    services_->cards.LookOnce();
 }
 
 SampleRun::~SampleRun() = default;
@@ -231,12 +234,16 @@ const std::vector<std::u16string>& SampleRun::shownMessages() const {
 std::unique_ptr<DialogModel> SampleRun::Open(int templateNumber) {
     Services& s = *services_;
     if (templateNumber == kAboutBoxTemplate) {
-        return std::make_unique<AboutBoxModel>(s.messages, app_.messageLanguage());
+        // Both check addends configured, so that the longest form of the box is reviewed.
+        ProgramSettings configured = s.settings;
+        configured.mmsAddend = 0x1234;
+        configured.smtpAddend = 0x4321;
+        return std::make_unique<AboutBoxModel>(s.messages, app_.messageLanguage(), configured);
     }
     if (templateNumber == kMainWindowTemplate) {
         return std::make_unique<MainWindowModel>(
             MainWindowServices{app_, s.preferences, s.messages, s.links, s.runner, s.profiles,
-                               s.folders, s.files, s.clock, s.settings, s.card});
+                               s.folders, s.files, s.clock, s.settings, s.cards});
     }
     const EditorContext context{app_,    s.messages, s.folders, s.clock, s.capturedClock,
                                 s.files, s.settings};

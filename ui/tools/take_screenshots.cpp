@@ -8,10 +8,10 @@
 // focus on Generate (focus-generate.png) and on the Mode list (focus-list.png), the editor
 // after Read with its message (after-read.png) and after Open settings... (profile-opened.png),
 // and the main window after Apply profile to card... (profile-applied.png). Runs on a
-// throw-away preference file; language from the locale (LANG=C gives English). The sample
-// menu.dat, the profile and every file written are in memory, so the pictures show the
-// editor's starting folder and nothing on the disk is written; the listed card is a temporary
-// folder holding a MENU.DAT, shown as /media/user/CAMERA.
+// throw-away preference file; language from the locale (LANG=C gives English). The listed card
+// is a temporary folder holding a MENU.DAT, listed as /media/user/CAMERA; the editor opens on
+// it. The sample menu.dat that Read reads, the profile and every file written are in memory,
+// so nothing on the disk is written.
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -26,6 +26,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <utility>
 
 #include "app/main_window_model.hpp"
@@ -110,8 +111,8 @@ class SampleChoices : public quorvel::SettingsFileStore, public quorvel::FolderP
 
 class ScreenshotRunner : public quorvel::DialogRunner {
   public:
-    ScreenshotRunner(QDir folder, quorvel::MemoryFileStore& card)
-        : folder_(std::move(folder)), card_(card) {}
+    ScreenshotRunner(QDir folder, quorvel::MemoryFileStore& card, std::u16string cardRoot)
+        : folder_(std::move(folder)), card_(card), cardRoot_(std::move(cardRoot)) {}
 
     void RunModal(quorvel::DialogModel& model, int templateNumber) override {
         quorvel::DialogWidget dialog(model, quorvel::TemplateFor(templateNumber));
@@ -151,8 +152,7 @@ class ScreenshotRunner : public quorvel::DialogRunner {
 
   private:
     void ReadSampleCard(quorvel::DialogWidget& editor) {
-        const std::u16string path =
-            quorvel::OutputPath(quorvel::DefaultOutputFolder(), u"menu.dat");
+        const std::u16string path = quorvel::OutputPath(cardRoot_, u"menu.dat");
         card_.WriteFile(path, SampleMenuFile());
         ClickAndTake(editor, quorvel::kIdRead,
                      quorvel::ReadDoneMessage(path, quorvel::MessageLanguage::English),
@@ -233,6 +233,7 @@ class ScreenshotRunner : public quorvel::DialogRunner {
 
     QDir folder_;
     quorvel::MemoryFileStore& card_;
+    std::u16string cardRoot_;  // where the editor opens
     QStringList saved_;
     bool openedEditor_ = false;
     bool ok_ = true;
@@ -256,7 +257,7 @@ int main(int argc, char** argv) {
     QApplication::setWindowIcon(ProgramIcon());
     QDir folder(QString::fromLocal8Bit(argv[1]));
     if (!folder.mkpath(QStringLiteral("."))) return 1;
-    QTemporaryDir mounted;
+    QTemporaryDir mounted(QDir::temp().filePath(QStringLiteral("CAMERA-XXXXXX")));
     if (!mounted.isValid()) return 1;
     const std::filesystem::path cardRoot = mounted.path().toStdU16String();
     QFile menu(QDir(mounted.path()).filePath(QStringLiteral("MENU.DAT")));
@@ -268,10 +269,10 @@ int main(int argc, char** argv) {
     }
     menu.close();
     quorvel::MemoryFileStore card;
-    SampleCard volumes(cardRoot);
     SampleChoices choices;
-    ScreenshotRunner runner(folder, card);
-    quorvel::RunDesktopProgram(runner,
-                               quorvel::DesktopStandIns{card, &volumes, &choices, &choices});
+    ScreenshotRunner runner(folder, card, cardRoot.u16string());
+    quorvel::RunDesktopProgram(
+        runner,
+        quorvel::DesktopStandIns{card, std::make_shared<SampleCard>(cardRoot), &choices, &choices});
     return runner.ok() ? 0 : 1;
 }

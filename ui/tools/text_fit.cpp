@@ -89,7 +89,18 @@ std::vector<TextMisfit> FindTextMisfits(const DialogModel& model, const DialogWi
         if (widget == nullptr || !control.visible) continue;
         const QString text = ToQString(control.text);
         if (const auto* label = qobject_cast<const QLabel*>(widget)) {
-            Check(misfits, control.id, text, TextWidth(*label, text), LabelRoom(*label));
+            // A text of several lines: each line across, and the lines down.
+            const QStringList lines = text.split(QLatin1Char('\n'));
+            for (const QString& line : lines) {
+                Check(misfits, control.id, line, TextWidth(*label, line), LabelRoom(*label));
+            }
+            if (lines.size() > 1) {
+                const QFontMetrics metrics(label->font());
+                Check(misfits, control.id, text,
+                      metrics.lineSpacing() * (static_cast<int>(lines.size()) - 1) +
+                          metrics.height(),
+                      label->contentsRect().height());
+            }
         } else if (const auto* button = qobject_cast<const QPushButton*>(widget)) {
             Check(misfits, control.id, text, TextWidth(*button, text), ButtonRoom(*button));
         } else if (const auto* frame = qobject_cast<const QGroupBox*>(widget)) {

@@ -1,0 +1,148 @@
+// The editors and the cards: every editor class opens on the only card inserted, and a folder
+// on a card pulled out, whose mount folder stays behind, is refused by Generate, Default and
+// Read with the card's name, nothing written there.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "camera/camera_menu_editor.hpp"
+#include "catalogue/model_catalogue.hpp"
+#include "common/dialog/control.hpp"
+#include "common/files/output_path.hpp"
+#include "common/utf.hpp"
+#include "mms/mms_editor.hpp"
+#include "smtp/smtp_editor.hpp"
+#include "support/fakes.hpp"
+
+namespace quorvel {
+namespace {
+
+using namespace quorvel::testing;
+
+struct EditorOfAClass {
+    std::string what;
+    int model;
+    std::function<std::unique_ptr<DialogModel>(const EditorContext&)> open;
+    int folderEdit;
+    int generateButton;
+    int defaultButton;  // 0: the editor has none
+};
+
+// The first model of each of the ten editor classes.
+std::vector<EditorOfAClass> OneEditorOfEachClass() {
+    std::vector<EditorOfAClass> editors;
+    std::set<int> seen;
+    for (int model = 1; model <= kModelCount; ++model) {
+        const std::string name = " of model " + std::to_string(model);
+        if (seen.insert(DialogTemplateOf(CameraEditorFor(model))).second) {
+            editors.push_back(
+                {"camera editor" + name, model, OpenCameraEditor, kIdFolder, kIdOk, kIdDefault});
+        }
+        if (IsMmsAvailable(model) && seen.insert(DialogTemplateOf(MmsEditorFor(model))).second) {
+            editors.push_back(
+                {"MMS editor" + name, model, OpenMmsEditor, kMmsFolderEdit, kIdOk, 0});
+        }
+        if (IsSmtpAvailable(model) && seen.insert(DialogTemplateOf(SmtpEditorFor(model))).second) {
+            editors.push_back({"SMTP editor" + name, model, OpenSmtpEditor, kSmtpFolderEdit,
+                               kSmtpGenerateButton, 0});
+        }
+    }
+    return editors;
+}
+
+class EditorsOnCardsTest : public ::testing::Test {
+  protected:
+    std::unique_ptr<DialogModel> Open(const EditorOfAClass& editor, int language = 2) {
+        env.app = AppState(false);
+        env.app.RestoreLanguage(static_cast<std::uint32_t>(language));
+        env.app.SelectModel(editor.model - 1);
+        return editor.open(env.Context());
+    }
+    RemovableVolume Trailcam() const {
+        return {mount.path(), u"/media/ann/TRAILCAM", u"TRAILCAM", 0, u"FAT"};
+    }
+
+    FakeEditorEnvironment env;
+    TempFolder mount;  // the card's mount folder, left behind when the card is pulled out
+    TempFolder other;
+};
+
+TEST_F(EditorsOnCardsTest, EveryEditorOpensOnTheOnlyCardInserted) {
+    const std::vector<EditorOfAClass> editors = OneEditorOfEachClass();
+    ASSERT_EQ(editors.size(), 10u);
+    for (const EditorOfAClass& kind : editors) {
+        SCOPED_TRACE(kind.what);
+        env.cards = ListedCards();
+        env.cards.Insert(Trailcam());
+        EXPECT_EQ(Open(kind)->control(kind.folderEdit).text, mount.text());
+
+        // Which of two cards the user wants is no safe guess.
+        env.cards.Insert({other.path(), u"/media/ann/CAM2", u"CAM2"});
+        EXPECT_EQ(Open(kind)->control(kind.folderEdit).text, DefaultOutputFolder());
+
+        env.cards = ListedCards();
+        EXPECT_EQ(Open(kind)->control(kind.folderEdit).text, DefaultOutputFolder());
+        // Opening takes what the last look found and never waits for a fresh one.
+        EXPECT_EQ(env.cards.freshLooks, 0);
+    }
+}
+
+TEST_F(EditorsOnCardsTest, APulledCardIsNamedAndNeverWrittenAround) {
+    for (const EditorOfAClass& kind : OneEditorOfEachClass()) {
+        SCOPED_TRACE(kind.what);
+        env.cards = ListedCards();
+        env.cards.Insert(Trailcam());
+        const auto editor = Open(kind);
+        env.cards.inserted.clear();  // pulled out; the mount folder stays
+
+        std::vector<int> buttons = {kind.generateButton, kIdRead};
+        if (kind.defaultButton != 0) buttons.push_back(kind.defaultButton);
+        for (int button : buttons) {
+            SCOPED_TRACE(button);
+            env.messages.Clear();
+            ASSERT_TRUE(editor->UserClicks(button));
+            ASSERT_EQ(env.messages.shown.size(), 1u) << ToUtf8(env.messages.Last());
+            EXPECT_EQ(env.messages.shown[0].text, u"The card TRAILCAM is no longer inserted.");
+            EXPECT_EQ(env.messages.shown[0].detail,
+                      u"Insert the card again, or choose another folder.");
+        }
+        EXPECT_TRUE(mount.FileNames().empty());
+    }
+}
+
+TEST_F(EditorsOnCardsTest, TheMessageFollowsTheInterfaceLanguage) {
+    const EditorOfAClass camera = OneEditorOfEachClass().front();
+    env.cards.Insert(Trailcam());
+    const auto editor = Open(camera, 3);  // German
+    env.cards.inserted.clear();
+    ASSERT_TRUE(editor->UserClicks(kIdOk));
+    ASSERT_EQ(env.messages.shown.size(), 1u);
+    EXPECT_EQ(env.messages.shown[0].text, u"Die Karte TRAILCAM ist nicht mehr eingesteckt.");
+    EXPECT_EQ(env.messages.shown[0].detail,
+              u"Bitte stecken Sie die Karte wieder ein oder wählen Sie einen anderen Ordner.");
+}
+
+TEST_F(EditorsOnCardsTest, TheCardPutBackIsWritten) {
+    const EditorOfAClass camera = OneEditorOfEachClass().front();
+    env.cards.Insert(Trailcam());
+    const auto editor = Open(camera);
+    env.cards.inserted.clear();
+    ASSERT_TRUE(editor->UserClicks(kIdOk));
+    EXPECT_TRUE(mount.FileNames().empty());
+
+    env.cards.inserted = {Trailcam()};
+    env.messages.Clear();
+    ASSERT_TRUE(editor->UserClicks(kIdOk));
+    EXPECT_EQ(env.messages.Last(), u"Camera menu configuration file is generated");
+    EXPECT_EQ(mount.FileNames(), std::vector<std::string>{"menu.dat"});
+    const std::vector<std::uint8_t> settings = ReadBytes(mount.path() / "menu.dat");
+    ASSERT_TRUE(editor->UserClicks(kIdDefault));  // the factory record in its place
+    EXPECT_NE(ReadBytes(mount.path() / "menu.dat"), settings);
+}
+
+}  // namespace
+}  // namespace quorvel
