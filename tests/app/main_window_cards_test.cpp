@@ -98,7 +98,7 @@ TEST_F(MainWindowCardsTest, ApplyNamesACardPulledOutAndWritesItOnceItIsBack) {
     watch.LookOnce();
     ASSERT_TRUE(window.Poll());
 
-    profiles.files = {profile, profile};
+    profiles.files = {profile};
     folders.answers = {mount.text(), mount.text()};
     window.UserClicks(kApplyProfileButton);
     ASSERT_EQ(messages.shown.size(), 1u);
@@ -111,6 +111,7 @@ TEST_F(MainWindowCardsTest, ApplyNamesACardPulledOutAndWritesItOnceItIsBack) {
     messages.Clear();
     window.UserClicks(kApplyProfileButton);
     EXPECT_EQ(mount.FileNames(), std::vector<std::string>{"menu.dat"}) << ToUtf8(messages.Last());
+    EXPECT_EQ(profiles.openCalls, 1);  // the profile stayed offered for the card put back
 }
 
 }  // namespace
