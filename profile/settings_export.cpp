@@ -14,9 +14,14 @@ namespace quorvel {
 
 namespace {
 
+// A basic string always: toml++ 3.3 writes a multi-line literal string even for a text that
+// holds ''' itself (a card's text may hold any character), which no reader reads back.
 std::string TomlString(const std::string& text) {
+    constexpr auto kFlags =
+        toml::toml_formatter::default_flags &
+        ~(toml::format_flags::allow_literal_strings | toml::format_flags::allow_multi_line_strings);
     std::ostringstream out;
-    out << toml::value<std::string>(text);
+    out << toml::toml_formatter(toml::value<std::string>(text), kFlags);
     return out.str();
 }
 

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <span>
 #include <vector>
 
@@ -57,5 +58,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         InspectFile(kind, file, model == 0 ? std::nullopt : std::optional<int>(model), kAddends);
     const std::string text = InspectionText("fuzz", inspection, selector & 1);
     const std::string json = JsonText(InspectionJson("fuzz", inspection, true));
-    return text.empty() || json.empty() ? -1 : 0;
+    // Every file, sound or not, is worded: empty output is a fault (libFuzzer takes -1 only as
+    // "skip this input", so a broken promise aborts).
+    if (text.empty() || json.empty()) std::abort();
+    return 0;
 }
