@@ -295,7 +295,7 @@ TEST_F(EditorProfilesTest, SaveAsksAboutPasswordsAndRefusesWhatGenerateRefuses) 
     const std::string without = ReadText(home.path() / "without.toml");
     EXPECT_EQ(without.find("mail-pw"), std::string::npos);
     EXPECT_NE(without.find("senderPassword-env = "), std::string::npos);
-    EXPECT_NE(ReadText(home.path() / "with.toml").find("senderPassword = 'mail-pw'"),
+    EXPECT_NE(ReadText(home.path() / "with.toml").find("senderPassword = \"mail-pw\""),
               std::string::npos)
         << ReadText(home.path() / "with.toml");
 #if !defined(_WIN32)
@@ -349,7 +349,7 @@ TEST_F(EditorProfilesTest, AProfileGathersThePartsOfEveryEditor) {
     EXPECT_EQ(env.profiles.questions,
               std::vector<std::u16string>(2, ProfileMessage(ProfileText::IncludePasswords, 2)));
     const std::string text = ReadText(kb2);
-    EXPECT_NE(text.find("password = 's3cret'"), std::string::npos) << text;
+    EXPECT_NE(text.find("password = \"s3cret\""), std::string::npos) << text;
     EXPECT_EQ(text.find("mail-pw"), std::string::npos) << text;
 #if !defined(_WIN32)
     EXPECT_EQ(fs::status(kb2).permissions() & fs::perms::all, fs::perms(0600));

@@ -363,7 +363,7 @@ TEST_F(RoundTripTest, BothSmtpClasses) {
         // Export leaves the passwords to the environment.
         const std::string exported = ReadText(Work("exported.toml"));
         EXPECT_EQ(exported.find("sender-pw"), std::string::npos);
-        EXPECT_NE(exported.find("senderPassword-env = 'QUORVEL_SMTP_SENDER_PASSWORD'"),
+        EXPECT_NE(exported.find("senderPassword-env = \"QUORVEL_SMTP_SENDER_PASSWORD\""),
                   std::string::npos);
     }
 }
