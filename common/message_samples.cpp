@@ -5,6 +5,7 @@
 #include "common/message_rows.hpp"
 #include "common/messages.hpp"
 #include "common/options.hpp"
+#include "common/pulled_card_texts.hpp"
 
 namespace quorvel {
 namespace {
@@ -92,6 +93,8 @@ std::vector<MessageSample> MessageSamples(MessageLanguage l) {
             std::u16string(FileErrorAdvice(cause, l)));
     }
     add("RelativeFolderMessage", RelativeFolderMessage(u"Trail camera", l));
+    add("PulledCardMessage", PulledCardMessage(u"TRAILCAM", l),
+        std::u16string(PulledCardAdvice(l)));
     for (ClockField field : {ClockField::Month, ClockField::Day, ClockField::Hour,
                              ClockField::Minute, ClockField::Second}) {
         add("ImpossibleClockMessage " + std::to_string(static_cast<int>(field)),
