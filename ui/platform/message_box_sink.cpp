@@ -8,6 +8,7 @@
 #include <QSpacerItem>
 
 #include "ui/dialog/dialog_widget.hpp"
+#include "ui/platform/owner_window.hpp"
 #include "ui/platform/qt_text.hpp"
 #include "ui/program_icon.hpp"
 
@@ -76,7 +77,7 @@ void PrepareMessageBox(QMessageBox& box, MessageKind kind, std::u16string_view t
 
 void MessageBoxSink::Show(MessageKind kind, std::u16string_view text, std::u16string_view detail) {
     RenderOpenDialogs();
-    QMessageBox box;
+    QMessageBox box(OwnerWindow());
     PrepareMessageBox(box, kind, text, detail);
     box.exec();
 }

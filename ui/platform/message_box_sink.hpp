@@ -1,7 +1,7 @@
 #pragma once
 // Messages as message boxes: the program's own in a box titled "Quorvel" with the program
 // icon and one OK button, the dialog framework's in the standard warning box. Each box is
-// modal and has no owner window.
+// application-modal and opens over the window it belongs to (OwnerWindow).
 
 #include <string_view>
 

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileDialog>
 
+#include "ui/platform/owner_window.hpp"
 #include "ui/platform/qt_text.hpp"
 
 namespace quorvel {
@@ -37,10 +38,10 @@ std::optional<std::u16string> QtFolderPicker::PickFolder(const std::u16string& s
     for (const RemovableVolume& card : cards) roots.push_back(card.root);
     const QString start = ToQString(std::u16string_view(PickerStartFolder(startFolder, roots)));
     if (cards.empty()) {
-        return ChosenFolder(QFileDialog::getExistingDirectory(nullptr, ToQString(title), start,
+        return ChosenFolder(QFileDialog::getExistingDirectory(OwnerWindow(), ToQString(title), start,
                                                               QFileDialog::ShowDirsOnly));
     }
-    QFileDialog dialog(nullptr, ToQString(title), start);
+    QFileDialog dialog(OwnerWindow(), ToQString(title), start);
     dialog.setFileMode(QFileDialog::Directory);
     dialog.setOptions(QFileDialog::ShowDirsOnly | QFileDialog::DontUseNativeDialog);
     dialog.setSidebarUrls(SidebarPlaces(dialog.sidebarUrls(), cards));

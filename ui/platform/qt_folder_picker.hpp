@@ -3,6 +3,7 @@
 // (PickerStartFolder) and, while cards are inserted, offers each of them in its side bar; that
 // side bar is Qt's own folder dialog, so with cards inserted the picker uses it instead of the
 // system's. The cards are those of the last look: opening the dialog never waits on a card.
+// The dialog opens over the window it belongs to (OwnerWindow).
 
 #include <QList>
 #include <QUrl>

@@ -4,6 +4,7 @@
 #include <QFileDialog>
 #include <QMessageBox>
 
+#include "ui/platform/owner_window.hpp"
 #include "ui/platform/qt_text.hpp"
 #include "ui/program_icon.hpp"
 
@@ -15,7 +16,7 @@ namespace {
 // toolkit's "already exists. Replace?" is not asked as well.
 std::optional<std::u16string> Pick(QFileDialog::AcceptMode mode, const std::u16string& start,
                                    std::u16string_view title) {
-    QFileDialog dialog(nullptr, ToQString(title), ToQString(std::u16string_view(start)));
+    QFileDialog dialog(OwnerWindow(), ToQString(title), ToQString(std::u16string_view(start)));
     dialog.setAcceptMode(mode);
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
     dialog.setFileMode(mode == QFileDialog::AcceptSave ? QFileDialog::AnyFile
@@ -41,7 +42,7 @@ std::optional<std::u16string> QtSettingsFileStore::PickFileToOpen(const std::u16
 }
 
 bool QtSettingsFileStore::Confirm(std::u16string_view question) {
-    QMessageBox box;
+    QMessageBox box(OwnerWindow());
     box.setWindowTitle(QStringLiteral("Quorvel"));
     box.setWindowIcon(ProgramIcon());
     box.setTextFormat(Qt::PlainText);

@@ -1,5 +1,6 @@
 #pragma once
-// The system's file dialogs for profiles (settings files, *.toml) and a yes/no box.
+// The system's file dialogs for profiles (settings files, *.toml) and a yes/no box, each
+// opened over the window it belongs to (OwnerWindow).
 
 #include "common/services/settings_file_store.hpp"
 
