@@ -38,8 +38,8 @@ std::optional<std::u16string> QtFolderPicker::PickFolder(const std::u16string& s
     for (const RemovableVolume& card : cards) roots.push_back(card.root);
     const QString start = ToQString(std::u16string_view(PickerStartFolder(startFolder, roots)));
     if (cards.empty()) {
-        return ChosenFolder(QFileDialog::getExistingDirectory(OwnerWindow(), ToQString(title), start,
-                                                              QFileDialog::ShowDirsOnly));
+        return ChosenFolder(QFileDialog::getExistingDirectory(OwnerWindow(), ToQString(title),
+                                                              start, QFileDialog::ShowDirsOnly));
     }
     QFileDialog dialog(OwnerWindow(), ToQString(title), start);
     dialog.setFileMode(QFileDialog::Directory);
