@@ -175,7 +175,8 @@ TEST_F(OwnerWindowTest, AnEditorsMessagesQuestionsAndFileDialogsOpenOverTheEdito
     EXPECT_EQ(Texts(script.opened()),
               (QStringList{Q(RangeMessage(1, 60, MessageLanguage::English)),
                            Q(MessageText(Message::CameraMenuGenerated, MessageLanguage::English)),
-                           "Replace the camera settings in kb2.toml?", "", "Open settings",
+                           "Replace the camera settings in kb2.toml?",
+                           QCoreApplication::translate("QFileDialog", "Save As"), "Open settings",
                            "Select", "Select a card"}));
     ExpectEachOverItsWindow(script.opened());
 }
@@ -206,10 +207,12 @@ TEST_F(OwnerWindowTest, TheMainWindowsMessagesAndTheAboutBoxOpenOverTheMainWindo
     EXPECT_EQ(aboutOver, mainWindow);
 }
 
-// Where no window is modal: a message from a test's window, or from a window minimised.
-TEST_F(OwnerWindowTest, TheOwnerIsAWindowShowingNeverAHiddenOne) {
+// Which window a box opens over, from what is modal, what is active and what is showing; a
+// window minimised still shows (its box comes back with it), a hidden one never owns a box.
+TEST_F(OwnerWindowTest, TheOwnerIsTheWindowInFrontNeverAHiddenOne) {
     env.app.SelectModel(0);
     CameraMenuEditor editorModel(Context());
+    CameraMenuEditor secondModel(Context());
     MemoryPreferenceStore store;
     NoBrowser links;
     MainWindowModel mainModel(MainWindowServices{env.app, store, boxes, links, runner, env.profiles,
@@ -217,27 +220,45 @@ TEST_F(OwnerWindowTest, TheOwnerIsAWindowShowingNeverAHiddenOne) {
                                                  ProgramSettings{}});
     const ProgramSettings noSettings;
     AboutBoxModel aboutModel(boxes, env.app.messageLanguage(), noSettings);
-
-    EXPECT_EQ(OwnerWindow(), nullptr);  // no window at all: the boxes at start-up
-    {
-        DialogWidget editor(editorModel, TemplateFor(DialogTemplateOf(editorModel.editorClass())));
-        editor.show();
-        QApplication::processEvents();
-        EXPECT_EQ(OwnerWindow(), &editor);
-        editor.showMinimized();
-        QApplication::processEvents();
-        EXPECT_EQ(OwnerWindow(), &editor);
-        editor.hide();
-        QApplication::processEvents();
-        EXPECT_EQ(OwnerWindow(), nullptr);
+    const int editorTemplate = DialogTemplateOf(editorModel.editorClass());
+    DialogWidget editor(editorModel, TemplateFor(editorTemplate));
+    DialogWidget second(secondModel, TemplateFor(editorTemplate));
+    DialogWidget hidden(secondModel, TemplateFor(editorTemplate));
+    DialogWidget mainWindow(mainModel, TemplateFor(kMainWindowTemplate));
+    DialogWidget about(aboutModel, TemplateFor(kAboutBoxTemplate), &mainWindow);
+    editor.showMinimized();
+    for (QWidget* window : std::initializer_list<QWidget*>{&second, &mainWindow, &about}) {
+        window->show();
     }
-    {
-        DialogWidget mainWindow(mainModel, TemplateFor(kMainWindowTemplate));
-        DialogWidget about(aboutModel, TemplateFor(kAboutBoxTemplate), &mainWindow);
-        mainWindow.show();
-        about.show();
-        QApplication::processEvents();
-        EXPECT_EQ(OwnerWindow(), &about);
+    QApplication::processEvents();
+    ASSERT_TRUE(editor.isVisible());
+
+    struct Row {
+        const char* situation;
+        QWidget* modal;
+        QWidget* active;
+        QList<QWidget*> windows;
+        QWidget* owner;
+    };
+    const Row rows[] = {
+        {"no window: the boxes at start-up", nullptr, nullptr, {}, nullptr},
+        {"the editor runs modally", &editor, &second, {&editor, &second}, &editor},
+        {"the editor runs modally, minimised", &editor, nullptr, {&editor}, &editor},
+        {"a box over the main window", &about, &mainWindow, {&mainWindow, &about}, &about},
+        {"the modal window is hidden", &hidden, nullptr, {&hidden}, nullptr},
+        {"no modal window: the active one", nullptr, &second, {&editor, &second}, &second},
+        {"the active window is hidden", nullptr, &hidden, {&hidden, &editor}, &editor},
+        {"none active: the one window showing", nullptr, nullptr, {&hidden, &editor}, &editor},
+        {"none active: the box over its window", nullptr, nullptr, {&mainWindow, &about}, &about},
+        {"none active: two windows, none over the other",
+         nullptr,
+         nullptr,
+         {&editor, &second},
+         nullptr},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.situation);
+        EXPECT_EQ(OwnerAmong(row.modal, row.active, row.windows), row.owner);
     }
 }
 

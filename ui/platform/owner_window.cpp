@@ -27,26 +27,34 @@ bool OpensOver(const QWidget* window, const QWidget* under) {
 // No window is modal or active (the program's windows are minimised, or a test shows one
 // without a modal loop): the dialog window showing, or the one opened over the others (the
 // about box over the main window). Where two unrelated ones show, no guess is made.
-QWidget* DialogInFront() {
+QWidget* DialogInFront(const QList<QWidget*>& windows) {
     std::vector<QWidget*> showing;
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
+    for (QWidget* widget : windows) {
         if (qobject_cast<DialogWidget*>(widget) != nullptr && Showing(widget)) {
             showing.push_back(widget);
         }
     }
-    std::erase_if(showing, [&showing](const QWidget* window) {
-        return std::any_of(showing.begin(), showing.end(),
-                           [window](const QWidget* other) { return OpensOver(other, window); });
-    });
-    return showing.size() == 1 ? showing.front() : nullptr;
+    std::vector<QWidget*> inFront;
+    for (QWidget* window : showing) {
+        if (std::none_of(showing.begin(), showing.end(),
+                         [window](const QWidget* other) { return OpensOver(other, window); })) {
+            inFront.push_back(window);
+        }
+    }
+    return inFront.size() == 1 ? inFront.front() : nullptr;
 }
 
 }  // namespace
 
+QWidget* OwnerAmong(QWidget* modal, QWidget* active, const QList<QWidget*>& windows) {
+    if (Showing(modal)) return modal;
+    if (Showing(active)) return active;
+    return DialogInFront(windows);
+}
+
 QWidget* OwnerWindow() {
-    if (QWidget* modal = QApplication::activeModalWidget(); Showing(modal)) return modal;
-    if (QWidget* active = QApplication::activeWindow(); Showing(active)) return active;
-    return DialogInFront();
+    return OwnerAmong(QApplication::activeModalWidget(), QApplication::activeWindow(),
+                      QApplication::topLevelWidgets());
 }
 
 }  // namespace quorvel

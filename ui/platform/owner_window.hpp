@@ -4,6 +4,8 @@
 // also gets no taskbar button of its own), so a click on the window it blocks cannot bury it.
 // The boxes stay application-modal: the window under them takes no input until they close.
 
+#include <QList>
+
 class QWidget;
 
 namespace quorvel {
@@ -12,5 +14,8 @@ namespace quorvel {
 // window, else the one dialog window of the program that is showing; never a hidden window.
 // nullptr when no window of the program is showing (at start-up, before the main window).
 QWidget* OwnerWindow();
+
+// The same choice from the given modal and active windows and the program's windows.
+QWidget* OwnerAmong(QWidget* modal, QWidget* active, const QList<QWidget*>& windows);
 
 }  // namespace quorvel
