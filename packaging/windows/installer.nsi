@@ -69,6 +69,7 @@ VIAddVersionKey LegalCopyright "GNU General Public License, version 3 or later"
 !define MUI_INSTFILESPAGE_FINISHHEADER_SUBTEXT "${PRODUCT} was installed."
 !define MUI_INSTFILESPAGE_ABORTHEADER_SUBTEXT "${PRODUCT} was not installed completely."
 !insertmacro MUI_PAGE_INSTFILES
+!undef MUI_INSTFILESPAGE_ABORTHEADER_SUBTEXT  ; NSIS 3.08 leaves it defined after the page
 ; A silent install shows no finish page, so it starts nothing.
 !define MUI_FINISHPAGE_TITLE "${PRODUCT} is installed"
 !define MUI_FINISHPAGE_TEXT "${PRODUCT} ${VERSION} is installed on your computer; the Start menu starts it.$\r$\n$\r$\nClick Finish to close this wizard."
