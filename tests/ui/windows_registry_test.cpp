@@ -256,13 +256,14 @@ TEST_F(WindowsRegistryTest, AFirstRunStoresTheFourPreferencesInTheUsersKeyOnly) 
 // What an earlier version kept in the user's App Paths key is carried over whole, once.
 TEST_F(WindowsRegistryTest, TheUsersOldValuesAreCarriedOverOnce) {
     const std::vector<RegistryValue> named = {
+        // ordered by name, as Values() gives them
         Text(L"Company", Wide(kCompanyName)),
         Text(L"DownloadPage", L"https://user.example/downloads"),
         Bytes(L"Kept as it is", REG_BINARY, {0, 1, 2, 0xFF}),
         Dword(L"TvMode", 2),
+        Dword(L"language", 4),
         Text(L"lastProfile", L"C:\\Users\\Анна\\Documents\\Карта 日本.toml"),
         Text(L"lastProfile folder", L"%USERPROFILE%\\Documents", REG_EXPAND_SZ),
-        Dword(L"language", 4),
         Dword(L"model", 5),
     };
     ASSERT_TRUE(oldUser.Put(named));

@@ -35,7 +35,7 @@ std::wstring WideName(std::string_view name) {
     return std::wstring(name.begin(), name.end());
 }
 
-// The program's key, open for the given rights until the end of the scope.
+// One of the program's keys, open for the given rights until the end of the scope.
 class OpenedKey {
   public:
     OpenedKey(HKEY root, const wchar_t* path, REGSAM rights)
