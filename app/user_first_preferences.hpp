@@ -1,8 +1,9 @@
 #pragma once
-// Preferences kept per user, over the machine-wide place where earlier installations kept
-// them (on Windows: HKEY_CURRENT_USER over HKEY_LOCAL_MACHINE, which a user without
-// administrator rights cannot write). Values are read from the user's key first and then
-// from the machine's; every write goes to the user's key, the machine's is never changed.
+// Preferences kept per user, over a machine-wide place that is only read (on Windows:
+// HKEY_CURRENT_USER over HKEY_LOCAL_MACHINE, which a user without administrator rights cannot
+// write). Values are read from the user's key first and then from the machine's; every write
+// goes to the user's key, the machine's is never changed. app/moved_preferences stacks these
+// pairs: the machine's new key over its old one, under the user's key.
 
 #include "common/services/preference_store.hpp"
 

@@ -1,10 +1,11 @@
 // The desktop program's preferences on Windows, against the real registry: the program's key
-// under the current user over the same key under the local machine (where earlier
-// installations kept them). The values are seeded and inspected with the registry functions,
-// never through the store under test. Each case starts from two absent keys and puts back
-// what was there before it.
+// (Software\Quorvel Setup developers\Quorvel Setup) under the current user over the same key
+// under the local machine, each over the App Paths key where earlier versions kept them; the
+// user's old values are carried over once. The values are seeded and inspected with the
+// registry functions, never through the store under test. Each case starts from four absent
+// keys and puts back what was there before it.
 //
-// The two DISABLED_ cases are one program run each: scripts/test-windows-registry seeds the
+// The three DISABLED_ cases are one program run each: scripts/test-windows-registry seeds the
 // keys with reg.exe, runs them one after the other in processes of their own, as a user whose
 // name lies outside the ANSI code page, and checks the keys with reg.exe in between.
 #include <gtest/gtest.h>
@@ -46,7 +47,8 @@ namespace {
 using namespace quorvel::testing;
 using Runner = WidgetScriptRunner;
 
-const wchar_t kProgramKey[] =
+const wchar_t kProgramKey[] = L"Software\\Quorvel Setup developers\\Quorvel Setup";
+const wchar_t kAppPathsKey[] =
     L"Software\\Microsoft\\Windows\\CurrentVersion\\App Paths\\Quorvel.exe";
 
 // One value as the registry holds it.
@@ -83,14 +85,14 @@ std::wstring Wide(std::u16string_view text) {
     return std::wstring(text.begin(), text.end());
 }
 
-// The program's key under one root, read and written with the registry functions.
+// One of the program's keys under one root, read and written with the registry functions.
 class ProgramKey {
   public:
-    explicit ProgramKey(HKEY root) : root_(root) {}
+    explicit ProgramKey(HKEY root, const wchar_t* path = kProgramKey) : root_(root), path_(path) {}
 
     bool Exists() const {
         HKEY key = nullptr;
-        if (RegOpenKeyExW(root_, kProgramKey, 0, KEY_READ, &key) != ERROR_SUCCESS) return false;
+        if (RegOpenKeyExW(root_, path_, 0, KEY_READ, &key) != ERROR_SUCCESS) return false;
         RegCloseKey(key);
         return true;
     }
@@ -99,7 +101,7 @@ class ProgramKey {
     std::vector<RegistryValue> Values() const {
         std::vector<RegistryValue> values;
         HKEY key = nullptr;
-        if (RegOpenKeyExW(root_, kProgramKey, 0, KEY_READ, &key) != ERROR_SUCCESS) return values;
+        if (RegOpenKeyExW(root_, path_, 0, KEY_READ, &key) != ERROR_SUCCESS) return values;
         for (DWORD index = 0;; ++index) {
             wchar_t name[256];
             DWORD nameSize = 256;
@@ -121,8 +123,7 @@ class ProgramKey {
 
     // Creates the key when needed.
     bool Put(const RegistryValue& value) const {
-        return RegSetKeyValueW(root_, kProgramKey, value.name.c_str(), value.type,
-                               value.data.data(),
+        return RegSetKeyValueW(root_, path_, value.name.c_str(), value.type, value.data.data(),
                                static_cast<DWORD>(value.data.size())) == ERROR_SUCCESS;
     }
 
@@ -133,7 +134,7 @@ class ProgramKey {
 
     bool Create() const {
         HKEY key = nullptr;
-        if (RegCreateKeyExW(root_, kProgramKey, 0, nullptr, 0, KEY_WRITE, nullptr, &key, nullptr) !=
+        if (RegCreateKeyExW(root_, path_, 0, nullptr, 0, KEY_WRITE, nullptr, &key, nullptr) !=
             ERROR_SUCCESS) {
             return false;
         }
@@ -143,15 +144,16 @@ class ProgramKey {
 
     // True also when there was no key.
     bool Remove() const {
-        RegDeleteTreeW(root_, kProgramKey);
+        RegDeleteTreeW(root_, path_);
         return !Exists();
     }
 
   private:
     HKEY root_;
+    const wchar_t* path_;
 };
 
-// Both keys as they were, put back at the end of a case.
+// The four keys as they were, put back at the end of a case.
 class ProgramKeysKept {
   public:
     ProgramKeysKept() {
@@ -175,7 +177,10 @@ class ProgramKeysKept {
         bool existed = false;
         std::vector<RegistryValue> values;
     };
-    Kept keys_[2] = {{ProgramKey(HKEY_CURRENT_USER)}, {ProgramKey(HKEY_LOCAL_MACHINE)}};
+    Kept keys_[4] = {{ProgramKey(HKEY_CURRENT_USER)},
+                     {ProgramKey(HKEY_CURRENT_USER, kAppPathsKey)},
+                     {ProgramKey(HKEY_LOCAL_MACHINE)},
+                     {ProgramKey(HKEY_LOCAL_MACHINE, kAppPathsKey)}};
 };
 
 // Whether a program that passes the text to the system in the ANSI code page would keep it.
@@ -211,15 +216,20 @@ class WindowsRegistryTest : public ::testing::Test {
   protected:
     void SetUp() override {
         ASSERT_TRUE(user.Remove());
-        // Without administrator rights the machine's key can be neither cleared nor seeded.
-        if (!machine.Remove() || !machine.Create() || !machine.Remove()) {
-            GTEST_SKIP() << "the local machine's key cannot be written by this user";
+        ASSERT_TRUE(oldUser.Remove());
+        // Without administrator rights the machine's keys can be neither cleared nor seeded.
+        for (const ProgramKey* key : {&machine, &oldMachine}) {
+            if (!key->Remove() || !key->Create() || !key->Remove()) {
+                GTEST_SKIP() << "the local machine's keys cannot be written by this user";
+            }
         }
     }
 
     ProgramKeysKept kept;
     ProgramKey user{HKEY_CURRENT_USER};
+    ProgramKey oldUser{HKEY_CURRENT_USER, kAppPathsKey};
     ProgramKey machine{HKEY_LOCAL_MACHINE};
+    ProgramKey oldMachine{HKEY_LOCAL_MACHINE, kAppPathsKey};
 };
 
 TEST_F(WindowsRegistryTest, AFirstRunStoresTheFourPreferencesInTheUsersKeyOnly) {
@@ -228,19 +238,67 @@ TEST_F(WindowsRegistryTest, AFirstRunStoresTheFourPreferencesInTheUsersKeyOnly) 
         const AppState app = StartUp(desktop.store(), FixedSystemLanguage(5127));
         EXPECT_EQ(app.languageIndex(), 3);
         EXPECT_EQ(desktop.store().Location(),
-                  u"HKEY_CURRENT_USER\\Software\\Microsoft\\Windows\\CurrentVersion\\App "
-                  u"Paths\\Quorvel.exe, or else HKEY_LOCAL_MACHINE\\Software\\Microsoft\\Windows\\"
-                  u"CurrentVersion\\App Paths\\Quorvel.exe");
+                  u"HKEY_CURRENT_USER\\Software\\Quorvel Setup developers\\Quorvel Setup, or else "
+                  u"HKEY_LOCAL_MACHINE\\Software\\Quorvel Setup developers\\Quorvel Setup, or else "
+                  u"HKEY_LOCAL_MACHINE\\Software\\Microsoft\\Windows\\CurrentVersion\\App "
+                  u"Paths\\Quorvel.exe");
     }
     // Numbers as DWORDs and the text as a REG_SZ: what reg.exe and regedit show and write.
     EXPECT_EQ(user.Values(),
               (std::vector<RegistryValue>{Text(L"Company", Wide(kCompanyName)), Dword(L"TvMode", 0),
                                           Dword(L"language", 3), Dword(L"model", 1)}));
-    // Reading the machine's key must not create it.
+    // Reading the other keys must not create them.
+    EXPECT_FALSE(oldUser.Exists());
+    EXPECT_FALSE(machine.Exists());
+    EXPECT_FALSE(oldMachine.Exists());
+}
+
+// What an earlier version kept in the user's App Paths key is carried over whole, once.
+TEST_F(WindowsRegistryTest, TheUsersOldValuesAreCarriedOverOnce) {
+    const std::vector<RegistryValue> named = {
+        // ordered by name, as Values() gives them
+        Text(L"Company", Wide(kCompanyName)),
+        Text(L"DownloadPage", L"https://user.example/downloads"),
+        Bytes(L"Kept as it is", REG_BINARY, {0, 1, 2, 0xFF}),
+        Dword(L"TvMode", 2),
+        Dword(L"language", 4),
+        Text(L"lastProfile", L"C:\\Users\\Анна\\Documents\\Карта 日本.toml"),
+        Text(L"lastProfile folder", L"%USERPROFILE%\\Documents", REG_EXPAND_SZ),
+        Dword(L"model", 5),
+    };
+    ASSERT_TRUE(oldUser.Put(named));
+    // App Paths keeps the program's path as the key's unnamed value: not a preference.
+    ASSERT_TRUE(oldUser.Put(Text(L"", L"C:\\Program Files\\Quorvel\\Quorvel.exe")));
+    const std::vector<RegistryValue> old = oldUser.Values();
+    {
+        DesktopPreferences desktop;
+        PreferenceStore& store = desktop.store();
+        const AppState app = StartUp(store, FixedSystemLanguage(1033));
+        EXPECT_EQ(app.languageIndex(), 4);
+        EXPECT_EQ(app.modelIndex(), 5);
+        EXPECT_EQ(app.tvMode(), 2u);
+        EXPECT_EQ(store.ReadText("lastProfile").value,
+                  u"C:\\Users\\Анна\\Documents\\Карта 日本.toml");
+        EXPECT_EQ(store.ReadSetting("DownloadPage"), u"https://user.example/downloads");
+        EXPECT_EQ(user.Values(), named);
+        StorePreference(store, kModelPreference, 7);
+    }
+    EXPECT_EQ(oldUser.Values(), old);
+
+    // An earlier version, started again, changes its own key: the new key keeps the user's.
+    ASSERT_TRUE(oldUser.Put({Dword(L"model", 9), Dword(L"language", 6), Text(L"Extra", L"x")}));
+    DesktopPreferences again;
+    const AppState app = StartUp(again.store(), FixedSystemLanguage(1033));
+    EXPECT_EQ(app.modelIndex(), 7);
+    EXPECT_EQ(app.languageIndex(), 4);
+    std::vector<RegistryValue> carried = named;
+    carried.back() = Dword(L"model", 7);
+    EXPECT_EQ(user.Values(), carried);
     EXPECT_FALSE(machine.Exists());
 }
 
 TEST_F(WindowsRegistryTest, AnEarlierInstallationsMachineKeyIsReadAndNeverChanged) {
+    // Under the machine's App Paths key, where earlier installations kept the preferences.
     const std::vector<RegistryValue> seeded = {
         Text(L"Company", L"Earlier Co"),
         Text(L"DefaultWirelessPassword", L"1234"),
@@ -251,7 +309,7 @@ TEST_F(WindowsRegistryTest, AnEarlierInstallationsMachineKeyIsReadAndNeverChange
         Dword(L"language", 4),
         Dword(L"model", 5),
     };
-    ASSERT_TRUE(machine.Put(seeded));
+    ASSERT_TRUE(oldMachine.Put(seeded));
     {
         DesktopPreferences desktop;
         PreferenceStore& store = desktop.store();
@@ -274,7 +332,9 @@ TEST_F(WindowsRegistryTest, AnEarlierInstallationsMachineKeyIsReadAndNeverChange
         StorePreference(store, kModelPreference, 7);
         StorePreference(store, kLanguagePreference, 6);
     }
-    EXPECT_EQ(machine.Values(), seeded);
+    EXPECT_EQ(oldMachine.Values(), seeded);
+    EXPECT_FALSE(machine.Exists());
+    EXPECT_FALSE(oldUser.Exists());
     // Only the choices: the machine's values are read where they are, not copied.
     EXPECT_EQ(user.Values(),
               (std::vector<RegistryValue>{Dword(L"language", 6), Dword(L"model", 7)}));
@@ -284,29 +344,47 @@ TEST_F(WindowsRegistryTest, AnEarlierInstallationsMachineKeyIsReadAndNeverChange
     EXPECT_EQ(app.modelIndex(), 7);
     EXPECT_EQ(app.languageIndex(), 6);
     EXPECT_EQ(app.tvMode(), 0x0101u);
-    EXPECT_EQ(machine.Values(), seeded);
+    EXPECT_EQ(oldMachine.Values(), seeded);
 }
 
-TEST_F(WindowsRegistryTest, EachValueInTheUsersKeyWinsOverTheMachines) {
+// The user's key, then the machine's, then the machine's App Paths key; the user's App Paths
+// key is not read once the user's key is in use.
+TEST_F(WindowsRegistryTest, EachValueIsReadFromTheFirstKeyThatHoldsIt) {
     enum class Kind { Number, Text, Setting };
     struct Row {
         const char* name;
         Kind kind;
         std::optional<RegistryValue> user;
         std::optional<RegistryValue> machine;
+        std::optional<RegistryValue> oldMachine;
         std::optional<std::u16string> read;  // a number as its decimal text
     };
     const Row rows[] = {
-        {"model", Kind::Number, Dword(L"model", 9), Dword(L"model", 5), u"9"},
-        {"TvMode", Kind::Number, Dword(L"TvMode", 0), Dword(L"TvMode", 1), u"0"},  // zero wins
-        {"language", Kind::Number, {}, Dword(L"language", 3), u"3"},
-        {"Company", Kind::Text, Text(L"Company", L""), Text(L"Company", L"Machine Co"), u""},
+        {"model", Kind::Number, Dword(L"model", 9), Dword(L"model", 5), Dword(L"model", 3), u"9"},
+        {"TvMode", Kind::Number, Dword(L"TvMode", 0), Dword(L"TvMode", 1), {}, u"0"},  // zero wins
+        {"language", Kind::Number, {}, Dword(L"language", 3), Dword(L"language", 4), u"3"},
+        {"Company", Kind::Text, Text(L"Company", L""), Text(L"Company", L"Machine Co"), {}, u""},
         {"DownloadPage", Kind::Setting, Text(L"DownloadPage", L"https://user.example"),
-         Text(L"DownloadPage", L"https://machine.example"), u"https://user.example"},
-        {"SmtpCheckAddend", Kind::Setting, Dword(L"SmtpCheckAddend", 0x0101),
-         Text(L"SmtpCheckAddend", L"0x0202"), u"257"},
-        {"MmsCheckAddend", Kind::Setting, {}, Text(L"MmsCheckAddend", L"0x1234"), u"0x1234"},
-        {"DefaultWirelessPassword", Kind::Setting, {}, {}, {}},
+         Text(L"DownloadPage", L"https://machine.example"),
+         Text(L"DownloadPage", L"https://old.example"), u"https://user.example"},
+        {"SmtpCheckAddend",
+         Kind::Setting,
+         Dword(L"SmtpCheckAddend", 0x0101),
+         Text(L"SmtpCheckAddend", L"0x0202"),
+         {},
+         u"257"},
+        {"MmsCheckAddend",
+         Kind::Setting,
+         {},
+         Text(L"MmsCheckAddend", L"0x1234"),
+         Text(L"MmsCheckAddend", L"0x4321"),
+         u"0x1234"},
+        {"DefaultWirelessPassword",
+         Kind::Setting,
+         {},
+         {},
+         Text(L"DefaultWirelessPassword", L"5678"),
+         u"5678"},
     };
     for (const Row& row : rows) {
         if (row.user) {
@@ -315,8 +393,13 @@ TEST_F(WindowsRegistryTest, EachValueInTheUsersKeyWinsOverTheMachines) {
         if (row.machine) {
             ASSERT_TRUE(machine.Put(*row.machine));
         }
+        if (row.oldMachine) {
+            ASSERT_TRUE(oldMachine.Put(*row.oldMachine));
+        }
     }
+    ASSERT_TRUE(oldUser.Put(Dword(L"language", 6)));
     const std::vector<RegistryValue> seeded = machine.Values();
+    const std::vector<RegistryValue> seededOld = oldMachine.Values();
 
     DesktopPreferences desktop;
     PreferenceStore& store = desktop.store();
@@ -346,6 +429,7 @@ TEST_F(WindowsRegistryTest, EachValueInTheUsersKeyWinsOverTheMachines) {
     RecordingMessageSink messages;
     EXPECT_EQ(LoadProgramSettings(store, messages, MessageLanguage::English).smtpAddend, 0x0101);
     EXPECT_EQ(machine.Values(), seeded);
+    EXPECT_EQ(oldMachine.Values(), seededOld);
 }
 
 TEST_F(WindowsRegistryTest, ValuesOfOtherRegistryTypesAreReadOrReportedUnreadable) {
@@ -442,11 +526,14 @@ TEST(WindowsFileNames, GenerateWritesIntoAFolderNamedOutsideTheAnsiCodePage) {
     EXPECT_FALSE(std::filesystem::exists(folder / L"setup.dat"));
 }
 
-// ----- Two runs of the program, driven by scripts/test-windows-registry -----
+// ----- Three runs of the program, driven by scripts/test-windows-registry -----
 //
-// Seeded before the first run: under the local machine model 5, MmsCheckAddend 0x1234,
-// SmtpCheckAddend 0x0202 and DownloadPage https://machine.example/downloads; under the
-// current user SmtpCheckAddend 0x0101.
+// The fresh run starts in an empty registry. Seeded before the first run: in the current
+// user's App Paths key, as an earlier version left it, language 4, model 5, TvMode 0, Company
+// and SmtpCheckAddend 0x0101; in the local machine's App Paths key MmsCheckAddend 0x1234,
+// SmtpCheckAddend 0x0303 and DownloadPage https://machine.example/downloads; in the local
+// machine's program key SmtpCheckAddend 0x0202. Before the next run the user's App Paths key
+// changes to language 2 and model 9, which the program no longer reads.
 
 class RecordingLinks : public LinkOpener {
   public:
@@ -487,6 +574,19 @@ std::filesystem::path CardFolder() {
     return ProfileFolder() / L"Карта 日本";
 }
 
+TEST(RegistryAcrossRuns, DISABLED_FreshRun) {
+    EnsureApplication();
+    ProgramRun run;
+    EXPECT_EQ(run.app.modelIndex(), 1);
+    EXPECT_EQ(run.app.languageIndex(), 2);
+    run.runner.steps = {
+        Runner::Choose(kLanguageList, 2),  // Deutsch
+        Runner::Choose(kModelList, 2),     // model 3
+        Runner::CloseBox(),
+    };
+    run.Run();
+}
+
 TEST(RegistryAcrossRuns, DISABLED_FirstRun) {
     EnsureApplication();
     // The script runs this as a user whose profile folder the ANSI code page cannot name.
@@ -495,8 +595,9 @@ TEST(RegistryAcrossRuns, DISABLED_FirstRun) {
         << QString::fromStdWString(ProfileFolder().wstring()).toStdString();
 
     ProgramRun run;
-    EXPECT_EQ(run.app.modelIndex(), 5);  // the machine's
-    EXPECT_EQ(run.settings.mmsAddend, 0x1234);
+    EXPECT_EQ(run.app.modelIndex(), 5);  // the user's old values
+    EXPECT_EQ(run.app.languageIndex(), 4);
+    EXPECT_EQ(run.settings.mmsAddend, 0x1234);   // the machine's old key's
     EXPECT_EQ(run.settings.smtpAddend, 0x0101);  // the user's over the machine's
     EXPECT_TRUE(run.messages.shown.empty());
 
@@ -506,6 +607,7 @@ TEST(RegistryAcrossRuns, DISABLED_FirstRun) {
     run.runner.steps = {
         Runner::Look([](DialogWidget& d) {
             EXPECT_EQ(WidgetOf<QComboBox>(d, kModelList)->currentIndex(), 4);
+            EXPECT_EQ(WidgetOf<QComboBox>(d, kLanguageList)->currentText(), "Suomi");
         }),
         Runner::Click(kUpdatesLinkButton),
         Runner::Choose(kLanguageList, 5),  // Francais
@@ -534,7 +636,7 @@ TEST(RegistryAcrossRuns, DISABLED_FirstRun) {
 TEST(RegistryAcrossRuns, DISABLED_NextRun) {
     EnsureApplication();
     ProgramRun run;
-    EXPECT_EQ(run.app.modelIndex(), 7);  // the user's choice over the machine's 5
+    EXPECT_EQ(run.app.modelIndex(), 7);  // the user's choices, not the old key's 9 and 2
     EXPECT_EQ(run.app.languageIndex(), 6);
     EXPECT_EQ(run.settings.mmsAddend, 0x1234);
     EXPECT_EQ(run.settings.smtpAddend, 0x0101);

@@ -4,7 +4,7 @@ namespace quorvel {
 
 PreferenceStore& DesktopPreferences::store() {
 #if defined(_WIN32)
-    return layered_;
+    return moved_;
 #else
     return own_;
 #endif

@@ -9,6 +9,7 @@
 #include <windows.h>
 
 #include <QString>
+#include <algorithm>
 #include <cstring>
 #include <limits>
 #include <vector>
@@ -17,7 +18,13 @@ namespace quorvel {
 
 namespace {
 
-const wchar_t kKeyPath[] = L"Software\\Microsoft\\Windows\\CurrentVersion\\App Paths\\Quorvel.exe";
+const wchar_t kProgramKeyPath[] = L"Software\\Quorvel Setup developers\\Quorvel Setup";
+const wchar_t kAppPathsKeyPath[] =
+    L"Software\\Microsoft\\Windows\\CurrentVersion\\App Paths\\Quorvel.exe";
+
+const wchar_t* KeyPath(RegistryKey key) {
+    return key == RegistryKey::Program ? kProgramKeyPath : kAppPathsKeyPath;
+}
 
 HKEY RootKey(RegistryRoot root) {
     return root == RegistryRoot::CurrentUser ? HKEY_CURRENT_USER : HKEY_LOCAL_MACHINE;
@@ -28,11 +35,11 @@ std::wstring WideName(std::string_view name) {
     return std::wstring(name.begin(), name.end());
 }
 
-// The program's key, open for the given rights until the end of the scope.
+// One of the program's keys, open for the given rights until the end of the scope.
 class OpenedKey {
   public:
-    OpenedKey(HKEY root, REGSAM rights)
-        : status_(RegOpenKeyExW(root, kKeyPath, 0, rights, &key_)) {}
+    OpenedKey(HKEY root, const wchar_t* path, REGSAM rights)
+        : status_(RegOpenKeyExW(root, path, 0, rights, &key_)) {}
     ~OpenedKey() {
         if (status_ == ERROR_SUCCESS) RegCloseKey(key_);
     }
@@ -53,8 +60,8 @@ struct RawValue {
     std::vector<BYTE> data;
 };
 
-RawValue ReadRaw(RegistryRoot root, std::string_view name) {
-    const OpenedKey key(RootKey(root), KEY_QUERY_VALUE);
+RawValue ReadRaw(RegistryRoot root, RegistryKey path, std::string_view name) {
+    const OpenedKey key(RootKey(root), KeyPath(path), KEY_QUERY_VALUE);
     if (key.status() == ERROR_FILE_NOT_FOUND) return {};
     if (key.status() != ERROR_SUCCESS) return {ValueState::Unreadable};
     const std::wstring wide = WideName(name);
@@ -116,13 +123,14 @@ std::optional<std::uint32_t> AsNumber(const RawValue& value) {
 
 bool RegistryPreferenceStore::OpenKey() {
     if (!Writable()) return false;
-    return OpenedKey(RootKey(root_), KEY_QUERY_VALUE | KEY_SET_VALUE).status() == ERROR_SUCCESS;
+    return OpenedKey(RootKey(root_), KeyPath(key_), KEY_QUERY_VALUE | KEY_SET_VALUE).status() ==
+           ERROR_SUCCESS;
 }
 
 bool RegistryPreferenceStore::CreateKey() {
     if (!Writable()) return false;
     HKEY key = nullptr;
-    if (RegCreateKeyExW(RootKey(root_), kKeyPath, 0, nullptr, REG_OPTION_NON_VOLATILE,
+    if (RegCreateKeyExW(RootKey(root_), KeyPath(key_), 0, nullptr, REG_OPTION_NON_VOLATILE,
                         KEY_QUERY_VALUE | KEY_SET_VALUE, nullptr, &key, nullptr) != ERROR_SUCCESS) {
         return false;
     }
@@ -131,7 +139,7 @@ bool RegistryPreferenceStore::CreateKey() {
 }
 
 StoredNumber RegistryPreferenceStore::ReadNumber(std::string_view name) {
-    const RawValue value = ReadRaw(root_, name);
+    const RawValue value = ReadRaw(root_, key_, name);
     if (value.state != ValueState::Present) return {value.state, 0};
     const auto number = AsNumber(value);
     if (!number) return {ValueState::Unreadable, 0};
@@ -139,7 +147,7 @@ StoredNumber RegistryPreferenceStore::ReadNumber(std::string_view name) {
 }
 
 StoredText RegistryPreferenceStore::ReadText(std::string_view name) {
-    const RawValue value = ReadRaw(root_, name);
+    const RawValue value = ReadRaw(root_, key_, name);
     if (value.state != ValueState::Present) return {value.state, {}};
     auto text = AsText(value);
     if (!text) return {ValueState::Unreadable, {}};
@@ -147,7 +155,7 @@ StoredText RegistryPreferenceStore::ReadText(std::string_view name) {
 }
 
 std::optional<std::u16string> RegistryPreferenceStore::ReadSetting(std::string_view name) const {
-    const RawValue value = ReadRaw(root_, name);
+    const RawValue value = ReadRaw(root_, key_, name);
     if (value.state != ValueState::Present) return std::nullopt;
     if (auto text = AsText(value)) return text;
     if (value.type == REG_DWORD || value.type == REG_QWORD) {
@@ -158,12 +166,16 @@ std::optional<std::u16string> RegistryPreferenceStore::ReadSetting(std::string_v
 
 namespace {
 
-bool WriteValue(HKEY root, std::string_view name, DWORD type, const void* data, std::size_t size) {
-    const OpenedKey key(root, KEY_SET_VALUE);
+bool WriteValue(HKEY root, const wchar_t* path, const wchar_t* name, DWORD type, const void* data,
+                std::size_t size) {
+    const OpenedKey key(root, path, KEY_SET_VALUE);
     return key.status() == ERROR_SUCCESS &&
-           RegSetValueExW(key.get(), WideName(name).c_str(), 0, type,
-                          static_cast<const BYTE*>(data),
+           RegSetValueExW(key.get(), name, 0, type, static_cast<const BYTE*>(data),
                           static_cast<DWORD>(size)) == ERROR_SUCCESS;
+}
+
+std::wstring WideName(std::u16string_view name) {
+    return std::wstring(name.begin(), name.end());
 }
 
 }  // namespace
@@ -171,21 +183,76 @@ bool WriteValue(HKEY root, std::string_view name, DWORD type, const void* data, 
 bool RegistryPreferenceStore::WriteNumber(std::string_view name, std::uint32_t value) {
     if (!Writable()) return false;
     const DWORD number = value;
-    return WriteValue(RootKey(root_), name, REG_DWORD, &number, sizeof number);
+    return WriteValue(RootKey(root_), KeyPath(key_), WideName(name).c_str(), REG_DWORD, &number,
+                      sizeof number);
 }
 
 bool RegistryPreferenceStore::WriteText(std::string_view name, std::u16string_view value) {
     if (!Writable()) return false;
     const std::u16string text(value);  // with its terminating zero, as a REG_SZ is stored
-    return WriteValue(RootKey(root_), name, REG_SZ, text.c_str(),
+    return WriteValue(RootKey(root_), KeyPath(key_), WideName(name).c_str(), REG_SZ, text.c_str(),
                       (text.size() + 1) * sizeof(char16_t));
 }
 
 std::u16string RegistryPreferenceStore::Location() const {
     const std::u16string root =
         root_ == RegistryRoot::CurrentUser ? u"HKEY_CURRENT_USER\\" : u"HKEY_LOCAL_MACHINE\\";
-    const std::wstring_view path(kKeyPath);
+    const std::wstring_view path(KeyPath(key_));
     return root + std::u16string(path.begin(), path.end());
+}
+
+std::vector<WholeValue> RegistryPreferenceStore::Values() const {
+    std::vector<WholeValue> values;
+    const OpenedKey key(RootKey(root_), KeyPath(key_), KEY_QUERY_VALUE);
+    if (key.status() != ERROR_SUCCESS) return values;
+    DWORD longestName = 0;
+    DWORD largestData = 0;
+    if (RegQueryInfoKeyW(key.get(), nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                         &longestName, &largestData, nullptr, nullptr) != ERROR_SUCCESS) {
+        return values;
+    }
+    std::vector<wchar_t> name(longestName + 1);
+    std::vector<BYTE> data(largestData);
+    for (DWORD index = 0;;) {
+        DWORD nameSize = static_cast<DWORD>(name.size());
+        DWORD dataSize = static_cast<DWORD>(data.size());
+        DWORD type = REG_NONE;
+        const LSTATUS status = RegEnumValueW(key.get(), index, name.data(), &nameSize, nullptr,
+                                             &type, data.data(), &dataSize);
+        if (status == ERROR_MORE_DATA) {  // a value grew meanwhile: make room and ask again
+            name.resize(name.size() * 2 + 256);
+            data.resize(std::max<std::size_t>(data.size() * 2, dataSize));
+            continue;
+        }
+        if (status != ERROR_SUCCESS) break;  // ERROR_NO_MORE_ITEMS at the end
+        ++index;
+        // The unnamed value is App Paths' own entry (the program's path), no preference.
+        if (nameSize == 0) continue;
+        values.push_back({std::u16string(name.data(), name.data() + nameSize), type,
+                          std::vector<std::uint8_t>(data.data(), data.data() + dataSize)});
+    }
+    return values;
+}
+
+bool RegistryPreferenceStore::PutValue(const WholeValue& value) {
+    if (!Writable()) return false;
+    HKEY key = nullptr;
+    if (RegCreateKeyExW(RootKey(root_), KeyPath(key_), 0, nullptr, REG_OPTION_NON_VOLATILE,
+                        KEY_SET_VALUE, nullptr, &key, nullptr) != ERROR_SUCCESS) {
+        return false;
+    }
+    const LSTATUS status =
+        RegSetValueExW(key, WideName(value.name).c_str(), 0, value.kind, value.bytes.data(),
+                       static_cast<DWORD>(value.bytes.size()));
+    RegCloseKey(key);
+    return status == ERROR_SUCCESS;
+}
+
+bool RegistryPreferenceStore::RemoveValue(std::u16string_view name) {
+    if (!Writable()) return false;
+    const OpenedKey key(RootKey(root_), KeyPath(key_), KEY_SET_VALUE);
+    return key.status() == ERROR_SUCCESS &&
+           RegDeleteValueW(key.get(), WideName(name).c_str()) == ERROR_SUCCESS;
 }
 
 }  // namespace quorvel
