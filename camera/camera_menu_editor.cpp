@@ -53,7 +53,7 @@ CameraMenuEditor::CameraMenuEditor(const EditorContext& ctx)
     // The Set Clock text starts in the first date format, whatever Date Format shows.
     CaptureClock(ctx_.capturedClock, ctx_.clock);
     clockText_ = FormatClockText(ctx_.capturedClock, 0).value_or(std::u16string());
-    settings_.outputFolder = EditorStartFolder(ctx_.cards);
+    settings_.outputFolder = EditorStartFolder(ctx_.cards, ctx_.settings.userFolders);
 
     BuildControls();
     BindValues();

@@ -41,10 +41,10 @@ std::u16string NameOf(const RemovableVolume& card) {
 
 }  // namespace
 
-std::u16string EditorStartFolder(const CardPresence& cards) {
+std::u16string EditorStartFolder(const CardPresence& cards, const UserFolders& folders) {
     const std::vector<RemovableVolume> inserted = cards.Inserted();
     if (inserted.size() == 1) return inserted.front().root.u16string();
-    return DefaultOutputFolder();
+    return NoCardFolder(folders);
 }
 
 Outcome<Done, FolderRefusal> CheckCardInserted(std::u16string_view folder,

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/files/user_folders.hpp"
 #include "common/message_language.hpp"
 #include "common/outcome.hpp"
 #include "common/services/card_presence.hpp"
@@ -18,8 +19,8 @@ namespace quorvel {
 inline constexpr std::chrono::milliseconds kCardCheckWait{500};
 
 // The folder an editor opens on: the card when exactly one is inserted (at the last look),
-// otherwise DefaultOutputFolder().
-std::u16string EditorStartFolder(const CardPresence& cards);
+// otherwise NoCardFolder(folders). The folder dialog of Apply profile to card starts there too.
+std::u16string EditorStartFolder(const CardPresence& cards, const UserFolders& folders);
 
 // A refused folder's message and, below it, what to do.
 struct FolderRefusal {

@@ -41,7 +41,7 @@ DialogTemplate MainWindowLayout() {
             {kCardList,            { 13, 109, 226,  44}},  // the cards mounted, a few lines each
             {kUpdatesLinkButton,   {  7, 162, 238,  15}},  // "Click here to get the latest updates"
             {kVersionLine,         { 67, 184, 118,  13}},  // version line, centred in the window
-            {kAboutEntry,          {187, 183,  58,  15}},  // "About Setup..." where there is no system menu
+            {kAboutEntry,          {187, 183,  58,  15}},  // "About..." where there is no system menu
         },
     };
     // clang-format on
