@@ -98,10 +98,10 @@ std::vector<TextMisfit> FindTextMisfits(const DialogModel& model, const DialogWi
             }
             if (lines.size() > 1) {
                 const QFontMetrics metrics(label->font());
-                Check(
-                    misfits, control.id, text,
-                    metrics.lineSpacing() * (static_cast<int>(lines.size()) - 1) + metrics.height(),
-                    label->contentsRect().height());
+                Check(misfits, control.id, text,
+                      metrics.lineSpacing() * (static_cast<int>(lines.size()) - 1) +
+                          metrics.height(),
+                      label->contentsRect().height());
             }
         } else if (const auto* button = qobject_cast<const QPushButton*>(widget)) {
             Check(misfits, control.id, text, TextWidth(*button, text), ButtonRoom(*button));
