@@ -304,7 +304,9 @@ void CameraMenuEditor::RefreshClock() {
 }
 
 void CameraMenuEditor::SelectFolder() {
-    const auto chosen = PickOutputFolder(ctx_.folders, settings_.outputFolder);
+    const auto chosen = PickOutputFolder(
+        ctx_.folders,
+        FolderChoiceStart(settings_.outputFolder, ctx_.cards, ctx_.settings.userFolders));
     if (!chosen) return;  // cancelled: the folder and every field stay as they are
     settings_.outputFolder = *chosen;
     ShowValues();

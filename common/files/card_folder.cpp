@@ -47,6 +47,12 @@ std::u16string EditorStartFolder(const CardPresence& cards, const UserFolders& f
     return NoCardFolder(folders);
 }
 
+std::u16string FolderChoiceStart(std::u16string_view folder, const CardPresence& cards,
+                                 const UserFolders& folders) {
+    if (CheckTypedFolder(folder, MessageLanguage::English)) return std::u16string(folder);
+    return EditorStartFolder(cards, folders);
+}
+
 Outcome<Done, FolderRefusal> CheckCardInserted(std::u16string_view folder,
                                                const CardPresence& cards,
                                                MessageLanguage language) {

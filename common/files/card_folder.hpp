@@ -22,6 +22,12 @@ inline constexpr std::chrono::milliseconds kCardCheckWait{500};
 // otherwise NoCardFolder(folders). The folder dialog of Apply profile to card starts there too.
 std::u16string EditorStartFolder(const CardPresence& cards, const UserFolders& folders);
 
+// Where an editor's folder choice starts: its folder when that is a full path, else where the
+// editor opened. A cleared or relative field would start the dialog in whatever folder the
+// program runs in (for a program started from its shortcut, the installation folder).
+std::u16string FolderChoiceStart(std::u16string_view folder, const CardPresence& cards,
+                                 const UserFolders& folders);
+
 // A refused folder's message and, below it, what to do.
 struct FolderRefusal {
     std::u16string message;

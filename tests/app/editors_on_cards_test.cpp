@@ -116,6 +116,29 @@ TEST_F(EditorsOnCardsTest, WithoutACardTheFirstGenerateWritesIntoTheUsersFolder)
     EXPECT_EQ(editor->control(camera.folderEdit).text, expected.text());
 }
 
+// The folder choice starts at the folder the field shows, or, when that is no full path, where
+// the editor opened: never in the folder the program runs in.
+TEST_F(EditorsOnCardsTest, TheFolderChoiceStartsAtAFullPath) {
+    env.settings.userFolders = {mount.text(), other.text()};
+    const std::u16string opened = NoCardFolder(env.settings.userFolders);
+    const TempFolder chosen;
+    for (const EditorOfAClass& kind : OneEditorOfEachClass()) {
+        SCOPED_TRACE(kind.what);
+        const auto editor = Open(kind);
+        const int select = kind.folderEdit == kIdFolder        ? kIdSelect
+                           : kind.folderEdit == kMmsFolderEdit ? kMmsSelectButton
+                                                               : kSmtpSelectButton;
+        env.folders.starts.clear();
+        for (const std::u16string_view typed : {u"", u"card"}) {
+            ASSERT_TRUE(editor->UserTypes(kind.folderEdit, std::u16string(typed)));
+            ASSERT_TRUE(editor->UserClicks(select));  // cancelled
+        }
+        ASSERT_TRUE(editor->UserTypes(kind.folderEdit, chosen.text()));
+        ASSERT_TRUE(editor->UserClicks(select));
+        EXPECT_EQ(env.folders.starts, (std::vector<std::u16string>{opened, opened, chosen.text()}));
+    }
+}
+
 TEST_F(EditorsOnCardsTest, APulledCardIsNamedAndNeverWrittenAround) {
     for (const EditorOfAClass& kind : OneEditorOfEachClass()) {
         SCOPED_TRACE(kind.what);
