@@ -1,17 +1,18 @@
 #include "app/about_box_model.hpp"
 
 #include "app/program_version.hpp"
+#include "common/about_box_texts.hpp"
 
 namespace quorvel {
 
 AboutBoxModel::AboutBoxModel(MessageSink& messages, MessageLanguage messageLanguage,
                              const ProgramSettings& settings)
     : DialogModel(messages, messageLanguage) {
-    SetTitle(std::u16string(kAboutBoxTitle));
-    std::u16string yearLine = u"Quorvel Setup ";
-    yearLine += kProgramVersion;
-    yearLine += u", (C) 2026";
-    AddControl(Control{.id = kAboutYearLine, .kind = ControlKind::Static, .text = yearLine});
+    SetTitle(AboutBoxTextOf(AboutBoxText::Title, messageLanguage));
+    AddControl(
+        Control{.id = kAboutYearLine,
+                .kind = ControlKind::Static,
+                .text = AboutBoxTextOf(AboutBoxText::YearLine, messageLanguage, kProgramVersion)});
     AddControl(Control{.id = kAboutWebAddress,
                        .kind = ControlKind::Static,
                        .text = std::u16string(kMakerWebAddress)});
@@ -22,7 +23,9 @@ AboutBoxModel::AboutBoxModel(MessageSink& messages, MessageLanguage messageLangu
                        .kind = ControlKind::Static,
                        .text = addends,
                        .visible = !addends.empty()});
-    AddControl(Control{.id = kIdOk, .kind = ControlKind::Button, .text = u"OK"});
+    AddControl(Control{.id = kIdOk,
+                       .kind = ControlKind::Button,
+                       .text = AboutBoxTextOf(AboutBoxText::Ok, messageLanguage)});
     SetDefaultButton(kIdOk);
 }
 

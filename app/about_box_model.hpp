@@ -1,6 +1,6 @@
 #pragma once
 // The about box (its layout is template kAboutBoxTemplate in ui/templates): the program's name,
-// version and year, the maker's web address and an OK button. Titled "About Setup". Check
+// version and year, the maker's web address and an OK button, in the interface language. Check
 // addends that the program configuration sets in place of the standard ones are listed below.
 
 #include <string_view>
@@ -11,11 +11,10 @@
 namespace quorvel {
 
 inline constexpr int kAboutBoxTemplate = 100;
-inline constexpr std::u16string_view kAboutBoxTitle = u"About Setup";
 inline constexpr std::u16string_view kMakerWebAddress = u"www.quorvel.example";
 
 // Control ids of the about box.
-inline constexpr int kAboutYearLine = 1100;    // static: "Quorvel Setup 1.3.105, (C) 2026"
+inline constexpr int kAboutYearLine = 1100;    // static: "Quorvel Setup, version 1.3.105, (C) 2026"
 inline constexpr int kAboutWebAddress = 1101;  // static: the maker's web address
 // static, hidden without any: the configured check addends, a heading and one line each
 inline constexpr int kAboutConfiguredAddends = 1102;

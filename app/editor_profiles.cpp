@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "app/profile_folder.hpp"
+#include "app/stored_preferences.hpp"
 #include "catalogue/model_catalogue.hpp"
 #include "common/files/memory_file_store.hpp"
 #include "common/message_rows.hpp"
@@ -33,20 +35,9 @@ constexpr std::u16string_view kMadeFolder = u"profile";
 // shows its own text again, so it reaches no file, field or message.
 constexpr std::u16string_view kStandInPassword = u"stand-in";
 
-std::u16string FolderOf(const std::u16string& path) {
-    const auto slash = path.find_last_of(u"/\\");
-    return slash == std::u16string::npos ? std::u16string() : path.substr(0, slash + 1);
-}
-
 std::u16string FileNameOf(const std::u16string& path) {
     const auto slash = path.find_last_of(u"/\\");
     return slash == std::u16string::npos ? path : path.substr(slash + 1);
-}
-
-// "menu.dat" -> "menu.toml", in the folder of the last profile.
-std::u16string SuggestedProfile(const std::u16string& lastProfile, std::u16string_view fileName) {
-    const std::u16string_view stem = fileName.substr(0, fileName.find(u'.'));
-    return FolderOf(lastProfile) + std::u16string(stem) + u".toml";
 }
 
 // Each part of a profile: its section, its file and the question before it is replaced.
@@ -151,8 +142,8 @@ Outcome<std::string, EditorProfiles::SaveStopped> EditorProfiles::WhatToKeep(
 void EditorProfiles::Save(ProfileEditor& editor) {
     MemoryFileStore made;
     if (!editor.MakeFile(made, std::u16string(kMadeFolder))) return;
-    const auto path = services_.store.PickFileToSave(
-        SuggestedProfile(services_.app.lastProfile(), editor.FileName()));
+    const auto path = services_.store.PickFileToSave(SuggestedProfile(
+        services_.app.lastProfile(), services_.settings.userFolders, editor.FileName()));
     if (!path || path->empty()) return;
     const Outcome<std::string, SaveStopped> keeping = WhatToKeep(*path, editor);
     if (!keeping) return;
@@ -190,16 +181,17 @@ void EditorProfiles::Save(ProfileEditor& editor) {
                     FileErrorMessage(written.failure(), MessageLanguageOf(language())));
         return;
     }
-    services_.app.RememberLastProfile(*path);
+    RememberLastProfile(services_.app, services_.preferences, *path);
     ShowMessage(services_.messages, ProfileMessage(ProfileText::ProfileSaved, language(), *path),
                 ProfileMessage(ProfileText::ProfileHolds, language(),
                                FileList(holds, MessageLanguageOf(language()))));
 }
 
 void EditorProfiles::Open(ProfileEditor& editor) {
-    const auto path = services_.store.PickFileToOpen(services_.app.lastProfile());
+    const auto path = services_.store.PickFileToOpen(
+        ProfileToOpen(services_.app.lastProfile(), services_.settings.userFolders));
     if (!path || path->empty()) return;
-    services_.app.RememberLastProfile(*path);
+    RememberLastProfile(services_.app, services_.preferences, *path);
     const std::u16string unusable = ProfileMessage(ProfileText::ProfileUnusable, language(), *path);
     const ReadOutcome text = services_.files.ReadFile(*path);
     if (!text) {

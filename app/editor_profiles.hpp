@@ -17,10 +17,12 @@ namespace quorvel {
 class ClockSource;
 class FileStore;
 class MessageSink;
+class PreferenceStore;
 class SettingsFileStore;
 
 struct EditorProfileServices {
-    AppState& app;  // remembers where the last profile was saved or opened
+    AppState& app;                 // remembers where the last profile was saved or opened,
+    PreferenceStore& preferences;  // and keeps it for the next run
     MessageSink& messages;
     SettingsFileStore& store;
     FileStore& files;

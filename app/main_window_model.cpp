@@ -4,11 +4,13 @@
 
 #include "app/about_box_model.hpp"
 #include "app/english_interface_note.hpp"
+#include "app/profile_folder.hpp"
 #include "app/program_version.hpp"
 #include "app/stored_preferences.hpp"
 #include "catalogue/app_state.hpp"
 #include "catalogue/language_catalogue.hpp"
 #include "catalogue/model_catalogue.hpp"
+#include "common/about_box_texts.hpp"
 #include "common/card_labels.hpp"
 #include "common/files/card_folder.hpp"
 #include "common/labels.hpp"
@@ -75,9 +77,7 @@ MainWindowModel::MainWindowModel(MainWindowServices services)
     AddControl(Frame(kCardsFrame));
     AddControl(Control{.id = kCardList, .kind = ControlKind::List});
     NameBy(kCardList, {kCardsFrame});
-    Control about = Button(kAboutEntry);
-    about.text = std::u16string(kAboutBoxTitle) + u"...";
-    AddControl(std::move(about));
+    AddControl(Button(kAboutEntry));
 
     ShowLabels();
     ShowLanguageList();
@@ -102,6 +102,7 @@ void MainWindowModel::ShowLabels() {
     SetText(kUpdatesLinkButton, std::u16string(LabelText(Label::ClickForUpdates, language)));
     SetText(kVersionLine, VersionLine(language));
     SetText(kCardsFrame, std::u16string(CardLabelText(CardLabel::MemoryCards, language)));
+    SetText(kAboutEntry, AboutBoxTextOf(AboutBoxText::Entry, services_.app.messageLanguage()));
 }
 
 void MainWindowModel::ShowCards() {
@@ -183,22 +184,24 @@ void MainWindowModel::OnClicked(int id) {
 // The profile applied last in this run is offered again without asking, so the next card
 // takes the button and its folder; the folder dialog names it. A failed Apply keeps it too, so
 // the card can be tried again once mended. Cancelling the folder forgets it: the next press
-// asks for a profile again, starting where the last profile was saved or opened.
+// asks for a profile again, starting where the last profile was saved or opened (in this run
+// or an earlier one). The card's folder dialog starts where an editor would open.
 void MainWindowModel::ApplyProfile() {
     AppState& app = services_.app;
     const int language = app.languageIndex();
     std::u16string profile = app.appliedProfile();
     if (profile.empty()) {
         const auto chosen = services_.profiles.PickFileToOpen(
-            app.lastProfile(), ProfileMessage(ProfileText::ApplyProfileTitle, language));
+            ProfileToOpen(app.lastProfile(), services_.settings.userFolders),
+            ProfileMessage(ProfileText::ApplyProfileTitle, language));
         if (!chosen || chosen->empty()) return;
         profile = *chosen;
-        app.RememberLastProfile(profile);
+        RememberLastProfile(app, services_.preferences, profile);
     }
-    const auto card =
-        PickOutputFolder(services_.folders, std::u16string(),
-                         ProfileMessage(ProfileText::CardFolderTitle, language,
-                                        std::filesystem::path(profile).filename().u16string()));
+    const auto card = PickOutputFolder(
+        services_.folders, EditorStartFolder(services_.cards, services_.settings.userFolders),
+        ProfileMessage(ProfileText::CardFolderTitle, language,
+                       std::filesystem::path(profile).filename().u16string()));
     if (!card) {
         app.RememberAppliedProfile({});
         return;

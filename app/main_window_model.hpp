@@ -43,7 +43,7 @@ inline constexpr int kApplyProfileButton = 1084;   // below the setup buttons: a
 inline constexpr int kCardsFrame = 1090;           // group box "Memory cards" around the card list
 inline constexpr int kCardList = 1091;             // the mounted cards and what they hold
 // The about entry: where the platform has a system menu it goes there with this command id;
-// elsewhere it is a small button in the window. Its text is the about box's title.
+// elsewhere it is a small button in the window ("About...").
 inline constexpr int kAboutEntry = 0x10;
 
 // The editor a setup button asks for.

@@ -9,8 +9,8 @@ namespace quorvel {
 
 ProgramWindows::ProgramWindows(ShellServices services)
     : services_(std::move(services)),
-      profiles_({services_.app, services_.messages, services_.profiles, services_.files,
-                 services_.clock, services_.settings}),
+      profiles_({services_.app, services_.preferences, services_.messages, services_.profiles,
+                 services_.files, services_.clock, services_.settings}),
       context_{services_.app,           services_.messages, services_.folders,  services_.clock,
                services_.capturedClock, services_.files,    services_.settings, &profiles_,
                services_.cards} {}

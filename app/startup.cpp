@@ -1,5 +1,7 @@
 #include "app/startup.hpp"
 
+#include <utility>
+
 #include "app/stored_preferences.hpp"
 #include "common/services/preference_store.hpp"
 #include "common/services/system_language.hpp"
@@ -43,6 +45,13 @@ AppState StartUp(PreferenceStore& store, const SystemLanguage& system) {
 
     if (keyOpen && store.ReadText(kCompanyPreference).state == ValueState::Missing) {
         store.WriteText(kCompanyPreference, kCompanyName);
+    }
+    // Where the last run's profile dialogs ended; nothing is stored until a profile is chosen.
+    if (keyOpen) {
+        StoredText lastProfile = store.ReadText(kLastProfilePreference);
+        if (lastProfile.state == ValueState::Present) {
+            state.RememberLastProfile(std::move(lastProfile.value));
+        }
     }
     return state;
 }

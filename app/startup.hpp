@@ -1,6 +1,7 @@
 #pragma once
 // Start-up: works out the interface language from the system and the stored preferences,
-// restores the model and the TV mode, and stores the defaults where a first run needs them.
+// restores the model, the TV mode and the last profile, and stores the defaults where a first
+// run needs them.
 
 #include "catalogue/app_state.hpp"
 

@@ -1,5 +1,6 @@
 #include "app/stored_preferences.hpp"
 
+#include "catalogue/app_state.hpp"
 #include "common/services/preference_store.hpp"
 
 namespace quorvel {
@@ -12,6 +13,12 @@ std::uint32_t ReadStoredModel(PreferenceStore& store) {
 
 void StorePreference(PreferenceStore& store, std::string_view name, std::uint32_t value) {
     if (store.OpenKey()) store.WriteNumber(name, value);
+}
+
+void RememberLastProfile(AppState& app, PreferenceStore& store, const std::u16string& path) {
+    if (path == app.lastProfile()) return;
+    app.RememberLastProfile(path);
+    if (store.OpenKey()) store.WriteText(kLastProfilePreference, path);
 }
 
 }  // namespace quorvel

@@ -53,7 +53,7 @@ CameraMenuEditor::CameraMenuEditor(const EditorContext& ctx)
     // The Set Clock text starts in the first date format, whatever Date Format shows.
     CaptureClock(ctx_.capturedClock, ctx_.clock);
     clockText_ = FormatClockText(ctx_.capturedClock, 0).value_or(std::u16string());
-    settings_.outputFolder = EditorStartFolder(ctx_.cards);
+    settings_.outputFolder = EditorStartFolder(ctx_.cards, ctx_.settings.userFolders);
 
     BuildControls();
     BindValues();
@@ -304,7 +304,9 @@ void CameraMenuEditor::RefreshClock() {
 }
 
 void CameraMenuEditor::SelectFolder() {
-    const auto chosen = PickOutputFolder(ctx_.folders, settings_.outputFolder);
+    const auto chosen = PickOutputFolder(
+        ctx_.folders,
+        FolderChoiceStart(settings_.outputFolder, ctx_.cards, ctx_.settings.userFolders));
     if (!chosen) return;  // cancelled: the folder and every field stay as they are
     settings_.outputFolder = *chosen;
     ShowValues();

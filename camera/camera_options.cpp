@@ -4,7 +4,6 @@
 #include <iterator>
 #include <span>
 
-#include "common/files/output_path.hpp"
 #include "common/labels.hpp"
 
 namespace quorvel {
@@ -320,7 +319,6 @@ CameraSettings InitialSettings(int modelIndex, std::u16string_view defaultWirele
     if (HasSetting(editor, F::WirelessPassword)) {
         s.wirelessPassword = std::u16string(defaultWirelessPassword);
     }
-    s.outputFolder = DefaultOutputFolder();
     return s;
 }
 

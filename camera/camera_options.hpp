@@ -67,8 +67,8 @@ std::optional<NumberRange> NumberRangeOf(CameraField field);
 inline constexpr int kWirelessPasswordLength = 4;
 inline constexpr int kOutputFolderLimit = 80;  // typed characters
 
-// The values an editor of the model's class opens with. The folder is the default output
-// folder; the Wireless PWD password comes from the program's configuration.
+// The values an editor of the model's class opens with, without a folder (the editor opens on
+// EditorStartFolder); the Wireless PWD password comes from the program's configuration.
 CameraSettings InitialSettings(int modelIndex, std::u16string_view defaultWirelessPassword);
 
 }  // namespace quorvel

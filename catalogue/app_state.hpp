@@ -65,8 +65,8 @@ class AppState {
     // empty when there is none.
     const std::u16string& appliedProfile() const { return appliedProfile_; }
     void RememberAppliedProfile(std::u16string path) { appliedProfile_ = std::move(path); }
-    // The profile last saved, opened or applied in this run, where the next profile dialog
-    // starts (the editors' and Apply's alike); empty when there is none.
+    // The profile last saved, opened or applied (in this run or, as stored, an earlier one),
+    // where the next profile dialog starts (the editors' and Apply's alike); empty when none.
     const std::u16string& lastProfile() const { return lastProfile_; }
     void RememberLastProfile(std::u16string path) { lastProfile_ = std::move(path); }
 

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/files/user_folders.hpp"
 #include "common/message_language.hpp"
 #include "common/messages.hpp"
 
@@ -51,6 +52,9 @@ struct ProgramSettings {
     std::uint16_t smtpAddend = kDefaultSmtpAddend;
     // Where the configuration lives, for a person to find it (a registry key, a file).
     std::u16string location;
+    // Not configured but found: the user's folders, which the front end asks the system for
+    // (where the windows start without a card or a profile). Empty in the command line.
+    UserFolders userFolders;
 };
 
 // The addends configured in place of the compiled ones, MMS first; empty when both are the

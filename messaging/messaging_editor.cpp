@@ -76,7 +76,8 @@ void MessagingEditor::PicturesChanged(int& picturesPerDay, int max) {
 }
 
 bool MessagingEditor::SelectFolder(std::u16string& folder) {
-    const auto chosen = PickOutputFolder(ctx_.folders, folder);
+    const auto chosen = PickOutputFolder(
+        ctx_.folders, FolderChoiceStart(folder, ctx_.cards, ctx_.settings.userFolders));
     if (!chosen) return false;
     folder = *chosen;
     SetText(controls_.folderEdit, folder);

@@ -121,7 +121,7 @@ MmsEditor::MmsEditor(const EditorContext& ctx, MmsEditorClass editorClass)
           CarrierLists{CountryListKind::Mms, MmsOperatorNames, true}),
       variant_(MmsEditorVariantOf(editorClass)),
       model_(ctx.app.modelIndex()) {
-    settings_.outputFolder = EditorStartFolder(ctx.cards);
+    settings_.outputFolder = EditorStartFolder(ctx.cards, ctx.settings.userFolders);
     AddControls();
     AddBindings();
     SetDefaultButton(kIdOk);

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "catalogue/model_catalogue.hpp"
-#include "common/files/output_path.hpp"
 #include "messaging/messaging_mode.hpp"
 #include "messaging/sms_remote_hours.hpp"
 
@@ -50,7 +49,7 @@ struct MmsSettings {
     std::u16string phone2;  // a phone number or an e-mail address
     std::u16string phone3;  // a phone number or an e-mail address
     std::u16string email;
-    std::u16string outputFolder = DefaultOutputFolder();
+    std::u16string outputFolder;  // where the editor writes; it opens on EditorStartFolder
 
     bool operator==(const MmsSettings&) const = default;
 };

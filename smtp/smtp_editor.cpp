@@ -65,7 +65,7 @@ SmtpEditor::SmtpEditor(const EditorContext& ctx, SmtpEditorClass editorClass)
               .connectionTexts = kGprsTexts,
               .emptiedTexts = kAccountTexts,
               .keptTexts = phoneText_} {
-    values_.outputFolder = EditorStartFolder(ctx.cards);
+    values_.outputFolder = EditorStartFolder(ctx.cards, ctx.settings.userFolders);
     AddControls();
     AddBindings();
     if (variant_.statusList != 0) {

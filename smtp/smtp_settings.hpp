@@ -4,7 +4,6 @@
 
 #include <string>
 
-#include "common/files/output_path.hpp"
 #include "messaging/messaging_mode.hpp"
 #include "messaging/sms_remote_hours.hpp"
 
@@ -38,7 +37,7 @@ struct SmtpSettings {
     int smsRemoteHour = kSmsRemoteHourOff;
     std::u16string phoneNumber;
     int smtpStatus = kSmtpStatusVga;  // CQuorvelKBSmtp only
-    std::u16string outputFolder = DefaultOutputFolder();
+    std::u16string outputFolder;      // where the editor writes; it opens on EditorStartFolder
 
     bool operator==(const SmtpSettings&) const = default;
 };

@@ -41,10 +41,16 @@ std::u16string NameOf(const RemovableVolume& card) {
 
 }  // namespace
 
-std::u16string EditorStartFolder(const CardPresence& cards) {
+std::u16string EditorStartFolder(const CardPresence& cards, const UserFolders& folders) {
     const std::vector<RemovableVolume> inserted = cards.Inserted();
     if (inserted.size() == 1) return inserted.front().root.u16string();
-    return DefaultOutputFolder();
+    return NoCardFolder(folders);
+}
+
+std::u16string FolderChoiceStart(std::u16string_view folder, const CardPresence& cards,
+                                 const UserFolders& folders) {
+    if (CheckTypedFolder(folder, MessageLanguage::English)) return std::u16string(folder);
+    return EditorStartFolder(cards, folders);
 }
 
 Outcome<Done, FolderRefusal> CheckCardInserted(std::u16string_view folder,

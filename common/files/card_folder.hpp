@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/files/user_folders.hpp"
 #include "common/message_language.hpp"
 #include "common/outcome.hpp"
 #include "common/services/card_presence.hpp"
@@ -18,8 +19,14 @@ namespace quorvel {
 inline constexpr std::chrono::milliseconds kCardCheckWait{500};
 
 // The folder an editor opens on: the card when exactly one is inserted (at the last look),
-// otherwise DefaultOutputFolder().
-std::u16string EditorStartFolder(const CardPresence& cards);
+// otherwise NoCardFolder(folders). The folder dialog of Apply profile to card starts there too.
+std::u16string EditorStartFolder(const CardPresence& cards, const UserFolders& folders);
+
+// Where an editor's folder choice starts: its folder when that is a full path, else where the
+// editor opened. A cleared or relative field would start the dialog in whatever folder the
+// program runs in (for a program started from its shortcut, the installation folder).
+std::u16string FolderChoiceStart(std::u16string_view folder, const CardPresence& cards,
+                                 const UserFolders& folders);
 
 // A refused folder's message and, below it, what to do.
 struct FolderRefusal {

@@ -1,9 +1,6 @@
 #include "common/files/output_path.hpp"
 
-#include <cstdlib>
-
 #include "common/messages.hpp"
-#include "common/utf.hpp"
 
 namespace quorvel {
 
@@ -50,16 +47,6 @@ Outcome<Done, std::u16string> CheckTypedFolder(std::u16string_view folder,
     }
     if (!IsFullPath(folder)) return Failed{RelativeFolderMessage(folder, language)};
     return {};
-}
-
-std::u16string DefaultOutputFolder() {
-#if defined(_WIN32)
-    return u"C:\\";
-#else
-    const char* home = std::getenv("HOME");
-    if (home != nullptr && *home != '\0') return FromUtf8(home);
-    return u"/";
-#endif
 }
 
 }  // namespace quorvel

@@ -26,8 +26,4 @@ std::u16string OutputPath(std::u16string_view folder, std::u16string_view fileNa
 Outcome<Done, std::u16string> CheckTypedFolder(std::u16string_view folder,
                                                MessageLanguage language);
 
-// The folder every editor starts with and falls back to when the folder choice is
-// cancelled: "C:\" on Windows, the user's home folder elsewhere.
-std::u16string DefaultOutputFolder();
-
 }  // namespace quorvel

@@ -132,8 +132,9 @@ class EditorProfilesTest : public ::testing::Test {
     }
 
     FakeEditorEnvironment env;
+    testing::MemoryPreferenceStore preferences;
     EditorProfiles profiles{
-        {env.app, env.messages, env.profiles, env.files, env.clock, env.settings}};
+        {env.app, preferences, env.messages, env.profiles, env.files, env.clock, env.settings}};
     TempFolder card;
     TempFolder home;
 };
@@ -518,6 +519,9 @@ TEST_F(EditorProfilesTest, TheNextProfileDialogStartsAtTheLastProfile) {
     env.profiles.files.push_back((home.path() / "menu.toml").u16string());
     again.model->UserClicks(kIdSaveSettings);
     ASSERT_EQ(env.profiles.suggested.size(), 3u);
+    // The first in the Documents folder, never relative to the folder the program runs in.
+    EXPECT_EQ(env.profiles.suggested[0],
+              (fs::path(env.settings.userFolders.documents) / "menu.toml").u16string());
     EXPECT_EQ(env.profiles.suggested[1], saved.u16string());  // Open starts on it
     EXPECT_EQ(env.profiles.suggested[2], (home.path() / "menu.toml").u16string());
 }

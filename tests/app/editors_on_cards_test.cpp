@@ -82,12 +82,60 @@ TEST_F(EditorsOnCardsTest, EveryEditorOpensOnTheOnlyCardInserted) {
 
         // Which of two cards the user wants is no safe guess.
         env.cards.Insert({other.path(), u"/media/ann/CAM2", u"CAM2"});
-        EXPECT_EQ(Open(kind)->control(kind.folderEdit).text, DefaultOutputFolder());
+        EXPECT_EQ(Open(kind)->control(kind.folderEdit).text, NoCardFolder(kTestUserFolders));
 
         env.cards = ListedCards();
-        EXPECT_EQ(Open(kind)->control(kind.folderEdit).text, DefaultOutputFolder());
+        EXPECT_EQ(Open(kind)->control(kind.folderEdit).text, NoCardFolder(kTestUserFolders));
         // Opening takes what the last look found and never waits for a fresh one.
         EXPECT_EQ(env.cards.freshLooks, 0);
+    }
+}
+
+// Without a card the first Generate writes into the user's Documents folder on Windows (never
+// the root of C:, where a standard user may not create files), into the home folder elsewhere.
+TEST_F(EditorsOnCardsTest, WithoutACardTheFirstGenerateWritesIntoTheUsersFolder) {
+    TempFolder home;
+    TempFolder documents;
+    env.settings.userFolders = {home.text(), documents.text()};
+#if defined(_WIN32)
+    const TempFolder& expected = documents;
+    const TempFolder& untouched = home;
+#else
+    const TempFolder& expected = home;
+    const TempFolder& untouched = documents;
+#endif
+    const EditorOfAClass camera = OneEditorOfEachClass().front();
+    const auto editor = Open(camera);
+    EXPECT_EQ(editor->control(camera.folderEdit).text, expected.text());
+    ASSERT_TRUE(editor->UserClicks(kIdOk));
+    EXPECT_EQ(env.messages.Last(), u"Camera menu configuration file is generated");
+    EXPECT_EQ(expected.FileNames(), std::vector<std::string>{"menu.dat"});
+    EXPECT_TRUE(untouched.FileNames().empty());
+    // A cancelled folder choice keeps it.
+    ASSERT_TRUE(editor->UserClicks(kIdSelect));
+    EXPECT_EQ(editor->control(camera.folderEdit).text, expected.text());
+}
+
+// The folder choice starts at the folder the field shows, or, when that is no full path, where
+// the editor opened: never in the folder the program runs in.
+TEST_F(EditorsOnCardsTest, TheFolderChoiceStartsAtAFullPath) {
+    env.settings.userFolders = {mount.text(), other.text()};
+    const std::u16string opened = NoCardFolder(env.settings.userFolders);
+    const TempFolder chosen;
+    for (const EditorOfAClass& kind : OneEditorOfEachClass()) {
+        SCOPED_TRACE(kind.what);
+        const auto editor = Open(kind);
+        const int select = kind.folderEdit == kIdFolder        ? kIdSelect
+                           : kind.folderEdit == kMmsFolderEdit ? kMmsSelectButton
+                                                               : kSmtpSelectButton;
+        env.folders.starts.clear();
+        for (const std::u16string_view typed : {u"", u"card"}) {
+            ASSERT_TRUE(editor->UserTypes(kind.folderEdit, std::u16string(typed)));
+            ASSERT_TRUE(editor->UserClicks(select));  // cancelled
+        }
+        ASSERT_TRUE(editor->UserTypes(kind.folderEdit, chosen.text()));
+        ASSERT_TRUE(editor->UserClicks(select));
+        EXPECT_EQ(env.folders.starts, (std::vector<std::u16string>{opened, opened, chosen.text()}));
     }
 }
 

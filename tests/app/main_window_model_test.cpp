@@ -67,7 +67,7 @@ TEST_F(MainWindowTest, OpensWithLabelsListsAndButtonsOfTheState) {
     EXPECT_EQ(window.control(kSmtpSetupButton).text, u"Smtp Setup");
     EXPECT_EQ(window.control(kUpdatesLinkButton).text, u"Click here to get the latest updates");
     EXPECT_EQ(window.control(kVersionLine).text, u"Version:1.3.105");
-    EXPECT_EQ(window.control(kAboutEntry).text, u"About Setup...");
+    EXPECT_EQ(window.control(kAboutEntry).text, u"About...");
 
     const Control& languages = window.control(kLanguageList);
     ASSERT_EQ(languages.items.size(), 15u);
@@ -295,10 +295,49 @@ TEST_F(MainWindowTest, TheAboutEntryRunsTheAboutBoxModally) {
     window.UserClicks(kAboutEntry);
     ASSERT_EQ(runner.shown.size(), 1u);
     EXPECT_EQ(runner.shown[0].templateNumber, 100);
-    EXPECT_EQ(runner.shown[0].title, u"About Setup");
+    EXPECT_EQ(runner.shown[0].title, u"About Quorvel Setup");
     EXPECT_NE(seen, nullptr);
-    EXPECT_EQ(yearLine, u"Quorvel Setup 1.3.105, (C) 2026");
+    EXPECT_EQ(yearLine, u"Quorvel Setup, version 1.3.105, (C) 2026");
     EXPECT_TRUE(window.IsRunning());
+}
+
+// The entry, the box and its button speak the interface language, the entry from the moment
+// the language is chosen; the program's name and the maker's address stay as they are.
+TEST_F(MainWindowTest, TheAboutBoxSpeaksTheInterfaceLanguage) {
+    struct Case {
+        int listPosition;
+        std::u16string_view entry;
+        std::u16string_view title;
+        std::u16string_view yearLine;
+        std::u16string_view ok;
+    };
+    const Case cases[] = {
+        {2, u"Info...", u"Über Quorvel Setup", u"Quorvel Setup, Version 1.3.105, (C) 2026", u"OK"},
+        {12, u"Hakkında...", u"Quorvel Setup hakkında", u"Quorvel Setup, sürüm 1.3.105, (C) 2026",
+         u"Tamam"},
+        {14, u"О программе...", u"О программе Quorvel Setup",
+         u"Quorvel Setup, версия 1.3.105, (C) 2026", u"OK"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.listPosition);
+        MainWindowModel window = Open();
+        ASSERT_TRUE(window.UserChooses(kLanguageList, c.listPosition));
+        EXPECT_EQ(window.control(kAboutEntry).text, c.entry);
+        Control yearLine;
+        Control webAddress;
+        Control ok;
+        runner.actions.push_back([&](DialogModel& about) {
+            yearLine = about.control(kAboutYearLine);
+            webAddress = about.control(kAboutWebAddress);
+            ok = about.control(kIdOk);
+            about.UserClicks(kIdOk);
+        });
+        window.UserClicks(kAboutEntry);
+        EXPECT_EQ(runner.shown.back().title, c.title);
+        EXPECT_EQ(yearLine.text, c.yearLine);
+        EXPECT_EQ(webAddress.text, u"www.quorvel.example");
+        EXPECT_EQ(ok.text, c.ok);
+    }
 }
 
 // A check addend the configuration sets in place of the standard one makes files that only

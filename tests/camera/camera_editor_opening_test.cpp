@@ -61,7 +61,7 @@ TEST_F(CameraEditorTest, OpeningStateOfEveryClass) {
         EXPECT_EQ(editor->defaultButton(), 1);
         EXPECT_EQ(Text(kIdSetClock), u"2014/05/07 10:20:30");
         EXPECT_EQ(editor->control(kIdSetClock).readOnly, !c.clockEditable);
-        EXPECT_EQ(Text(kIdFolder), DefaultOutputFolder());
+        EXPECT_EQ(Text(kIdFolder), NoCardFolder(testing::kTestUserFolders));
         EXPECT_EQ(editor->control(kIdFolder).textLimit, 80);
         EXPECT_EQ(Text(kIdVideoLength), u"10");
         EXPECT_EQ(Text(kIdIntervalValue), u"1");

@@ -184,7 +184,7 @@ TEST(CameraOptionsTest, OpeningValuesPerModel) {
     EXPECT_EQ(generic.sidePir, 1);
     EXPECT_EQ(generic.serialCharacters, (std::array<int, 4>{0, 0, 0, 0}));
     EXPECT_TRUE(generic.wirelessPassword.empty());
-    EXPECT_EQ(generic.outputFolder, DefaultOutputFolder());
+    EXPECT_TRUE(generic.outputFolder.empty());  // the editor opens on its own folder
 
     EXPECT_EQ(InitialSettings(17, u"9947").imageSize, 1);
     EXPECT_EQ(InitialSettings(13, u"9947").videoSize, 1);

@@ -22,15 +22,23 @@ const RemovableVolume kTrailcam{fs::path("/media/ann/TRAILCAM"), u"/media/ann/TR
                                 u"TRAILCAM"};
 const RemovableVolume kUnlabelled{fs::path("/run/media/ann/disk"), u"/run/media/ann/disk", u""};
 
-TEST(EditorStartFolder, TheOnlyCardInsertedElseTheDefaultFolder) {
+// Without a card: on Windows the Documents folder the front end found (a standard user may
+// not write into the root of C:), elsewhere the home folder.
+TEST(EditorStartFolder, TheOnlyCardInsertedElseTheUsersFolder) {
+    const UserFolders folders{u"/home/ann", u"/home/ann/Dokumente"};
+#if defined(_WIN32)
+    const std::u16string noCard = u"/home/ann/Dokumente";
+#else
+    const std::u16string noCard = u"/home/ann";
+#endif
     ListedCards cards;
-    EXPECT_EQ(EditorStartFolder(cards), DefaultOutputFolder());
+    EXPECT_EQ(EditorStartFolder(cards, folders), noCard);
     cards.Insert(kTrailcam);
-    EXPECT_EQ(EditorStartFolder(cards), kTrailcam.root.u16string());
+    EXPECT_EQ(EditorStartFolder(cards, folders), kTrailcam.root.u16string());
     cards.Insert(kUnlabelled);
-    EXPECT_EQ(EditorStartFolder(cards), DefaultOutputFolder());
+    EXPECT_EQ(EditorStartFolder(cards, folders), noCard);
     cards.inserted = {kUnlabelled};  // one inserted, though two were seen
-    EXPECT_EQ(EditorStartFolder(cards), kUnlabelled.root.u16string());
+    EXPECT_EQ(EditorStartFolder(cards, folders), kUnlabelled.root.u16string());
 }
 
 TEST(CheckCardInserted, RefusesOnlyAFolderOnACardSeenAndNoLongerMounted) {

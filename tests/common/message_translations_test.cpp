@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "common/about_box_texts.hpp"
 #include "common/dialog/framework_texts.hpp"
 #include "common/message_rows.hpp"
 #include "common/message_samples.hpp"
@@ -57,7 +58,7 @@ struct Table {
 };
 
 std::vector<Table> Tables() {
-    std::vector<Table> tables(5);
+    std::vector<Table> tables(6);
     tables[0].name = "messages";
     for (const MessageRow& row : MessageRows()) tables[0].rows.push_back(row.texts);
     tables[1].name = "details";
@@ -68,6 +69,8 @@ std::vector<Table> Tables() {
     for (const PatternRow& row : MessagePatternRows()) tables[2].rows.push_back(row.texts);
     tables[3].name = "framework";
     for (const LanguageTexts& row : FrameworkTextRows()) tables[3].rows.push_back(row);
+    tables[5].name = "about box";
+    for (const LanguageTexts& row : AboutBoxTextRows()) tables[5].rows.push_back(row);
     return tables;
 }
 
@@ -90,6 +93,24 @@ TEST(MessageTranslations, EveryTextHasTheEnglishPlaceholdersAndNumbers) {
                 }
             }
         }
+    }
+}
+
+// The year line's "version" and the button's "OK" are alike in several languages; the name
+// "Quorvel Setup" stays in every one.
+TEST(MessageTranslations, TheAboutBoxIsTranslated) {
+    for (AboutBoxText key : {AboutBoxText::Title, AboutBoxText::Entry}) {
+        const std::u16string english = AboutBoxTextOf(key, MessageLanguage::English, u"1.0");
+        for (MessageLanguage language : kMessageLanguages) {
+            if (language == MessageLanguage::English) continue;
+            SCOPED_TRACE(static_cast<int>(language));
+            EXPECT_NE(AboutBoxTextOf(key, language, u"1.0"), english);
+        }
+    }
+    for (MessageLanguage language : kMessageLanguages) {
+        EXPECT_NE(
+            AboutBoxTextOf(AboutBoxText::YearLine, language, u"1.3.105").find(u"Quorvel Setup"),
+            std::u16string::npos);
     }
 }
 

@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
 #include "common/messages.hpp"
 #include "common/utf.hpp"
 
@@ -36,16 +34,6 @@ TEST(OutputPath, JoinsWithTheSystemsSeparator) {
     }
 }
 
-TEST(DefaultOutputFolder, IsTheRootOfCOnWindowsAndTheHomeFolderElsewhere) {
-#if defined(_WIN32)
-    EXPECT_EQ(DefaultOutputFolder(), u"C:\\");
-#else
-    const char* home = std::getenv("HOME");
-    ASSERT_NE(home, nullptr);
-    EXPECT_EQ(DefaultOutputFolder(), FromUtf8(home));
-#endif
-}
-
 TEST(OutputPath, JoinsWithOneSeparatorEvenAfterARootFolder) {
     const std::u16string sep(1, kPathSeparator);
     EXPECT_EQ(OutputPath(u"/media/card", u"menu.dat"), u"/media/card" + sep + u"menu.dat");
@@ -75,7 +63,6 @@ TEST(CheckTypedFolder, OnlyAFullPathIsTaken) {
 #endif
         EXPECT_TRUE(CheckTypedFolder(full, MessageLanguage::English));
     }
-    EXPECT_TRUE(CheckTypedFolder(DefaultOutputFolder(), MessageLanguage::English));
 }
 
 }  // namespace

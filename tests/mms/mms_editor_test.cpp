@@ -105,7 +105,7 @@ TEST_F(MmsEditorTest, OpensWithTheVariantsControlsAndLists) {
         EXPECT_EQ(Items(kMmsPhoneFormatList), (Texts{u"Domestic ", u"International"}));
         EXPECT_EQ(E().control(kMmsPhoneFormatList).selection, 0);
         EXPECT_EQ(Text(kMmsPicturesEdit), u"0");
-        EXPECT_EQ(Text(kMmsFolderEdit), DefaultOutputFolder());
+        EXPECT_EQ(Text(kMmsFolderEdit), NoCardFolder(testing::kTestUserFolders));
         EXPECT_FALSE(E().control(kMmsFolderEdit).readOnly);
         EXPECT_EQ(EditableTextFields(), kAutoLayout);
         EXPECT_FALSE(E().control(kMmsPicturesEdit).readOnly);

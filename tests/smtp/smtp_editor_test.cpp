@@ -142,7 +142,7 @@ TEST_F(SmtpEditorTest, ControlsOfBothClasses) {
         std::set<int> ids;
         for (const Control& c : editor->controls()) ids.insert(c.id);
         EXPECT_EQ(ids, expectedIds);
-        EXPECT_EQ(editor->control(kSmtpFolderEdit).text, DefaultOutputFolder());
+        EXPECT_EQ(editor->control(kSmtpFolderEdit).text, NoCardFolder(testing::kTestUserFolders));
         EXPECT_EQ(editor->defaultButton(), 0);
     }
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "common/files/output_path.hpp"
 #include "common/labels.hpp"
 #include "common/messages.hpp"
 #include "common/utf.hpp"

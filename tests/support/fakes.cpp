@@ -18,9 +18,10 @@ std::vector<std::u16string> RecordingMessageSink::Texts() const {
     return texts;
 }
 
-std::optional<std::u16string> ScriptedFolderPicker::PickFolder(const std::u16string&,
+std::optional<std::u16string> ScriptedFolderPicker::PickFolder(const std::u16string& startFolder,
                                                                std::u16string_view title) {
     ++calls;
+    starts.push_back(startFolder);
     titles.emplace_back(title);
     if (answers.empty()) return std::nullopt;
     auto answer = answers.front();

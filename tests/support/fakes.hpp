@@ -11,6 +11,7 @@
 #include "catalogue/app_state.hpp"
 #include "catalogue/editor_context.hpp"
 #include "common/files/disk_file_store.hpp"
+#include "common/files/user_folders.hpp"
 #include "common/services/card_presence.hpp"
 #include "common/services/clock.hpp"
 #include "common/services/folder_picker.hpp"
@@ -46,6 +47,7 @@ class ScriptedFolderPicker : public FolderPicker {
     std::optional<std::u16string> PickFolder(const std::u16string& startFolder,
                                              std::u16string_view title = {}) override;
     std::deque<std::optional<std::u16string>> answers;
+    std::vector<std::u16string> starts;  // where each choice started
     std::vector<std::u16string> titles;  // the title of each choice
     int calls = 0;
 };
@@ -185,6 +187,14 @@ void WriteBytes(const std::filesystem::path& file, const std::vector<std::uint8_
 std::vector<std::uint8_t> FromHex(std::string_view hex);
 std::string ToHex(const std::vector<std::uint8_t>& bytes);
 
+// A user's folders as a front end hands them in: full paths of this system, which no test
+// writes into (one that does chooses a temporary folder).
+#if defined(_WIN32)
+inline const UserFolders kTestUserFolders{u"C:\\Users\\Tester", u"C:\\Users\\Tester\\Documents"};
+#else
+inline const UserFolders kTestUserFolders{u"/home/tester", u"/home/tester/Documents"};
+#endif
+
 // Everything an editor model needs, faked, with the state of a run.
 struct FakeEditorEnvironment {
     AppState app;
@@ -194,7 +204,7 @@ struct FakeEditorEnvironment {
     FixedClock clock;
     CapturedClock capturedClock;
     FaultInjectingFileStore files;
-    ProgramSettings settings;
+    ProgramSettings settings{.userFolders = kTestUserFolders};
     ListedCards cards;
 
     EditorContext Context() {

@@ -7,12 +7,15 @@
 #include <QSettings>
 
 #include "app/startup.hpp"
+#include "app/stored_preferences.hpp"
 #include "catalogue/program_settings.hpp"
 #include "common/messages.hpp"
 #include "support/fakes.hpp"
 #include "ui/platform/desktop_link_opener.hpp"
 #include "ui/platform/locale_system_language.hpp"
 #include "ui/platform/qt_preference_store.hpp"
+#include "ui/platform/qt_text.hpp"
+#include "ui/platform/standard_user_folders.hpp"
 
 namespace quorvel {
 namespace {
@@ -47,6 +50,40 @@ TEST_F(QtPreferenceStoreTest, FirstRunCreatesTheFileWithTheFourValues) {
     QtPreferenceStore again(File());
     EXPECT_TRUE(again.OpenKey());
     EXPECT_EQ(StartUp(again, FixedSystemLanguage(1033)).languageIndex(), 3);
+}
+
+// The last profile's path, letters outside ASCII and all, is the next run's.
+TEST_F(QtPreferenceStoreTest, TheLastProfileIsKeptForTheNextRun) {
+    const std::u16string profile = (folder.path() / "Профили" / "ka1.toml").u16string();
+    {
+        QtPreferenceStore store(File());
+        AppState state = StartUp(store, FixedSystemLanguage(1033));
+        EXPECT_EQ(state.lastProfile(), u"");
+        RememberLastProfile(state, store, profile);
+    }
+    QtPreferenceStore again(File());
+    EXPECT_EQ(StartUp(again, FixedSystemLanguage(1033)).lastProfile(), profile);
+}
+
+TEST(StandardUserFolders, FullPathsInTheSystemsSeparatorsAndDocumentsOnlyWhereItIs) {
+    const UserFolders user = StandardUserFolders();
+    EXPECT_TRUE(QDir::isAbsolutePath(ToQString(user.home)));
+    EXPECT_TRUE(QDir(ToQString(user.documents)).exists());
+    EXPECT_EQ(QDir::toNativeSeparators(ToQString(user.documents)), ToQString(user.documents));
+#if defined(_WIN32)
+    // Where Windows keeps the user's documents: never the root of a drive.
+    EXPECT_GT(user.documents.size(), 3u);
+#endif
+
+    const TempFolder home;
+    const QString homeText = ToQString(home.text());
+    const QString documents = homeText + QStringLiteral("/Documents");
+    EXPECT_EQ(UserFoldersAt(homeText, documents).documents, home.text());  // not there
+    ASSERT_TRUE(QDir().mkpath(documents));
+    const UserFolders found = UserFoldersAt(homeText, documents);
+    EXPECT_EQ(found.home, QDir::toNativeSeparators(homeText).toStdU16String());
+    EXPECT_EQ(found.documents, QDir::toNativeSeparators(documents).toStdU16String());
+    EXPECT_EQ(UserFoldersAt(homeText, QString()).documents, found.home);
 }
 
 TEST_F(QtPreferenceStoreTest, AnUnusableAddendIsReportedWithTheFileItIsStoredIn) {

@@ -308,8 +308,8 @@ TEST_F(ShellGuiTest, TheAboutEntryShowsTheAboutBoxOverTheMainWindow) {
     runner.steps = {
         Runner::Click(kAboutEntry),
         Runner::Look([](DialogWidget& d) {
-            EXPECT_EQ(d.windowTitle(), "About Setup");
-            EXPECT_EQ(TextOf(d, kAboutYearLine), "Quorvel Setup 1.3.105, (C) 2026");
+            EXPECT_EQ(d.windowTitle(), "About Quorvel Setup");
+            EXPECT_EQ(TextOf(d, kAboutYearLine), "Quorvel Setup, version 1.3.105, (C) 2026");
             EXPECT_EQ(TextOf(d, kAboutWebAddress), Q(kMakerWebAddress));
         }),
         Runner::Click(kIdOk),

@@ -12,6 +12,7 @@
 #include "ui/platform/message_box_sink.hpp"
 #include "ui/platform/qt_folder_picker.hpp"
 #include "ui/platform/qt_settings_file_store.hpp"
+#include "ui/platform/standard_user_folders.hpp"
 #include "ui/platform/system_removable_volumes.hpp"
 #include "ui/platform/toolkit_translation.hpp"
 
@@ -52,6 +53,7 @@ void RunDesktopProgram(DialogRunner& runner, const DesktopStandIns& standIns) {
     DesktopLinkOpener links;
     // Before the main window opens, so that an unusable configuration value is told first.
     ProgramSettings settings = LoadProgramSettings(preferences, messages, app.messageLanguage());
+    settings.userFolders = StandardUserFolders();
     ProgramWindows windows(ShellServices{app, preferences, messages, folders, profiles, clock,
                                          capturedClock, files, links, runner, std::move(settings),
                                          cards});

@@ -40,8 +40,8 @@ DialogTemplate MainWindowLayout() {
             {kCardsFrame,          {  7,  98, 238,  60}},  // "Memory cards"
             {kCardList,            { 13, 109, 226,  44}},  // the cards mounted, a few lines each
             {kUpdatesLinkButton,   {  7, 162, 238,  15}},  // "Click here to get the latest updates"
-            {kVersionLine,         { 67, 184, 118,  13}},  // version line, centred in the window
-            {kAboutEntry,          {187, 183,  58,  15}},  // "About Setup..." where there is no system menu
+            {kVersionLine,         { 73, 184, 106,  13}},  // version line, centred in the window
+            {kAboutEntry,          {181, 183,  64,  15}},  // "About..." where there is no system menu
         },
     };
     // clang-format on

@@ -202,6 +202,16 @@ std::u16string_view DialogClassName(int templateNumber) {
     return {};
 }
 
+const UserFolders& SampleUserFolders() {
+#if defined(_WIN32)
+    static const UserFolders folders{u"C:\\Users\\Photographer",
+                                     u"C:\\Users\\Photographer\\Documents"};
+#else
+    static const UserFolders folders{u"/home/photographer", u"/home/photographer/Documents"};
+#endif
+    return folders;
+}
+
 int SampleModelFor(int templateNumber) {
     for (const ShellWindow& window : kShellWindows) {
         if (window.number == templateNumber) return 1;
@@ -220,6 +230,7 @@ int SampleModelFor(int templateNumber) {
 
 SampleRun::SampleRun(int languageIndex, int modelIndex)
     : app_(SampleState(languageIndex, modelIndex)), services_(std::make_unique<Services>()) {
+    services_->settings.userFolders = SampleUserFolders();
     services_->preferences.numbers[std::string(kModelPreference)] =
         static_cast<std::uint32_t>(app_.modelIndex());
     services_->cards.LookOnce();

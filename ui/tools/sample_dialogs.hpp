@@ -9,8 +9,9 @@
 #include <vector>
 
 #include "catalogue/app_state.hpp"
-#include "common/services/clock.hpp"
 #include "common/dialog/dialog_model.hpp"
+#include "common/files/user_folders.hpp"
+#include "common/services/clock.hpp"
 
 namespace quorvel {
 
@@ -23,6 +24,10 @@ std::u16string_view DialogClassName(int templateNumber);
 // The first model (1..17) whose windows include this template; 1 for the main window and
 // the about box, 0 for a template no model opens.
 int SampleModelFor(int templateNumber);
+
+// The folders of the sample user, the same on every machine ("C:\Users\Photographer\..."
+// on Windows, "/home/photographer/..." elsewhere).
+const UserFolders& SampleUserFolders();
 
 class SampleRun {
   public:

@@ -43,6 +43,7 @@
 #include "common/services/settings_file_store.hpp"
 #include "ui/dialog/dialog_widget.hpp"
 #include "ui/platform/qt_text.hpp"
+#include "ui/platform/standard_user_folders.hpp"
 #include "ui/program_icon.hpp"
 #include "ui/shell/desktop_program.hpp"
 #include "ui/templates/dialog_templates.hpp"
@@ -74,7 +75,7 @@ constexpr char kSampleProfile[] =
     "intervalUnit = \"Min\"\nintervalValue = 5\nsenseLevel = \"High\"\n";
 
 std::u16string ProfilePath() {
-    return quorvel::OutputPath(quorvel::DefaultOutputFolder(), u"trail-cameras.toml");
+    return quorvel::OutputPath(quorvel::StandardUserFolders().documents, u"trail-cameras.toml");
 }
 
 // One card, mounted as a camera leaves it: its MENU.DAT in capitals.

@@ -13,9 +13,10 @@
 #include <QStyleOptionFrame>
 
 #include "common/dialog/dialog_model.hpp"
-#include "common/files/output_path.hpp"
+#include "common/files/user_folders.hpp"
 #include "ui/dialog/dialog_widget.hpp"
 #include "ui/platform/qt_text.hpp"
+#include "ui/tools/sample_dialogs.hpp"
 
 namespace quorvel {
 
@@ -83,7 +84,8 @@ void Check(std::vector<TextMisfit>& misfits, int id, const QString& text, int ne
 
 std::vector<TextMisfit> FindTextMisfits(const DialogModel& model, const DialogWidget& dialog) {
     std::vector<TextMisfit> misfits;
-    const std::u16string defaultFolder = DefaultOutputFolder();
+    // The folder an editor opens on is the user's, as long as it is: the field scrolls.
+    const std::u16string defaultFolder = NoCardFolder(SampleUserFolders());
     for (const Control& control : model.controls()) {
         const QWidget* widget = dialog.ControlWidget(control.id);
         if (widget == nullptr || !control.visible) continue;

@@ -161,7 +161,7 @@ void BuildBareMainWindow(QDialog& dialog) {
         new QLabel(QStringLiteral("Version:") + quorvel::ToQString(quorvel::kProgramVersion));
     version->setAlignment(Qt::AlignCenter);
     Place(dialog, version, 117, 169, 206, 21);
-    Place(dialog, new QPushButton(QStringLiteral("About Setup...")), 327, 167, 102, 24);
+    Place(dialog, new QPushButton(QStringLiteral("About...")), 327, 167, 102, 24);
 }
 
 // The given controls in rows of four, each list with a dozen entries.

@@ -1,0 +1,27 @@
+#pragma once
+// The about box and the main window's entry that opens it, in the 15 interface languages. The
+// program's name "Quorvel Setup" and the maker's web address are the same in every language.
+
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "common/message_language.hpp"
+
+namespace quorvel {
+
+enum class AboutBoxText {
+    Title,     // the about box's title: "About Quorvel Setup"
+    Entry,     // the main window's entry that opens it: "About..."
+    YearLine,  // "Quorvel Setup, version {version}, (C) 2026"
+    Ok,        // the button that closes it
+};
+
+// An about box text; the year line with the version filled in.
+std::u16string AboutBoxTextOf(AboutBoxText key, MessageLanguage language,
+                              std::u16string_view version = {});
+
+// The rows in AboutBoxText order, for the tables' tests.
+std::span<const LanguageTexts> AboutBoxTextRows();
+
+}  // namespace quorvel
