@@ -40,7 +40,7 @@ using namespace quorvel::testing;
 
 // A message box or file dialog as it opened.
 struct OpenedBox {
-    QString text;  // a box's text, a file dialog's title
+    QString text;  // a box's text; what a file dialog asks for
     // Its transient parent is the window whose step opened it.
     bool overItsWindow = false;
     QString over;  // the title of its transient parent, for the failure's text
@@ -74,7 +74,10 @@ class ModalScript {
             Note(*box, box->text());
             box->done(QMessageBox::No);
         } else if (auto* files = qobject_cast<QFileDialog*>(front)) {
-            Note(*files, files->windowTitle());
+            Note(*files, files->fileMode() == QFileDialog::Directory ? QStringLiteral("a folder")
+                         : files->acceptMode() == QFileDialog::AcceptSave
+                             ? QStringLiteral("a file to save")
+                             : QStringLiteral("a file to open"));
             files->reject();
         } else if (auto* window = qobject_cast<DialogWidget*>(front)) {
             if (steps_.empty()) {
@@ -175,9 +178,8 @@ TEST_F(OwnerWindowTest, AnEditorsMessagesQuestionsAndFileDialogsOpenOverTheEdito
     EXPECT_EQ(Texts(script.opened()),
               (QStringList{Q(RangeMessage(1, 60, MessageLanguage::English)),
                            Q(MessageText(Message::CameraMenuGenerated, MessageLanguage::English)),
-                           "Replace the camera settings in kb2.toml?",
-                           QCoreApplication::translate("QFileDialog", "Save As"), "Open settings",
-                           "Select", "Select a card"}));
+                           "Replace the camera settings in kb2.toml?", "a file to save",
+                           "a file to open", "a folder", "a folder"}));
     ExpectEachOverItsWindow(script.opened());
 }
 
