@@ -274,10 +274,9 @@ TEST_F(OwnerWindowTest, TheOwnerIsTheWindowInFrontNeverAHiddenOne) {
 #if defined(_WIN32)
 // On Windows the transient parent becomes the box's owner window, which keeps the box above the
 // editor and off the taskbar (an owned window without WS_EX_APPWINDOW gets no button of its
-// own). Qt gives a box without a parent the active window, if any, as its owner; a box that
-// opens while no window of the program is active (the editor minimised) had none. Only Qt's
-// Windows platform makes real windows to ask; the offscreen one of the other cases has none,
-// so test_ui_native_owner runs this case with the Windows platform.
+// own), also while the editor is minimised. Only Qt's Windows platform makes real windows to
+// ask; the offscreen one of the other cases has none, so test_ui_native_owner runs this case
+// with the Windows platform.
 TEST_F(OwnerWindowTest, OnWindowsTheEditorIsTheOwnerOfItsMessageBox) {
     if (QGuiApplication::platformName() != QStringLiteral("windows")) {
         GTEST_SKIP() << "needs Qt's Windows platform, not "
