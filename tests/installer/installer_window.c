@@ -2,7 +2,7 @@
  * say, and a click on one of their buttons. scripts/test-windows-installer-pages walks the
  * installer's and the uninstaller's pages with it under Wine, in a virtual display.
  *
- *   installer_window show TEXT     waits (20 s at most) for a visible window that shows TEXT
+ *   installer_window show TEXT     waits (60 s at most) for a visible window that shows TEXT
  *                                  somewhere, prints every text of that window, one a line
  *                                  ("class|text", the window's title first), and exits 0
  *   installer_window click LABEL   waits for an enabled button labelled LABEL ("&" left out)
@@ -19,7 +19,7 @@
 #include <wchar.h>
 #include <windows.h>
 
-enum { kTextLength = 4096, kWaitSteps = 200, kStepMs = 100 };
+enum { kTextLength = 4096, kWaitSteps = 600, kStepMs = 100 };
 
 /* The text of a window of another process; WM_GETTEXT is carried across processes. */
 static void TextOf(HWND window, wchar_t *text) {

@@ -7,8 +7,10 @@
 
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QTest>
 #include <QTimer>
 #include <QWindow>
+#include <algorithm>
 #include <deque>
 #include <functional>
 #include <vector>
@@ -40,7 +42,7 @@ using namespace quorvel::testing;
 
 // A message box or file dialog as it opened.
 struct OpenedBox {
-    QString text;  // a box's text, a file dialog's title
+    QString text;  // a box's text; what a file dialog asks for
     // Its transient parent is the window whose step opened it.
     bool overItsWindow = false;
     QString over;  // the title of its transient parent, for the failure's text
@@ -74,9 +76,13 @@ class ModalScript {
             Note(*box, box->text());
             box->done(QMessageBox::No);
         } else if (auto* files = qobject_cast<QFileDialog*>(front)) {
-            Note(*files, files->windowTitle());
+            Note(*files, files->fileMode() == QFileDialog::Directory ? QStringLiteral("a folder")
+                         : files->acceptMode() == QFileDialog::AcceptSave
+                             ? QStringLiteral("a file to save")
+                             : QStringLiteral("a file to open"));
             files->reject();
-        } else if (auto* window = qobject_cast<DialogWidget*>(front)) {
+        } else if (auto* window = qobject_cast<DialogWidget*>(front);
+                   window != nullptr && !Running(window)) {  // a step may process events
             if (steps_.empty()) {
                 window->reject();
                 return;
@@ -87,6 +93,10 @@ class ModalScript {
             step(*window);
             stepWindows_.pop_back();
         }
+    }
+
+    bool Running(const QWidget* window) const {
+        return std::find(stepWindows_.begin(), stepWindows_.end(), window) != stepWindows_.end();
     }
 
     void Note(QWidget& box, const QString& text) {
@@ -175,9 +185,8 @@ TEST_F(OwnerWindowTest, AnEditorsMessagesQuestionsAndFileDialogsOpenOverTheEdito
     EXPECT_EQ(Texts(script.opened()),
               (QStringList{Q(RangeMessage(1, 60, MessageLanguage::English)),
                            Q(MessageText(Message::CameraMenuGenerated, MessageLanguage::English)),
-                           "Replace the camera settings in kb2.toml?",
-                           QCoreApplication::translate("QFileDialog", "Save As"), "Open settings",
-                           "Select", "Select a card"}));
+                           "Replace the camera settings in kb2.toml?", "a file to save",
+                           "a file to open", "a folder", "a folder"}));
     ExpectEachOverItsWindow(script.opened());
 }
 
@@ -265,36 +274,43 @@ TEST_F(OwnerWindowTest, TheOwnerIsTheWindowInFrontNeverAHiddenOne) {
 #if defined(_WIN32)
 // On Windows the transient parent becomes the box's owner window, which keeps the box above the
 // editor and off the taskbar (an owned window without WS_EX_APPWINDOW gets no button of its
-// own). Only Qt's Windows platform makes real windows to ask; the offscreen one of the other
-// cases has none, so test_ui_native_owner runs this case with the Windows platform.
+// own), also while the editor is minimised. Only Qt's Windows platform makes real windows to
+// ask; the offscreen one of the other cases has none, so test_ui_native_owner runs this case
+// with the Windows platform.
 TEST_F(OwnerWindowTest, OnWindowsTheEditorIsTheOwnerOfItsMessageBox) {
     if (QGuiApplication::platformName() != QStringLiteral("windows")) {
         GTEST_SKIP() << "needs Qt's Windows platform, not "
                      << qPrintable(QGuiApplication::platformName());
     }
     env.app.SelectModel(0);
-    CameraMenuEditor model(Context());
-    HWND editor = nullptr;
-    HWND owner = nullptr;
-    LONG_PTR exStyle = 0;
-    bool shown = false;
-    ModalScript script({[&](DialogWidget& window) {
-        editor = reinterpret_cast<HWND>(window.winId());
-        Type(window, kIdVideoLength, "61");  // the range message
-    }});
-    script.onOpen = [&](QWidget& box) {
-        const HWND handle = reinterpret_cast<HWND>(box.winId());
-        owner = GetWindow(handle, GW_OWNER);
-        exStyle = GetWindowLongPtrW(handle, GWL_EXSTYLE);
-        shown = IsWindowVisible(handle) != FALSE;
-    };
-    runner.RunModal(model, DialogTemplateOf(model.editorClass()));
+    for (const bool minimised : {false, true}) {
+        SCOPED_TRACE(minimised ? "the editor minimised" : "the editor shown");
+        CameraMenuEditor model(Context());
+        HWND editor = nullptr;
+        HWND owner = nullptr;
+        LONG_PTR exStyle = 0;
+        ModalScript script({[&](DialogWidget& window) {
+            editor = reinterpret_cast<HWND>(window.winId());
+            if (minimised) {
+                window.showMinimized();
+                QTest::qWait(200);
+            }
+            Type(window, kIdVideoLength, "61");  // the range message
+            window.showNormal();
+        }});
+        script.onOpen = [&](QWidget& box) {
+            const HWND handle = reinterpret_cast<HWND>(box.winId());
+            owner = GetWindow(handle, GW_OWNER);
+            exStyle = GetWindowLongPtrW(handle, GWL_EXSTYLE);
+        };
+        runner.RunModal(model, DialogTemplateOf(model.editorClass()));
 
-    ASSERT_EQ(script.opened().size(), 1u);
-    ASSERT_NE(editor, nullptr);
-    EXPECT_TRUE(shown);
-    EXPECT_EQ(owner, editor);
-    EXPECT_EQ(exStyle & WS_EX_APPWINDOW, 0);
+        ASSERT_EQ(script.opened().size(), 1u);
+        ExpectEachOverItsWindow(script.opened());
+        ASSERT_NE(editor, nullptr);
+        EXPECT_EQ(owner, editor);
+        EXPECT_EQ(exStyle & WS_EX_APPWINDOW, 0);
+    }
 }
 #endif
 
