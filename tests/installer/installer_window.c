@@ -22,31 +22,31 @@
 enum { kTextLength = 4096, kWaitSteps = 600, kStepMs = 100 };
 
 /* The text of a window of another process; WM_GETTEXT is carried across processes. */
-static void TextOf(HWND window, wchar_t *text) {
+static void TextOf(HWND window, wchar_t* text) {
     DWORD_PTR copied = 0;
     text[0] = L'\0';
-    if (!SendMessageTimeoutW(window, WM_GETTEXT, kTextLength, (LPARAM)text, SMTO_ABORTIFHUNG,
-                             2000, &copied)) {
+    if (!SendMessageTimeoutW(window, WM_GETTEXT, kTextLength, (LPARAM)text, SMTO_ABORTIFHUNG, 2000,
+                             &copied)) {
         text[0] = L'\0';
     }
     text[kTextLength - 1] = L'\0';
 }
 
 /* The label as a user reads it: without the "&" that marks the access key. */
-static void Label(const wchar_t *text, wchar_t *label) {
+static void Label(const wchar_t* text, wchar_t* label) {
     for (; *text; ++text) {
         if (*text != L'&') *label++ = *text;
     }
     *label = L'\0';
 }
 
-static void Print(const wchar_t *kind, const wchar_t *text) {
+static void Print(const wchar_t* kind, const wchar_t* text) {
     char line[4 * kTextLength];
     wchar_t both[2 * kTextLength];
     _snwprintf(both, 2 * kTextLength, L"%ls|%ls", kind, text);
     both[2 * kTextLength - 1] = L'\0';
     /* One line per text: a line break inside it becomes a blank. */
-    for (wchar_t *c = both; *c; ++c) {
+    for (wchar_t* c = both; *c; ++c) {
         if (*c == L'\r' || *c == L'\n') *c = L' ';
     }
     WideCharToMultiByte(CP_UTF8, 0, both, -1, line, sizeof line, NULL, NULL);
@@ -56,20 +56,19 @@ static void Print(const wchar_t *kind, const wchar_t *text) {
 enum Match { kShown, kButton, kTitle };
 
 struct Search {
-    const wchar_t *wanted;
+    const wchar_t* wanted;
     enum Match match;
     HWND found;
 };
 
 static BOOL CALLBACK ChildShows(HWND child, LPARAM data) {
-    struct Search *search = (struct Search *)data;
+    struct Search* search = (struct Search*)data;
     wchar_t text[kTextLength];
     wchar_t label[kTextLength];
     wchar_t kind[64];
     if (!IsWindowVisible(child)) return TRUE;
     GetClassNameW(child, kind, 64);
-    if (search->match == kButton &&
-        (_wcsicmp(kind, L"Button") != 0 || !IsWindowEnabled(child))) {
+    if (search->match == kButton && (_wcsicmp(kind, L"Button") != 0 || !IsWindowEnabled(child))) {
         return TRUE;
     }
     TextOf(child, text);
@@ -84,7 +83,7 @@ static BOOL CALLBACK ChildShows(HWND child, LPARAM data) {
 
 /* A visible top-level window of which some child shows the text. */
 static BOOL CALLBACK WindowShows(HWND window, LPARAM data) {
-    struct Search *search = (struct Search *)data;
+    struct Search* search = (struct Search*)data;
     wchar_t title[kTextLength];
     if (!IsWindowVisible(window)) return TRUE;
     if (search->match != kButton) {
@@ -101,7 +100,7 @@ static BOOL CALLBACK WindowShows(HWND window, LPARAM data) {
     return search->found == NULL;
 }
 
-static HWND Await(const wchar_t *wanted, enum Match match) {
+static HWND Await(const wchar_t* wanted, enum Match match) {
     for (int step = 0; step < kWaitSteps; ++step) {
         struct Search search = {wanted, match, NULL};
         EnumWindows(WindowShows, (LPARAM)&search);
@@ -122,12 +121,12 @@ static BOOL CALLBACK PrintChild(HWND child, LPARAM unused) {
     return TRUE;
 }
 
-int wmain(int argc, wchar_t **argv) {
+int wmain(int argc, wchar_t** argv) {
     if (argc != 3) {
         fprintf(stderr, "usage: installer_window show|click|checked|close TEXT\n");
         return 2;
     }
-    const wchar_t *command = argv[1];
+    const wchar_t* command = argv[1];
     if (wcscmp(command, L"show") == 0) {
         wchar_t title[kTextLength];
         HWND window = Await(argv[2], kShown);
@@ -147,8 +146,7 @@ int wmain(int argc, wchar_t **argv) {
     if (!button) return 1;
     if (wcscmp(command, L"checked") == 0) {
         LRESULT state = 0;
-        SendMessageTimeoutW(button, BM_GETCHECK, 0, 0, SMTO_ABORTIFHUNG, 2000,
-                            (PDWORD_PTR)&state);
+        SendMessageTimeoutW(button, BM_GETCHECK, 0, 0, SMTO_ABORTIFHUNG, 2000, (PDWORD_PTR)&state);
         printf("%d\n", state == BST_CHECKED ? 1 : 0);
         return 0;
     }
