@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "common/files/output_path.hpp"
+
 namespace quorvel {
 
 namespace {
@@ -12,10 +14,10 @@ namespace fs = std::filesystem;
 // Whether the dialogs can start at the last profile: a full path (a stored value may be
 // anything) in a folder that is still there (not on a card pulled out, not deleted).
 bool FolderStillThere(const std::u16string& lastProfile) {
-    if (lastProfile.empty()) return false;
+    if (!IsFullPath(lastProfile)) return false;
     const fs::path path(lastProfile);
     std::error_code ec;
-    return path.is_absolute() && path.has_filename() && fs::is_directory(path.parent_path(), ec);
+    return path.has_filename() && fs::is_directory(path.parent_path(), ec);
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
 // Messages built from a pattern of the message tables with values filled in.
 
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -68,36 +67,26 @@ MessagePattern RefusalPattern(ReadRefusal refusal) {
     return MessagePattern::ReadFactoryRecord;
 }
 
-std::optional<MessagePattern> CausePattern(FileCause cause) {
-    switch (cause) {
-        case FileCause::WriteProtected:
-            return MessagePattern::FileCauseWriteProtected;
-        case FileCause::Full:
-            return MessagePattern::FileCauseFull;
-        case FileCause::NoRights:
-            return MessagePattern::FileCauseNoRights;
-        case FileCause::NotFound:
-            return MessagePattern::FileCauseNotFound;
-        case FileCause::Other:
-            break;
-    }
-    return std::nullopt;
-}
+// Each common cause of a file error: how it is told, and what the user can do about it.
+struct FileCauseTexts {
+    FileCause cause;
+    MessagePattern reason;
+    MessagePattern advice;
+};
+constexpr FileCauseTexts kFileCauseTexts[] = {
+    {FileCause::WriteProtected, MessagePattern::FileCauseWriteProtected,
+     MessagePattern::FileAdviceWriteProtected},
+    {FileCause::Full, MessagePattern::FileCauseFull, MessagePattern::FileAdviceFull},
+    {FileCause::NoRights, MessagePattern::FileCauseNoRights, MessagePattern::FileAdviceNoRights},
+    {FileCause::NotFound, MessagePattern::FileCauseNotFound, MessagePattern::FileAdviceNotFound},
+};
 
-std::optional<MessagePattern> AdvicePattern(FileCause cause) {
-    switch (cause) {
-        case FileCause::WriteProtected:
-            return MessagePattern::FileAdviceWriteProtected;
-        case FileCause::Full:
-            return MessagePattern::FileAdviceFull;
-        case FileCause::NoRights:
-            return MessagePattern::FileAdviceNoRights;
-        case FileCause::NotFound:
-            return MessagePattern::FileAdviceNotFound;
-        case FileCause::Other:
-            break;
+// Nothing for FileCause::Other, which the system's own words tell.
+const FileCauseTexts* TextsOf(FileCause cause) {
+    for (const FileCauseTexts& texts : kFileCauseTexts) {
+        if (texts.cause == cause) return &texts;
     }
-    return std::nullopt;
+    return nullptr;
 }
 
 // Every refused Read: "Nothing was read from <path>: <reason>".
@@ -153,8 +142,8 @@ std::u16string FileErrorMessage(std::u16string_view path, std::u16string_view re
 }
 
 std::u16string FileErrorReason(const FileError& error, MessageLanguage language) {
-    if (const auto cause = CausePattern(error.cause)) {
-        return std::u16string(PatternText(*cause, language));
+    if (const FileCauseTexts* texts = TextsOf(error.cause)) {
+        return std::u16string(PatternText(texts->reason, language));
     }
     return FromUtf8(error.reason);
 }
@@ -164,7 +153,7 @@ std::u16string FileErrorMessage(const FileError& error, MessageLanguage language
 }
 
 std::u16string_view FileErrorAdvice(FileCause cause, MessageLanguage language) {
-    if (const auto advice = AdvicePattern(cause)) return PatternText(*advice, language);
+    if (const FileCauseTexts* texts = TextsOf(cause)) return PatternText(texts->advice, language);
     return {};
 }
 

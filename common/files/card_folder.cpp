@@ -49,7 +49,7 @@ std::u16string EditorStartFolder(const CardPresence& cards, const UserFolders& f
 
 std::u16string FolderChoiceStart(std::u16string_view folder, const CardPresence& cards,
                                  const UserFolders& folders) {
-    if (CheckTypedFolder(folder, MessageLanguage::English)) return std::u16string(folder);
+    if (IsFullPath(folder)) return std::u16string(folder);
     return EditorStartFolder(cards, folders);
 }
 

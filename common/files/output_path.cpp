@@ -22,7 +22,10 @@ bool IsDriveLetter(char16_t c) {
 }
 #endif
 
+}  // namespace
+
 bool IsFullPath(std::u16string_view folder) {
+    if (folder.empty()) return false;
 #if defined(_WIN32)
     // "E:\camera", or a share "\\server\card". "E:camera" and "\camera" depend on the
     // drive's current folder or the current drive. Written out because the MinGW library
@@ -37,8 +40,6 @@ bool IsFullPath(std::u16string_view folder) {
     return folder.front() == u'/';
 #endif
 }
-
-}  // namespace
 
 Outcome<Done, std::u16string> CheckTypedFolder(std::u16string_view folder,
                                                MessageLanguage language) {

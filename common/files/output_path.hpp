@@ -19,6 +19,10 @@ inline constexpr char16_t kPathSeparator = u'/';
 // already ends in a separator: a doubled separator is accepted by every file system.
 std::u16string OutputPath(std::u16string_view folder, std::u16string_view fileName);
 
+// A full path: "E:\camera" or a share "\\server\card" on Windows, "/media/card" elsewhere;
+// not one the system would resolve against the current folder or drive.
+bool IsFullPath(std::u16string_view folder);
+
 // Passes a folder typed into an editor when it is a full path; refuses, with the message,
 // an empty one or one that is not a full path (which the system would resolve against
 // whatever folder the program happens to run in, or the root). The command line takes a
