@@ -125,8 +125,19 @@ void MessagingEditor::FollowOutcome(const GenerateOutcome& outcome, MessagingFil
                                                     messageLanguage()));
         return;
     }
+    ShowOutcomeAtField(outcome);
+}
+
+void MessagingEditor::ShowOutcomeAtField(const GenerateOutcome& outcome) {
     ShowOutcome(messages(), outcome);
     if (const int field = ControlOfField(outcome.field); field != 0) RequestFocus(field);
+}
+
+int ControlNamed(std::span<const NamedControl> named, std::string_view field) {
+    for (const NamedControl& control : named) {
+        if (control.field == field) return control.id;
+    }
+    return 0;
 }
 
 EditorContext MessagingEditor::ContextWithFiles(FileStore& files) const {

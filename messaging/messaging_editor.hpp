@@ -58,6 +58,15 @@ struct MessagingFileKind {
     std::uint16_t standardAddend;
 };
 
+// A setting named as a settings file names it ("senderEmail"), and the control that shows it.
+struct NamedControl {
+    std::string_view field;
+    int id;
+};
+
+// The control of field among named; 0 for none.
+int ControlNamed(std::span<const NamedControl> named, std::string_view field);
+
 // A text field and the settings member it shows.
 template <typename Settings>
 struct EditedText {
@@ -184,6 +193,8 @@ class MessagingEditor : public DialogModel {
     // After a refusal, the focus on the field it names; after a write, the note of a configured
     // addend the first time in the run.
     void FollowOutcome(const GenerateOutcome& outcome, MessagingFileKind file);
+    // The outcome's message, then the focus on the field a refusal names.
+    void ShowOutcomeAtField(const GenerateOutcome& outcome);
     bool ChineseOperatorNames(bool opening) const;
     void FillAutoLists(bool chineseNames);
     void FillManualLists();
@@ -250,8 +261,7 @@ bool MessagingEditor::MakeFile(Settings& settings, const MessagingFields<Setting
     TakeListChoices(settings, fields);
     const GenerateOutcome outcome = write();
     if (outcome.result == GenerateOutcome::Result::Written) return true;
-    ShowOutcome(messages(), outcome);
-    if (const int field = ControlOfField(outcome.field); field != 0) RequestFocus(field);
+    ShowOutcomeAtField(outcome);
     return false;
 }
 

@@ -96,12 +96,8 @@ constexpr PresetField<MmsPreset> kPresetFields[] = {
 constexpr MessagingFileKind kMmsFile{kMmsFileName, kMmsAddendSettingText,
                                      &ProgramSettings::mmsAddend, kDefaultMmsAddend};
 
-// The fields a refusal of Generate can name, as a settings file names them.
-struct NamedField {
-    std::string_view name;
-    int id;
-};
-constexpr NamedField kRefusableFields[] = {
+// The fields a refusal of Generate can name.
+constexpr NamedControl kRefusableFields[] = {
     {"phone1", kMmsPhone1Edit},   {"phone2", kMmsPhone2Edit}, {"phone3", kMmsPhone3Edit},
     {"email", kMmsEmailEdit},     {"url", kMmsUrlEdit},       {"apn", kMmsApnEdit},
     {"gateway", kMmsGatewayEdit}, {"port", kMmsPortEdit},     {"operatorIndex", kMmsOperatorList},
@@ -395,10 +391,7 @@ void MmsEditor::OnGenerate() {
 }
 
 int MmsEditor::ControlOfField(std::string_view field) const {
-    for (const NamedField& named : kRefusableFields) {
-        if (named.name == field) return named.id;
-    }
-    return 0;
+    return ControlNamed(kRefusableFields, field);
 }
 
 std::vector<int> MmsEditor::OtherModelsReading(std::span<const std::uint8_t> bytes) const {

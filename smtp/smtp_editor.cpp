@@ -226,21 +226,18 @@ void SmtpEditor::OnGenerate() {
 
 int SmtpEditor::ControlOfField(std::string_view field) const {
     // clang-format off
-    const std::pair<std::string_view, int> named[] = {
-        {"apn",            kSmtpApnEdit},
-        {"smtpServer",     kSmtpServerEdit},
-        {"smtpPort",       kSmtpPortEdit},
-        {"senderEmail",    kSmtpSenderEmailEdit},
-        {"senderPassword", kSmtpSenderPasswordEdit},
-        {"recipientEmail", kSmtpRecipientEdit},
-        {"phoneNumber",    variant_.phoneEdit},
+    const NamedControl named[] = {
+        {"apn",              kSmtpApnEdit},
+        {"smtpServer",       kSmtpServerEdit},
+        {"smtpPort",         kSmtpPortEdit},
+        {"senderEmail",      kSmtpSenderEmailEdit},
+        {"senderPassword",   kSmtpSenderPasswordEdit},
+        {"recipientEmail",   kSmtpRecipientEdit},
+        {"phoneNumber",      variant_.phoneEdit},
         {"operatorPosition", kSmtpOperatorList},
     };
     // clang-format on
-    for (const auto& [name, id] : named) {
-        if (name == field) return id;
-    }
-    return 0;
+    return ControlNamed(named, field);
 }
 
 std::vector<int> SmtpEditor::OtherModelsReading(std::span<const std::uint8_t> bytes) const {
