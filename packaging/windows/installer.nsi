@@ -67,7 +67,7 @@ VIAddVersionKey LegalCopyright "GNU General Public License, version 3 or later"
 !define MUI_DIRECTORYPAGE_TEXT_TOP "${PRODUCT} will be installed in the following folder. To install it in another folder, click Browse and select it. $_CLICK"
 !insertmacro MUI_PAGE_DIRECTORY
 !define MUI_INSTFILESPAGE_FINISHHEADER_SUBTEXT "${PRODUCT} was installed."
-!define MUI_INSTFILESPAGE_ABORTHEADER_SUBTEXT "${PRODUCT} was not installed completely."
+!define MUI_INSTFILESPAGE_ABORTHEADER_SUBTEXT "${PRODUCT} was not installed completely: close it if it is running and run the installer again."
 !insertmacro MUI_PAGE_INSTFILES
 !undef MUI_INSTFILESPAGE_ABORTHEADER_SUBTEXT  ; NSIS 3.08 leaves it defined after the page
 ; A silent install shows no finish page, so it starts nothing.
@@ -81,7 +81,7 @@ VIAddVersionKey LegalCopyright "GNU General Public License, version 3 or later"
 !define MUI_PAGE_CUSTOMFUNCTION_LEAVE un.AskAboutPreferences
 !insertmacro MUI_UNPAGE_CONFIRM
 !define MUI_INSTFILESPAGE_FINISHHEADER_SUBTEXT "${PRODUCT} was removed."
-!define MUI_INSTFILESPAGE_ABORTHEADER_SUBTEXT "${PRODUCT} was not removed completely."
+!define MUI_INSTFILESPAGE_ABORTHEADER_SUBTEXT "${PRODUCT} was not removed completely: close it if it is running and run uninstall.exe again."
 !insertmacro MUI_UNPAGE_INSTFILES
 
 !insertmacro MUI_LANGUAGE "English"

@@ -150,6 +150,15 @@ const std::vector<WholeValue> kOldUserValues = {
     {u"Настройка", kBinaryKind, {1, 2, 3}},
 };
 
+// A run reads what kOldUserValues hold, whichever key it takes them from.
+void ExpectTheOldUserValues(MovedPreferences& store) {
+    const AppState state = StartUp(store, FixedSystemLanguage(1033));
+    EXPECT_EQ(state.languageIndex(), 4);
+    EXPECT_EQ(state.modelIndex(), 5);
+    EXPECT_EQ(state.tvMode(), 7u);
+    EXPECT_EQ(store.ReadSetting("SmtpCheckAddend"), u"0x0101");
+}
+
 TEST(CarryOverOnce, CopiesEveryValueOnlyIntoANewKeyThatHoldsNone) {
     struct Row {
         const char* what;
@@ -217,11 +226,7 @@ TEST(MovedPreferences, TheOldValuesAreCarriedOverOnceAndLaterChangesToThemIgnore
     {
         MovedPreferences store(keys.user, keys.oldUser, keys.machine, keys.oldMachine);
         EXPECT_EQ(store.carryOver(), CarryOver::Done);
-        const AppState state = StartUp(store, FixedSystemLanguage(1033));
-        EXPECT_EQ(state.languageIndex(), 4);
-        EXPECT_EQ(state.modelIndex(), 5);
-        EXPECT_EQ(state.tvMode(), 7u);
-        EXPECT_EQ(store.ReadSetting("SmtpCheckAddend"), u"0x0101");
+        ExpectTheOldUserValues(store);
         EXPECT_EQ(store.ReadText("lastProfile").value, u"C:\\Users\\Анна\\Documents\\kb2.toml");
         StorePreference(store, kModelPreference, 9);  // the main window
     }
@@ -280,11 +285,7 @@ TEST(MovedPreferences, WhenTheCarryOverFailsTheOldKeyIsReadForTheRun) {
     {
         MovedPreferences store(keys.user, keys.oldUser, keys.machine, keys.oldMachine);
         EXPECT_EQ(store.carryOver(), CarryOver::Failed);
-        const AppState state = StartUp(store, FixedSystemLanguage(1033));
-        EXPECT_EQ(state.languageIndex(), 4);
-        EXPECT_EQ(state.modelIndex(), 5);
-        EXPECT_EQ(state.tvMode(), 7u);
-        EXPECT_EQ(store.ReadSetting("SmtpCheckAddend"), u"0x0101");
+        ExpectTheOldUserValues(store);
         EXPECT_EQ(store.Location(),
                   u"HKCU\\New, or else HKCU\\Old, or else HKLM\\New, or else HKLM\\Old");
     }

@@ -207,8 +207,10 @@ struct FakeEditorEnvironment {
     ProgramSettings settings{.userFolders = kTestUserFolders};
     ListedCards cards;
 
-    EditorContext Context() {
-        return EditorContext{app,   messages, folders, clock, capturedClock,
+    EditorContext Context() { return Context(messages); }
+    // The same with the messages shown elsewhere (the Qt message boxes of the window tests).
+    EditorContext Context(MessageSink& shown) {
+        return EditorContext{app,   shown,    folders, clock, capturedClock,
                              files, settings, nullptr, cards};
     }
 };

@@ -77,10 +77,7 @@ class MessageMomentTest : public ::testing::Test {
   protected:
     void SetUp() override { EnsureApplication(); }
 
-    EditorContext Context() {
-        return EditorContext{env.app,           boxes,     env.folders, env.clock,
-                             env.capturedClock, env.files, env.settings};
-    }
+    EditorContext Context() { return env.Context(boxes); }
     std::u16string Written(const char* name) const { return (folder.path() / name).u16string(); }
 
     FakeEditorEnvironment env;

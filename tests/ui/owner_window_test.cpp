@@ -147,10 +147,7 @@ class OwnerWindowTest : public ::testing::Test {
   protected:
     void SetUp() override { EnsureApplication(); }
 
-    EditorContext Context() {
-        return EditorContext{env.app,           boxes,     env.folders, env.clock,
-                             env.capturedClock, env.files, env.settings};
-    }
+    EditorContext Context() { return env.Context(boxes); }
 
     FakeEditorEnvironment env;
     MessageBoxSink boxes;

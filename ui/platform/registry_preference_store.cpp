@@ -30,8 +30,10 @@ HKEY RootKey(RegistryRoot root) {
     return root == RegistryRoot::CurrentUser ? HKEY_CURRENT_USER : HKEY_LOCAL_MACHINE;
 }
 
-// The value names are ASCII.
-std::wstring WideName(std::string_view name) {
+// The program's value names are ASCII; the names of values listed and copied are UTF-16,
+// which a wchar_t holds as it is on Windows.
+template <typename Char>
+std::wstring WideName(std::basic_string_view<Char> name) {
     return std::wstring(name.begin(), name.end());
 }
 
@@ -174,10 +176,6 @@ bool WriteValue(HKEY root, const wchar_t* path, const wchar_t* name, DWORD type,
                           static_cast<DWORD>(size)) == ERROR_SUCCESS;
 }
 
-std::wstring WideName(std::u16string_view name) {
-    return std::wstring(name.begin(), name.end());
-}
-
 }  // namespace
 
 bool RegistryPreferenceStore::WriteNumber(std::string_view name, std::uint32_t value) {
@@ -235,17 +233,9 @@ std::vector<WholeValue> RegistryPreferenceStore::Values() const {
 }
 
 bool RegistryPreferenceStore::PutValue(const WholeValue& value) {
-    if (!Writable()) return false;
-    HKEY key = nullptr;
-    if (RegCreateKeyExW(RootKey(root_), KeyPath(key_), 0, nullptr, REG_OPTION_NON_VOLATILE,
-                        KEY_SET_VALUE, nullptr, &key, nullptr) != ERROR_SUCCESS) {
-        return false;
-    }
-    const LSTATUS status =
-        RegSetValueExW(key, WideName(value.name).c_str(), 0, value.kind, value.bytes.data(),
-                       static_cast<DWORD>(value.bytes.size()));
-    RegCloseKey(key);
-    return status == ERROR_SUCCESS;
+    return CreateKey() && WriteValue(RootKey(root_), KeyPath(key_),
+                                     WideName(std::u16string_view(value.name)).c_str(), value.kind,
+                                     value.bytes.data(), value.bytes.size());
 }
 
 bool RegistryPreferenceStore::RemoveValue(std::u16string_view name) {
