@@ -9,7 +9,7 @@
 #include "app/stored_preferences.hpp"
 #include "catalogue/model_catalogue.hpp"
 #include "common/files/memory_file_store.hpp"
-#include "common/message_rows.hpp"
+#include "common/message_patterns.hpp"
 #include "common/messages.hpp"
 #include "common/services/file_store.hpp"
 #include "common/services/message_sink.hpp"

@@ -5,6 +5,7 @@
 #include <span>
 
 #include "common/labels.hpp"
+#include "texts/direction_keys.hpp"
 
 namespace quorvel {
 namespace {
@@ -100,30 +101,6 @@ constexpr SizeRow kVideoSizes[] = {
     {{2, 4, 7, 10, 8},  {u"1440x1080", u"1280x720", u"640x480"},              1},
     {{11, 12},          {u"1920x1080", u"1280x720", u"640x480", u"320x240"}, 1},
     {{14},              {u"640x480", u"320x240"},                             0},
-};
-
-struct DirectionRow {
-    std::u16string_view longitude[2];
-    std::u16string_view latitude[2];
-};
-
-// Entry i belongs to language index i + 1. Japanese writes "東", not the Chinese "东".
-constexpr DirectionRow kDirections[kLanguageCount] = {
-    {{u"东", u"西"},       {u"南", u"北"}},             // zh
-    {{u"E", u"W"},         {u"S", u"N"}},               // en
-    {{u"E", u"W"},         {u"S", u"N"}},               // de
-    {{u"E", u"W"},         {u"S", u"N"}},               // fi
-    {{u"E", u"W"},         {u"S", u"N"}},               // it
-    {{u"E", u"W"},         {u"S", u"N"}},               // fr
-    {{u"E", u"W"},         {u"S", u"N"}},               // hu
-    {{u"E", u"W"},         {u"S", u"N"}},               // sl
-    {{u"E", u"W"},         {u"S", u"N"}},               // cs
-    {{u"東", u"西"},       {u"南", u"北"}},             // ja
-    {{u"E", u"W"},         {u"S", u"N"}},               // lt
-    {{u"E", u"W"},         {u"S", u"N"}},               // pl
-    {{u"E", u"W"},         {u"S", u"N"}},               // tr
-    {{u"Схід", u"Захід"},  {u"Південь", u"Північ"}},    // uk
-    {{u"В", u"З"},         {u"Ю", u"С"}},               // ru
 };
 
 struct ChoiceRow {
@@ -236,9 +213,9 @@ SizeOptions VideoSizeOptions(int modelIndex) {
 
 std::vector<std::u16string_view> DirectionOptions(Direction direction, int languageIndex) {
     if (languageIndex < 1 || languageIndex > kLanguageCount) languageIndex = kEnglish;
-    const DirectionRow& row = kDirections[languageIndex - 1];
-    const auto& texts = direction == Direction::Longitude ? row.longitude : row.latitude;
-    return {texts[0], texts[1]};
+    const texts::KeyRange keys = texts::KeysOf(direction);
+    return {texts::TextAt(keys.first, languageIndex - 1),
+            texts::TextAt(keys.first + 1, languageIndex - 1)};
 }
 
 std::vector<std::u16string_view> SerialCharacterOptions() {

@@ -38,6 +38,31 @@ function(quorvel_layer folder)
 endfunction()
 
 quorvel_layer(common)
+
+# The texts of every language are data (translations/*.po); scripts/generate-texts turns them
+# into constant tables at build time, so the program loads nothing when it runs. The build
+# fails on a catalogue with a missing key or a wrong placeholder, naming both.
+find_program(QUORVEL_PYTHON NAMES python3 python REQUIRED)
+set(texts_dir ${PROJECT_BINARY_DIR}/generated-texts)
+set(text_groups about card detail direction framework label message option pattern profile
+    pulled_card sms_detail)
+set(text_outputs ${texts_dir}/texts/text_table.hpp ${texts_dir}/texts/text_table.cpp)
+foreach(group IN LISTS text_groups)
+    list(APPEND text_outputs ${texts_dir}/texts/${group}_keys.hpp)
+endforeach()
+file(GLOB catalogues CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/translations/*.po
+     ${PROJECT_SOURCE_DIR}/translations/*.pot)
+add_custom_command(
+    OUTPUT ${text_outputs}
+    COMMAND ${QUORVEL_PYTHON} ${PROJECT_SOURCE_DIR}/scripts/generate-texts
+            ${PROJECT_SOURCE_DIR}/translations ${texts_dir}
+    DEPENDS ${catalogues} ${PROJECT_SOURCE_DIR}/scripts/generate-texts
+    COMMENT "Making the text tables from translations/*.po"
+    VERBATIM)
+add_custom_target(quorvel_texts DEPENDS ${text_outputs})
+add_dependencies(quorvel_common quorvel_texts)
+target_sources(quorvel_common PRIVATE ${texts_dir}/texts/text_table.cpp)
+target_include_directories(quorvel_common PUBLIC ${texts_dir})
 quorvel_layer(catalogue USES common)
 quorvel_layer(camera USES common catalogue)
 quorvel_layer(messaging USES common catalogue)

@@ -2,7 +2,6 @@
 // The about box and the main window's entry that opens it, in the 15 interface languages. The
 // program's name "Quorvel Setup" and the maker's web address are the same in every language.
 
-#include <span>
 #include <string>
 #include <string_view>
 
@@ -20,8 +19,5 @@ enum class AboutBoxText {
 // An about box text; the year line with the version filled in.
 std::u16string AboutBoxTextOf(AboutBoxText key, MessageLanguage language,
                               std::u16string_view version = {});
-
-// The rows in AboutBoxText order, for the tables' tests.
-std::span<const LanguageTexts> AboutBoxTextRows();
 
 }  // namespace quorvel

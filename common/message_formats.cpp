@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "common/hex_text.hpp"
-#include "common/message_rows.hpp"
+#include "common/message_patterns.hpp"
 #include "common/messages.hpp"
 #include "common/text_pattern.hpp"
 #include "common/utf.hpp"

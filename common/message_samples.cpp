@@ -2,10 +2,12 @@
 
 #include "common/dialog/framework_texts.hpp"
 #include "common/labels.hpp"
-#include "common/message_rows.hpp"
+#include "common/message_patterns.hpp"
 #include "common/messages.hpp"
 #include "common/options.hpp"
 #include "common/pulled_card_texts.hpp"
+#include "texts/message_keys.hpp"
+#include "texts/sms_detail_keys.hpp"
 
 namespace quorvel {
 namespace {
@@ -67,17 +69,19 @@ std::vector<MessageSample> MessageSamples(MessageLanguage l) {
     auto add = [&](std::string name, std::u16string text, std::u16string detail = {}) {
         samples.push_back({std::move(name), false, std::move(text), std::move(detail)});
     };
-    for (const MessageRow& row : MessageRows()) {
-        add("Message " + std::to_string(static_cast<int>(row.message)),
-            std::u16string(TextIn(row.texts, l)), std::u16string(MessageDetail(row.message, l)));
+    for (Message message : texts::kAllMessages) {
+        add("Message " + std::to_string(static_cast<int>(message)),
+            std::u16string(MessageText(message, l)), std::u16string(MessageDetail(message, l)));
     }
     samples.push_back({"FrameworkNotAnInteger", true, FrameworkNotAnIntegerText(l), {}});
     samples.push_back({"FrameworkRange", true, FrameworkRangeText(-90, 90, l), {}});
     samples.push_back({"FrameworkTooLong", true, FrameworkTooLongText(31, l), {}});
     add("RangeMessage", RangeMessage(0, 99, l));
-    for (const MessageRow& row : SmsOnlyDetailRows()) {
-        add("Message " + std::to_string(static_cast<int>(row.message)) + " SMS only",
-            std::u16string(MessageText(row.message, l)), std::u16string(TextIn(row.texts, l)));
+    for (Message message : texts::kAllMessages) {
+        if (texts::SmsDetailKeyOf(message) < 0) continue;
+        add("Message " + std::to_string(static_cast<int>(message)) + " SMS only",
+            std::u16string(MessageText(message, l)),
+            std::u16string(SmsOnlyMessageDetail(message, l)));
     }
     add("Message EmailErrorAt named", std::u16string(MessageText(Message::EmailErrorAt, l)),
         NamedFieldText(LabelText(Label::SenderEmail, static_cast<int>(l)),

@@ -2,7 +2,6 @@
 // The message of a folder on a card that was pulled out, in the 15 interface languages:
 // "The card TRAILCAM is no longer inserted." with what to do below it.
 
-#include <span>
 #include <string>
 #include <string_view>
 
@@ -14,8 +13,5 @@ namespace quorvel {
 std::u16string PulledCardMessage(std::u16string_view cardName, MessageLanguage language);
 // "Insert the card again, or choose another folder."
 std::u16string_view PulledCardAdvice(MessageLanguage language);
-
-// The message ({card} for the name) and the advice, for the tables' tests.
-std::span<const LanguageTexts> PulledCardTextRows();
 
 }  // namespace quorvel

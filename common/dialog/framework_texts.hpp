@@ -2,7 +2,6 @@
 // The dialog framework's own messages, in the interface language. The Chinese texts are fixed
 // word for word (once shown in every language); tests assert them.
 
-#include <span>
 #include <string>
 
 #include "common/message_language.hpp"
@@ -15,8 +14,5 @@ std::u16string FrameworkNotAnIntegerText(MessageLanguage language);
 std::u16string FrameworkRangeText(int min, int max, MessageLanguage language);
 // "输入的字符请不要多于 {limit} 个。"
 std::u16string FrameworkTooLongText(int limit, MessageLanguage language);
-
-// The three patterns, for the table tests.
-std::span<const LanguageTexts> FrameworkTextRows();
 
 }  // namespace quorvel

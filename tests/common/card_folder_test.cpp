@@ -10,7 +10,9 @@
 #include "common/pulled_card_texts.hpp"
 #include "common/text_pattern.hpp"
 #include "common/utf.hpp"
+#include "support/catalogue_rows.hpp"
 #include "support/fakes.hpp"
+#include "texts/pulled_card_keys.hpp"
 
 namespace quorvel {
 namespace {
@@ -137,7 +139,8 @@ bool HasHan(std::u16string_view text) {
 }
 
 TEST(PulledCardTexts, EveryLanguageHasItsOwnTextWithTheCardsName) {
-    for (const LanguageTexts& row : PulledCardTextRows()) {
+    for (PulledCardText key : texts::kAllPulledCardTexts) {
+        const LanguageTexts row = TextsOfKey(texts::KeyOf(key));
         const std::u16string_view english = TextIn(row, MessageLanguage::English);
         SCOPED_TRACE(ToUtf8(english));
         for (MessageLanguage language : kMessageLanguages) {

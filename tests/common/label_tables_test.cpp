@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "common/label_rows.hpp"
 #include "common/labels.hpp"
 #include "common/options.hpp"
 #include "common/utf.hpp"
+#include "texts/label_keys.hpp"
 
 namespace quorvel {
 namespace {
@@ -32,14 +32,11 @@ std::string Name(Label key) {
 
 TEST(LabelTables, EveryLabelHasExactlyOneRow) {
     std::vector<int> rowsPerLabel(AllLabels().size(), 0);
-    for (auto rows : {MainWindowLabelRows(), EditorButtonLabelRows(), CameraLabelRows(),
-                      MessagingLabelRows(), ProfileLabelRows()}) {
-        for (const LabelRow& row : rows) {
-            const int k = static_cast<int>(row.key);
-            ASSERT_GE(k, 0);
-            ASSERT_LT(k, static_cast<int>(rowsPerLabel.size()));
-            ++rowsPerLabel[k];
-        }
+    for (Label label : texts::kAllLabels) {
+        const int k = static_cast<int>(label);
+        ASSERT_GE(k, 0);
+        ASSERT_LT(k, static_cast<int>(rowsPerLabel.size()));
+        ++rowsPerLabel[k];
     }
     for (Label key : AllLabels())
         EXPECT_EQ(rowsPerLabel[static_cast<int>(key)], 1) << "label #" << int(key);

@@ -9,10 +9,17 @@
 
 #include "common/about_box_texts.hpp"
 #include "common/dialog/framework_texts.hpp"
-#include "common/message_rows.hpp"
+#include "common/message_patterns.hpp"
 #include "common/message_samples.hpp"
 #include "common/text_pattern.hpp"
 #include "common/utf.hpp"
+#include "support/catalogue_rows.hpp"
+#include "texts/about_keys.hpp"
+#include "texts/detail_keys.hpp"
+#include "texts/framework_keys.hpp"
+#include "texts/message_keys.hpp"
+#include "texts/pattern_keys.hpp"
+#include "texts/sms_detail_keys.hpp"
 
 namespace quorvel {
 namespace {
@@ -60,17 +67,28 @@ struct Table {
 std::vector<Table> Tables() {
     std::vector<Table> tables(6);
     tables[0].name = "messages";
-    for (const MessageRow& row : MessageRows()) tables[0].rows.push_back(row.texts);
+    for (Message m : texts::kAllMessages) tables[0].rows.push_back(TextsOfKey(texts::KeyOf(m)));
     tables[1].name = "details";
-    for (const MessageRow& row : MessageDetailRows()) tables[1].rows.push_back(row.texts);
+    for (Message m : texts::kAllMessages) {
+        if (texts::DetailKeyOf(m) >= 0) tables[1].rows.push_back(TextsOfKey(texts::DetailKeyOf(m)));
+    }
     tables[4].name = "SMS-only details";
-    for (const MessageRow& row : SmsOnlyDetailRows()) tables[4].rows.push_back(row.texts);
+    for (Message m : texts::kAllMessages) {
+        const int key = texts::SmsDetailKeyOf(m);
+        if (key >= 0) tables[4].rows.push_back(TextsOfKey(key));
+    }
     tables[2].name = "patterns";
-    for (const PatternRow& row : MessagePatternRows()) tables[2].rows.push_back(row.texts);
+    for (MessagePattern p : texts::kAllMessagePatterns) {
+        tables[2].rows.push_back(TextsOfKey(texts::KeyOf(p)));
+    }
     tables[3].name = "framework";
-    for (const LanguageTexts& row : FrameworkTextRows()) tables[3].rows.push_back(row);
+    for (FrameworkText t : texts::kAllFrameworkTexts) {
+        tables[3].rows.push_back(TextsOfKey(texts::KeyOf(t)));
+    }
     tables[5].name = "about box";
-    for (const LanguageTexts& row : AboutBoxTextRows()) tables[5].rows.push_back(row);
+    for (AboutBoxText t : texts::kAllAboutBoxTexts) {
+        tables[5].rows.push_back(TextsOfKey(texts::KeyOf(t)));
+    }
     return tables;
 }
 

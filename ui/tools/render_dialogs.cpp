@@ -14,6 +14,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <cstdio>
+#include <vector>
 
 #include "common/labels.hpp"
 #include "common/message_samples.hpp"
@@ -73,9 +74,9 @@ QString LanguageText(int language) {
 }
 
 // Every message in every language as the real box shows it; returns how many do not fit.
-int RenderMessages(const QDir& out, int& written) {
+int RenderMessages(const QDir& out, const std::vector<int>& languages, int& written) {
     int misfitCount = 0;
-    for (int language = 1; language <= kLanguageCount; ++language) {
+    for (const int language : languages) {
         const std::vector<MessageSample> samples = MessageSamples(MessageLanguageOf(language));
         for (std::size_t i = 0; i < samples.size(); ++i) {
             const MessageSample& sample = samples[i];
@@ -109,8 +110,15 @@ int RenderMessages(const QDir& out, int& written) {
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     const QStringList arguments = QApplication::arguments();
-    if (arguments.size() != 2) {
-        std::fprintf(stderr, "usage: quorvel-render-dialogs OUTDIR\n");
+    // Every language, or the one a translator checks ("de").
+    std::vector<int> languages;
+    for (int language = 1; language <= kLanguageCount; ++language) {
+        if (arguments.size() == 2 || LanguageText(language) == arguments.value(2)) {
+            languages.push_back(language);
+        }
+    }
+    if (arguments.size() < 2 || arguments.size() > 3 || languages.empty()) {
+        std::fprintf(stderr, "usage: quorvel-render-dialogs OUTDIR [LANGUAGE: zh, en, de, ...]\n");
         return 1;
     }
     const QDir out(arguments[1]);
@@ -122,7 +130,7 @@ int main(int argc, char* argv[]) {
     int written = 0;
     int misfitCount = 0;
     for (const int number : TemplateNumbers()) {
-        for (int language = 1; language <= kLanguageCount; ++language) {
+        for (const int language : languages) {
             const bool shown =
                 ShowSampleWindow(number, language, [&](DialogModel& model, DialogWidget& dialog) {
                     const QString name = FileName(number, language);
@@ -156,7 +164,7 @@ int main(int argc, char* argv[]) {
             if (!shown) return 1;
         }
     }
-    const int messageMisfits = RenderMessages(out, written);
+    const int messageMisfits = RenderMessages(out, languages, written);
     if (messageMisfits < 0) return 1;
     misfitCount += messageMisfits;
     std::printf("%d dialogs and message boxes written to %s; %d texts or windows do not fit\n",

@@ -1,18 +1,13 @@
 #pragma once
-// Storage of the message tables: one row per message or pattern, its texts in language
-// order. Only the lookups in common/message_*.cpp and the table tests read these rows.
+// The parts the formatted messages are built from, and their lookup. Only the formatting in
+// common/message_*.cpp and the table tests read them.
 
-#include <span>
+#include <string_view>
 
 #include "common/message_language.hpp"
 #include "common/messages.hpp"
 
 namespace quorvel {
-
-struct MessageRow {
-    Message message;
-    LanguageTexts texts;
-};
 
 // The parts the formatted messages are built from ("{name}" marks a value filled in).
 enum class MessagePattern {
@@ -67,18 +62,6 @@ enum class MessagePattern {
     NamedField,
     DigitLimitInternational,
 };
-
-struct PatternRow {
-    MessagePattern pattern;
-    LanguageTexts texts;
-};
-
-std::span<const MessageRow> MessageRows();
-// The explanations under a message that names only a field or a code.
-std::span<const MessageRow> MessageDetailRows();
-// The explanations that differ where the model sends SMS only.
-std::span<const MessageRow> SmsOnlyDetailRows();
-std::span<const PatternRow> MessagePatternRows();
 
 std::u16string_view PatternText(MessagePattern pattern, MessageLanguage language);
 

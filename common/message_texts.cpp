@@ -1,0 +1,39 @@
+// Lookup of the messages, their explanations and the patterns in the text tables made from
+// translations/*.po.
+
+#include "common/message_patterns.hpp"
+#include "common/messages.hpp"
+#include "texts/detail_keys.hpp"
+#include "texts/message_keys.hpp"
+#include "texts/pattern_keys.hpp"
+#include "texts/sms_detail_keys.hpp"
+
+namespace quorvel {
+namespace {
+
+int Position(MessageLanguage language) {
+    return static_cast<int>(language) - 1;
+}
+
+}  // namespace
+
+std::u16string_view MessageText(Message message, MessageLanguage language) {
+    return texts::TextAt(texts::KeyOf(message), Position(language));
+}
+
+std::u16string_view MessageDetail(Message message, MessageLanguage language) {
+    // Both editors' gateway messages mean the same thing; one explanation serves both.
+    if (message == Message::GatewayErrorDotGeneric) message = Message::GatewayErrorDotKb;
+    return texts::TextAt(texts::DetailKeyOf(message), Position(language));
+}
+
+std::u16string_view SmsOnlyMessageDetail(Message message, MessageLanguage language) {
+    const int key = texts::SmsDetailKeyOf(message);
+    return key < 0 ? MessageDetail(message, language) : texts::TextAt(key, Position(language));
+}
+
+std::u16string_view PatternText(MessagePattern pattern, MessageLanguage language) {
+    return texts::TextAt(texts::KeyOf(pattern), Position(language));
+}
+
+}  // namespace quorvel
