@@ -1,6 +1,6 @@
 #include "cli/addend_options.hpp"
 
-#include <CLI/CLI.hpp>
+#include "cli/argument_parser.hpp"
 
 #include "catalogue/program_settings.hpp"
 #include "cli/console.hpp"

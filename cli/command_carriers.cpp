@@ -1,17 +1,17 @@
 // quorvel-cli carriers [COUNTRY]: the countries and the carrier presets that Auto mode uses.
 
-#include <CLI/CLI.hpp>
 #include <memory>
+#include "cli/argument_parser.hpp"
 
 #include "cli/commands.hpp"
 #include "cli/console.hpp"
 #include "cli/exit_codes.hpp"
 #include "cli/inspection_output.hpp"
-#include "profile/option_matching.hpp"
 #include "common/labels.hpp"
 #include "common/utf.hpp"
 #include "messaging/carrier_database.hpp"
 #include "messaging/country_list.hpp"
+#include "profile/option_matching.hpp"
 
 namespace quorvel::cli {
 

@@ -1,8 +1,8 @@
 // quorvel-cli export DIR --model N: a settings file from the files of a card, so that
 // generate writes the same bytes again.
 
-#include <CLI/CLI.hpp>
 #include <memory>
+#include "cli/argument_parser.hpp"
 
 #include "cli/addend_options.hpp"
 #include "cli/card_files.hpp"

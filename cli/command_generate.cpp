@@ -1,8 +1,8 @@
 // quorvel-cli generate SETTINGS --out DIR: menu.dat, setup.dat and smtp.dat from a settings
 // file, through the same core functions, checks and messages as the editors.
 
-#include <CLI/CLI.hpp>
 #include <memory>
+#include "cli/argument_parser.hpp"
 
 #include "cli/addend_options.hpp"
 #include "cli/card_files.hpp"

@@ -1,8 +1,8 @@
 // quorvel-cli inspect PATH...: whether the files of a card are sound, and what they hold.
 
-#include <CLI/CLI.hpp>
 #include <algorithm>
 #include <memory>
+#include "cli/argument_parser.hpp"
 
 #include "cli/addend_options.hpp"
 #include "cli/card_files.hpp"

@@ -1,7 +1,7 @@
 // quorvel-cli models: the model table, for scripts and for curious users.
 
-#include <CLI/CLI.hpp>
 #include <memory>
+#include "cli/argument_parser.hpp"
 
 #include "catalogue/model_catalogue.hpp"
 #include "cli/commands.hpp"

@@ -1,6 +1,6 @@
 #include "cli/console.hpp"
 
-#include <iostream>
+#include <cstdio>
 
 #include "common/utf.hpp"
 
@@ -26,22 +26,43 @@ bool WriteToConsole(DWORD which, std::string_view text) {
 }
 #endif
 
-void WriteLine(std::ostream& stream, std::string_view text) {
+// Through the C library: the standard streams are never constructed (argument_parser.hpp).
+void WriteLine(std::FILE* stream, std::string_view text) {
 #if defined(_WIN32)
-    stream.flush();
-    if (WriteToConsole(&stream == &std::cout ? STD_OUTPUT_HANDLE : STD_ERROR_HANDLE, text)) return;
+    std::fflush(stream);
+    if (WriteToConsole(stream == stdout ? STD_OUTPUT_HANDLE : STD_ERROR_HANDLE, text)) return;
 #endif
-    stream << text << '\n';
+    std::fwrite(text.data(), 1, text.size(), stream);
+    std::fputc('\n', stream);
+}
+
+// Text that ends its own lines, as it stands.
+void WriteText(std::FILE* stream, std::string_view text) {
+    if (text.empty()) return;
+    if (text.back() == '\n') {
+        WriteLine(stream, text.substr(0, text.size() - 1));
+    } else {
+        std::fwrite(text.data(), 1, text.size(), stream);
+    }
 }
 
 }  // namespace
+
+void PrintLines(std::string_view text) {
+    WriteText(stdout, text);
+}
+
+void PrintErrorLines(std::string_view text) {
+    std::fflush(stdout);
+    WriteText(stderr, text);
+}
 
 void PrintLine(std::u16string_view text) {
     PrintLine(ToUtf8(text));
 }
 
 void PrintLine(std::string_view text) {
-    WriteLine(std::cout, text);
+    WriteLine(stdout, text);
 }
 
 void PrintError(std::u16string_view text) {
@@ -49,8 +70,8 @@ void PrintError(std::u16string_view text) {
 }
 
 void PrintError(std::string_view text) {
-    std::cout.flush();
-    WriteLine(std::cerr, text);
+    std::fflush(stdout);
+    WriteLine(stderr, text);
 }
 
 // The command reports the written files itself, after the staged files are in place.

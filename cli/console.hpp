@@ -14,6 +14,9 @@ void PrintLine(std::u16string_view text);  // stdout
 void PrintLine(std::string_view text);
 void PrintError(std::u16string_view text);  // stderr
 void PrintError(std::string_view text);
+// Text that ends its own lines (CLI11's help and usage errors), written as it stands.
+void PrintLines(std::string_view text);       // stdout
+void PrintErrorLines(std::string_view text);  // stderr
 
 // Keeps the core's messages until the command knows whether its files were written.
 class CollectedMessages : public MessageSink {

@@ -2,13 +2,15 @@
 
 #include "cli/program.hpp"
 
-#include <CLI/CLI.hpp>
 #include <algorithm>
 #include <iterator>
+#include <sstream>
 #include <string_view>
+#include "cli/argument_parser.hpp"
 
 #include "app/program_version.hpp"
 #include "cli/commands.hpp"
+#include "cli/console.hpp"
 #include "cli/exit_codes.hpp"
 #include "common/utf.hpp"
 
@@ -49,6 +51,16 @@ const Command* OnlyCommandAsked(int argc, const char* const* argv) {
     return asked;
 }
 
+// Help, the version and usage errors in CLI11's own words, through the program's console.
+int ExitCodeAfter(const CLI::App& program, const CLI::ParseError& error) {
+    std::ostringstream out;
+    std::ostringstream err;
+    const int code = program.exit(error, out, err);
+    PrintLines(out.str());
+    PrintErrorLines(err.str());
+    return code == 0 ? kExitOk : kExitUsage;
+}
+
 }  // namespace
 
 int RunProgram(int argc, const char* const* argv) {
@@ -73,7 +85,7 @@ int RunProgram(int argc, const char* const* argv) {
     try {
         program.parse(argc, argv);
     } catch (const CLI::ParseError& error) {
-        return program.exit(error) == 0 ? kExitOk : kExitUsage;
+        return ExitCodeAfter(program, error);
     }
     return exitCode;
 }

@@ -15,6 +15,12 @@
 
 #include "messaging/carrier_tables.hpp"
 
+#include <array>
+#include <cstdint>
+#include <iterator>
+
+#include "messaging/text_pool.hpp"
+
 namespace quorvel {
 namespace {
 
@@ -223,10 +229,67 @@ constexpr GprsCarrierRow kGprsCarriers[] = {
 };
 // clang-format on
 
+// The rows above are only read while compiling: the program keeps them pooled.
+constexpr std::size_t kRowCount = std::size(kGprsCarriers);
+
+constexpr std::size_t kNameCharacters = [] {
+    std::size_t count = 0;
+    for (const GprsCarrierRow& row : kGprsCarriers) count += row.name.size();
+    return count;
+}();
+
+constexpr std::size_t kPresetCharacters = [] {
+    std::size_t count = 0;
+    for (const GprsCarrierRow& row : kGprsCarriers) {
+        const GprsPreset& p = row.preset;
+        count += p.apn.size() + p.account.size() + p.password.size();
+    }
+    return count;
+}();
+
+struct PooledGprsRow {
+    std::uint8_t smtpPosition;
+    PooledText name;
+    std::array<PooledText, 3> preset;
+};
+
+struct PooledTable {
+    TextPool<char16_t, kNameCharacters> names;
+    TextPool<char, kPresetCharacters> presets;
+    std::array<PooledGprsRow, kRowCount> rows;
+};
+
+constexpr PooledTable kPooled = [] {
+    PooledTable table{};
+    for (std::size_t i = 0; i < kRowCount; ++i) {
+        const GprsCarrierRow& row = kGprsCarriers[i];
+        const GprsPreset& p = row.preset;
+        table.rows[i] = {static_cast<std::uint8_t>(row.smtpPosition),
+                         table.names.Add(row.name),
+                         {table.presets.Add(p.apn), table.presets.Add(p.account),
+                          table.presets.Add(p.password)}};
+    }
+    return table;
+}();
+
+GprsCarrierRow Unpooled(const PooledGprsRow& row) {
+    const PooledTable& table = kPooled;
+    return {row.smtpPosition,
+            table.names.Text(row.name),
+            {table.presets.Text(row.preset[0]), table.presets.Text(row.preset[1]),
+             table.presets.Text(row.preset[2])}};
+}
+
 }  // namespace
 
 std::span<const GprsCarrierRow> GprsCarrierTable() {
-    return kGprsCarriers;
+    // Made on first use, so a run that needs no carrier pays nothing for them.
+    static const std::array<GprsCarrierRow, kRowCount> rows = [] {
+        std::array<GprsCarrierRow, kRowCount> unpooled{};
+        for (std::size_t i = 0; i < kRowCount; ++i) unpooled[i] = Unpooled(kPooled.rows[i]);
+        return unpooled;
+    }();
+    return rows;
 }
 
 }  // namespace quorvel

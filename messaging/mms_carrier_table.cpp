@@ -14,6 +14,12 @@
 
 #include "messaging/carrier_tables.hpp"
 
+#include <array>
+#include <cstdint>
+#include <iterator>
+
+#include "messaging/text_pool.hpp"
+
 namespace quorvel {
 namespace {
 
@@ -244,10 +250,70 @@ constexpr MmsCarrierRow kMmsCarriers[] = {
 };
 // clang-format on
 
+// The rows above are only read while compiling: the program keeps them pooled.
+constexpr std::size_t kRowCount = std::size(kMmsCarriers);
+
+constexpr std::size_t kNameCharacters = [] {
+    std::size_t count = 0;
+    for (const MmsCarrierRow& row : kMmsCarriers) count += row.name.size();
+    return count;
+}();
+
+constexpr std::size_t kPresetCharacters = [] {
+    std::size_t count = 0;
+    for (const MmsCarrierRow& row : kMmsCarriers) {
+        const MmsPreset& p = row.preset;
+        count += p.url.size() + p.apn.size() + p.gateway.size() + p.port.size() + p.account.size() +
+                 p.password.size();
+    }
+    return count;
+}();
+
+struct PooledMmsRow {
+    std::uint8_t slot;
+    PooledText name;
+    std::array<PooledText, 6> preset;
+};
+
+struct PooledTable {
+    TextPool<char16_t, kNameCharacters> names;
+    TextPool<char, kPresetCharacters> presets;
+    std::array<PooledMmsRow, kRowCount> rows;
+};
+
+constexpr PooledTable kPooled = [] {
+    PooledTable table{};
+    for (std::size_t i = 0; i < kRowCount; ++i) {
+        const MmsCarrierRow& row = kMmsCarriers[i];
+        const MmsPreset& p = row.preset;
+        table.rows[i] = {static_cast<std::uint8_t>(row.slot),
+                         table.names.Add(row.name),
+                         {table.presets.Add(p.url), table.presets.Add(p.apn),
+                          table.presets.Add(p.gateway), table.presets.Add(p.port),
+                          table.presets.Add(p.account), table.presets.Add(p.password)}};
+    }
+    return table;
+}();
+
+MmsCarrierRow Unpooled(const PooledMmsRow& row) {
+    const PooledTable& table = kPooled;
+    return {row.slot,
+            table.names.Text(row.name),
+            {table.presets.Text(row.preset[0]), table.presets.Text(row.preset[1]),
+             table.presets.Text(row.preset[2]), table.presets.Text(row.preset[3]),
+             table.presets.Text(row.preset[4]), table.presets.Text(row.preset[5])}};
+}
+
 }  // namespace
 
 std::span<const MmsCarrierRow> MmsCarrierTable() {
-    return kMmsCarriers;
+    // Made on first use, so a run that needs no carrier pays nothing for them.
+    static const std::array<MmsCarrierRow, kRowCount> rows = [] {
+        std::array<MmsCarrierRow, kRowCount> unpooled{};
+        for (std::size_t i = 0; i < kRowCount; ++i) unpooled[i] = Unpooled(kPooled.rows[i]);
+        return unpooled;
+    }();
+    return rows;
 }
 
 }  // namespace quorvel

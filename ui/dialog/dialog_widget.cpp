@@ -60,6 +60,7 @@ DialogWidget::DialogWidget(DialogModel& model, const DialogTemplate& layout, QWi
       model_(model),
       layout_(layout),
       tree_(layout, model),
+      units_(font()),
       systemPalette_(palette()),
       readOnlyPalette_(ReadOnlyEditPalette(systemPalette_)) {
     setPalette(DialogPalette(systemPalette_));
@@ -67,7 +68,7 @@ DialogWidget::DialogWidget(DialogModel& model, const DialogTemplate& layout, QWi
     setWindowIcon(ProgramIcon());
     content_ = new QWidget(this);
     content_->setAutoFillBackground(true);
-    FitToScreen(DialogUnits(font()).ToPixels(layout_.width, layout_.height));
+    FitToScreen(units_.ToPixels(layout_.width, layout_.height));
     BuildControls();
     BuildLayoutTexts();
     focusRing_ = new FocusRing(content_);
@@ -119,11 +120,11 @@ QWidget* DialogWidget::ControlWidget(int id) const {
 }
 
 void DialogWidget::BuildControls() {
-    const DialogUnits units(font());
+    const QString frameStyle = FrameStyleSheet(false);
     for (const DialogRect& rect : layout_.frames) {
         auto* frame = new QGroupBox(content_);
-        frame->setStyleSheet(FrameStyleSheet(false));
-        frame->setGeometry(units.ToPixels(rect));
+        frame->setStyleSheet(frameStyle);
+        frame->setGeometry(units_.ToPixels(rect));
     }
     // Frames first, so that the controls they enclose lie on top of them; the others in
     // reading order, which is so the order of the Tab key and of a screen reader.
@@ -132,7 +133,7 @@ void DialogWidget::BuildControls() {
             const Control& control = model_.control(id);
             if ((control.kind == ControlKind::GroupBox) != frames) continue;
             QWidget* widget = BuildControl(control);
-            widget->setGeometry(units.ToPixels(layout_.Find(id)->rect));
+            widget->setGeometry(units_.ToPixels(layout_.Find(id)->rect));
             widget->setObjectName(QStringLiteral("control%1").arg(control.id));
             widgets_.push_back({control.id, widget});
         }
@@ -140,12 +141,11 @@ void DialogWidget::BuildControls() {
 }
 
 void DialogWidget::BuildLayoutTexts() {
-    const DialogUnits units(font());
     for (const LayoutText& text : layout_.texts) {
         auto* label = new QLabel(ToQString(text.text), content_);
         label->setTextFormat(Qt::PlainText);
         label->setAlignment(Qt::AlignCenter);
-        label->setGeometry(units.ToPixels(text.rect));
+        label->setGeometry(units_.ToPixels(text.rect));
     }
 }
 

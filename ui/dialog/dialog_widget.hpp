@@ -11,6 +11,7 @@
 
 #include "common/dialog/dialog_model.hpp"
 #include "ui/dialog/dialog_template.hpp"
+#include "ui/dialog/dialog_units.hpp"
 #include "ui/dialog/focus_ring.hpp"
 #include "ui/dialog/layout_tree.hpp"
 #include "ui/dialog/spoken_names.hpp"
@@ -73,6 +74,7 @@ class DialogWidget : public QDialog {
     DialogModel& model_;
     const DialogTemplate& layout_;
     LayoutTree tree_;
+    DialogUnits units_;  // the dialog's font measured once for all its controls
     QPalette systemPalette_;
     QPalette readOnlyPalette_;
     std::vector<ControlWidgetEntry> widgets_;
