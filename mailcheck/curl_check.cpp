@@ -94,7 +94,7 @@ std::string TestMessage(const CheckTarget& target) {
 // The step that ends a transfer that failed.
 MailCheckStep Failure(CURLcode code, const SessionWatch& watch, const char* error) {
     const std::string words = *error != '\0' ? error : curl_easy_strerror(code);
-    if (watch.commandRefused()) return {*watch.commandRefused(), watch.lastReply()};
+    if (watch.commandRefused()) return {*watch.commandRefused(), watch.refusal()};
     switch (code) {
         case CURLE_COULDNT_RESOLVE_HOST:
             return {MailCheckReason::NameNotFound, {}};

@@ -25,7 +25,8 @@ std::optional<std::string> UrlHost(std::string_view server) {
         server = server.substr(1, server.size() - 2);
     }
     if (server.empty() || server.size() > 253) return std::nullopt;
-    if (server.find(':') != std::string_view::npos) {
+    // An IPv6 address has two colons at least; one is a port, which has a field of its own.
+    if (std::count(server.begin(), server.end(), ':') >= 2) {
         if (!std::all_of(server.begin(), server.end(), IsIpv6Character)) return std::nullopt;
         return "[" + std::string(server) + "]";
     }

@@ -154,8 +154,10 @@ void SessionWatch::TakeHelloReply(bool offersStartTls, bool offersLogin) {
 void SessionWatch::TakeCommandReply(int code) {
     ++commandReplies_;
     if (!sendTestMail_ || code < 400) return;
+    if (commandRefused_) return;
     if (commandReplies_ == 1) commandRefused_ = MailCheckReason::SenderRefused;
     if (commandReplies_ == 2) commandRefused_ = MailCheckReason::RecipientRefused;
+    if (commandRefused_) refusal_ = lastReply_;
 }
 
 }  // namespace quorvel::mailcheck

@@ -27,6 +27,8 @@ class SessionWatch {
     // What the server refused after the login, by the command it answered; nothing when it
     // refused none.
     std::optional<MailCheckReason> commandRefused() const { return commandRefused_; }
+    // The server's reply to that command.
+    const std::string& refusal() const { return refusal_; }
     bool loginSeen() const { return loginSeen_; }
 
   private:
@@ -49,6 +51,7 @@ class SessionWatch {
     int commandReplies_ = 0;
     std::optional<MailCheckReason> commandRefused_;
     std::string lastReply_;
+    std::string refusal_;
 };
 
 }  // namespace quorvel::mailcheck
