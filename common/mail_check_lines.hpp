@@ -13,6 +13,10 @@
 
 namespace quorvel {
 
+// The check program, installed beside the desktop program and quorvel-cli (".exe" added on
+// Windows).
+inline constexpr std::string_view kMailCheckProgramName = "quorvel-mail-check";
+
 // The request as the lines the check program reads, ending with the empty line.
 std::string MailCheckRequestText(const MailCheckRequest& request);
 

@@ -451,6 +451,15 @@ std::u16string MailCheckStepSentence(const MailCheckStep& step, MessageLanguage 
     return FillPattern(pattern, {{u"detail", detail}});
 }
 
+std::vector<std::u16string> MailCheckStepLines(const MailCheckStep& step,
+                                               MessageLanguage language) {
+    std::vector<std::u16string> lines{MailCheckStepSentence(step, language)};
+    if (ShowsDetailBelow(step.reason) && !step.detail.empty()) {
+        lines.push_back(u"    " + FromUtf8(step.detail));
+    }
+    return lines;
+}
+
 std::span<const LanguageTexts> MailCheckWindowTextRows() {
     return kWindowRows;
 }

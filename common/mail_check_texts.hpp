@@ -5,6 +5,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "common/message_language.hpp"
 #include "common/services/mail_account_check.hpp"
@@ -32,6 +33,9 @@ std::u16string MailCheckStepSentence(const MailCheckStep& step, MessageLanguage 
 // Whether the step's detail is shown under its sentence (a server reply, a reason in the
 // network library's words) rather than within it.
 bool ShowsDetailBelow(MailCheckReason reason);
+// The step as the check window and the command line show it: its sentence, then the server's
+// reply (or the reason in the library's words) indented on a line of its own.
+std::vector<std::u16string> MailCheckStepLines(const MailCheckStep& step, MessageLanguage language);
 
 // The rows, for the tables' tests: the window texts in MailCheckText order, then the steps in
 // MailCheckReason order.

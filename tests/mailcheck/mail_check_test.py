@@ -214,7 +214,7 @@ def case_cancel_by_closing_input(f, helper, cli):
 def settings_file(f, port, password_line):
     path = os.path.join(f.work, "smtp.toml")
     with open(path, "w", encoding="utf-8") as out:
-        out.write(f"""model = "KB2"
+        out.write(f"""model = "Quorvel KB2"
 language = "English"
 
 [smtp]

@@ -10,8 +10,10 @@ as one JSON line with its envelope.
 import argparse
 import asyncio
 import json
+import logging
 import ssl
 import sys
+import warnings
 
 from aiosmtpd.smtp import SMTP, AuthResult, LoginPassword
 
@@ -85,6 +87,9 @@ async def serve(args):
 
 
 def main():
+    # Refused handshakes are what some tests make happen: no tracebacks for them.
+    logging.getLogger("mail.log").setLevel(logging.CRITICAL)
+    warnings.simplefilter("ignore", DeprecationWarning)
     parser = argparse.ArgumentParser()
     parser.add_argument("kind", choices=["plain", "starttls", "implicit", "silent", "drop"])
     parser.add_argument("--cert")
