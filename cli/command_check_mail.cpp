@@ -134,11 +134,12 @@ void AddCheckMailCommand(CLI::App& program, int& exitCode) {
         "The password comes from the settings file or from the environment variable it names "
         "(senderPassword-env), as for generate; it is handed to quorvel-mail-check on its "
         "standard input, never on a command line.\n"
-        "Exit codes: 0 the account works, 1 the settings are refused, 2 a usage or "
-        "settings-file error, 4 the server refused the login, the sender or the recipient, 5 "
-        "the server could not be reached (name not found, port closed, no answer in time, "
-        "connection ended), 6 the server's certificate is not valid for it or encryption "
-        "failed, 7 the check could not run.");
+        "check-mail exits with 0 when the account works, 1 when the settings are refused, 2 on a "
+        "usage or settings-file error, 4 when the server refused the login, the sender or the "
+        "recipient, 5 "
+        "when the server could not be reached (name not found, port closed, no answer in time, "
+        "connection ended), 6 when the server's certificate is not valid for it or encryption "
+        "failed, 7 when the check could not run.");
     command->callback([options, &exitCode] { exitCode = RunCheckMail(*options); });
 }
 

@@ -151,6 +151,12 @@ void RunCheck(const CheckTarget& target, const MailCheckRequest& request,
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
     if (!options.caFile.empty()) curl_easy_setopt(easy, CURLOPT_CAINFO, options.caFile.c_str());
+#if defined(_WIN32)
+    // Schannel also asks for the certificate's revocation status; where no list can be
+    // reached (no distribution point, a network that blocks it) that alone does not refuse
+    // the server. The chain and the name are verified as everywhere.
+    curl_easy_setopt(easy, CURLOPT_SSL_OPTIONS, static_cast<long>(CURLSSLOPT_REVOKE_BEST_EFFORT));
+#endif
     curl_easy_setopt(easy, CURLOPT_USERNAME, user.c_str());
     curl_easy_setopt(easy, CURLOPT_PASSWORD, password.c_str());
     curl_easy_setopt(easy, CURLOPT_VERBOSE, 1L);

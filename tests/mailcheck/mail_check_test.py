@@ -3,6 +3,7 @@
 through quorvel-mail-check itself and through `quorvel-cli check-mail`.
 
 Usage: mail_check_test.py MAIL_CHECK QUORVEL_CLI CASE   (CASE "all" runs every case)
+QUORVEL_TEST_EMULATOR, when set, runs MAIL_CHECK under it (Wine for the Windows build).
 """
 import json
 import os
@@ -78,7 +79,8 @@ def request_text(port, server="127.0.0.1", password=RIGHT, recipient="owner@exam
 def check(helper, request, ca=None, limit=30):
     """Runs the check program as the front ends do (standard input open until it ends); its
     steps as (reason, detail) and the seconds it took."""
-    args = [helper] + (["--ca-file", ca] if ca else [])
+    emulator = os.environ.get("QUORVEL_TEST_EMULATOR")
+    args = ([emulator] if emulator else []) + [helper] + (["--ca-file", ca] if ca else [])
     started = time.monotonic()
     child = subprocess.Popen(args, stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True)
     child.stdin.write(request)
@@ -200,7 +202,8 @@ def case_unsafe_server_name(f, helper, cli):
 def case_cancel_by_closing_input(f, helper, cli):
     port = f.start("silent")
     started = time.monotonic()
-    child = subprocess.Popen([helper], stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True)
+    emulator = os.environ.get("QUORVEL_TEST_EMULATOR")
+    child = subprocess.Popen(([emulator] if emulator else []) + [helper], stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True)
     child.stdin.write(request_text(port))
     child.stdin.flush()
     time.sleep(1)
