@@ -22,14 +22,14 @@ MailCheckWindow::MailCheckWindow(MessageSink& messages, MessageLanguage language
     AddControl(Control{.id = kMailCheckSteps, .kind = ControlKind::List});
     AddControl(Control{.id = kMailCheckStatus,
                        .text = std::u16string(MailCheckTextOf(MailCheckText::Running, language))});
-    AddControl(Control{.id = kIdCancel,
+    AddControl(Control{.id = kMailCheckCancel,
                        .kind = ControlKind::Button,
                        .text = std::u16string(MailCheckTextOf(MailCheckText::Cancel, language))});
     AddControl(Control{.id = kMailCheckClose,
                        .kind = ControlKind::Button,
                        .text = std::u16string(MailCheckTextOf(MailCheckText::Close, language)),
                        .enabled = false});
-    SetDefaultButton(kIdCancel);
+    SetDefaultButton(kMailCheckCancel);
     SetPollInterval(kStepPoll);
     if (!run_) {
         Take({MailCheckReason::CheckUnavailable, {}});
@@ -66,14 +66,14 @@ void MailCheckWindow::Finish() {
     SetText(kMailCheckStatus,
             std::u16string(MailCheckTextOf(passed ? MailCheckText::Passed : MailCheckText::Failed,
                                            language_)));
-    SetEnabled(kIdCancel, false);
+    SetEnabled(kMailCheckCancel, false);
     SetEnabled(kMailCheckClose, true);
     SetDefaultButton(kMailCheckClose);
     RequestFocus(kMailCheckClose);
 }
 
 void MailCheckWindow::OnClicked(int id) {
-    if (id == kIdCancel && !ended_ && run_) run_->Cancel();
+    if (id == kMailCheckCancel && !ended_ && run_) run_->Cancel();
     if (id == kMailCheckClose) End(DialogEnd::Exit);
 }
 

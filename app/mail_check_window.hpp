@@ -19,7 +19,8 @@ inline constexpr int kMailCheckLimits = 1200;  // static: the camera's own conne
 inline constexpr int kMailCheckSteps = 1201;   // list: the steps, with the server's replies
 inline constexpr int kMailCheckStatus = 1202;  // static: "Checking...", then the summary
 inline constexpr int kMailCheckClose = 1203;   // button: Close, once the check has ended
-// kIdCancel (2): Cancel, while the check runs.
+inline constexpr int kMailCheckCancel = 1204;  // button: Cancel, while the check runs
+// Escape and the close box cancel a running check and close the window.
 
 class MailCheckWindow : public DialogModel {
   public:

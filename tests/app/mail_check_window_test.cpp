@@ -73,7 +73,7 @@ TEST_F(MailCheckWindowTest, ShowsEachStepAsItArrivesThenOffersClose) {
     EXPECT_TRUE(window.checkEnded());
     EXPECT_EQ(window.control(kMailCheckStatus).text,
               u"The check passed: the account sends from this computer.");
-    EXPECT_FALSE(window.control(kIdCancel).enabled);
+    EXPECT_FALSE(window.control(kMailCheckCancel).enabled);
     EXPECT_TRUE(window.control(kMailCheckClose).enabled);
     EXPECT_EQ(window.TakeFocusRequest(), kMailCheckClose);
     EXPECT_TRUE(window.UserClicks(kMailCheckClose));
@@ -96,7 +96,7 @@ TEST_F(MailCheckWindowTest, CancelEndsTheCheckAndTheWindowStaysToSaySo) {
     MailCheckWindow window = Open();
     run->batches = {{{MailCheckReason::NameResolved, "127.0.0.1"}}};
     window.Poll();
-    ASSERT_TRUE(window.UserClicks(kIdCancel));
+    ASSERT_TRUE(window.UserClicks(kMailCheckCancel));
     EXPECT_EQ(run->cancels, 1);
     window.Poll();
     EXPECT_TRUE(window.checkEnded());

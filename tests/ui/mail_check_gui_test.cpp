@@ -29,11 +29,18 @@ using namespace quorvel::testing;
 class LocalSmtpServer {
   public:
     explicit LocalSmtpServer(const QString& kind) {
+        server_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         server_.start(QStringLiteral(QUORVEL_SYSTEM_PYTHON),
                       {QStringLiteral(QUORVEL_SMTP_TEST_SERVER), kind});
-        if (server_.waitForStarted(5000) && server_.waitForReadyRead(10000)) {
-            const QList<QByteArray> ready = server_.readLine().trimmed().split(' ');
-            if (ready.size() == 2 && ready[0] == "READY") port_ = QString::fromUtf8(ready[1]);
+        if (!server_.waitForStarted(5000)) return;
+        QElapsedTimer clock;
+        clock.start();
+        while (!server_.canReadLine() && clock.elapsed() < 10000) server_.waitForReadyRead(100);
+        const QList<QByteArray> ready = server_.readLine().trimmed().split(' ');
+        if (ready.size() == 2 && ready[0] == "READY") port_ = QString::fromUtf8(ready[1]);
+        if (port_.isEmpty()) {
+            ADD_FAILURE() << "the test server did not start: "
+                          << server_.errorString().toStdString() << " " << server_.state();
         }
     }
     ~LocalSmtpServer() {
@@ -155,7 +162,7 @@ TEST_F(MailCheckGuiTest, CancelEndsAWaitingCheckAtOnce) {
         if (cancelledAt < 0 && !window.steps().empty() &&
             window.steps().back().reason == MailCheckReason::Connected) {
             cancelledAt = elapsed;
-            window.UserClicks(kIdCancel);
+            window.UserClicks(kMailCheckCancel);
         }
     };
     CheckAccount(server.port(), u"right-password", false);

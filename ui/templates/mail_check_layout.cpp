@@ -14,7 +14,7 @@ DialogTemplate MailCheckLayout() {
             {kMailCheckLimits, {  7,   6, 266,  26}},  // what the check cannot know
             {kMailCheckSteps,  {  7,  35, 266, 112}},  // the steps, a line or two each
             {kMailCheckStatus, {  7, 153, 148,  18}},  // "Checking...", then the summary
-            {kIdCancel,        {160, 155,  54,  14}},  // Cancel
+            {kMailCheckCancel, {160, 155,  54,  14}},  // Cancel
             {kMailCheckClose,  {219, 155,  54,  14}},  // Close
         },
     };
