@@ -69,7 +69,6 @@ void MailCheckWindow::Finish() {
     SetEnabled(kMailCheckCancel, false);
     SetEnabled(kMailCheckClose, true);
     SetDefaultButton(kMailCheckClose);
-    RequestFocus(kMailCheckClose);
 }
 
 void MailCheckWindow::OnClicked(int id) {

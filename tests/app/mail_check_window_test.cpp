@@ -75,7 +75,7 @@ TEST_F(MailCheckWindowTest, ShowsEachStepAsItArrivesThenOffersClose) {
               u"The check passed: the account sends from this computer.");
     EXPECT_FALSE(window.control(kMailCheckCancel).enabled);
     EXPECT_TRUE(window.control(kMailCheckClose).enabled);
-    EXPECT_EQ(window.TakeFocusRequest(), kMailCheckClose);
+    EXPECT_EQ(window.defaultButton(), kMailCheckClose);
     EXPECT_TRUE(window.UserClicks(kMailCheckClose));
     EXPECT_FALSE(window.IsRunning());
     EXPECT_EQ(run->cancels, 0);

@@ -8,14 +8,14 @@ namespace quorvel {
 DialogTemplate MailCheckLayout() {
     // clang-format off
     return DialogTemplate{
-        .number = kMailCheckTemplate, .width = 280, .height = 176,
+        .number = kMailCheckTemplate, .width = 372, .height = 186,
         .places = {
             // id                x    y    w    h
-            {kMailCheckLimits, {  7,   6, 266,  26}},  // what the check cannot know
-            {kMailCheckSteps,  {  7,  35, 266, 112}},  // the steps, a line or two each
-            {kMailCheckStatus, {  7, 153, 148,  18}},  // "Checking...", then the summary
-            {kMailCheckCancel, {160, 155,  54,  14}},  // Cancel
-            {kMailCheckClose,  {219, 155,  54,  14}},  // Close
+            {kMailCheckLimits, {  7,   6, 358,  20}},  // what the check cannot know, two lines
+            {kMailCheckSteps,  {  7,  30, 358, 116}},  // the steps, a line or two each
+            {kMailCheckStatus, {  7, 150, 358,  12}},  // "Checking...", then the summary
+            {kMailCheckCancel, {252, 166,  54,  14}},  // Cancel
+            {kMailCheckClose,  {311, 166,  54,  14}},  // Close
         },
     };
     // clang-format on
