@@ -28,7 +28,10 @@ std::optional<std::string> UrlHost(std::string_view server) {
     // An IPv6 address has two colons at least; one is a port, which has a field of its own.
     if (std::count(server.begin(), server.end(), ':') >= 2) {
         if (!std::all_of(server.begin(), server.end(), IsIpv6Character)) return std::nullopt;
-        return "[" + std::string(server) + "]";
+        std::string bracketed(1, '[');
+        bracketed.append(server);
+        bracketed += ']';
+        return bracketed;
     }
     if (!std::all_of(server.begin(), server.end(), IsHostCharacter)) return std::nullopt;
     if (server.front() == '.' || server.front() == '-') return std::nullopt;
