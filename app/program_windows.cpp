@@ -13,7 +13,13 @@ ProgramWindows::ProgramWindows(ShellServices services)
                  services_.files, services_.clock, services_.settings}),
       context_{services_.app,           services_.messages, services_.folders,  services_.clock,
                services_.capturedClock, services_.files,    services_.settings, &profiles_,
-               services_.cards} {}
+               services_.cards} {
+    if (services_.mailChecks != nullptr) {
+        mailCheck_.emplace(MailCheckServices{services_.app, services_.messages, services_.profiles,
+                                             services_.runner, *services_.mailChecks});
+        context_.mailCheck = &*mailCheck_;
+    }
+}
 
 std::unique_ptr<MainWindowModel> ProgramWindows::OpenMainWindow() {
     return std::make_unique<MainWindowModel>(

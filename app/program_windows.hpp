@@ -2,9 +2,12 @@
 // The windows of the desktop program: the main window and the editor of the current model
 // for each setup button, built on the services of the front end.
 
+#include <optional>
+
 #include "app/card_watch.hpp"
 #include "app/editor_profiles.hpp"
 #include "app/hand_over.hpp"
+#include "app/mail_check_flow.hpp"
 #include "catalogue/editor_context.hpp"
 
 namespace quorvel {
@@ -31,6 +34,8 @@ struct ShellServices {
     DialogRunner& runner;
     ProgramSettings settings;
     const CardWatch& cards = NoCardWatch();  // the main window lists them, editors open on them
+    // The e-mail account check of the SMTP editors; none: their Test button does nothing.
+    MailAccountCheck* mailChecks = nullptr;
 };
 
 class ProgramWindows : public ShellWindows {
@@ -44,7 +49,8 @@ class ProgramWindows : public ShellWindows {
   private:
     ShellServices services_;
     EditorProfiles profiles_;  // Save settings... and Open settings... of every editor
-    EditorContext context_;    // outlives every editor, which may keep it
+    std::optional<MailCheckFlow> mailCheck_;  // Test e-mail account... of the SMTP editors
+    EditorContext context_;                   // outlives every editor, which may keep it
 };
 
 }  // namespace quorvel

@@ -13,6 +13,7 @@ class FolderPicker;
 class ClockSource;
 class FileStore;
 class ProfileActions;
+class MailCheckActions;
 struct CapturedClock;
 
 struct EditorContext {
@@ -27,6 +28,8 @@ struct EditorContext {
     ProfileActions* profiles = nullptr;
     // The cards: an editor opens on the only one, and refuses a folder on one pulled out.
     const CardPresence& cards = NoCardsListed();
+    // Test e-mail account... of the SMTP editors; without it the button does nothing.
+    MailCheckActions* mailCheck = nullptr;
 };
 
 }  // namespace quorvel

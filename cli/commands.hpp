@@ -13,5 +13,6 @@ void AddCarriersCommand(CLI::App& program, int& exitCode);
 void AddGenerateCommand(CLI::App& program, int& exitCode);
 void AddInspectCommand(CLI::App& program, int& exitCode);
 void AddExportCommand(CLI::App& program, int& exitCode);
+void AddCheckMailCommand(CLI::App& program, int& exitCode);
 
 }  // namespace quorvel::cli

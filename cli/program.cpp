@@ -27,7 +27,7 @@ struct Command {
 constexpr Command kCommands[] = {
     {"generate", AddGenerateCommand}, {"inspect", AddInspectCommand},
     {"export", AddExportCommand},     {"models", AddModelsCommand},
-    {"carriers", AddCarriersCommand},
+    {"carriers", AddCarriersCommand}, {"check-mail", AddCheckMailCommand},
 };
 
 const Command* CommandNamed(std::string_view name) {
@@ -75,7 +75,7 @@ int RunProgram(int argc, const char* const* argv) {
     program.footer(
         "Exit codes: 0 written (or every file sound), 1 a check refused the settings "
         "or a file is damaged, 2 a usage or settings-file error, 3 a file-system "
-        "error.");
+        "error; check-mail adds its own (quorvel-cli check-mail --help).");
     int exitCode = kExitOk;
     if (const Command* only = OnlyCommandAsked(argc, argv)) {
         only->add(program, exitCode);

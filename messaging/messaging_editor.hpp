@@ -176,6 +176,8 @@ class MessagingEditor : public DialogModel {
     void AddProfileButtons();
     // Hands editor to the profile actions for a click on either button; false for other ids.
     bool OnProfileButton(int id, ProfileEditor& editor);
+    // The outcome's message, then the focus on the field a refusal names.
+    void ShowOutcomeAtField(const GenerateOutcome& outcome);
     // The context with its files replaced: where a profile's file is made.
     EditorContext ContextWithFiles(FileStore& files) const;
     // Generate's steps without the folder: the lists' choices taken, then write(), whose
@@ -193,8 +195,6 @@ class MessagingEditor : public DialogModel {
     // After a refusal, the focus on the field it names; after a write, the note of a configured
     // addend the first time in the run.
     void FollowOutcome(const GenerateOutcome& outcome, MessagingFileKind file);
-    // The outcome's message, then the focus on the field a refusal names.
-    void ShowOutcomeAtField(const GenerateOutcome& outcome);
     bool ChineseOperatorNames(bool opening) const;
     void FillAutoLists(bool chineseNames);
     void FillManualLists();

@@ -3,15 +3,18 @@
 #include <string>
 #include <utility>
 
+#include "catalogue/mail_check_actions.hpp"
 #include "catalogue/model_catalogue.hpp"
 #include "catalogue/program_settings.hpp"
 #include "common/files/card_folder.hpp"
 #include "common/labels.hpp"
+#include "common/mail_check_texts.hpp"
 #include "common/options.hpp"
 #include "messaging/carrier_database.hpp"
 #include "messaging/country_list.hpp"
 #include "smtp/smtp_file.hpp"
 #include "smtp/smtp_file_reader.hpp"
+#include "smtp/smtp_validation.hpp"
 
 namespace quorvel {
 namespace {
@@ -130,6 +133,10 @@ void SmtpEditor::AddControls() {
     AddCaption(kSmtpGenerateButton, Label::Generate, ControlKind::Button);
     AddCaption(kIdCancel, Label::Exit, ControlKind::Button);
     AddProfileButtons();
+    AddControl(Control{.id = kSmtpTestMailButton,
+                       .kind = ControlKind::Button,
+                       .text = std::u16string(
+                           MailCheckTextOf(MailCheckText::Button, MessageLanguageOf(language())))});
 
     for (int id : kPlainFrames) AddControl(Control{.id = id, .kind = ControlKind::GroupBox});
 }
@@ -213,7 +220,21 @@ void SmtpEditor::OnClicked(int id) {
     if (id == kSmtpSelectButton) SelectFolder(values_.outputFolder);
     if (id == kSmtpGenerateButton) OnGenerate();
     if (id == kIdRead) OnRead();
+    if (id == kSmtpTestMailButton) OnTestMail();
     OnProfileButton(id, *this);
+}
+
+// The account fields as Generate checks them (a refusal is shown at its field), then the check.
+void SmtpEditor::OnTestMail() {
+    if (context().mailCheck == nullptr) return;
+    if (const std::optional<Message> failed = FirstFailedAccountCheck(values_)) {
+        ShowOutcomeAtField(
+            RefuseSmtpSettings(*failed, values_, variant_.editorClass, messageLanguage()));
+        return;
+    }
+    context().mailCheck->CheckAccount(MailCheckRequest{values_.smtpServer, values_.smtpPort,
+                                                       values_.senderEmail, values_.senderPassword,
+                                                       values_.recipientEmail});
 }
 
 // The lists are read here; the texts are the values as the last read left them.

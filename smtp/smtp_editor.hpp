@@ -12,6 +12,9 @@
 
 namespace quorvel {
 
+// Test e-mail account..., in a row of its own below the profile buttons.
+inline constexpr int kSmtpTestMailButton = 1153;
+
 class SmtpEditor : public MessagingEditor, public ProfileEditor {
   public:
     SmtpEditor(const EditorContext& ctx, SmtpEditorClass editorClass);
@@ -47,6 +50,8 @@ class SmtpEditor : public MessagingEditor, public ProfileEditor {
     void NameFields();
 
     void OnGenerate();
+    // Generate's checks of the account fields, then the account to the check.
+    void OnTestMail();
     void ChooseOwnLists(const SmtpSettings& file);
     MessagingFileReading<DecodedSmtpRecords> ReadBytes(std::span<const std::uint8_t> bytes) const;
     void OnRead();

@@ -11,20 +11,25 @@
 
 namespace quorvel {
 
+// A refusal names the field it is about, so that the editor can put the focus there. The
+// sender's and the recipient's address share their messages: the explanation names which.
+GenerateOutcome RefuseSmtpSettings(Message message, const SmtpSettings& checked,
+                                   SmtpEditorClass editorClass, MessageLanguage language) {
+    std::string field = SmtpRefusedField(message, checked, editorClass);
+    std::u16string detail(MessageDetail(message, language));
+    if (field == "senderEmail" || field == "recipientEmail") {
+        const Label label = field == "senderEmail" ? Label::SenderEmail : Label::Email01;
+        detail = NamedFieldText(LabelText(label, static_cast<int>(language)), detail, language);
+    }
+    return RefusedOutcome(std::u16string(MessageText(message, language)), std::move(detail),
+                          std::move(field));
+}
+
 GenerateOutcome GenerateSmtpFile(const EditorContext& ctx, const SmtpSettings& settings,
                                  SmtpEditorClass editorClass, std::u16string_view folder) {
     const MessageLanguage language = ctx.app.messageLanguage();
-    // A refusal names the field it is about, so that the editor can put the focus there. The
-    // sender's and the recipient's address share their messages: the explanation names which.
     auto refuse = [&](Message message, const SmtpSettings& checked) {
-        std::string field = SmtpRefusedField(message, checked, editorClass);
-        std::u16string detail(MessageDetail(message, language));
-        if (field == "senderEmail" || field == "recipientEmail") {
-            const Label label = field == "senderEmail" ? Label::SenderEmail : Label::Email01;
-            detail = NamedFieldText(LabelText(label, static_cast<int>(language)), detail, language);
-        }
-        return RefusedOutcome(std::u16string(MessageText(message, language)), std::move(detail),
-                              std::move(field));
+        return RefuseSmtpSettings(message, checked, editorClass, language);
     };
     // Only a country or operator from outside the lists can miss; the APN is then unknown.
     const Reading<SmtpSettings> toWrite = ApplyCarrierPreset(settings);

@@ -6,6 +6,7 @@
 #include "catalogue/editor_context.hpp"
 #include "catalogue/model_catalogue.hpp"
 #include "common/generate_outcome.hpp"
+#include "common/messages.hpp"
 #include "smtp/smtp_settings.hpp"
 
 namespace quorvel {
@@ -19,5 +20,9 @@ inline constexpr std::u16string_view kSmtpFileName = u"smtp.dat";
 // message once the file is complete.
 GenerateOutcome GenerateSmtpFile(const EditorContext& ctx, const SmtpSettings& settings,
                                  SmtpEditorClass editorClass, std::u16string_view folder);
+
+// The refusal Generate shows for a failed check of the settings, naming the field it is about.
+GenerateOutcome RefuseSmtpSettings(Message message, const SmtpSettings& checked,
+                                   SmtpEditorClass editorClass, MessageLanguage language);
 
 }  // namespace quorvel

@@ -25,16 +25,20 @@ std::optional<Message> CheckEmail(const std::u16string& email) {
 
 }  // namespace
 
+std::optional<Message> FirstFailedAccountCheck(const SmtpSettings& settings) {
+    if (Shorter(settings.smtpServer, 2)) return Message::SmtpServer;
+    if (Shorter(settings.smtpPort, 2)) return Message::Port;
+    if (auto failure = CheckEmail(settings.senderEmail)) return failure;
+    if (Shorter(settings.senderPassword, 2)) return Message::SenderEmailPassword;
+    return CheckEmail(settings.recipientEmail);
+}
+
 std::optional<Message> FirstFailedSmtpCheck(const SmtpSettings& settings,
                                             SmtpEditorClass editorClass) {
     // In Auto mode the APN comes from the carrier database, whatever the field holds.
     if (settings.mode == MessagingMode::Manual && Shorter(settings.apn, 2)) return Message::GprsApn;
     if (LacksUsablePreset(settings)) return Message::GprsPresetIncomplete;
-    if (Shorter(settings.smtpServer, 2)) return Message::SmtpServer;
-    if (Shorter(settings.smtpPort, 2)) return Message::Port;
-    if (auto failure = CheckEmail(settings.senderEmail)) return failure;
-    if (Shorter(settings.senderPassword, 2)) return Message::SenderEmailPassword;
-    if (auto failure = CheckEmail(settings.recipientEmail)) return failure;
+    if (auto failure = FirstFailedAccountCheck(settings)) return failure;
     const std::size_t phoneLength = settings.phoneNumber.size();
     if (editorClass == SmtpEditorClass::CQuorvelKBSmtp && phoneLength >= 1 && phoneLength <= 4) {
         return Message::PhoneNoError;

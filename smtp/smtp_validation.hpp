@@ -15,4 +15,8 @@ namespace quorvel {
 std::optional<Message> FirstFailedSmtpCheck(const SmtpSettings& settings,
                                             SmtpEditorClass editorClass);
 
+// The checks of the account fields alone (server, port, sender, password, recipient), in the
+// same order: the fields the e-mail account check needs.
+std::optional<Message> FirstFailedAccountCheck(const SmtpSettings& settings);
+
 }  // namespace quorvel

@@ -119,6 +119,7 @@ constexpr LayoutRow kLayout[] = {
     {2,    2,    ControlKind::Button,   u"Exit"},
     {1151, 1151, ControlKind::Button,   u"Save settings..."},
     {1152, 1152, ControlKind::Button,   u"Open settings..."},
+    {1153, 1153, ControlKind::Button,   u"Test e-mail account..."},
     {1094, 1094, ControlKind::GroupBox, u""},
     {1095, 1095, ControlKind::GroupBox, u""},
     {1096, 1096, ControlKind::GroupBox, u""},

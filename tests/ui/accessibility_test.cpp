@@ -24,6 +24,7 @@
 #include "common/utf.hpp"
 #include "mms/mms_editor_variant.hpp"
 #include "offscreen_application.hpp"
+#include "smtp/smtp_editor.hpp"
 #include "smtp/smtp_editor_variant.hpp"
 #include "ui/dialog/dialog_widget.hpp"
 #include "ui/templates/dialog_templates.hpp"
@@ -397,7 +398,7 @@ TEST(TabKey, FollowsTheSmtpRowsWithTheStatusBesideTheMode) {
         kSmtpApnEdit, kSmtpGprsAccountEdit, kSmtpGprsPasswordEdit, kSmtpServerEdit, kSmtpPortEdit,
         kSmtpSenderEmailEdit, kSmtpSenderPasswordEdit, kSmtpRecipientEdit, kb.phoneEdit,
         kSmtpSelectButton, kSmtpFolderEdit, kIdRead, kSmtpGenerateButton, kIdCancel,
-        kIdSaveSettings, kIdOpenSettings};
+        kIdSaveSettings, kIdOpenSettings, kSmtpTestMailButton};
     EXPECT_EQ(TabIds(smtp, kSmtpModeList), manual);
 }
 

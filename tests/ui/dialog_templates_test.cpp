@@ -6,6 +6,7 @@
 #include <set>
 #include <sstream>
 
+#include "app/mail_check_window.hpp"
 #include "catalogue/model_catalogue.hpp"
 #include "common/labels.hpp"
 #include "offscreen_application.hpp"
@@ -23,7 +24,10 @@ constexpr int kAboutBox = 100;
 std::vector<int> WindowsOf(int model) {
     std::vector<int> windows{kMainWindow, kAboutBox, DialogTemplateOf(CameraEditorFor(model))};
     if (IsMmsAvailable(model)) windows.push_back(DialogTemplateOf(MmsEditorFor(model)));
-    if (IsSmtpAvailable(model)) windows.push_back(DialogTemplateOf(SmtpEditorFor(model)));
+    if (IsSmtpAvailable(model)) {
+        windows.push_back(DialogTemplateOf(SmtpEditorFor(model)));
+        windows.push_back(kMailCheckTemplate);  // its Test e-mail account... window
+    }
     return windows;
 }
 

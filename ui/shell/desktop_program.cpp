@@ -10,6 +10,7 @@
 #include "ui/platform/desktop_preferences.hpp"
 #include "ui/platform/locale_system_language.hpp"
 #include "ui/platform/message_box_sink.hpp"
+#include "ui/platform/process_mail_check.hpp"
 #include "ui/platform/qt_folder_picker.hpp"
 #include "ui/platform/qt_settings_file_store.hpp"
 #include "ui/platform/standard_user_folders.hpp"
@@ -54,9 +55,11 @@ void RunDesktopProgram(DialogRunner& runner, const DesktopStandIns& standIns) {
     // Before the main window opens, so that an unusable configuration value is told first.
     ProgramSettings settings = LoadProgramSettings(preferences, messages, app.messageLanguage());
     settings.userFolders = StandardUserFolders();
+    ProcessMailCheck systemMailChecks;
+    MailAccountCheck& mailChecks = standIns.mailChecks ? *standIns.mailChecks : systemMailChecks;
     ProgramWindows windows(ShellServices{app, preferences, messages, folders, profiles, clock,
                                          capturedClock, files, links, runner, std::move(settings),
-                                         cards});
+                                         cards, &mailChecks});
     RunHandOver(windows, runner);
 }
 

@@ -9,6 +9,7 @@ namespace quorvel {
 class DialogRunner;
 class FileStore;
 class FolderPicker;
+class MailAccountCheck;
 class RemovableVolumes;
 class SettingsFileStore;
 
@@ -26,6 +27,7 @@ struct DesktopStandIns {
     std::shared_ptr<const RemovableVolumes> volumes;
     SettingsFileStore* profiles = nullptr;
     FolderPicker* folders = nullptr;
+    MailAccountCheck* mailChecks = nullptr;
 };
 void RunDesktopProgram(DialogRunner& runner, const DesktopStandIns& standIns);
 

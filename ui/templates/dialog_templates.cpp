@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "ui/templates/camera_layout.hpp"
+#include "ui/templates/mail_check_layout.hpp"
 #include "ui/templates/mms_layout.hpp"
 #include "ui/templates/program_window_templates.hpp"
 #include "ui/templates/smtp_layout.hpp"
@@ -29,6 +30,7 @@ const std::vector<DialogTemplate>& EveryTemplate() {
         }
         for (const MmsEditorClass mms : kMmsEditors) layouts.push_back(MmsLayout(mms));
         for (const SmtpEditorClass smtp : kSmtpEditors) layouts.push_back(SmtpLayout(smtp));
+        layouts.push_back(MailCheckLayout());
         return layouts;
     }();
     return all;

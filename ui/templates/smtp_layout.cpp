@@ -1,6 +1,7 @@
 #include "ui/templates/smtp_layout.hpp"
 
 #include "common/dialog/control.hpp"
+#include "smtp/smtp_editor.hpp"
 #include "smtp/smtp_editor_variant.hpp"
 
 namespace quorvel {
@@ -9,7 +10,7 @@ DialogTemplate SmtpLayout(SmtpEditorClass editorClass) {
     const SmtpEditorVariant& ids = SmtpEditorVariantOf(editorClass);
     // clang-format off
     DialogTemplate layout{
-        .number = DialogTemplateOf(editorClass), .width = 336, .height = 273,
+        .number = DialogTemplateOf(editorClass), .width = 336, .height = 291,
         .places = {
             // id                        x    y    w    h
             {kSmtpModeFrame,          {  5,   4, 326,  21}},  // frame: mode
@@ -62,6 +63,8 @@ DialogTemplate SmtpLayout(SmtpEditorClass editorClass) {
             // Save settings... and Open settings..., as wide together as the row above
             {kIdSaveSettings,           { 28, 252,  100,  14}},
             {kIdOpenSettings,           {136, 252,  100,  14}},
+            // Test e-mail account..., a row of its own as wide as the two above
+            {kSmtpTestMailButton,       { 28, 270,  208,  14}},
         },
     };
     if (ids.statusLabel != 0) {

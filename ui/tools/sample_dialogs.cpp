@@ -9,6 +9,7 @@
 
 #include "app/about_box_model.hpp"
 #include "app/card_watch.hpp"
+#include "app/mail_check_window.hpp"
 #include "app/main_window_model.hpp"
 #include "app/stored_preferences.hpp"
 #include "camera/camera_menu_editor.hpp"
@@ -36,7 +37,27 @@ struct ShellWindow {
     std::u16string_view name;
 };
 constexpr ShellWindow kShellWindows[] = {{kAboutBoxTemplate, u"CAboutDlg"},
-                                         {kMainWindowTemplate, u"CSetupDlg"}};
+                                         {kMainWindowTemplate, u"CSetupDlg"},
+                                         {kMailCheckTemplate, u"CMailCheckDlg"}};
+
+// A check that has reached every step of a login with STARTTLS, for the review of its window.
+class SampleMailCheckRun : public MailCheckRun {
+  public:
+    std::vector<MailCheckStep> TakeSteps() override {
+        if (taken_) return {};
+        taken_ = true;
+        return {{MailCheckReason::NameResolved, "192.0.2.25"},
+                {MailCheckReason::Connected, "587"},
+                {MailCheckReason::StartTls, ""},
+                {MailCheckReason::LoginAccepted, "235 2.7.0 Authentication successful"},
+                {MailCheckReason::AccountUsable, ""}};
+    }
+    bool Ended() const override { return taken_; }
+    void Cancel() override {}
+
+  private:
+    bool taken_ = false;
+};
 
 class RecordingMessages : public MessageSink {
   public:
@@ -250,6 +271,12 @@ std::unique_ptr<DialogModel> SampleRun::Open(int templateNumber) {
         configured.mmsAddend = 0x1234;
         configured.smtpAddend = 0x4321;
         return std::make_unique<AboutBoxModel>(s.messages, app_.messageLanguage(), configured);
+    }
+    if (templateNumber == kMailCheckTemplate) {
+        auto window = std::make_unique<MailCheckWindow>(s.messages, app_.messageLanguage(),
+                                                        std::make_unique<SampleMailCheckRun>());
+        window->Poll();
+        return window;
     }
     if (templateNumber == kMainWindowTemplate) {
         return std::make_unique<MainWindowModel>(
