@@ -1,8 +1,8 @@
 // quorvel-cli check-mail SETTINGS [--send-test]: checks the e-mail account of a settings
 // file's [smtp] part from this computer, through quorvel-mail-check, and prints each step.
 
-#include <CLI/CLI.hpp>
 #include <memory>
+#include "cli/argument_parser.hpp"
 
 #include "catalogue/program_settings.hpp"
 #include "cli/card_files.hpp"
