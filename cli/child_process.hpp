@@ -2,6 +2,7 @@
 // A program that quorvel-cli runs and talks to through its standard input and output (the
 // e-mail account check): start it, write to it, read its lines, end it.
 
+#include <cstddef>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -22,13 +23,20 @@ class ChildProcess {
     // Writes to its standard input; false when it no longer reads.
     virtual bool Write(std::string_view text) = 0;
     // Its next line of output without the line end; waits for it. Nothing once its output ends.
-    virtual std::optional<std::string> ReadLine() = 0;
+    std::optional<std::string> ReadLine();
     // Closes its standard input (it may take that as the end of the conversation).
     virtual void CloseInput() = 0;
     // Ends it at once.
     virtual void Kill() = 0;
     // Waits for it to end and returns its exit code.
     virtual int Wait() = 0;
+
+  protected:
+    // Reads what its output holds now into chunk, waiting for some; 0 once the output ends.
+    virtual std::size_t ReadChunk(char* chunk, std::size_t size) = 0;
+
+  private:
+    std::string unread_;
 };
 
 // The folder of the running program, where the programs it runs are installed beside it.

@@ -51,26 +51,16 @@ class PosixChild : public ChildProcess {
         return true;
     }
 
-    std::optional<std::string> ReadLine() override {
+  protected:
+    std::size_t ReadChunk(char* chunk, std::size_t size) override {
         for (;;) {
-            const std::size_t end = buffer_.find('\n');
-            if (end != std::string::npos) {
-                std::string line = buffer_.substr(0, end);
-                buffer_.erase(0, end + 1);
-                if (!line.empty() && line.back() == '\r') line.pop_back();
-                return line;
-            }
-            char chunk[512];
-            const ssize_t got = read(output_, chunk, sizeof chunk);
+            const ssize_t got = read(output_, chunk, size);
             if (got < 0 && errno == EINTR) continue;
-            if (got <= 0) {
-                if (buffer_.empty()) return std::nullopt;
-                return std::exchange(buffer_, std::string());
-            }
-            buffer_.append(chunk, static_cast<std::size_t>(got));
+            return got > 0 ? static_cast<std::size_t>(got) : 0;
         }
     }
 
+  public:
     void CloseInput() override {
         if (input_ >= 0) close(input_);
         input_ = -1;
@@ -95,7 +85,6 @@ class PosixChild : public ChildProcess {
     int input_;
     int output_;
     int exitCode_ = -1;
-    std::string buffer_;
 };
 
 }  // namespace

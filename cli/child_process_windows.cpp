@@ -54,25 +54,14 @@ class WindowsChild : public ChildProcess {
         return true;
     }
 
-    std::optional<std::string> ReadLine() override {
-        for (;;) {
-            const std::size_t end = buffer_.find('\n');
-            if (end != std::string::npos) {
-                std::string line = buffer_.substr(0, end);
-                buffer_.erase(0, end + 1);
-                if (!line.empty() && line.back() == '\r') line.pop_back();
-                return line;
-            }
-            char chunk[512];
-            DWORD got = 0;
-            if (!ReadFile(output_, chunk, sizeof chunk, &got, nullptr) || got == 0) {
-                if (buffer_.empty()) return std::nullopt;
-                return std::exchange(buffer_, std::string());
-            }
-            buffer_.append(chunk, got);
-        }
+  protected:
+    std::size_t ReadChunk(char* chunk, std::size_t size) override {
+        DWORD got = 0;
+        if (!ReadFile(output_, chunk, static_cast<DWORD>(size), &got, nullptr)) return 0;
+        return got;
     }
 
+  public:
     void CloseInput() override {
         if (input_ != nullptr) CloseHandle(input_);
         input_ = nullptr;
@@ -98,7 +87,6 @@ class WindowsChild : public ChildProcess {
     HANDLE input_;
     HANDLE output_;
     int exitCode_ = -1;
-    std::string buffer_;
 };
 
 }  // namespace
