@@ -42,12 +42,18 @@ QPalette DialogPalette(const QPalette& system) {
 
 QString FrameStyleSheet(bool titled) {
     // A titled frame starts half a line lower so that its line runs through the title.
+    const QString line = QStringLiteral("rgba(%1, %2, %3, %4)")
+                             .arg(kFrameLine.red())
+                             .arg(kFrameLine.green())
+                             .arg(kFrameLine.blue())
+                             .arg(kFrameLine.alpha());
     return QStringLiteral(
-               "QGroupBox { border: 1px solid rgba(255, 255, 255, 170); border-radius: 3px;"
-               " margin-top: %1; }"
+               "QGroupBox { border: 1px solid %1; border-radius: %2px;"
+               " margin-top: %3; }"
                "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left;"
-               " left: 7px; padding: 0 2px; color: %2; background-color: %3; }")
-        .arg(titled ? QStringLiteral("0.6em") : QStringLiteral("0"), kDialogText.name(),
+               " left: 7px; padding: 0 2px; color: %4; background-color: %5; }")
+        .arg(line, QString::number(kFrameRadius),
+             titled ? QStringLiteral("0.6em") : QStringLiteral("0"), kDialogText.name(),
              kDialogBackground.name());
 }
 

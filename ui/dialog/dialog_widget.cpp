@@ -18,6 +18,7 @@
 #include "ui/dialog/dialog_colours.hpp"
 #include "ui/dialog/dialog_units.hpp"
 #include "ui/dialog/drop_down_list.hpp"
+#include "ui/dialog/plain_frame.hpp"
 #include "ui/platform/qt_text.hpp"
 #include "ui/program_icon.hpp"
 
@@ -120,10 +121,8 @@ QWidget* DialogWidget::ControlWidget(int id) const {
 }
 
 void DialogWidget::BuildControls() {
-    const QString frameStyle = FrameStyleSheet(false);
     for (const DialogRect& rect : layout_.frames) {
-        auto* frame = new QGroupBox(content_);
-        frame->setStyleSheet(frameStyle);
+        auto* frame = new PlainFrame(content_);
         frame->setGeometry(units_.ToPixels(rect));
     }
     // Frames first, so that the controls they enclose lie on top of them; the others in

@@ -15,11 +15,11 @@
 #define QUORVEL_CALLGRIND 1
 #endif
 
-#include "common/services/dialog_runner.hpp"
 #include "app/program_version.hpp"
 #include "catalogue/language_catalogue.hpp"
 #include "catalogue/model_catalogue.hpp"
 #include "common/dialog/dialog_model.hpp"
+#include "common/services/dialog_runner.hpp"
 #include "ui/dialog/dialog_widget.hpp"
 #include "ui/platform/qt_text.hpp"
 #include "ui/program_icon.hpp"
