@@ -40,23 +40,6 @@ QPalette DialogPalette(const QPalette& system) {
     return palette;
 }
 
-QString FrameStyleSheet(bool titled) {
-    // A titled frame starts half a line lower so that its line runs through the title.
-    const QString line = QStringLiteral("rgba(%1, %2, %3, %4)")
-                             .arg(kFrameLine.red())
-                             .arg(kFrameLine.green())
-                             .arg(kFrameLine.blue())
-                             .arg(kFrameLine.alpha());
-    return QStringLiteral(
-               "QGroupBox { border: 1px solid %1; border-radius: %2px;"
-               " margin-top: %3; }"
-               "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left;"
-               " left: 7px; padding: 0 2px; color: %4; background-color: %5; }")
-        .arg(line, QString::number(kFrameRadius),
-             titled ? QStringLiteral("0.6em") : QStringLiteral("0"), kDialogText.name(),
-             kDialogBackground.name());
-}
-
 QPalette ReadOnlyEditPalette(const QPalette& system) {
     QPalette palette = system;
     PaintWhiteOnBlue(palette, QPalette::Base);
