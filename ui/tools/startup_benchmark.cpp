@@ -116,8 +116,8 @@ std::optional<ControlCounts> Counts(const std::string& output) {
     const std::size_t at = output.find("controls ");
     ControlCounts c;
     if (at == std::string::npos ||
-        std::sscanf(output.c_str() + at, "controls %d %d %d %d %d", &c.statics, &c.edits, &c.lists,
-                    &c.buttons, &c.groups) != 5) {
+        std::sscanf(output.c_str() + at, "controls %d %d %d %d %d", &c.statics, &c.edits,
+                    &c.lists, &c.buttons, &c.groups) != 5) {
         return std::nullopt;
     }
     return c;
@@ -172,7 +172,8 @@ struct EditorKind {
 };
 
 bool Failed(const char* kind) {
-    std::fprintf(stderr, "the %s run did not report its first paint (is there a display?)\n", kind);
+    std::fprintf(stderr,
+                 "the %s run did not report its first paint (is there a display?)\n", kind);
     return false;
 }
 
@@ -244,10 +245,9 @@ void PrintEditor(const EditorKind& editor) {
         std::u16string(quorvel::ModelListEntries()[static_cast<std::size_t>(editor.model - 1)]));
     std::printf("press %s to editor shown (%s, %d controls):\n", editor.button, model.c_str(),
                 Total(editor.counts));
-    std::printf(
-        "                           program %.1f ms, bare dialog %.1f ms (medians), "
-        "ratio %.3f\n",
-        programTime, bareTime, programTime / bareTime);
+    std::printf("                           program %.1f ms, bare dialog %.1f ms (medians), "
+                "ratio %.3f\n",
+                programTime, bareTime, programTime / bareTime);
 }
 
 int RunBenchmark(const char* self, int runs) {
