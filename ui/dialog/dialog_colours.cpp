@@ -40,17 +40,6 @@ QPalette DialogPalette(const QPalette& system) {
     return palette;
 }
 
-QString FrameStyleSheet(bool titled) {
-    // A titled frame starts half a line lower so that its line runs through the title.
-    return QStringLiteral(
-               "QGroupBox { border: 1px solid rgba(255, 255, 255, 170); border-radius: 3px;"
-               " margin-top: %1; }"
-               "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left;"
-               " left: 7px; padding: 0 2px; color: %2; background-color: %3; }")
-        .arg(titled ? QStringLiteral("0.6em") : QStringLiteral("0"), kDialogText.name(),
-             kDialogBackground.name());
-}
-
 QPalette ReadOnlyEditPalette(const QPalette& system) {
     QPalette palette = system;
     PaintWhiteOnBlue(palette, QPalette::Base);

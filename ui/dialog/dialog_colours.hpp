@@ -13,15 +13,15 @@ inline const QColor kDialogText(255, 255, 255);
 // The ring around the focused control: dark enough to stand out from the blue and from the
 // white of edits and buttons (white on this blue would not: under 3:1).
 inline const QColor kFocusRing(16, 32, 72);
+// A frame's line and the radius of its corners in pixels (FrameBox).
+inline const QColor kFrameLine(255, 255, 255, 170);
+inline constexpr int kFrameRadius = 3;
 
 // The contrast ratio of two colours as the accessibility guidelines define it: 1 to 21.
 double ContrastRatio(const QColor& a, const QColor& b);
 
 // The dialog's own palette, inherited by its labels and frames: white on blue.
 QPalette DialogPalette(const QPalette& system);
-// A frame: a light line that stands out on the blue (a style's own frame is drawn for a grey
-// window and all but vanishes there), its title white like a static text.
-QString FrameStyleSheet(bool titled);
 // A read-only edit drawn like a static text.
 QPalette ReadOnlyEditPalette(const QPalette& system);
 

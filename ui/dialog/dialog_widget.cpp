@@ -18,6 +18,7 @@
 #include "ui/dialog/dialog_colours.hpp"
 #include "ui/dialog/dialog_units.hpp"
 #include "ui/dialog/drop_down_list.hpp"
+#include "ui/dialog/frame_box.hpp"
 #include "ui/platform/qt_text.hpp"
 #include "ui/program_icon.hpp"
 
@@ -120,10 +121,8 @@ QWidget* DialogWidget::ControlWidget(int id) const {
 }
 
 void DialogWidget::BuildControls() {
-    const QString frameStyle = FrameStyleSheet(false);
     for (const DialogRect& rect : layout_.frames) {
-        auto* frame = new QGroupBox(content_);
-        frame->setStyleSheet(frameStyle);
+        auto* frame = new FrameBox(content_);
         frame->setGeometry(units_.ToPixels(rect));
     }
     // Frames first, so that the controls they enclose lie on top of them; the others in
@@ -192,7 +191,7 @@ QWidget* DialogWidget::BuildControl(const Control& control) {
             return button;
         }
         case ControlKind::GroupBox: {
-            return new QGroupBox(content_);
+            return new FrameBox(content_);
         }
         case ControlKind::List: {
             auto* list = new QListWidget(content_);
@@ -301,10 +300,7 @@ void DialogWidget::RenderControl(const Control& control, QWidget* widget) {
         case ControlKind::GroupBox: {
             auto* frame = static_cast<QGroupBox*>(widget);
             const QString title = PlainCaption(control.text);
-            if (frame->title() != title || frame->styleSheet().isEmpty()) {
-                frame->setStyleSheet(FrameStyleSheet(!title.isEmpty()));
-                frame->setTitle(title);
-            }
+            if (frame->title() != title) frame->setTitle(title);
             break;
         }
     }

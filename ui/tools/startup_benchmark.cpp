@@ -6,6 +6,7 @@
 // Each run is a fresh process, the kinds take turns, and the medians are compared.
 //
 //   quorvel-startup-benchmark [runs]      (default 21 runs of each kind)
+//   quorvel-startup-benchmark --largest   the model of each button's largest editor
 //
 // Needs a display (a real one, or xvfb-run). The program runs on a throw-away preference
 // file so the user's own is never touched. A child that does not report its first paint in
@@ -298,6 +299,11 @@ int RunChild(int argc, char** argv) {
 
 int main(int argc, char** argv) {
     if (argc >= 3 && std::strcmp(argv[1], "--child") == 0) return RunChild(argc, argv);
+    if (argc == 2 && std::strcmp(argv[1], "--largest") == 0) {
+        std::printf("camera %d\nmms %d\nsmtp %d\n", LargestEditorModel(SetupChoice::Camera),
+                    LargestEditorModel(SetupChoice::Mms), LargestEditorModel(SetupChoice::Smtp));
+        return 0;
+    }
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 21;
     char self[4096];
     const ssize_t length = readlink("/proc/self/exe", self, sizeof self - 1);

@@ -9,12 +9,17 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <cstdio>
+#include <cstring>
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#define QUORVEL_CALLGRIND 1
+#endif
 
-#include "common/services/dialog_runner.hpp"
 #include "app/program_version.hpp"
 #include "catalogue/language_catalogue.hpp"
 #include "catalogue/model_catalogue.hpp"
 #include "common/dialog/dialog_model.hpp"
+#include "common/services/dialog_runner.hpp"
 #include "ui/dialog/dialog_widget.hpp"
 #include "ui/platform/qt_text.hpp"
 #include "ui/program_icon.hpp"
@@ -28,7 +33,24 @@ using quorvel::ControlKind;
 using quorvel::DialogModel;
 using quorvel::SetupChoice;
 
+// Under callgrind (scripts/benchmark-instructions) the marks also bound what is counted:
+// "pressed" drops what came before, "shown" writes the count and stops counting. Outside
+// valgrind these requests do nothing.
+void MarkInstructions(const char* what) {
+#ifdef QUORVEL_CALLGRIND
+    if (std::strcmp(what, "pressed") == 0) {
+        CALLGRIND_ZERO_STATS;
+    } else {
+        CALLGRIND_DUMP_STATS_AT(what);
+        CALLGRIND_TOGGLE_COLLECT;
+    }
+#else
+    (void)what;
+#endif
+}
+
 void Report(const char* what) {
+    MarkInstructions(what);
     std::printf("%s %lld\n", what, MonotonicNanoseconds());
     std::fflush(stdout);
 }
