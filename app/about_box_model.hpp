@@ -22,7 +22,7 @@ inline constexpr int kAboutConfiguredAddends = 1102;
 
 class AboutBoxModel : public DialogModel {
   public:
-    AboutBoxModel(MessageSink& messages, MessageLanguage messageLanguage,
+    AboutBoxModel(MessageSink& messages, Language messageLanguage,
                   const ProgramSettings& settings);
 };
 

@@ -6,17 +6,17 @@
 namespace quorvel {
 
 int DefaultLanguageFor(std::uint16_t systemLanguageId) {
-    if (systemLanguageId == kChinesePrcLanguageId) return kChineseLanguage;
-    if (systemLanguageId == kGermanLiechtensteinLanguageId) return kGermanLanguage;
-    return kEnglishLanguage;
+    if (systemLanguageId == kChinesePrcLanguageId) return Language::Chinese;
+    if (systemLanguageId == kGermanLiechtensteinLanguageId) return Language::German;
+    return Language::English;
 }
 
 void AppState::RestoreLanguage(std::uint32_t storedValue) {
     const int value = static_cast<int>(storedValue & 0xFFFF);
     chineseRequested_ = false;
-    languageIndex_ = IsValidLanguageIndex(value) ? value : kEnglishLanguage;
-    if (languageIndex_ == kChineseLanguage && !chineseSystem_) {
-        languageIndex_ = kEnglishLanguage;
+    language_ = IsLanguageNumber(value) ? value : Language::English;
+    if (language_ == Language::Chinese && !chineseSystem_) {
+        language_ = Language::English;
         chineseRequested_ = true;
     }
 }
@@ -24,11 +24,11 @@ void AppState::RestoreLanguage(std::uint32_t storedValue) {
 void AppState::SelectLanguage(int listPosition) {
     if (listPosition < 0 || listPosition >= 15) return;
     if (listPosition == 0) {
-        languageIndex_ = chineseSystem_ ? kChineseLanguage : kEnglishLanguage;
+        language_ = chineseSystem_ ? Language::Chinese : Language::English;
         chineseRequested_ = !chineseSystem_;
         return;
     }
-    languageIndex_ = listPosition + 1;
+    language_ = listPosition + 1;
     chineseRequested_ = false;
 }
 
@@ -43,16 +43,16 @@ void AppState::RestoreModel(std::uint32_t storedValue) {
 }
 
 std::uint32_t AppState::StoredLanguageValue() const {
-    return chineseRequested_ ? 1u : static_cast<std::uint32_t>(languageIndex_);
+    return chineseRequested_ ? 1u : static_cast<std::uint32_t>(language_);
 }
 
 std::uint8_t AppState::FileLanguageByte() const {
-    return chineseRequested_ ? 1 : static_cast<std::uint8_t>(languageIndex_ & 0xFF);
+    return chineseRequested_ ? 1 : static_cast<std::uint8_t>(language_ & 0xFF);
 }
 
 int AppState::LanguageListPosition() const {
-    if (languageIndex_ == kChineseLanguage || chineseRequested_) return 0;
-    return languageIndex_ - 1;
+    if (language_ == Language::Chinese || chineseRequested_) return 0;
+    return language_ - 1;
 }
 
 }  // namespace quorvel

@@ -26,12 +26,12 @@ const std::array<LanguageRow, 15> kLanguages = {{
 
 }  // namespace
 
-bool IsValidLanguageIndex(int languageIndex) {
-    return languageIndex >= 1 && languageIndex <= static_cast<int>(kLanguages.size());
+bool IsLanguageNumber(Language language) {
+    return language >= 1 && language <= static_cast<int>(kLanguages.size());
 }
 
-const LanguageRow& LanguageOf(int languageIndex) {
-    return kLanguages[IsValidLanguageIndex(languageIndex) ? languageIndex - 1 : 1];
+const LanguageRow& LanguageOf(Language language) {
+    return kLanguages[IsLanguageNumber(language) ? language - 1 : 1];
 }
 
 std::vector<std::u16string_view> LanguageListEntries(bool interfaceIsChinese) {

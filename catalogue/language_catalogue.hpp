@@ -7,9 +7,9 @@
 
 namespace quorvel {
 
-inline constexpr int kChineseLanguage = 1;
-inline constexpr int kEnglishLanguage = 2;
-inline constexpr int kGermanLanguage = 3;
+inline constexpr int Language::Chinese = 1;
+inline constexpr int Language::English = 2;
+inline constexpr int Language::German = 3;
 
 struct LanguageRow {
     int index;
@@ -18,8 +18,8 @@ struct LanguageRow {
     std::string_view code;  // ISO 639-1: "zh", "en", "de" ...
 };
 
-bool IsValidLanguageIndex(int languageIndex);
-const LanguageRow& LanguageOf(int languageIndex);  // out of range: English
+bool IsLanguageNumber(Language language);
+const LanguageRow& LanguageOf(Language language);  // out of range: English
 
 // The entries of the language list; the first reads "中文" only when the interface
 // itself runs in Chinese, "Chinese" otherwise.

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "common/message_language.hpp"
+#include "common/language.hpp"
 
 namespace quorvel {
 
@@ -17,7 +17,7 @@ enum class AboutBoxText {
 };
 
 // An about box text; the year line with the version filled in.
-std::u16string AboutBoxTextOf(AboutBoxText key, MessageLanguage language,
+std::u16string AboutBoxTextOf(AboutBoxText key, Language language,
                               std::u16string_view version = {});
 
 }  // namespace quorvel

@@ -7,9 +7,9 @@
 
 namespace quorvel {
 
-std::u16string_view CardLabelText(CardLabel key, int languageIndex) {
-    if (languageIndex < 1 || languageIndex > kLanguageCount) languageIndex = kEnglish;
-    return texts::TextAt(texts::KeyOf(key), languageIndex - 1);
+std::u16string_view CardLabelText(CardLabel key, Language language) {
+    if (language < 1 || language > kLanguageCount) language = Language::English;
+    return texts::TextAt(texts::KeyOf(key), language - 1);
 }
 
 }  // namespace quorvel

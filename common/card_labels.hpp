@@ -16,6 +16,6 @@ enum class CardLabel {
 };
 
 // An index outside 1..15 gives the English text.
-std::u16string_view CardLabelText(CardLabel key, int languageIndex);
+std::u16string_view CardLabelText(CardLabel key, Language language);
 
 }  // namespace quorvel

@@ -5,13 +5,13 @@
 
 namespace quorvel {
 
-std::u16string_view LabelText(Label key, int languageIndex) {
-    if (languageIndex < 1 || languageIndex > kLanguageCount) languageIndex = kEnglish;
-    return texts::TextAt(texts::KeyOf(key), languageIndex - 1);
+std::u16string_view LabelText(Label key, Language language) {
+    if (language < 1 || language > kLanguageCount) language = Language::English;
+    return texts::TextAt(texts::KeyOf(key), language - 1);
 }
 
 std::u16string_view LabelKey(Label key) {
-    return LabelText(key, kEnglish);
+    return LabelText(key, Language::English);
 }
 
 }  // namespace quorvel

@@ -99,11 +99,11 @@ enum class Label {
 
 inline constexpr int kLanguageCount = 15;
 // The index of English, the language of keys, settings files and the fallback.
-inline constexpr int kEnglish = 2;
+inline constexpr int Language::English = 2;
 
 // The text of a label for a language index 1..15. An index outside that range
 // gives the English text, so a damaged preference can never index out of range.
-std::u16string_view LabelText(Label key, int languageIndex);
+std::u16string_view LabelText(Label key, Language language);
 
 // The English key of a label (entry of language 2), for diagnostics and tests.
 std::u16string_view LabelKey(Label key);

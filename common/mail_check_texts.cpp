@@ -430,11 +430,11 @@ constexpr std::array<LanguageTexts, 24> kStepRows = {{
 
 }  // namespace
 
-std::u16string_view MailCheckTextOf(MailCheckText key, MessageLanguage language) {
+std::u16string_view MailCheckTextOf(MailCheckText key, Language language) {
     return TextIn(kWindowRows[static_cast<std::size_t>(key)], language);
 }
 
-std::u16string MailCheckQuestion(std::u16string_view recipient, MessageLanguage language) {
+std::u16string MailCheckQuestion(std::u16string_view recipient, Language language) {
     return FillPattern(MailCheckTextOf(MailCheckText::Question, language),
                        {{u"recipient", recipient}});
 }
@@ -443,7 +443,7 @@ bool ShowsDetailBelow(MailCheckReason reason) {
     return reason != MailCheckReason::NameResolved && reason != MailCheckReason::Connected;
 }
 
-std::u16string MailCheckStepSentence(const MailCheckStep& step, MessageLanguage language) {
+std::u16string MailCheckStepSentence(const MailCheckStep& step, Language language) {
     const std::u16string_view pattern =
         TextIn(kStepRows[static_cast<std::size_t>(step.reason)], language);
     if (ShowsDetailBelow(step.reason)) return std::u16string(pattern);
@@ -452,7 +452,7 @@ std::u16string MailCheckStepSentence(const MailCheckStep& step, MessageLanguage 
 }
 
 std::vector<std::u16string> MailCheckStepLines(const MailCheckStep& step,
-                                               MessageLanguage language) {
+                                               Language language) {
     std::vector<std::u16string> lines{MailCheckStepSentence(step, language)};
     if (ShowsDetailBelow(step.reason) && !step.detail.empty()) {
         lines.push_back(u"    " + FromUtf8(step.detail));

@@ -64,7 +64,7 @@ std::vector<RuleSample> RuleSamples() {
 
 }  // namespace
 
-std::vector<MessageSample> MessageSamples(MessageLanguage l) {
+std::vector<MessageSample> MessageSamples(Language l) {
     std::vector<MessageSample> samples;
     auto add = [&](std::string name, std::u16string text, std::u16string detail = {}) {
         samples.push_back({std::move(name), false, std::move(text), std::move(detail)});

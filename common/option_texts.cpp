@@ -6,12 +6,12 @@
 
 namespace quorvel {
 
-std::vector<std::u16string_view> OptionTexts(OptionTable table, int languageIndex) {
-    if (languageIndex < 1 || languageIndex > kLanguageCount) languageIndex = kEnglish;
+std::vector<std::u16string_view> OptionTexts(OptionTable table, Language language) {
+    if (language < 1 || language > kLanguageCount) language = Language::English;
     const texts::KeyRange keys = texts::KeysOf(table);
     std::vector<std::u16string_view> options;
     for (int key = keys.first; key < keys.first + keys.count; ++key) {
-        options.push_back(texts::TextAt(key, languageIndex - 1));
+        options.push_back(texts::TextAt(key, language - 1));
     }
     return options;
 }

@@ -26,6 +26,6 @@ enum class OptionTable {
 };
 
 // The option texts of one table for a language index 1..15 (English outside that range).
-std::vector<std::u16string_view> OptionTexts(OptionTable table, int languageIndex);
+std::vector<std::u16string_view> OptionTexts(OptionTable table, Language language);
 
 }  // namespace quorvel

@@ -8,17 +8,17 @@
 namespace quorvel {
 namespace {
 
-std::u16string_view TextOf(PulledCardText key, MessageLanguage language) {
+std::u16string_view TextOf(PulledCardText key, Language language) {
     return texts::TextAt(texts::KeyOf(key), static_cast<int>(language) - 1);
 }
 
 }  // namespace
 
-std::u16string PulledCardMessage(std::u16string_view cardName, MessageLanguage language) {
+std::u16string PulledCardMessage(std::u16string_view cardName, Language language) {
     return FillPattern(TextOf(PulledCardText::Message, language), {{u"card", cardName}});
 }
 
-std::u16string_view PulledCardAdvice(MessageLanguage language) {
+std::u16string_view PulledCardAdvice(Language language) {
     return TextOf(PulledCardText::Advice, language);
 }
 

@@ -72,8 +72,8 @@ constexpr std::u16string_view kChinaInChinese = u"中国";
 constexpr int kIsraelSlot = 42;
 constexpr std::u16string_view kIsraelInUkrainian = u"İsrail";
 
-std::u16string_view NameFor(const CountryRow& row, int slot, int languageIndex) {
-    switch (languageIndex) {
+std::u16string_view NameFor(const CountryRow& row, int slot, Language language) {
+    switch (language) {
         case kPolish:
             return row.polish;
         case kTurkish:
@@ -91,12 +91,12 @@ std::u16string_view NameFor(const CountryRow& row, int slot, int languageIndex) 
 
 }  // namespace
 
-std::vector<std::u16string_view> CountryNames(int languageIndex, CountryListKind kind) {
+std::vector<std::u16string_view> CountryNames(Language language, CountryListKind kind) {
     std::vector<std::u16string_view> names;
     names.reserve(kCountries.size());
     for (int slot = 0; slot < kMmsCountryCount; ++slot) {
         if (kind == CountryListKind::Smtp && slot == kCaymanIslandsSlot) continue;
-        names.push_back(NameFor(kCountries[slot], slot, languageIndex));
+        names.push_back(NameFor(kCountries[slot], slot, language));
     }
     return names;
 }

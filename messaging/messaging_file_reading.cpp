@@ -5,7 +5,7 @@ namespace quorvel {
 std::optional<ExplainedMessage> ReadRefusalText(const MessagingFileVerdict& verdict,
                                                 std::u16string_view path,
                                                 const AddendSetting& addend,
-                                                MessageLanguage language) {
+                                                Language language) {
     if (verdict) return std::nullopt;
     if (verdict.problem == ReadReason::RuleBroken) {
         return ExplainedMessage{RuleBreakRefusedMessage(path, *verdict.ruleBreak, language), {}};

@@ -70,7 +70,7 @@ struct AddendSetting {
 std::optional<ExplainedMessage> ReadRefusalText(const MessagingFileVerdict& verdict,
                                                 std::u16string_view path,
                                                 const AddendSetting& addend,
-                                                MessageLanguage language);
+                                                Language language);
 
 // The steps in their order. Kind gives what differs between the file kinds:
 //   std::uint16_t ExpectedAddend(const PlainRecords&) const

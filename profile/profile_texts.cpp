@@ -10,10 +10,10 @@
 
 namespace quorvel {
 
-std::u16string ProfileMessage(ProfileText text, int languageIndex, std::u16string_view value,
+std::u16string ProfileMessage(ProfileText text, Language language, std::u16string_view value,
                               std::u16string_view second) {
-    if (languageIndex < 1 || languageIndex > kLanguageCount) languageIndex = kEnglish;
-    std::u16string result(texts::TextAt(texts::KeyOf(text), languageIndex - 1));
+    if (language < 1 || language > kLanguageCount) language = Language::English;
+    std::u16string result(texts::TextAt(texts::KeyOf(text), language - 1));
     if (const auto at = result.find(u"%2"); at != std::u16string::npos) {
         result.replace(at, 2, second);
     }
@@ -23,10 +23,10 @@ std::u16string ProfileMessage(ProfileText text, int languageIndex, std::u16strin
     return result;
 }
 
-std::u16string SettingsErrorText(const SettingsError& error, int languageIndex) {
+std::u16string SettingsErrorText(const SettingsError& error, Language language) {
     if (!error.syntax) return FromUtf8(error.text);
     const TomlSyntaxError& syntax = *error.syntax;
-    return ProfileMessage(ProfileText::TomlSyntax, languageIndex,
+    return ProfileMessage(ProfileText::TomlSyntax, language,
                           FromUtf8(std::to_string(syntax.line)),
                           FromUtf8(std::to_string(syntax.column))) +
            u"\n" + FromUtf8(syntax.description);

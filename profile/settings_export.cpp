@@ -121,7 +121,7 @@ Outcome<ExportedSettings, std::string> ExportSettings(int model,
            ".\n# quorvel-cli generate <this file> --out <folder> writes the same files again.\n";
     text += "model = " + std::to_string(model) + "  # " + ToUtf8(ModelOf(model).listEntry) + "\n";
     if (language) {
-        if (!IsValidLanguageIndex(*language)) {
+        if (!IsLanguageNumber(*language)) {
             return Failed{"the language byte " + std::to_string(*language) + " names no language"};
         }
         text += "language = " + TomlString(ToUtf8(LanguageOf(*language).listEntry)) + "\n";

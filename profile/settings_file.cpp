@@ -30,8 +30,8 @@ AppState GenerationRequest::App() const {
     app.SetTvMode(static_cast<std::uint32_t>(tvMode));
     // The command line prints English whatever the files' language; only a Chinese interface
     // has always had its Chinese messages.
-    app.SetMessageLanguage(app.UsesChineseMessages() ? MessageLanguage::Chinese
-                                                     : MessageLanguage::English);
+    app.SetMessagesIn(app.UsesChineseMessages() ? Language::Chinese
+                                                     : Language::English);
     return app;
 }
 
@@ -326,17 +326,17 @@ std::optional<int> ReadModel(Reader& reader, const toml::table& root) {
 
 std::optional<int> ReadLanguage(Reader& reader, const toml::table& root) {
     const toml::node* node = root.get("language");
-    if (node == nullptr) return kEnglishLanguage;
-    if (const auto index = SmallInteger(*node); index && IsValidLanguageIndex(*index)) {
+    if (node == nullptr) return Language::English;
+    if (const auto index = SmallInteger(*node); index && IsLanguageNumber(*index)) {
         return index;
     }
     if (const auto* name = node->as_string()) {
         const std::u16string text = FromUtf8(name->get());
-        for (int language = 1; language <= 15; ++language) {
+        for (const Language language : kAllLanguages) {
             const LanguageRow& row = LanguageOf(language);
             if (SameName(row.listEntry, text) || SameName(row.language, text)) return language;
         }
-        if (text == u"中文") return kChineseLanguage;
+        if (text == u"中文") return Language::Chinese;
     }
     reader.Fail(node, "language: " + TomlText(*node) +
                           " is no language; expected 1..15 or a name such as \"English\"");

@@ -136,7 +136,7 @@ void SmtpEditor::AddControls() {
     AddControl(Control{.id = kSmtpTestMailButton,
                        .kind = ControlKind::Button,
                        .text = std::u16string(
-                           MailCheckTextOf(MailCheckText::Button, MessageLanguageOf(language())))});
+                           MailCheckTextOf(MailCheckText::Button, language()))});
 
     for (int id : kPlainFrames) AddControl(Control{.id = id, .kind = ControlKind::GroupBox});
 }

@@ -42,7 +42,7 @@ bool IsFullPath(std::u16string_view folder) {
 }
 
 Outcome<Done, std::u16string> CheckTypedFolder(std::u16string_view folder,
-                                               MessageLanguage language) {
+                                               Language language) {
     if (folder.empty()) {
         return Failed{std::u16string(MessageText(Message::OutputFolderMissing, language))};
     }

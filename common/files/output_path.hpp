@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "common/message_language.hpp"
+#include "common/language.hpp"
 #include "common/outcome.hpp"
 
 namespace quorvel {
@@ -28,6 +28,6 @@ bool IsFullPath(std::u16string_view folder);
 // whatever folder the program happens to run in, or the root). The command line takes a
 // relative folder as the shell means it and does not ask.
 Outcome<Done, std::u16string> CheckTypedFolder(std::u16string_view folder,
-                                               MessageLanguage language);
+                                               Language language);
 
 }  // namespace quorvel

@@ -213,7 +213,7 @@ TEST_F(EditorProfilesTest, AnExportedCardOpensWithEveryValue) {
         EditorRun run = Open(row.kind, row.model);
         OpenProfile(run, home.path() / "exported.toml");
         EXPECT_TRUE(env.messages.Last().starts_with(
-            ReadDoneMessage((home.path() / "exported.toml").u16string(), MessageLanguage::English)))
+            ReadDoneMessage((home.path() / "exported.toml").u16string(), Language::English)))
             << ToUtf8(env.messages.Last());
         // Generate writes exactly the card's file: every value was taken.
         ASSERT_TRUE(run.model->UserClicks(row.kind == Kind::Smtp ? kSmtpGenerateButton : kIdOk));
@@ -482,7 +482,7 @@ TEST_F(EditorProfilesTest, AProfileWithoutPasswordsOpensInAFreshEditor) {
         OpenProfile(fresh, saved);
         ASSERT_FALSE(env.messages.shown.empty());
         EXPECT_TRUE(env.messages.shown.back().text.starts_with(
-            ReadDoneMessage(saved.u16string(), MessageLanguage::English)))
+            ReadDoneMessage(saved.u16string(), Language::English)))
             << ToUtf8(env.messages.shown.back().text) << ToUtf8(env.messages.shown.back().detail);
         EXPECT_TRUE(env.messages.shown.back().detail.starts_with(
             ProfileMessage(ProfileText::PasswordsKept, 2)));

@@ -28,7 +28,7 @@ struct StartupCase {
     const char* name;
     std::uint16_t systemLanguage;
     std::function<void(MemoryPreferenceStore&)> prepare;
-    int languageIndex;
+    Language language;
     bool chineseRequested;
     int modelIndex;
     std::uint32_t tvMode;
@@ -156,7 +156,7 @@ TEST(StartUp, ReadsRestoresAndStoresDefaultsOnlyWhereNeeded) {
         c.prepare(store);
         const AppState state = StartUp(store, FixedSystemLanguage(c.systemLanguage));
         EXPECT_EQ(state.chineseSystem(), c.systemLanguage == 2052);
-        EXPECT_EQ(state.languageIndex(), c.languageIndex);
+        EXPECT_EQ(state.language(), c.language);
         EXPECT_EQ(state.chineseRequested(), c.chineseRequested);
         EXPECT_EQ(state.modelIndex(), c.modelIndex);
         EXPECT_EQ(state.tvMode(), c.tvMode);
@@ -188,7 +188,7 @@ TEST(StartUp, WritesThatFailLeaveTheDefaultsInForce) {
     MemoryPreferenceStore store;
     store.canWrite = false;
     const AppState state = StartUp(store, FixedSystemLanguage(5127));
-    EXPECT_EQ(state.languageIndex(), 3);
+    EXPECT_EQ(state.language(), Language::German);
     EXPECT_EQ(state.modelIndex(), 1);
     EXPECT_TRUE(store.numbers.empty());
     EXPECT_TRUE(store.texts.empty());

@@ -46,7 +46,7 @@ TEST_F(CameraEditorTest, EnterGeneratesWithoutReadingTheControls) {
 TEST_F(CameraEditorTest, GenerateMessagePerClass) {
     struct Case {
         int model;
-        int language;
+        Language language;
         std::u16string message;
     };
     const Case cases[] = {
@@ -71,7 +71,7 @@ TEST_F(CameraEditorTest, GenerateMessagePerClass) {
 TEST_F(CameraEditorTest, ChineseRequestedOnAnotherSystemRunsInEnglishWithLanguageByteOne) {
     env.app = AppState(false);
     env.app.RestoreLanguage(1);
-    ASSERT_EQ(env.app.languageIndex(), 2);
+    ASSERT_EQ(env.app.language(), Language::English);
     editor = std::make_unique<CameraMenuEditor>(env.Context());
     env.folders.answers.push_back(folder.text());
     editor->UserClicks(kIdSelect);
@@ -316,14 +316,14 @@ TEST_F(CameraEditorTest, GenerateIntoAFolderThatCannotBeWritten) {
         editor->UserClicks(kIdOk);
         const std::u16string path = OutputPath(folder.text(), u"menu.dat");
         EXPECT_EQ(env.messages.Texts(), std::vector<std::u16string>{FileErrorMessage(
-                                            path, u"Injected failure", MessageLanguage::English)});
+                                            path, u"Injected failure", Language::English)});
         EXPECT_NE(env.messages.Last().find(u"menu.dat"), std::u16string::npos);
         EXPECT_EQ(MenuFile(), old);
 
         env.messages.Clear();
         editor->UserClicks(kIdDefault);
         EXPECT_EQ(env.messages.Texts(), std::vector<std::u16string>{FileErrorMessage(
-                                            path, u"Injected failure", MessageLanguage::English)});
+                                            path, u"Injected failure", Language::English)});
         EXPECT_EQ(MenuFile(), old);
         EXPECT_EQ(folder.FileNames(), std::vector<std::string>{"menu.dat"});
         EXPECT_TRUE(editor->IsRunning());
@@ -341,7 +341,7 @@ TEST_F(CameraEditorTest, GenerateIntoAMissingFolderNamesTheFileInChinese) {
     ASSERT_EQ(env.messages.shown.size(), 1u);
     const std::u16string message = env.messages.Last();
     const std::u16string path = OutputPath(missing, u"menu.dat");
-    EXPECT_EQ(message.rfind(FileErrorMessage(path, u"", MessageLanguage::Chinese), 0), 0u);
+    EXPECT_EQ(message.rfind(FileErrorMessage(path, u"", Language::Chinese), 0), 0u);
     // The cause in the interface language, with what to do; not the system's English words.
     EXPECT_NE(message.find(u"（文件夹或文件不存在）"), std::u16string::npos) << ToUtf8(message);
     EXPECT_EQ(env.messages.shown[0].detail,

@@ -165,7 +165,7 @@ TEST_F(CameraEditorTest, GenericInChineseTranslatesTheDateFormats) {
 }
 
 TEST_F(CameraEditorTest, KBBuildsThePirDirRecRowButNeverShowsIt) {
-    for (int language = 1; language <= 15; ++language) {
+    for (const Language language : kAllLanguages) {
         Open(2, language);
         for (int id : {1077, 1053, 1054}) {
             ASSERT_TRUE(editor->HasControl(id)) << id;

@@ -48,7 +48,7 @@ TEST_F(CameraEditorTest, ATypedClockThatDoesNotExistIsRefused) {
             ASSERT_TRUE(editor->UserTypes(kIdFolder, folder.text()));
             editor->UserClicks(kIdOk);
             EXPECT_EQ(env.messages.Texts(), std::vector<std::u16string>{ImpossibleClockMessage(
-                                                c.problem, MessageLanguage::English)});
+                                                c.problem, Language::English)});
             EXPECT_EQ(MenuFile(), kOldFile);
             EXPECT_EQ(folder.FileNames(), std::vector<std::string>{"menu.dat"});
             // Nothing of the refused text reaches the shared clock.
@@ -169,7 +169,7 @@ TEST_F(CameraEditorTest, AnEmptyOrRelativeFolderIsRefusedAtGenerateAndDefault) {
             ASSERT_TRUE(editor->UserTypes(kIdFolder, typed));
             ASSERT_TRUE(editor->UserTypes(kIdVideoLength, u"45"));
             env.messages.Clear();
-            const auto check = CheckTypedFolder(typed, MessageLanguage::English);
+            const auto check = CheckTypedFolder(typed, Language::English);
             const std::u16string expected = check ? u"(not refused)" : check.failure();
 
             editor->UserClicks(kIdOk);
@@ -214,7 +214,7 @@ TEST_F(CameraEditorTest, AValueThatSkippedItsRuleIsRefusedAtGenerate) {
         env.messages.Clear();
         editor->UserClicks(kIdOk);
         EXPECT_EQ(env.messages.Texts(), std::vector<std::u16string>{DisallowedValueMessage(
-                                            c.value, MessageLanguage::English)});
+                                            c.value, Language::English)});
         EXPECT_EQ(MenuFile(), kOldFile);
     }
 }

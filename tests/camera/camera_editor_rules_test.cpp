@@ -52,7 +52,7 @@ TEST_F(CameraEditorTest, TypingOutOfRangeShowsTheBoundsThenTheRuleResets) {
             EXPECT_EQ(env.messages.shown[0].kind, MessageKind::Brand);
             EXPECT_EQ(env.messages.Last(),
                       RangeMessage(c.rangeMessage->first, c.rangeMessage->second,
-                                   MessageLanguage::English));
+                                   Language::English));
             EXPECT_EQ(editor->lastFocusRequest(), c.id);
         } else {
             EXPECT_TRUE(env.messages.shown.empty());

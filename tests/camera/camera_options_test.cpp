@@ -92,7 +92,7 @@ TEST(CameraOptionsTest, SizeListsFollowTheModelNotTheClass) {
 
 TEST(CameraOptionsTest, DirectionsInEveryLanguage) {
     struct Case {
-        int language;
+        Language language;
         Texts longitude;
         Texts latitude;
     };

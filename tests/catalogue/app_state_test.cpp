@@ -70,16 +70,16 @@ TEST(AppState, DefaultLanguageOfTheSystem) {
 TEST(AppState, ChoosingChineseOnAnEnglishSystemKeepsEnglishButAsksTheCameraForChinese) {
     AppState state(false);
     state.SelectLanguage(0);
-    EXPECT_EQ(state.languageIndex(), 2);
+    EXPECT_EQ(state.language(), Language::English);
     EXPECT_TRUE(state.chineseRequested());
     EXPECT_FALSE(state.UsesChineseMessages());
     EXPECT_EQ(state.LanguageListPosition(), 0);
     EXPECT_EQ(state.StoredLanguageValue(), 1u);
     EXPECT_EQ(state.FileLanguageByte(), 1);
-    EXPECT_EQ(LanguageListEntries(state.languageIndex() == 1).front(), u"Chinese");
+    EXPECT_EQ(LanguageListEntries(state.language() == 1).front(), u"Chinese");
 
     state.SelectLanguage(2);  // Deutsch: the request is gone
-    EXPECT_EQ(state.languageIndex(), 3);
+    EXPECT_EQ(state.language(), Language::German);
     EXPECT_FALSE(state.chineseRequested());
     EXPECT_EQ(state.FileLanguageByte(), 3);
     EXPECT_EQ(state.LanguageListPosition(), 2);
@@ -88,15 +88,15 @@ TEST(AppState, ChoosingChineseOnAnEnglishSystemKeepsEnglishButAsksTheCameraForCh
 TEST(AppState, ChoosingChineseOnAChineseSystemRunsInChinese) {
     AppState state(true);
     state.SelectLanguage(0);
-    EXPECT_EQ(state.languageIndex(), 1);
+    EXPECT_EQ(state.language(), Language::Chinese);
     EXPECT_FALSE(state.chineseRequested());
     EXPECT_TRUE(state.UsesChineseMessages());
     EXPECT_EQ(state.FileLanguageByte(), 1);
-    EXPECT_EQ(LanguageListEntries(state.languageIndex() == 1).front(), u"中文");
+    EXPECT_EQ(LanguageListEntries(state.language() == 1).front(), u"中文");
 
     state.SelectLanguage(1);  // English on a Chinese system: the first entry reads "Chinese"
-    EXPECT_EQ(state.languageIndex(), 2);
-    EXPECT_EQ(LanguageListEntries(state.languageIndex() == 1).front(), u"Chinese");
+    EXPECT_EQ(state.language(), Language::English);
+    EXPECT_EQ(LanguageListEntries(state.language() == 1).front(), u"Chinese");
     EXPECT_EQ(state.LanguageListPosition(), 1);
 }
 
@@ -105,10 +105,10 @@ TEST(AppState, StoredValuesOutsideTheirRangesNeverIndexOutOfRange) {
         SCOPED_TRACE(stored);
         AppState state(true);
         state.RestoreLanguage(stored);
-        EXPECT_TRUE(IsValidLanguageIndex(state.languageIndex()));
+        EXPECT_TRUE(IsLanguageNumber(state.language()));
         EXPECT_GE(state.LanguageListPosition(), 0);
         EXPECT_LT(state.LanguageListPosition(), 15);
-        EXPECT_FALSE(LabelText(Label::CameraSetup, state.languageIndex()).empty());
+        EXPECT_FALSE(LabelText(Label::CameraSetup, state.language()).empty());
     }
     for (std::uint32_t stored : {0u, 18u, 20u, 0xFFFFu, 0xFFFFFFFFu}) {
         SCOPED_TRACE(stored);
@@ -120,7 +120,7 @@ TEST(AppState, StoredValuesOutsideTheirRangesNeverIndexOutOfRange) {
     state.RestoreModel(17);
     for (int position : {-1, 15, 100}) state.SelectLanguage(position);
     for (int position : {-1, 17}) state.SelectModel(position);
-    EXPECT_EQ(state.languageIndex(), 2);
+    EXPECT_EQ(state.language(), Language::English);
     EXPECT_EQ(state.modelIndex(), 17);
     EXPECT_EQ(LabelText(Label::CameraSetup, 0), u"Camera Setup");
     EXPECT_EQ(LabelText(Label::CameraSetup, 16), u"Camera Setup");

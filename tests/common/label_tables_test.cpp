@@ -44,7 +44,7 @@ TEST(LabelTables, EveryLabelHasExactlyOneRow) {
 
 TEST(LabelTables, EveryLabelHasATextInEveryLanguage) {
     for (Label key : AllLabels())
-        for (int language = 1; language <= kLanguageCount; ++language)
+        for (const Language language : kAllLanguages)
             EXPECT_FALSE(LabelText(key, language).empty()) << Name(key) << " language " << language;
 }
 
@@ -59,7 +59,7 @@ TEST(LabelTables, KeyIsTheEnglishTextAndBadIndicesFallBackToIt) {
 
 struct Expected {
     Label key;
-    int language;
+    Language language;
     std::u16string_view text;
 };
 
@@ -127,7 +127,7 @@ TEST(LabelTables, TextsAreExactlyTheGivenOnes) {
 }
 
 TEST(LabelTables, FixedLabelsReadTheSameInEveryLanguage) {
-    for (int language = 1; language <= kLanguageCount; ++language) {
+    for (const Language language : kAllLanguages) {
         EXPECT_EQ(LabelText(Label::Apn, language), u"APN") << language;
         EXPECT_EQ(LabelText(Label::H, language), u"H") << language;
         EXPECT_EQ(LabelText(Label::Mms, language), language == kChinese ? u"彩信" : u"MMS")
@@ -138,7 +138,7 @@ TEST(LabelTables, FixedLabelsReadTheSameInEveryLanguage) {
 // KJ shows the second interval unit option as its "Min" caption; the Hour/Min/Sec captions
 // use the same words so that one dialog never shows two spellings of a unit.
 TEST(LabelTables, MinAndSecCaptionsMatchTheIntervalUnitOptions) {
-    for (int language = kEnglish; language <= kLanguageCount; ++language) {
+    for (Language language = kEnglish; language <= kLanguageCount; ++language) {
         const auto units = OptionTexts(OptionTable::IntervalUnit, language);
         ASSERT_EQ(units.size(), 2u);
         EXPECT_EQ(LabelText(Label::Sec, language), units[0]) << language;
@@ -181,7 +181,7 @@ struct DeliberateEnglish {
 
 std::vector<int> Languages3To15() {
     std::vector<int> all;
-    for (int language = kGerman; language <= kLanguageCount; ++language) all.push_back(language);
+    for (Language language = kGerman; language <= kLanguageCount; ++language) all.push_back(language);
     return all;
 }
 
@@ -209,7 +209,7 @@ const std::vector<DeliberateEnglish> kDeliberateEnglish = {
     {{Label::Operator}, {kCzech, kPolish}, "operator is Czech (without accent) and Polish"},
 };
 
-bool IsDeliberate(Label key, int language) {
+bool IsDeliberate(Label key, Language language) {
     for (const auto& d : kDeliberateEnglish)
         if (std::count(d.keys.begin(), d.keys.end(), key) &&
             std::count(d.languages.begin(), d.languages.end(), language))
@@ -232,7 +232,7 @@ std::u16string Folded(std::u16string_view text) {
 TEST(LabelTables, TranslatedLabelsAreNotSilentlyEnglish) {
     for (Label key : AllLabels()) {
         if (kGivenTables.count(key)) continue;
-        for (int language = kGerman; language <= kLanguageCount; ++language) {
+        for (Language language = kGerman; language <= kLanguageCount; ++language) {
             const bool english = Folded(LabelText(key, language)) == Folded(LabelKey(key));
             if (IsDeliberate(key, language))
                 EXPECT_TRUE(english) << Name(key) << " language " << language
@@ -251,7 +251,7 @@ TEST(LabelTables, TranslatedLabelsFitACompactDialog) {
                                   Label::OpenSettings};
     for (Label key : AllLabels()) {
         if (kGivenTables.count(key)) continue;
-        for (int language = kGerman; language <= kLanguageCount; ++language)
+        for (Language language = kGerman; language <= kLanguageCount; ++language)
             EXPECT_LE(LabelText(key, language).size(), wide.count(key) ? 40u : 18u)
                 << Name(key) << " language " << language << ": "
                 << ToUtf8(LabelText(key, language));

@@ -73,15 +73,15 @@ TEST(MailCheckTexts, EveryTextIsTranslatedWithTheEnglishPlaceholders) {
     EXPECT_EQ(MailCheckStepTextRows().size(),
               static_cast<std::size_t>(MailCheckReason::CheckUnavailable) + 1);
     for (const LanguageTexts& row : EveryRow()) {
-        const std::u16string_view english = TextIn(row, MessageLanguage::English);
+        const std::u16string_view english = TextIn(row, Language::English);
         SCOPED_TRACE(ToUtf8(english));
-        for (MessageLanguage language : kMessageLanguages) {
+        for (Language language : kAllLanguages) {
             SCOPED_TRACE(static_cast<int>(language));
             const std::u16string_view text = TextIn(row, language);
             ASSERT_FALSE(text.empty());
             EXPECT_EQ(PlaceholdersOf(text), PlaceholdersOf(english));
             // No English in another interface.
-            if (language != MessageLanguage::English) {
+            if (language != Language::English) {
                 EXPECT_NE(text, english);
             }
         }
@@ -89,15 +89,15 @@ TEST(MailCheckTexts, EveryTextIsTranslatedWithTheEnglishPlaceholders) {
 }
 
 TEST(MailCheckTexts, AStepNamesItsAddressOrPortAndShowsTheServersReplyBelow) {
-    EXPECT_EQ(MailCheckStepLines({MailCheckReason::Connected, "587"}, MessageLanguage::German),
+    EXPECT_EQ(MailCheckStepLines({MailCheckReason::Connected, "587"}, Language::German),
               std::vector<std::u16string>{u"Verbunden an Port 587"});
     EXPECT_EQ(MailCheckStepLines({MailCheckReason::LoginRefused, "535 5.7.8 Invalid"},
-                                 MessageLanguage::German),
+                                 Language::German),
               (std::vector<std::u16string>{u"Der Server hat die Anmeldung abgelehnt",
                                            u"    535 5.7.8 Invalid"}));
-    EXPECT_EQ(MailCheckStepLines({MailCheckReason::AccountUsable, ""}, MessageLanguage::English),
+    EXPECT_EQ(MailCheckStepLines({MailCheckReason::AccountUsable, ""}, Language::English),
               std::vector<std::u16string>{u"The account is usable"});
-    EXPECT_EQ(MailCheckQuestion(u"owner@example.com", MessageLanguage::English),
+    EXPECT_EQ(MailCheckQuestion(u"owner@example.com", Language::English),
               u"Send a test e-mail to owner@example.com?\nYes sends it; No only logs in.");
 }
 

@@ -46,7 +46,7 @@ std::string Joined(const Texts& texts) {
 
 TEST(OptionTables, EveryListIsCompleteWithTheSameCountInEveryLanguage) {
     for (const auto& t : kTables) {
-        for (int language = 1; language <= kLanguageCount; ++language) {
+        for (const Language language : kAllLanguages) {
             const Texts texts = OptionTexts(t.table, language);
             EXPECT_EQ(texts.size(), t.count)
                 << t.name << " language " << language << ": " << Joined(texts);
@@ -63,7 +63,7 @@ TEST(OptionTables, IndicesOutsideTheLanguagesGiveEnglish) {
 }
 
 TEST(OptionTables, OffOnIsOnOffReversedInEveryLanguage) {
-    for (int language = 1; language <= kLanguageCount; ++language) {
+    for (const Language language : kAllLanguages) {
         Texts onOff = OptionTexts(OptionTable::OnOff, language);
         std::reverse(onOff.begin(), onOff.end());
         EXPECT_EQ(OptionTexts(OptionTable::OffOn, language), onOff)
@@ -74,7 +74,7 @@ TEST(OptionTables, OffOnIsOnOffReversedInEveryLanguage) {
 }
 
 TEST(OptionTables, TheTwoAutoManualListsDifferOnlyInFinnishFrenchAndPolish) {
-    for (int language = 1; language <= kLanguageCount; ++language) {
+    for (const Language language : kAllLanguages) {
         const bool differs = language == 4 || language == 6 || language == 12;
         EXPECT_EQ(OptionTexts(OptionTable::AutoManualSmtp, language) !=
                       OptionTexts(OptionTable::AutoManualMms, language),
@@ -88,7 +88,7 @@ TEST(OptionTables, TheTwoAutoManualListsDifferOnlyInFinnishFrenchAndPolish) {
 }
 
 TEST(OptionTables, FixedTextsAreTheSameInEveryLanguage) {
-    for (int language = 1; language <= kLanguageCount; ++language) {
+    for (const Language language : kAllLanguages) {
         EXPECT_EQ(OptionTexts(OptionTable::DateFormatFixed, language),
                   (Texts{u"YYMMDD", u"MMDDYY", u"DDMMYY"}))
             << language;
@@ -107,7 +107,7 @@ TEST(OptionTables, FixedTextsAreTheSameInEveryLanguage) {
 
 struct Expected {
     OptionTable table;
-    int language;
+    Language language;
     Texts texts;
 };
 

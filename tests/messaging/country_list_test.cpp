@@ -33,14 +33,14 @@ TEST(CountryListTest, EveryLanguageHas43MmsAnd42SmtpEntriesWithDistinctNames) {
 }
 
 TEST(CountryListTest, SmtpListIsTheMmsListWithoutCaymanIslands) {
-    for (int language = 1; language <= 15; ++language) {
+    for (const Language language : kAllLanguages) {
         SCOPED_TRACE(language);
         Names withoutCayman = CountryNames(language, CountryListKind::Mms);
         withoutCayman.erase(withoutCayman.begin() + 41);
         EXPECT_EQ(CountryNames(language, CountryListKind::Smtp), withoutCayman);
     }
-    const Names mms = CountryNames(kEnglish, CountryListKind::Mms);
-    const Names smtp = CountryNames(kEnglish, CountryListKind::Smtp);
+    const Names mms = CountryNames(Language::English, CountryListKind::Mms);
+    const Names smtp = CountryNames(Language::English, CountryListKind::Smtp);
     EXPECT_EQ(mms[40], u"Cyprus");
     EXPECT_EQ(mms[41], u"Cayman Islands");
     EXPECT_EQ(mms[42], u"Israel");
@@ -59,7 +59,7 @@ TEST(CountryListTest, SmtpPositionMapsToSlot) {
         EXPECT_EQ(SmtpPositionToSlot(c.position), c.slot) << "position " << c.position;
     }
     // The mapping names the same country as the list shows, in every language.
-    for (int language = 1; language <= 15; ++language) {
+    for (const Language language : kAllLanguages) {
         const Names mms = CountryNames(language, CountryListKind::Mms);
         const Names smtp = CountryNames(language, CountryListKind::Smtp);
         for (int position = 0; position < kSmtpCountryCount; ++position) {
@@ -70,19 +70,19 @@ TEST(CountryListTest, SmtpPositionMapsToSlot) {
 }
 
 TEST(CountryListTest, LanguagesTwoToElevenAndOutOfRangeIndicesShowTheEnglishNames) {
-    const Names english = CountryNames(kEnglish, CountryListKind::Mms);
+    const Names english = CountryNames(Language::English, CountryListKind::Mms);
     EXPECT_EQ(english[0], u"China");
     EXPECT_EQ(english[2], u"Deutschland");
     EXPECT_EQ(english[9], u"Schweiz");
     EXPECT_EQ(english[22], u"Oesterreich");
     EXPECT_EQ(english[26], u"Ceska republika");
-    for (int language : {3, 4, 5, 6, 7, 8, 9, 10, 11, 0, -1, 16}) {
+    for (Language language : {3, 4, 5, 6, 7, 8, 9, 10, 11, 0, -1, 16}) {
         EXPECT_EQ(CountryNames(language, CountryListKind::Mms), english) << language;
     }
 }
 
 TEST(CountryListTest, ChineseDiffersFromEnglishOnlyInChina) {
-    const Names english = CountryNames(kEnglish, CountryListKind::Mms);
+    const Names english = CountryNames(Language::English, CountryListKind::Mms);
     const Names chinese = CountryNames(kChinese, CountryListKind::Mms);
     EXPECT_EQ(chinese[0], u"中国");
     EXPECT_EQ(Names(chinese.begin() + 1, chinese.end()), Names(english.begin() + 1, english.end()));
@@ -90,7 +90,7 @@ TEST(CountryListTest, ChineseDiffersFromEnglishOnlyInChina) {
 }
 
 TEST(CountryListTest, UkrainianDiffersFromEnglishOnlyInIsrael) {
-    const Names english = CountryNames(kEnglish, CountryListKind::Mms);
+    const Names english = CountryNames(Language::English, CountryListKind::Mms);
     const Names ukrainian = CountryNames(kUkrainian, CountryListKind::Mms);
     EXPECT_EQ(ukrainian[42], u"İsrail");
     EXPECT_EQ(Names(ukrainian.begin(), ukrainian.end() - 1),
@@ -100,7 +100,7 @@ TEST(CountryListTest, UkrainianDiffersFromEnglishOnlyInIsrael) {
 
 TEST(CountryListTest, PolishTurkishAndRussianHaveTheirOwnNames) {
     struct Case {
-        int language;
+        Language language;
         int slot;
         std::u16string_view name;
     };

@@ -59,7 +59,7 @@ struct CardRun {
 
     std::filesystem::path card() const { return folder.path() / "card"; }
 
-    CardApplication Apply(std::string_view profile, int language = 2) {
+    CardApplication Apply(std::string_view profile, Language language = Language::English) {
         std::filesystem::create_directories(card());
         const std::filesystem::path file = folder.path() / "profile.toml";
         testing::WriteBytes(file, std::vector<std::uint8_t>(profile.begin(), profile.end()));

@@ -427,7 +427,7 @@ TEST_F(SmtpEditorTest, AFailedWriteSaysWhyAndWhatToDoInTheInterfaceLanguage) {
               std::u16string::npos)
         << ToUtf8(env.messages.shown[0].text);
     EXPECT_EQ(env.messages.shown[0].detail,
-              FileErrorAdvice(FileCause::NotFound, MessageLanguage::German));
+              FileErrorAdvice(FileCause::NotFound, Language::German));
     EXPECT_EQ(env.messages.shown[0].text.find(u"No such file"), std::u16string::npos);
 }
 
@@ -449,7 +449,7 @@ TEST_F(SmtpEditorTest, TheFirstFileOfARunWithAConfiguredAddendSaysSo) {
                   first ? path + u"\n\n" +
                               ConfiguredAddendWrittenNote(
                                   u"smtp.dat", {u"SmtpCheckAddend", 0x188F, 0x5C3A},
-                                  env.settings.location, MessageLanguage::English)
+                                  env.settings.location, Language::English)
                         : path);
     }
 }
@@ -550,7 +550,7 @@ TEST_F(SmtpEditorTest, AutoWithoutAPublishedApnIsRefusedUntilManualValuesAreType
         EXPECT_EQ(env.messages.Texts(),
                   Texts{std::u16string(
                       MessageText(Message::GprsPresetIncomplete,
-                                  chinese ? MessageLanguage::Chinese : MessageLanguage::English))});
+                                  chinese ? Language::Chinese : Language::English))});
         EXPECT_TRUE(editor->IsRunning());
         EXPECT_TRUE(folder.FileNames().empty());
 
@@ -562,13 +562,13 @@ TEST_F(SmtpEditorTest, AutoWithoutAPublishedApnIsRefusedUntilManualValuesAreType
         ASSERT_TRUE(editor->UserClicks(kSmtpGenerateButton));
         EXPECT_EQ(env.messages.Last(),
                   MessageText(Message::SmtpGenerated,
-                              chinese ? MessageLanguage::Chinese : MessageLanguage::English));
+                              chinese ? Language::Chinese : Language::English));
         const auto written = ReadSmtpFile(KA);
         ASSERT_TRUE(written.has_value());
         EXPECT_EQ(written->settings.apn, u"internet");
         std::filesystem::remove(folder.path() / "smtp.dat");
     }
-    EXPECT_EQ(MessageText(Message::GprsPresetIncomplete, MessageLanguage::Chinese),
+    EXPECT_EQ(MessageText(Message::GprsPresetIncomplete, Language::Chinese),
               u"没有该运营商的GPRS APN。请选择手动并输入这些设置");
 }
 
@@ -580,7 +580,7 @@ TEST_F(SmtpEditorTest, GenerateIntoAFolderThatCannotBeWritten) {
     ASSERT_TRUE(editor->UserClicks(kSmtpGenerateButton));
     ASSERT_EQ(env.messages.shown.size(), 1u);
     const std::u16string named =
-        FileErrorMessage(OutputPath(missing, u"smtp.dat"), u"", MessageLanguage::English);
+        FileErrorMessage(OutputPath(missing, u"smtp.dat"), u"", Language::English);
     EXPECT_EQ(env.messages.Last().substr(0, named.size()), named);
     EXPECT_TRUE(editor->IsRunning());
 }
@@ -609,7 +609,7 @@ TEST_F(SmtpEditorTest, AnEmptyOrRelativeTypedFolderIsRefused) {
         ASSERT_TRUE(editor->UserTypes(kSmtpFolderEdit, typed));
         ASSERT_TRUE(editor->UserClicks(kSmtpGenerateButton));
         EXPECT_EQ(env.messages.Texts(),
-                  Texts{CheckTypedFolder(typed, MessageLanguage::English).failure()});
+                  Texts{CheckTypedFolder(typed, Language::English).failure()});
         EXPECT_TRUE(editor->IsRunning());
         EXPECT_FALSE(std::filesystem::exists("card"));
         EXPECT_FALSE(std::filesystem::exists("smtp.dat"));

@@ -1,7 +1,7 @@
 #pragma once
 // A key's texts in every language, in language order, as the table tests read them.
 
-#include "common/message_language.hpp"
+#include "common/language.hpp"
 #include "texts/text_table.hpp"
 
 namespace quorvel {

@@ -14,7 +14,7 @@ class AppState;
 
 // The name of Qt's translation of an interface language ("de", "zh_CN"); empty for English,
 // which needs none.
-QString ToolkitLanguageCode(int languageIndex);
+QString ToolkitLanguageCode(Language language);
 
 class ToolkitTranslation final : public QObject {
   public:

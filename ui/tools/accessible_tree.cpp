@@ -62,8 +62,8 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "usage: quorvel-accessible-tree OUTDIR [LANGUAGE]\n");
         return 1;
     }
-    const int language = arguments.size() == 3 ? arguments[2].toInt() : kEnglishLanguage;
-    if (!IsValidLanguageIndex(language)) {
+    const int language = arguments.size() == 3 ? arguments[2].toInt() : Language::English;
+    if (!IsLanguageNumber(language)) {
         std::fprintf(stderr, "no interface language %s\n", qPrintable(arguments[2]));
         return 1;
     }
