@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "common/language.hpp"
 #include "common/services/removable_volumes.hpp"
 #include "profile/card_files.hpp"
 

@@ -32,9 +32,7 @@ std::vector<std::u16string> Texts(const std::vector<std::u16string_view>& views)
 }
 
 std::u16string VersionLine(Language language) {
-    std::u16string line = language == Language::Chinese ? u"程序版本:" : u"Version:";
-    line += kProgramVersion;
-    return line;
+    return AboutBoxTextOf(AboutBoxText::VersionLine, language, kProgramVersion);
 }
 
 Control Static(int id) {

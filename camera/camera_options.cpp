@@ -212,10 +212,8 @@ SizeOptions VideoSizeOptions(int modelIndex) {
 }
 
 std::vector<std::u16string_view> DirectionOptions(Direction direction, Language language) {
-    if (language < 1 || language > kLanguageCount) language = Language::English;
     const texts::KeyRange keys = texts::KeysOf(direction);
-    return {texts::TextAt(keys.first, language - 1),
-            texts::TextAt(keys.first + 1, language - 1)};
+    return {texts::TextAt(keys.first, language), texts::TextAt(keys.first + 1, language)};
 }
 
 std::vector<std::u16string_view> SerialCharacterOptions() {

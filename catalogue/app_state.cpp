@@ -5,7 +5,7 @@
 
 namespace quorvel {
 
-int DefaultLanguageFor(std::uint16_t systemLanguageId) {
+Language DefaultLanguageFor(std::uint16_t systemLanguageId) {
     if (systemLanguageId == kChinesePrcLanguageId) return Language::Chinese;
     if (systemLanguageId == kGermanLiechtensteinLanguageId) return Language::German;
     return Language::English;
@@ -14,7 +14,7 @@ int DefaultLanguageFor(std::uint16_t systemLanguageId) {
 void AppState::RestoreLanguage(std::uint32_t storedValue) {
     const int value = static_cast<int>(storedValue & 0xFFFF);
     chineseRequested_ = false;
-    language_ = IsLanguageNumber(value) ? value : Language::English;
+    language_ = LanguageOfNumber(value);
     if (language_ == Language::Chinese && !chineseSystem_) {
         language_ = Language::English;
         chineseRequested_ = true;
@@ -28,7 +28,7 @@ void AppState::SelectLanguage(int listPosition) {
         chineseRequested_ = !chineseSystem_;
         return;
     }
-    language_ = listPosition + 1;
+    language_ = kAllLanguages[static_cast<std::size_t>(listPosition)];
     chineseRequested_ = false;
 }
 
@@ -43,16 +43,16 @@ void AppState::RestoreModel(std::uint32_t storedValue) {
 }
 
 std::uint32_t AppState::StoredLanguageValue() const {
-    return chineseRequested_ ? 1u : static_cast<std::uint32_t>(language_);
+    return chineseRequested_ ? 1u : static_cast<std::uint32_t>(LanguageNumber(language_));
 }
 
 std::uint8_t AppState::FileLanguageByte() const {
-    return chineseRequested_ ? 1 : static_cast<std::uint8_t>(language_ & 0xFF);
+    return chineseRequested_ ? 1 : static_cast<std::uint8_t>(LanguageNumber(language_));
 }
 
 int AppState::LanguageListPosition() const {
     if (language_ == Language::Chinese || chineseRequested_) return 0;
-    return language_ - 1;
+    return PositionOf(language_);
 }
 
 }  // namespace quorvel

@@ -16,7 +16,7 @@ inline constexpr std::uint16_t kGermanLiechtensteinLanguageId = 5127;
 
 // The language used when nothing is stored: Chinese for 2052, German for 5127 only,
 // English for every other identifier (German (Germany), 1031, included).
-int DefaultLanguageFor(std::uint16_t systemLanguageId);
+Language DefaultLanguageFor(std::uint16_t systemLanguageId);
 
 class AppState {
   public:
@@ -42,10 +42,11 @@ class AppState {
 
     // The value stored as the preference "language": the language the user chose.
     std::uint32_t StoredLanguageValue() const;
-    // The language byte of every file: 1 when Chinese was requested, else the language index.
+    // The language byte of every file: 1 when Chinese was requested, else the
+    // number of the interface language.
     std::uint8_t FileLanguageByte() const;
     std::uint8_t TvModeByte() const { return static_cast<std::uint8_t>(tvMode_ & 0xFF); }
-    bool UsesChineseMessages() const { return language_ == 1; }
+    bool UsesChineseMessages() const { return language_ == Language::Chinese; }
     // The language of the messages: the interface language unless one is set (the command
     // line keeps its messages in English).
     Language messageLanguage() const {
@@ -71,7 +72,7 @@ class AppState {
     void RememberLastProfile(std::u16string path) { lastProfile_ = std::move(path); }
 
   private:
-    int language_ = 2;
+    Language language_ = Language::English;
     bool chineseSystem_ = false;
     bool chineseRequested_ = false;
     int modelIndex_ = 1;

@@ -14,6 +14,7 @@ enum class AboutBoxText {
     Entry,     // the main window's entry that opens it: "About..."
     YearLine,  // "Quorvel Setup, version {version}, (C) 2026"
     Ok,        // the button that closes it
+    VersionLine,  // the main window's "Version:{version}"
 };
 
 // An about box text; the year line with the version filled in.

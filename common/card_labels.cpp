@@ -2,14 +2,12 @@
 
 #include "common/card_labels.hpp"
 
-#include "common/labels.hpp"
 #include "texts/card_keys.hpp"
 
 namespace quorvel {
 
 std::u16string_view CardLabelText(CardLabel key, Language language) {
-    if (language < 1 || language > kLanguageCount) language = Language::English;
-    return texts::TextAt(texts::KeyOf(key), language - 1);
+    return texts::TextAt(texts::KeyOf(key), language);
 }
 
 }  // namespace quorvel

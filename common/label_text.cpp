@@ -6,8 +6,7 @@
 namespace quorvel {
 
 std::u16string_view LabelText(Label key, Language language) {
-    if (language < 1 || language > kLanguageCount) language = Language::English;
-    return texts::TextAt(texts::KeyOf(key), language - 1);
+    return texts::TextAt(texts::KeyOf(key), language);
 }
 
 std::u16string_view LabelKey(Label key) {

@@ -1,16 +1,13 @@
 #pragma once
-// The language a message is shown in: one of the 15 interface languages, numbered as the
-// label tables number them (1 Chinese, 2 English, ... 15 Russian).
+// The 15 interface languages, in the order of the text catalogues (translations/*.po) and of
+// the main window's language list.
 
 #include <array>
-#include <string_view>
-
-#include "common/labels.hpp"
 
 namespace quorvel {
 
 enum class Language {
-    Chinese = 1,
+    Chinese,
     English,
     German,
     Finnish,
@@ -27,25 +24,34 @@ enum class Language {
     Russian,
 };
 
+inline constexpr int kLanguageCount = 15;
+
 inline constexpr std::array<Language, kLanguageCount> kAllLanguages = {
-    Language::Chinese,   Language::English,    Language::German,
-    Language::Finnish,   Language::Italian,    Language::French,
-    Language::Hungarian, Language::Slovenian,  Language::Czech,
-    Language::Japanese,  Language::Lithuanian, Language::Polish,
+    Language::Chinese,   Language::English,    Language::German,  Language::Finnish,
+    Language::Italian,   Language::French,     Language::Hungarian, Language::Slovenian,
+    Language::Czech,     Language::Japanese,   Language::Lithuanian, Language::Polish,
     Language::Turkish,   Language::Ukrainian,  Language::Russian,
 };
 
-// The language of an interface language index 1..15; any other index gives English.
-constexpr Language LanguageOfNumber(Language language) {
-    if (language < 1 || language > kLanguageCount) return Language::English;
-    return static_cast<Language>(language);
+// The position 0..14 of a language in the catalogues and in the language list.
+constexpr int PositionOf(Language language) {
+    return static_cast<int>(language);
 }
 
-// A text in every language, in language order (texts[0] Chinese ... texts[14] Russian).
-using LanguageTexts = std::array<std::u16string_view, kLanguageCount>;
+// A language is stored as a number 1..15 (1 Chinese, 2 English, ... 15 Russian): the
+// preference, the language byte of every file, a settings file's "language".
+constexpr int LanguageNumber(Language language) {
+    return PositionOf(language) + 1;
+}
 
-constexpr std::u16string_view TextIn(const LanguageTexts& texts, Language language) {
-    return texts[static_cast<std::size_t>(language) - 1];
+constexpr bool IsLanguageNumber(int number) {
+    return number >= 1 && number <= kLanguageCount;
+}
+
+// The language a stored number names; any other number gives English, so a damaged value
+// never reaches past the tables.
+constexpr Language LanguageOfNumber(int number) {
+    return IsLanguageNumber(number) ? static_cast<Language>(number - 1) : Language::English;
 }
 
 }  // namespace quorvel

@@ -2,7 +2,6 @@
 // The texts of the e-mail account check, in the 15 interface languages: the editors' button,
 // the check window, its question, what the check cannot know, and one sentence per step.
 
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,10 +35,5 @@ bool ShowsDetailBelow(MailCheckReason reason);
 // The step as the check window and the command line show it: its sentence, then the server's
 // reply (or the reason in the library's words) indented on a line of its own.
 std::vector<std::u16string> MailCheckStepLines(const MailCheckStep& step, Language language);
-
-// The rows, for the tables' tests: the window texts in MailCheckText order, then the steps in
-// MailCheckReason order.
-std::span<const LanguageTexts> MailCheckWindowTextRows();
-std::span<const LanguageTexts> MailCheckStepTextRows();
 
 }  // namespace quorvel

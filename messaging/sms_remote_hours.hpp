@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "common/language.hpp"
+
 namespace quorvel {
 
 inline constexpr int kSmsRemoteHourCount = 25;                 // positions 0..24 are hours

@@ -4,7 +4,6 @@
 
 #include <string>
 
-#include "common/labels.hpp"
 #include "common/utf.hpp"
 #include "texts/profile_keys.hpp"
 
@@ -12,8 +11,7 @@ namespace quorvel {
 
 std::u16string ProfileMessage(ProfileText text, Language language, std::u16string_view value,
                               std::u16string_view second) {
-    if (language < 1 || language > kLanguageCount) language = Language::English;
-    std::u16string result(texts::TextAt(texts::KeyOf(text), language - 1));
+    std::u16string result(texts::TextAt(texts::KeyOf(text), language));
     if (const auto at = result.find(u"%2"); at != std::u16string::npos) {
         result.replace(at, 2, second);
     }

@@ -25,7 +25,7 @@ namespace quorvel {
 
 AppState GenerationRequest::App() const {
     AppState app(systemLanguage == kChinesePrcLanguageId);
-    app.SelectLanguage(language - 1);
+    app.SelectLanguage(PositionOf(language));
     app.SelectModel(model - 1);
     app.SetTvMode(static_cast<std::uint32_t>(tvMode));
     // The command line prints English whatever the files' language; only a Chinese interface
@@ -324,11 +324,11 @@ std::optional<int> ReadModel(Reader& reader, const toml::table& root) {
     return std::nullopt;
 }
 
-std::optional<int> ReadLanguage(Reader& reader, const toml::table& root) {
+std::optional<Language> ReadLanguage(Reader& reader, const toml::table& root) {
     const toml::node* node = root.get("language");
     if (node == nullptr) return Language::English;
-    if (const auto index = SmallInteger(*node); index && IsLanguageNumber(*index)) {
-        return index;
+    if (const auto number = SmallInteger(*node); number && IsLanguageNumber(*number)) {
+        return LanguageOfNumber(*number);
     }
     if (const auto* name = node->as_string()) {
         const std::u16string text = FromUtf8(name->get());

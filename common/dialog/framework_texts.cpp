@@ -11,7 +11,7 @@ namespace quorvel {
 namespace {
 
 std::u16string_view TextOf(FrameworkText key, Language language) {
-    return texts::TextAt(texts::KeyOf(key), static_cast<int>(language) - 1);
+    return texts::TextAt(texts::KeyOf(key), language);
 }
 
 std::u16string Number(int value) {

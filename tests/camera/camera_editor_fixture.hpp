@@ -17,7 +17,7 @@ class CameraEditorTest : public ::testing::Test {
     // With selectTemp, Select points the editor at the temporary folder first.
     CameraMenuEditor& Open(int model, Language language = Language::English, bool selectTemp = true) {
         env.app = AppState(language == 1);
-        env.app.RestoreLanguage(static_cast<std::uint32_t>(language));
+        env.app.RestoreLanguage(static_cast<std::uint32_t>(LanguageNumber(language)));
         env.app.SelectModel(model - 1);
         editor = std::make_unique<CameraMenuEditor>(env.Context());
         if (selectTemp) {

@@ -7,6 +7,9 @@
 #include "common/mail_check_texts.hpp"
 #include "common/text_pattern.hpp"
 #include "common/utf.hpp"
+#include "support/catalogue_rows.hpp"
+#include "texts/mail_check_keys.hpp"
+#include "texts/mail_step_keys.hpp"
 
 namespace quorvel {
 namespace {
@@ -63,14 +66,16 @@ TEST(MailCheckLines, OnlyTheLastStepsEndACheckAndTwoPassIt) {
 }
 
 std::vector<LanguageTexts> EveryRow() {
-    std::vector<LanguageTexts> rows(MailCheckWindowTextRows().begin(),
-                                    MailCheckWindowTextRows().end());
-    rows.insert(rows.end(), MailCheckStepTextRows().begin(), MailCheckStepTextRows().end());
+    std::vector<LanguageTexts> rows;
+    for (MailCheckText key : texts::kAllMailCheckTexts) rows.push_back(TextsOfKey(texts::KeyOf(key)));
+    for (MailCheckReason key : texts::kAllMailCheckReasons) {
+        rows.push_back(TextsOfKey(texts::KeyOf(key)));
+    }
     return rows;
 }
 
 TEST(MailCheckTexts, EveryTextIsTranslatedWithTheEnglishPlaceholders) {
-    EXPECT_EQ(MailCheckStepTextRows().size(),
+    EXPECT_EQ(std::size(texts::kAllMailCheckReasons),
               static_cast<std::size_t>(MailCheckReason::CheckUnavailable) + 1);
     for (const LanguageTexts& row : EveryRow()) {
         const std::u16string_view english = TextIn(row, Language::English);

@@ -38,7 +38,7 @@ QStringList TranslationFolders() {
 }  // namespace
 
 QString ToolkitLanguageCode(Language language) {
-    if (!IsLanguageNumber(language) || language == Language::English) return {};
+    if (language == Language::English) return {};
     // Qt names its Chinese translation by the territory too.
     if (language == Language::Chinese) return QStringLiteral("zh_CN");
     return ToQString(LanguageOf(language).code);

@@ -74,7 +74,7 @@ QString LanguageText(Language language) {
 }
 
 // Every message in every language as the real box shows it; returns how many do not fit.
-int RenderMessages(const QDir& out, const std::vector<int>& languages, int& written) {
+int RenderMessages(const QDir& out, const std::vector<Language>& languages, int& written) {
     int misfitCount = 0;
     for (const Language language : languages) {
         const std::vector<MessageSample> samples = MessageSamples(language);
@@ -111,7 +111,7 @@ int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     const QStringList arguments = QApplication::arguments();
     // Every language, or the one a translator checks ("de").
-    std::vector<int> languages;
+    std::vector<Language> languages;
     for (const Language language : kAllLanguages) {
         if (arguments.size() == 2 || LanguageText(language) == arguments.value(2)) {
             languages.push_back(language);

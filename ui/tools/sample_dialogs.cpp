@@ -183,7 +183,7 @@ class SampleCard : public RemovableVolumes {
 
 AppState SampleState(Language language, int modelIndex) {
     AppState app(language == Language::Chinese);
-    app.RestoreLanguage(static_cast<std::uint32_t>(language));
+    app.RestoreLanguage(static_cast<std::uint32_t>(LanguageNumber(language)));
     app.RestoreModel(static_cast<std::uint32_t>(modelIndex));
     return app;
 }

@@ -4,6 +4,8 @@
 
 #include <functional>
 
+#include "common/language.hpp"
+
 namespace quorvel {
 
 class DialogModel;
