@@ -76,7 +76,7 @@ TEST(CardContents, WhatEachCardSays) {
         {"not a record at all",
          {{"menu.dat", {1, 2, 3}}},
          u"CAM1",
-         6,
+         Language::French,
          u"CAM1 (E:) · 7,4 Go · FAT32\nmenu.dat (modèle inconnu)"},
         // The factory record is written by ten models; the list is narrow, so it goes on
         // over further lines, broken after a comma.
@@ -87,8 +87,8 @@ TEST(CardContents, WhatEachCardSays) {
          u"CAM1 (E:) · 7.4 GB · FAT32\n"
          u"menu.dat (Quorvel KB1, KB2, KD2, KE2, KF2,\n"
          u"KG2, KH2, KJ3, KJ4, KL), setup.dat, smtp.dat"},
-        {"German size", {}, u"CAM1", 3, u"CAM1 (E:) · 7,4 GB · FAT32"},
-        {"Chinese", {}, u"", 1, u"可移动磁盘 (E:) · 7.4 GB · FAT32"},
+        {"German size", {}, u"CAM1", Language::German, u"CAM1 (E:) · 7,4 GB · FAT32"},
+        {"Chinese", {}, u"", Language::Chinese, u"可移动磁盘 (E:) · 7.4 GB · FAT32"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -152,10 +152,10 @@ TEST(CardContents, SizesInBinaryUnitsWithTheLanguagesDecimalPoint) {
         {512 * (kGiB >> 10), Language::English, u"512 MB"},
         {kGiB - 1, Language::English, u"1.0 GB"},  // rounds to 1024 MB
         {kGiB, Language::English, u"1.0 GB"},
-        {kGiB * 59 / 10 + kGiB / 100, 4, u"5,9 Gt"},
-        {kGiB * 15 / 10, 14, u"1,5 ГБ"},
+        {kGiB * 59 / 10 + kGiB / 100, Language::Finnish, u"5,9 Gt"},
+        {kGiB * 15 / 10, Language::Ukrainian, u"1,5 ГБ"},
         {kGiB * 100, Language::English, u"100 GB"},  // from 100 GB on, whole numbers
-        {kGiB * 1907, 1, u"1907 GB"},
+        {kGiB * 1907, Language::Chinese, u"1907 GB"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(SizeText(c.bytes, c.language), c.text) << c.bytes;

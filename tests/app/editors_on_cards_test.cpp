@@ -165,7 +165,7 @@ TEST_F(EditorsOnCardsTest, APulledCardIsNamedAndNeverWrittenAround) {
 TEST_F(EditorsOnCardsTest, TheMessageFollowsTheInterfaceLanguage) {
     const EditorOfAClass camera = OneEditorOfEachClass().front();
     env.cards.Insert(Trailcam());
-    const auto editor = Open(camera, 3);  // German
+    const auto editor = Open(camera, Language::German);  // German
     env.cards.inserted.clear();
     ASSERT_TRUE(editor->UserClicks(kIdOk));
     ASSERT_EQ(env.messages.shown.size(), 1u);

@@ -17,7 +17,7 @@ std::vector<std::uint8_t> Bytes(const RecordBlock& record) {
 }
 
 TEST_F(CameraEditorTest, GenerateWritesTheWorkedExample) {
-    Open(1, 3);  // German
+    Open(1, Language::German);  // German
     editor->UserClicks(kIdOk);
     EXPECT_EQ(ToHex(MenuFile()),
               "00 00 00 00 09 00 01 00 00 01 01 00 00 00 04 05 07 0A 14 1E "
@@ -50,14 +50,14 @@ TEST_F(CameraEditorTest, GenerateMessagePerClass) {
         std::u16string message;
     };
     const Case cases[] = {
-        {1, 2, u"Camera menu configuration file is generated"},
-        {2, 2, u"Configuration file is generated"},
-        {6, 2, u"Camera menu configuration file is generated"},
-        {8, 2, u"Configuration file is generated"},
-        {11, 2, u"Camera menu configuration file is generated"},
-        {14, 2, u"Camera menu configuration file is generated"},
-        {2, 1, u"相机菜单设置文件已经生成"},
-        {14, 1, u"相机菜单设置文件已经生成"},
+        {1, Language::English, u"Camera menu configuration file is generated"},
+        {2, Language::English, u"Configuration file is generated"},
+        {6, Language::English, u"Camera menu configuration file is generated"},
+        {8, Language::English, u"Configuration file is generated"},
+        {11, Language::English, u"Camera menu configuration file is generated"},
+        {14, Language::English, u"Camera menu configuration file is generated"},
+        {2, Language::Chinese, u"相机菜单设置文件已经生成"},
+        {14, Language::Chinese, u"相机菜单设置文件已经生成"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.model);
@@ -282,7 +282,7 @@ TEST_F(CameraEditorTest, DefaultMessageInChinese) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.model);
-        Open(c.model, 1);
+        Open(c.model, Language::Chinese);
         editor->UserClicks(kIdDefault);
         EXPECT_EQ(env.messages.Texts(), std::vector<std::u16string>{c.message});
     }
@@ -333,7 +333,7 @@ TEST_F(CameraEditorTest, GenerateIntoAFolderThatCannotBeWritten) {
 }
 
 TEST_F(CameraEditorTest, GenerateIntoAMissingFolderNamesTheFileInChinese) {
-    Open(6, 1);
+    Open(6, Language::Chinese);
     const std::u16string missing = folder.text() + u"/missing";
     env.folders.answers.push_back(missing);
     editor->UserClicks(kIdSelect);

@@ -188,7 +188,7 @@ TEST_F(CameraEditorReadTest, AValueTheRulesWouldChangeIsRefusedAndNamed) {
                                             Language::English)});
     }
     // In Chinese the value is named by the Chinese captions.
-    Open(1, 1);
+    Open(1, Language::Chinese);
     CameraSettings s = InitialSettings(1, u"");
     s.intervalValue = 0;
     const RecordBlock record = EncodeMenuRecord(CameraEditorClass::CQuorvelCameraMenu, s, clock,
@@ -247,7 +247,7 @@ TEST_F(CameraEditorReadTest, SettingsTheFileDoesNotCarryKeepWhatTheEditorShows) 
     EXPECT_EQ(env.messages.Last(),
               ReadDoneMessage(OutputPath(folder.text(), kMenuFileName), Language::English));
     // The note in Chinese.
-    Open(1, 1);
+    Open(1, Language::Chinese);
     WriteBytes(folder.path() / "menu.dat", [&] {
         const RecordBlock r = EncodeMenuRecord(CameraEditorClass::CQuorvelCameraMenu,
                                                InitialSettings(1, u""), clock, 1, 0);
@@ -305,7 +305,7 @@ TEST_F(CameraEditorReadTest, AFileThatOtherModelsEditorsReadOtherwiseNamesThem) 
         const std::size_t note = said.find(u"\nThis file fits");
         EXPECT_EQ(note == std::u16string::npos ? u"" : said.substr(note), c.named);
     }
-    Open(6, 3);  // German
+    Open(6, Language::German);  // German
     const RecordBlock kh2 = EncodeMenuRecord(CameraEditorFor(10), InitialSettings(10, u""),
                                              env.capturedClock, env.app.FileLanguageByte(), 0);
     WriteBytes(folder.path() / "menu.dat", {kh2.begin(), kh2.end()});
@@ -317,7 +317,7 @@ TEST_F(CameraEditorReadTest, AFileThatOtherModelsEditorsReadOtherwiseNamesThem) 
 }
 
 TEST_F(CameraEditorReadTest, ChineseMessages) {
-    Open(1, 1);
+    Open(1, Language::Chinese);
     ASSERT_TRUE(editor->UserClicks(kIdRead));
     EXPECT_TRUE(LastSays(u"未读取任何设置")) << ToUtf8(env.messages.Last());
 }

@@ -126,7 +126,7 @@ TEST_F(CameraEditorTest, GetTimeOnALeapDayOutsideTheCameraYears) {
 }
 
 TEST_F(CameraEditorTest, TheClockRefusalInChinese) {
-    Open(14, 1);
+    Open(14, Language::Chinese);
     ASSERT_TRUE(editor->UserTypes(kIdSetClock, u"2014/05/07 10:20:61"));
     ASSERT_TRUE(editor->UserTypes(kIdFolder, folder.text()));
     editor->UserClicks(kIdOk);

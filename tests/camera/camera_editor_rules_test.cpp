@@ -62,7 +62,7 @@ TEST_F(CameraEditorTest, TypingOutOfRangeShowsTheBoundsThenTheRuleResets) {
 }
 
 TEST_F(CameraEditorTest, RangeMessageInChinese) {
-    Open(1, 1);
+    Open(1, Language::Chinese);
     editor->UserTypes(kIdVideoLength, u"0");
     EXPECT_EQ(env.messages.Last(), u"请输入一个介于1和60之间的值!");
     EXPECT_EQ(Text(kIdVideoLength), u"10");

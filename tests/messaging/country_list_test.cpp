@@ -8,23 +8,24 @@
 #include <vector>
 
 #include "common/labels.hpp"
+#include "support/languages.hpp"
 
 namespace quorvel {
 namespace {
 
 using Names = std::vector<std::u16string_view>;
 
-constexpr int kChinese = 1;
-constexpr int kPolish = 12;
-constexpr int kTurkish = 13;
-constexpr int kUkrainian = 14;
-constexpr int kRussian = 15;
+constexpr Language kChinese = Language::Chinese;
+constexpr Language kPolish = Language::Polish;
+constexpr Language kTurkish = Language::Turkish;
+constexpr Language kUkrainian = Language::Ukrainian;
+constexpr Language kRussian = Language::Russian;
 
 TEST(CountryListTest, EveryLanguageHas43MmsAnd42SmtpEntriesWithDistinctNames) {
-    for (int language = -1; language <= 16; ++language) {
-        SCOPED_TRACE(language);
-        const Names mms = CountryNames(language, CountryListKind::Mms);
-        const Names smtp = CountryNames(language, CountryListKind::Smtp);
+    for (int number = -1; number <= 16; ++number) {
+        SCOPED_TRACE(number);
+        const Names mms = CountryNames(LanguageOfNumber(number), CountryListKind::Mms);
+        const Names smtp = CountryNames(LanguageOfNumber(number), CountryListKind::Smtp);
         ASSERT_EQ(mms.size(), 43u);
         ASSERT_EQ(smtp.size(), 42u);
         EXPECT_EQ(std::set<std::u16string_view>(mms.begin(), mms.end()).size(), mms.size());
@@ -34,7 +35,7 @@ TEST(CountryListTest, EveryLanguageHas43MmsAnd42SmtpEntriesWithDistinctNames) {
 
 TEST(CountryListTest, SmtpListIsTheMmsListWithoutCaymanIslands) {
     for (const Language language : kAllLanguages) {
-        SCOPED_TRACE(language);
+        SCOPED_TRACE(LanguageNumber(language));
         Names withoutCayman = CountryNames(language, CountryListKind::Mms);
         withoutCayman.erase(withoutCayman.begin() + 41);
         EXPECT_EQ(CountryNames(language, CountryListKind::Smtp), withoutCayman);
@@ -76,8 +77,8 @@ TEST(CountryListTest, LanguagesTwoToElevenAndOutOfRangeIndicesShowTheEnglishName
     EXPECT_EQ(english[9], u"Schweiz");
     EXPECT_EQ(english[22], u"Oesterreich");
     EXPECT_EQ(english[26], u"Ceska republika");
-    for (Language language : {3, 4, 5, 6, 7, 8, 9, 10, 11, 0, -1, 16}) {
-        EXPECT_EQ(CountryNames(language, CountryListKind::Mms), english) << language;
+    for (int number : {3, 4, 5, 6, 7, 8, 9, 10, 11, 0, -1, 16}) {
+        EXPECT_EQ(CountryNames(LanguageOfNumber(number), CountryListKind::Mms), english) << number;
     }
 }
 

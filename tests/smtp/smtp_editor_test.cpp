@@ -389,7 +389,7 @@ TEST_F(SmtpEditorTest, ARefusalNamesItsFieldAndTakesTheFocus) {
     ASSERT_TRUE(editor->UserTypes(kSmtpRecipientEdit, u"me.example.org"));
     ASSERT_TRUE(editor->UserClicks(kSmtpGenerateButton));
     EXPECT_EQ(env.messages.shown.back().detail,
-              std::u16string(LabelText(Label::Email01, 3)) +
+              std::u16string(LabelText(Label::Email01, Language::German)) +
                   u": Die Adresse enthält kein @. Geben Sie die ganze Adresse ein, z. B. "
                   u"name@example.com.");
     EXPECT_EQ(editor->TakeFocusRequest(), kSmtpRecipientEdit);
@@ -480,7 +480,7 @@ TEST_F(SmtpEditorTest, ChineseOperatorNamesOnlyAtOpening) {
     const auto editor = Open(KB);
     EXPECT_EQ(editor->control(kSmtpCountryList).items.front(), u"中国");
     EXPECT_EQ(editor->control(kSmtpOperatorList).items, (Texts{u"中国移动", u"中国联通"}));
-    EXPECT_EQ(editor->control(kSmtpModeLabel).text, LabelText(Label::SmtpMode, 1));
+    EXPECT_EQ(editor->control(kSmtpModeLabel).text, LabelText(Label::SmtpMode, Language::Chinese));
 
     ASSERT_TRUE(editor->UserChooses(kSmtpCountryList, 1));
     ASSERT_TRUE(editor->UserChooses(kSmtpCountryList, 0));
@@ -489,7 +489,7 @@ TEST_F(SmtpEditorTest, ChineseOperatorNamesOnlyAtOpening) {
     const auto reopened = Open(KB);
     ASSERT_TRUE(reopened->UserChooses(kSmtpModeList, 1));
     EXPECT_EQ(reopened->control(kSmtpOperatorList).items,
-              Texts{std::u16string(LabelText(Label::Other, 1))});
+              Texts{std::u16string(LabelText(Label::Other, Language::Chinese))});
     ASSERT_TRUE(reopened->UserChooses(kSmtpModeList, 0));
     EXPECT_EQ(reopened->control(kSmtpOperatorList).items,
               (Texts{u"China Mobile", u"China Unicom"}));

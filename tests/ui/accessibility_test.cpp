@@ -215,7 +215,7 @@ TEST(AccessibleNames, AreTheLabelsTheUserSeesJoinedWhereTheyAreAlike) {
 TEST(AccessibleNames, FollowTheInterfaceLanguage) {
     testing::EnsureOffscreenApplication();
     for (const Language language : {Language::German, Language::Chinese}) {
-        SCOPED_TRACE(language);
+        SCOPED_TRACE(LanguageNumber(language));
         Window camera(CameraTemplate(CameraEditorClass::CQuorvelKJMenu), language);
         EXPECT_EQ(camera.Name(kIdCameraMode), L(Label::Mode, language));
         EXPECT_EQ(camera.Name(kIdFolder), L(Label::Folder, language));

@@ -13,6 +13,7 @@
 #include "ui/dialog/dialog_widget.hpp"
 #include "ui/templates/dialog_templates.hpp"
 #include "ui/tools/sample_dialogs.hpp"
+#include "support/languages.hpp"
 
 namespace quorvel {
 namespace {

@@ -27,6 +27,7 @@
 #include "ui/platform/toolkit_translation.hpp"
 #include "ui/templates/dialog_templates.hpp"
 #include "ui/tools/sample_dialogs.hpp"
+#include "support/languages.hpp"
 
 namespace quorvel {
 namespace {
@@ -170,15 +171,15 @@ TEST_F(RealScreensTest, TheToolkitSpeaksTheInterfaceLanguageAndFollowsTheChoiceA
         QKeyEvent key(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
         QApplication::sendEvent(&somewhere, &key);
     };
-    choose(Language::German - 1);
+    choose(PositionOf(Language::German));
     EXPECT_EQ(toolkit.LoadedCode(), "de");
     EXPECT_EQ(CancelText(), "Abbrechen");
 
-    choose(Language::Chinese - 1);
+    choose(PositionOf(Language::Chinese));
     EXPECT_EQ(toolkit.LoadedCode(), "zh_CN");
     EXPECT_EQ(CancelText(), QString::fromUtf8("取消"));
 
-    choose(Language::English - 1);
+    choose(PositionOf(Language::English));
     EXPECT_EQ(toolkit.LoadedCode(), "");
     EXPECT_EQ(CancelText(), "Cancel");
 }
@@ -187,9 +188,9 @@ TEST_F(RealScreensTest, EveryLanguageNamesItsToolkitTranslation) {
     EXPECT_EQ(ToolkitLanguageCode(Language::Chinese), "zh_CN");
     EXPECT_EQ(ToolkitLanguageCode(Language::English), "");
     EXPECT_EQ(ToolkitLanguageCode(Language::German), "de");
-    EXPECT_EQ(ToolkitLanguageCode(15), "ru");
-    EXPECT_EQ(ToolkitLanguageCode(0), "");
-    EXPECT_EQ(ToolkitLanguageCode(16), "");
+    EXPECT_EQ(ToolkitLanguageCode(Language::Russian), "ru");
+    EXPECT_EQ(ToolkitLanguageCode(LanguageOfNumber(0)), "");
+    EXPECT_EQ(ToolkitLanguageCode(LanguageOfNumber(16)), "");
 }
 
 std::string Unnamed(const DialogModel& model, const DialogWidget& dialog) {
@@ -226,7 +227,7 @@ TEST_F(RealScreensTest, EveryEditAndListHasANameFromItsLabel) {
     const std::unique_ptr<DialogModel> window = main.Open(kMainWindowTemplate);
     DialogWidget mainWindow(*window, TemplateFor(kMainWindowTemplate));
     EXPECT_EQ(mainWindow.ControlWidget(kLanguageList)->accessibleName(),
-              ToQString(LabelText(Label::SelectLanguage, 3)));
+              ToQString(LabelText(Label::SelectLanguage, Language::German)));
 }
 
 }  // namespace

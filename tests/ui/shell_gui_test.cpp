@@ -198,7 +198,7 @@ TEST_F(ShellGuiTest, EveryEditorClassOpensFromItsModelWithItsTitleAndControls) {
                 EXPECT_EQ(WidgetOf<QLineEdit>(d, row.maskedField)->echoMode(), QLineEdit::Password);
             } else {
                 EXPECT_GT(WidgetOf<QComboBox>(d, kIdCameraMode)->count(), 1);
-                EXPECT_EQ(TextOf(d, 1005), Q(LabelText(Label::ImageSize, 2)));
+                EXPECT_EQ(TextOf(d, 1005), Q(LabelText(Label::ImageSize, Language::English)));
             }
         }));
         runner.steps.push_back(Runner::Escape());

@@ -207,7 +207,7 @@ TEST_F(TextFitTest, TextsWiderThanTheirControlsAreFound) {
 
     const DialogTemplate wide = WideTextsLayout(220);
     DialogWidget roomy(model, wide);
-    EXPECT_EQ(Describe(1, 2, FindTextMisfits(model, roomy)), "");
+    EXPECT_EQ(Describe(1, Language::English, FindTextMisfits(model, roomy)), "");
 }
 
 }  // namespace
