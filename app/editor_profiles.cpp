@@ -109,8 +109,7 @@ Outcome<std::string, EditorProfiles::SaveStopped> EditorProfiles::WhatToKeep(
     const std::u16string notSaved = ProfileMessage(ProfileText::ProfileNotSaved, language(), path);
     const ReadOutcome old = services_.files.ReadFile(path);
     if (!old) {
-        ShowMessage(services_.messages, notSaved,
-                    FileErrorMessage(old.failure(), language()));
+        ShowMessage(services_.messages, notSaved, FileErrorMessage(old.failure(), language()));
         return Failed{SaveStopped{}};
     }
     if (old.value().empty()) return std::string();
@@ -177,14 +176,12 @@ void EditorProfiles::Save(ProfileEditor& editor) {
     }
     const FileOutcome written = WriteProfileFile(services_.files, *path, text, ownerOnly);
     if (!written) {
-        ShowMessage(services_.messages, notSaved,
-                    FileErrorMessage(written.failure(), language()));
+        ShowMessage(services_.messages, notSaved, FileErrorMessage(written.failure(), language()));
         return;
     }
     RememberLastProfile(services_.app, services_.preferences, *path);
     ShowMessage(services_.messages, ProfileMessage(ProfileText::ProfileSaved, language(), *path),
-                ProfileMessage(ProfileText::ProfileHolds, language(),
-                               FileList(holds, language())));
+                ProfileMessage(ProfileText::ProfileHolds, language(), FileList(holds, language())));
 }
 
 void EditorProfiles::Open(ProfileEditor& editor) {
@@ -195,8 +192,7 @@ void EditorProfiles::Open(ProfileEditor& editor) {
     const std::u16string unusable = ProfileMessage(ProfileText::ProfileUnusable, language(), *path);
     const ReadOutcome text = services_.files.ReadFile(*path);
     if (!text) {
-        ShowMessage(services_.messages, unusable,
-                    FileErrorReason(text.failure(), language()));
+        ShowMessage(services_.messages, unusable, FileErrorReason(text.failure(), language()));
         return;
     }
     // A password the profile leaves out (it names a variable in its place) keeps what the

@@ -24,8 +24,7 @@ inline constexpr int kMailCheckCancel = 1204;  // button: Cancel, while the chec
 
 class MailCheckWindow : public DialogModel {
   public:
-    MailCheckWindow(MessageSink& messages, Language language,
-                    std::unique_ptr<MailCheckRun> run);
+    MailCheckWindow(MessageSink& messages, Language language, std::unique_ptr<MailCheckRun> run);
     ~MailCheckWindow() override;
 
     bool Poll() override;

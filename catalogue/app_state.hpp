@@ -49,9 +49,7 @@ class AppState {
     bool UsesChineseMessages() const { return language_ == Language::Chinese; }
     // The language of the messages: the interface language unless one is set (the command
     // line keeps its messages in English).
-    Language messageLanguage() const {
-        return messageLanguage_.value_or(language_);
-    }
+    Language messageLanguage() const { return messageLanguage_.value_or(language_); }
     void SetMessagesIn(Language language) { messageLanguage_ = language; }
     // The position the language list shows for this state.
     int LanguageListPosition() const;

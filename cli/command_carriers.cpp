@@ -85,8 +85,8 @@ std::string UsableMark(const json& preset) {
 
 int ShowCountry(int slot, bool asJson) {
     const auto position = SmtpPositionOf(slot);
-    const std::string name =
-        ToUtf8(CountryNames(Language::English, CountryListKind::Mms)[static_cast<std::size_t>(slot)]);
+    const std::string name = ToUtf8(
+        CountryNames(Language::English, CountryListKind::Mms)[static_cast<std::size_t>(slot)]);
     json mms = json::array();
     json gprs = json::array();
     const auto mmsNames = MmsOperatorNames(slot, false);

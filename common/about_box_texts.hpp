@@ -10,10 +10,10 @@
 namespace quorvel {
 
 enum class AboutBoxText {
-    Title,     // the about box's title: "About Quorvel Setup"
-    Entry,     // the main window's entry that opens it: "About..."
-    YearLine,  // "Quorvel Setup, version {version}, (C) 2026"
-    Ok,        // the button that closes it
+    Title,        // the about box's title: "About Quorvel Setup"
+    Entry,        // the main window's entry that opens it: "About..."
+    YearLine,     // "Quorvel Setup, version {version}, (C) 2026"
+    Ok,           // the button that closes it
     VersionLine,  // the main window's "Version:{version}"
 };
 

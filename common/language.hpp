@@ -27,10 +27,10 @@ enum class Language {
 inline constexpr int kLanguageCount = 15;
 
 inline constexpr std::array<Language, kLanguageCount> kAllLanguages = {
-    Language::Chinese,   Language::English,    Language::German,  Language::Finnish,
-    Language::Italian,   Language::French,     Language::Hungarian, Language::Slovenian,
-    Language::Czech,     Language::Japanese,   Language::Lithuanian, Language::Polish,
-    Language::Turkish,   Language::Ukrainian,  Language::Russian,
+    Language::Chinese, Language::English,   Language::German,     Language::Finnish,
+    Language::Italian, Language::French,    Language::Hungarian,  Language::Slovenian,
+    Language::Czech,   Language::Japanese,  Language::Lithuanian, Language::Polish,
+    Language::Turkish, Language::Ukrainian, Language::Russian,
 };
 
 // The position 0..14 of a language in the catalogues and in the language list.

@@ -96,8 +96,7 @@ std::u16string NothingRead(std::u16string_view path, std::u16string_view reason,
 }
 
 // A reason in parentheses after the text, when there is one.
-std::u16string WithReason(std::u16string text, std::u16string_view reason,
-                          Language language) {
+std::u16string WithReason(std::u16string text, std::u16string_view reason, Language language) {
     if (!reason.empty()) text += Fill(MessagePattern::Parenthesised, language, {{u"text", reason}});
     return text;
 }

@@ -84,11 +84,10 @@ std::vector<MessageSample> MessageSamples(Language l) {
             std::u16string(SmsOnlyMessageDetail(message, l)));
     }
     add("Message EmailErrorAt named", std::u16string(MessageText(Message::EmailErrorAt, l)),
-        NamedFieldText(LabelText(Label::SenderEmail, l),
-                       MessageDetail(Message::EmailErrorAt, l), l));
+        NamedFieldText(LabelText(Label::SenderEmail, l), MessageDetail(Message::EmailErrorAt, l),
+                       l));
     add("DigitLimitMessage", DigitLimitMessage(15, l),
-        DigitLimitInternationalNote(
-            32, OptionTexts(OptionTable::DomesticInternational, l)[1], l));
+        DigitLimitInternationalNote(32, OptionTexts(OptionTable::DomesticInternational, l)[1], l));
     add("FileErrorMessage", FileErrorMessage(kPath, u"Permission denied", l));
     for (FileCause cause :
          {FileCause::WriteProtected, FileCause::Full, FileCause::NoRights, FileCause::NotFound}) {

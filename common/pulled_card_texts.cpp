@@ -7,7 +7,8 @@
 
 namespace quorvel {
 std::u16string PulledCardMessage(std::u16string_view cardName, Language language) {
-    return FillPattern(texts::TextAt(texts::KeyOf(PulledCardText::Message), language), {{u"card", cardName}});
+    return FillPattern(texts::TextAt(texts::KeyOf(PulledCardText::Message), language),
+                       {{u"card", cardName}});
 }
 
 std::u16string_view PulledCardAdvice(Language language) {

@@ -33,14 +33,17 @@ std::vector<MmsFieldDescription> MmsFieldsOf(int model) {
     };
     return {
         MakeChoiceField<S>(
-            "mode", FixedOptions<S>(OptionTexts(OptionTable::AutoManualMms, Language::English)), &S::mode),
-        MakeChoiceField<S>("sendPosition",
-                           FixedOptions<S>(OptionTexts(MmsSendOptions(variant, model), Language::English)),
-                           &S::sendPosition),
+            "mode", FixedOptions<S>(OptionTexts(OptionTable::AutoManualMms, Language::English)),
+            &S::mode),
+        MakeChoiceField<S>(
+            "sendPosition",
+            FixedOptions<S>(OptionTexts(MmsSendOptions(variant, model), Language::English)),
+            &S::sendPosition),
         MakeNumberField<S>("picturesPerDay", &S::picturesPerDay, 0, kPicturesPerDayMax),
-        UnusedWhen(MakeChoiceField<S>("countrySlot",
-                                      FixedOptions<S>(CountryNames(Language::English, CountryListKind::Mms)),
-                                      &S::countrySlot),
+        UnusedWhen(MakeChoiceField<S>(
+                       "countrySlot",
+                       FixedOptions<S>(CountryNames(Language::English, CountryListKind::Mms)),
+                       &S::countrySlot),
                    UnlessAuto),
         UnusedWhen(
             MakeChoiceField<S>(

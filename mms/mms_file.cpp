@@ -24,8 +24,7 @@ GenerateOutcome GenerateMmsFile(const EditorContext& ctx, const MmsSettings& set
         std::u16string detail(smsOnly ? SmsOnlyMessageDetail(message, language)
                                       : MessageDetail(message, language));
         if (message == Message::EmailErrorAt || message == Message::EmailErrorDot) {
-            detail = NamedFieldText(LabelText(Label::Email, language), detail,
-                                    language);
+            detail = NamedFieldText(LabelText(Label::Email, language), detail, language);
         }
         std::string field;
         if (message != Message::ChoiceOutsideList) {

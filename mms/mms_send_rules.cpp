@@ -72,8 +72,7 @@ Outcome<Done, ExplainedMessage> CheckPhoneDigits(const MmsSettings& settings, in
     // itself does not name.
     const bool international = phone1.starts_with(u"+") || phone1.starts_with(u"00");
     if (settings.phoneFormat == PhoneFormat::Domestic && international) {
-        const auto formats =
-            OptionTexts(OptionTable::DomesticInternational, language);
+        const auto formats = OptionTexts(OptionTable::DomesticInternational, language);
         refusal.detail = DigitLimitInternationalNote(
             kInternationalDigits, formats[static_cast<std::size_t>(PhoneFormat::International)],
             language);

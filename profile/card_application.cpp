@@ -54,7 +54,8 @@ CardApplication NotWritten(const std::u16string& cardFolder, Language language,
 
 // menu.dat carries the clock of its writing; a clock the profile names (an exported card's)
 // is an hour old by the next card.
-std::u16string ClockNote(const GenerationRequest& request, const CapturedClock& now, Language language) {
+std::u16string ClockNote(const GenerationRequest& request, const CapturedClock& now,
+                         Language language) {
     if (!request.menu || request.menu->factory) return {};
     std::u16string note =
         ProfileMessage(ProfileText::ClockOfWriting, language, FromUtf8(FormatClock(now)));
@@ -72,15 +73,13 @@ CardApplication ApplyProfileToCard(const std::u16string& profilePath,
                                    const ClockSource& clock, FileStore& disk, Language language) {
     const ReadOutcome text = disk.ReadFile(profilePath);
     if (!text) {
-        return Unusable(profilePath, language,
-                        FileErrorReason(text.failure(), language));
+        return Unusable(profilePath, language, FileErrorReason(text.failure(), language));
     }
     const auto read = ReadSettings(
         std::string_view(reinterpret_cast<const char*>(text.value().data()), text.value().size()),
         ToUtf8(profilePath), program.defaultWirelessPassword);
     if (!read) {
-        return Unusable(profilePath, language,
-                        SettingsErrorText(read.failure(), language));
+        return Unusable(profilePath, language, SettingsErrorText(read.failure(), language));
     }
 
     CapturedClock now;

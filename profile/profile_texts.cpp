@@ -24,8 +24,7 @@ std::u16string ProfileMessage(ProfileText text, Language language, std::u16strin
 std::u16string SettingsErrorText(const SettingsError& error, Language language) {
     if (!error.syntax) return FromUtf8(error.text);
     const TomlSyntaxError& syntax = *error.syntax;
-    return ProfileMessage(ProfileText::TomlSyntax, language,
-                          FromUtf8(std::to_string(syntax.line)),
+    return ProfileMessage(ProfileText::TomlSyntax, language, FromUtf8(std::to_string(syntax.line)),
                           FromUtf8(std::to_string(syntax.column))) +
            u"\n" + FromUtf8(syntax.description);
 }

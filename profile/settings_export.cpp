@@ -124,7 +124,9 @@ Outcome<ExportedSettings, std::string> ExportSettings(int model,
         if (!IsLanguageNumber(*language)) {
             return Failed{"the language byte " + std::to_string(*language) + " names no language"};
         }
-        text += "language = " + TomlString(ToUtf8(LanguageOf(LanguageOfNumber(*language)).listEntry)) + "\n";
+        text +=
+            "language = " + TomlString(ToUtf8(LanguageOf(LanguageOfNumber(*language)).listEntry)) +
+            "\n";
     }
     if (tvMode) text += "tv-mode = " + std::to_string(*tvMode) + "\n";
     for (const FileInspection& file : files) {

@@ -30,8 +30,7 @@ AppState GenerationRequest::App() const {
     app.SetTvMode(static_cast<std::uint32_t>(tvMode));
     // The command line prints English whatever the files' language; only a Chinese interface
     // has always had its Chinese messages.
-    app.SetMessagesIn(app.UsesChineseMessages() ? Language::Chinese
-                                                     : Language::English);
+    app.SetMessagesIn(app.UsesChineseMessages() ? Language::Chinese : Language::English);
     return app;
 }
 

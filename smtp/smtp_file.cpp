@@ -40,8 +40,8 @@ GenerateOutcome GenerateSmtpFile(const EditorContext& ctx, const SmtpSettings& s
     const auto built = BuildSmtpRecords(*toWrite, editorClass, ctx.app.FileLanguageByte());
     if (!built) {
         const UnstorableField& unstorable = built.failure();
-        return RefusedOutcome(UnstorableTextMessage(
-            LabelText(unstorable.field, ctx.app.language()), unstorable.character, language));
+        return RefusedOutcome(UnstorableTextMessage(LabelText(unstorable.field, ctx.app.language()),
+                                                    unstorable.character, language));
     }
     const FileOutcome written = WriteScrambledRecordFile(
         ctx.files, folder, kSmtpFileName, built.value(), true, ctx.settings.smtpAddend);

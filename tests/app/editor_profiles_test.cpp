@@ -263,10 +263,14 @@ TEST_F(EditorProfilesTest, OpenSaysWhatAProfileDoesNotGive) {
     const fs::path path = home.path() / "other.toml";
     const Row rows[] = {
         {"model = 4\n[menu]\nvideoLengthSeconds = 17\n",
-         ProfileMessage(ProfileText::NoSettingsForEditor, Language::English, path.u16string(), u"setup.dat"), u""},
+         ProfileMessage(ProfileText::NoSettingsForEditor, Language::English, path.u16string(),
+                        u"setup.dat"),
+         u""},
         {"model = 4\n[mms]\npicturesPerDay = 1000\n",
-         ProfileMessage(ProfileText::ProfileUnusable, Language::English, path.u16string()), u"picturesPerDay"},
-        {"model = 4\n[mms\n", ProfileMessage(ProfileText::ProfileUnusable, Language::English, path.u16string()),
+         ProfileMessage(ProfileText::ProfileUnusable, Language::English, path.u16string()),
+         u"picturesPerDay"},
+        {"model = 4\n[mms\n",
+         ProfileMessage(ProfileText::ProfileUnusable, Language::English, path.u16string()),
          u"Line 2, column 5 is not valid settings-file text (TOML):\n"},
     };
     for (const Row& row : rows) {
@@ -292,7 +296,8 @@ TEST_F(EditorProfilesTest, SaveAsksAboutPasswordsAndRefusesWhatGenerateRefuses) 
     SaveProfile(smtp, home.path() / "without.toml", false);
     SaveProfile(smtp, home.path() / "with.toml", true);
     EXPECT_EQ(env.profiles.questions,
-              std::vector<std::u16string>(2, ProfileMessage(ProfileText::IncludePasswords, Language::English)));
+              std::vector<std::u16string>(
+                  2, ProfileMessage(ProfileText::IncludePasswords, Language::English)));
     const std::string without = ReadText(home.path() / "without.toml");
     EXPECT_EQ(without.find("mail-pw"), std::string::npos);
     EXPECT_NE(without.find("senderPassword-env = "), std::string::npos);
@@ -345,10 +350,12 @@ TEST_F(EditorProfilesTest, AProfileGathersThePartsOfEveryEditor) {
     ASSERT_EQ(env.messages.shown.back().text,
               ProfileMessage(ProfileText::ProfileSaved, Language::English, kb2.u16string()));
     EXPECT_EQ(env.messages.shown.back().detail,
-              ProfileMessage(ProfileText::ProfileHolds, Language::English, u"menu.dat, setup.dat, smtp.dat"));
+              ProfileMessage(ProfileText::ProfileHolds, Language::English,
+                             u"menu.dat, setup.dat, smtp.dat"));
     // No part was there before: only the password questions were asked.
     EXPECT_EQ(env.profiles.questions,
-              std::vector<std::u16string>(2, ProfileMessage(ProfileText::IncludePasswords, Language::English)));
+              std::vector<std::u16string>(
+                  2, ProfileMessage(ProfileText::IncludePasswords, Language::English)));
     const std::string text = ReadText(kb2);
     EXPECT_NE(text.find("password = \"s3cret\""), std::string::npos) << text;
     EXPECT_EQ(text.find("mail-pw"), std::string::npos) << text;
@@ -389,7 +396,8 @@ TEST_F(EditorProfilesTest, SavingIntoAFileThatExistsAsksOrRefuses) {
 #endif
     EditorRun smtp = Open(Kind::Smtp, 4);
     OpenProfile(smtp, home.path() / "typed.toml");
-    const std::u16string replace = ProfileMessage(ProfileText::ReplaceSmtpPart, Language::English, u"kb2.toml");
+    const std::u16string replace =
+        ProfileMessage(ProfileText::ReplaceSmtpPart, Language::English, u"kb2.toml");
 
     const std::string before = ReadText(kb2);
     env.profiles.files.push_back(kb2.u16string());

@@ -56,7 +56,8 @@ std::vector<EditorOfAClass> OneEditorOfEachClass() {
 
 class EditorsOnCardsTest : public ::testing::Test {
   protected:
-    std::unique_ptr<DialogModel> Open(const EditorOfAClass& editor, Language language = Language::English) {
+    std::unique_ptr<DialogModel> Open(const EditorOfAClass& editor,
+                                      Language language = Language::English) {
         env.app = AppState(false);
         env.app.RestoreLanguage(static_cast<std::uint32_t>(LanguageNumber(language)));
         env.app.SelectModel(editor.model - 1);

@@ -183,9 +183,9 @@ TEST_F(CameraEditorReadTest, AValueTheRulesWouldChangeIsRefusedAndNamed) {
         ASSERT_TRUE(editor->UserClicks(kIdRead));
         EXPECT_TRUE(Snapshot(*editor) == before);
         EXPECT_EQ(editor->settings(), settings);
-        EXPECT_EQ(env.messages.Texts(), std::vector<std::u16string>{ForeignValueReadMessage(
-                                            OutputPath(folder.text(), kMenuFileName), c.value,
-                                            Language::English)});
+        EXPECT_EQ(env.messages.Texts(),
+                  std::vector<std::u16string>{ForeignValueReadMessage(
+                      OutputPath(folder.text(), kMenuFileName), c.value, Language::English)});
     }
     // In Chinese the value is named by the Chinese captions.
     Open(1, Language::Chinese);

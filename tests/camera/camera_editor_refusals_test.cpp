@@ -213,8 +213,8 @@ TEST_F(CameraEditorTest, AValueThatSkippedItsRuleIsRefusedAtGenerate) {
         ASSERT_TRUE(editor->UserTypes(kIdFolder, folder.text()));
         env.messages.Clear();
         editor->UserClicks(kIdOk);
-        EXPECT_EQ(env.messages.Texts(), std::vector<std::u16string>{DisallowedValueMessage(
-                                            c.value, Language::English)});
+        EXPECT_EQ(env.messages.Texts(),
+                  std::vector<std::u16string>{DisallowedValueMessage(c.value, Language::English)});
         EXPECT_EQ(MenuFile(), kOldFile);
     }
 }

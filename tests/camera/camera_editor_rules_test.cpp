@@ -50,9 +50,8 @@ TEST_F(CameraEditorTest, TypingOutOfRangeShowsTheBoundsThenTheRuleResets) {
         if (c.rangeMessage) {
             ASSERT_EQ(env.messages.shown.size(), 1u);
             EXPECT_EQ(env.messages.shown[0].kind, MessageKind::Brand);
-            EXPECT_EQ(env.messages.Last(),
-                      RangeMessage(c.rangeMessage->first, c.rangeMessage->second,
-                                   Language::English));
+            EXPECT_EQ(env.messages.Last(), RangeMessage(c.rangeMessage->first,
+                                                        c.rangeMessage->second, Language::English));
             EXPECT_EQ(editor->lastFocusRequest(), c.id);
         } else {
             EXPECT_TRUE(env.messages.shown.empty());

@@ -73,8 +73,7 @@ TEST_F(MenuFileTest, AFailedWriteNamesTheFileAndLeavesTheOldOneIntact) {
         GenerateMenuFile(env.Context(), InitialSettings(2, u"1234"), C::CQuorvelKBMenu,
                          MenuContent::Settings, folder.text());
     EXPECT_EQ(failed.result, GenerateOutcome::Result::FileFailed);
-    EXPECT_EQ(failed.message,
-              FileErrorMessage(Path(), u"Injected failure", Language::English));
+    EXPECT_EQ(failed.message, FileErrorMessage(Path(), u"Injected failure", Language::English));
     EXPECT_TRUE(failed.path.empty());
     EXPECT_EQ(File(), testing::FromHex("AA BB"));
     EXPECT_EQ(folder.FileNames(), std::vector<std::string>{"menu.dat"});

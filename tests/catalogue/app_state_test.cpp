@@ -59,7 +59,9 @@ TEST(ModelCatalogue, IndicesOutsideTheTableFallBackWithoutIndexingOutOfRange) {
 
 TEST(AppState, DefaultLanguageOfTheSystem) {
     const std::pair<std::uint16_t, Language> rows[] = {
-        {2052, Language::Chinese}, {5127, Language::German}, {1031, Language::English}, {1033, Language::English}, {3079, Language::English}, {1028, Language::English}, {0, Language::English},
+        {2052, Language::Chinese}, {5127, Language::German},  {1031, Language::English},
+        {1033, Language::English}, {3079, Language::English}, {1028, Language::English},
+        {0, Language::English},
     };
     for (const auto& [id, language] : rows) {
         SCOPED_TRACE(id);

@@ -41,9 +41,8 @@ TEST(ProgramSettings, AnUnusablePasswordIsIgnored) {
         testing::MemoryPreferenceStore store;
         testing::RecordingMessageSink messages;
         store.settings = {{"DefaultWirelessPassword", std::u16string(stored)}};
-        EXPECT_EQ(
-            LoadProgramSettings(store, messages, Language::English).defaultWirelessPassword,
-            u"9947");
+        EXPECT_EQ(LoadProgramSettings(store, messages, Language::English).defaultWirelessPassword,
+                  u"9947");
     }
 }
 
@@ -71,8 +70,7 @@ TEST(ProgramSettings, AnUnusableAddendIsReportedOnceWithWhereItIsStored) {
          Language::Chinese,
          kDefaultMmsAddend,
          kDefaultSmtpAddend,
-         UnusableAddendMessage("MmsCheckAddend", u"x", ini, kDefaultMmsAddend,
-                               Language::Chinese) +
+         UnusableAddendMessage("MmsCheckAddend", u"x", ini, kDefaultMmsAddend, Language::Chinese) +
              u"\n\n" +
              UnusableAddendMessage("SmtpCheckAddend", u"0x", ini, kDefaultSmtpAddend,
                                    Language::Chinese)},
@@ -88,8 +86,7 @@ TEST(ProgramSettings, AnUnusableAddendIsReportedOnceWithWhereItIsStored) {
          Language::English,
          kDefaultMmsAddend,
          kDefaultSmtpAddend,
-         UnusableAddendMessage("MmsCheckAddend", u"", ini, kDefaultMmsAddend,
-                               Language::English) +
+         UnusableAddendMessage("MmsCheckAddend", u"", ini, kDefaultMmsAddend, Language::English) +
              u"\n\n" +
              EqualAddendsMessage("MmsCheckAddend", "SmtpCheckAddend", kDefaultMmsAddend, ini,
                                  kDefaultMmsAddend, kDefaultSmtpAddend, Language::English)},

@@ -118,8 +118,7 @@ TEST(CheckEditorFolder, RefusesARelativeFolderBeforeLookingAtCards) {
     cards.seen = {{mount.path(), u"/media/ann/TRAILCAM", u"TRAILCAM"}};
     const auto relative = CheckEditorFolder(u"card", cards, Language::English);
     ASSERT_FALSE(relative);
-    EXPECT_EQ(relative.failure().message,
-              CheckTypedFolder(u"card", Language::English).failure());
+    EXPECT_EQ(relative.failure().message, CheckTypedFolder(u"card", Language::English).failure());
     EXPECT_EQ(relative.failure().detail, u"");
     EXPECT_EQ(cards.freshLooks, 0);
     const auto pulled = CheckEditorFolder(mount.text(), cards, Language::English);
@@ -162,8 +161,7 @@ TEST(PulledCardTexts, EveryLanguageHasItsOwnTextWithTheCardsName) {
               u"Die Karte TRAILCAM ist nicht mehr eingesteckt.");
     EXPECT_EQ(PulledCardAdvice(Language::German),
               u"Bitte stecken Sie die Karte wieder ein oder wählen Sie einen anderen Ordner.");
-    EXPECT_EQ(PulledCardMessage(u"TRAILCAM", Language::Chinese),
-              u"存储卡 TRAILCAM 已被拔出。");
+    EXPECT_EQ(PulledCardMessage(u"TRAILCAM", Language::Chinese), u"存储卡 TRAILCAM 已被拔出。");
 }
 
 }  // namespace

@@ -15,8 +15,7 @@ using testing::RecordingMessageSink;
 
 class SampleDialog : public DialogModel {
   public:
-    explicit SampleDialog(RecordingMessageSink& sink,
-                          Language language = Language::English)
+    explicit SampleDialog(RecordingMessageSink& sink, Language language = Language::English)
         : DialogModel(sink, language) {
         SetTitle(u"Sample");
         AddControl({.id = 10, .kind = ControlKind::Edit, .digitsOnly = true, .centred = true});

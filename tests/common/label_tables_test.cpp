@@ -59,7 +59,8 @@ TEST(LabelTables, KeyIsTheEnglishTextAndBadIndicesFallBackToIt) {
     for (Label key : AllLabels()) {
         EXPECT_EQ(LabelKey(key), LabelText(key, kEnglish)) << Name(key);
         for (int bad : {0, -1, 16, 1000, INT_MIN, INT_MAX})
-            EXPECT_EQ(LabelText(key, LanguageOfNumber(bad)), LabelKey(key)) << Name(key) << " index " << bad;
+            EXPECT_EQ(LabelText(key, LanguageOfNumber(bad)), LabelKey(key))
+                << Name(key) << " index " << bad;
     }
 }
 

@@ -67,7 +67,8 @@ TEST(MailCheckLines, OnlyTheLastStepsEndACheckAndTwoPassIt) {
 
 std::vector<LanguageTexts> EveryRow() {
     std::vector<LanguageTexts> rows;
-    for (MailCheckText key : texts::kAllMailCheckTexts) rows.push_back(TextsOfKey(texts::KeyOf(key)));
+    for (MailCheckText key : texts::kAllMailCheckTexts)
+        rows.push_back(TextsOfKey(texts::KeyOf(key)));
     for (MailCheckReason key : texts::kAllMailCheckReasons) {
         rows.push_back(TextsOfKey(texts::KeyOf(key)));
     }
@@ -96,10 +97,10 @@ TEST(MailCheckTexts, EveryTextIsTranslatedWithTheEnglishPlaceholders) {
 TEST(MailCheckTexts, AStepNamesItsAddressOrPortAndShowsTheServersReplyBelow) {
     EXPECT_EQ(MailCheckStepLines({MailCheckReason::Connected, "587"}, Language::German),
               std::vector<std::u16string>{u"Verbunden an Port 587"});
-    EXPECT_EQ(MailCheckStepLines({MailCheckReason::LoginRefused, "535 5.7.8 Invalid"},
-                                 Language::German),
-              (std::vector<std::u16string>{u"Der Server hat die Anmeldung abgelehnt",
-                                           u"    535 5.7.8 Invalid"}));
+    EXPECT_EQ(
+        MailCheckStepLines({MailCheckReason::LoginRefused, "535 5.7.8 Invalid"}, Language::German),
+        (std::vector<std::u16string>{u"Der Server hat die Anmeldung abgelehnt",
+                                     u"    535 5.7.8 Invalid"}));
     EXPECT_EQ(MailCheckStepLines({MailCheckReason::AccountUsable, ""}, Language::English),
               std::vector<std::u16string>{u"The account is usable"});
     EXPECT_EQ(MailCheckQuestion(u"owner@example.com", Language::English),

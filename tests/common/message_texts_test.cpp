@@ -60,8 +60,7 @@ TEST(MessageCatalogue, PairsAreExactlyTheGivenOnes) {
 }
 
 TEST(MessageFormats, RangeMessageFillsBothBounds) {
-    EXPECT_EQ(RangeMessage(1, 99, Language::English),
-              u"Please enter an integer between 1 and 99!");
+    EXPECT_EQ(RangeMessage(1, 99, Language::English), u"Please enter an integer between 1 and 99!");
     EXPECT_EQ(RangeMessage(0, 23, Language::Chinese), u"请输入一个介于0和23之间的值!");
     EXPECT_EQ(RangeMessage(-5, 180, Language::English),
               u"Please enter an integer between -5 and 180!");
@@ -78,8 +77,7 @@ TEST(MessageFormats, DigitLimitMessageFillsTheLimit) {
 TEST(MessageFormats, FileErrorNamesTheFileAndTheReason) {
     EXPECT_EQ(FileErrorMessage(u"E:\\setup.dat", u"Permission denied", Language::English),
               u"File operation failed: E:\\setup.dat (Permission denied)");
-    EXPECT_EQ(FileErrorMessage(u"/媒体/卡/smtp.dat", u"No space left on device",
-                               Language::Chinese),
+    EXPECT_EQ(FileErrorMessage(u"/媒体/卡/smtp.dat", u"No space left on device", Language::Chinese),
               u"文件操作失败：/媒体/卡/smtp.dat（No space left on device）");
     // Without a reason there is no empty bracket.
     EXPECT_EQ(FileErrorMessage(u"C:\\\\menu.dat", u"", Language::English),
@@ -247,11 +245,10 @@ TEST(MessageFormats, ValueRuleBreaksNameTheFieldAndTheValue) {
         EXPECT_EQ(ValueRuleBreakText(c.ruleBreak, Language::English), c.english);
         EXPECT_EQ(ValueRuleBreakText(c.ruleBreak, Language::Chinese), c.chinese);
     }
-    EXPECT_EQ(
-        RuleBreakRefusedMessage(u"/card/setup.dat", cases[3].ruleBreak, Language::English),
-        u"Nothing was read from /card/setup.dat: the file was written by another program or "
-        u"for another camera model: phone2 \"12345\" is set without phone1 or email of 5 or "
-        u"more characters");
+    EXPECT_EQ(RuleBreakRefusedMessage(u"/card/setup.dat", cases[3].ruleBreak, Language::English),
+              u"Nothing was read from /card/setup.dat: the file was written by another program or "
+              u"for another camera model: phone2 \"12345\" is set without phone1 or email of 5 or "
+              u"more characters");
 }
 
 }  // namespace

@@ -190,8 +190,7 @@ TEST(MessageTranslations, ARuleBreakQuotesTextsAndHidesSecrets) {
                           .max = 4};
     EXPECT_EQ(ValueRuleBreakText(quoted, Language::English),
               u"url \"abcdef\" has 6 characters, more than 4");
-    EXPECT_EQ(ValueRuleBreakText(quoted, Language::Chinese),
-              u"url“abcdef”有 6 个字符，超过 4 个");
+    EXPECT_EQ(ValueRuleBreakText(quoted, Language::Chinese), u"url“abcdef”有 6 个字符，超过 4 个");
     EXPECT_EQ(ValueRuleBreakText(quoted, Language::German),
               u"url „abcdef“ hat 6 Zeichen, mehr als 4");
     ValueRuleBreak secret = quoted;

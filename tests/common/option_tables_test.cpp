@@ -58,7 +58,9 @@ TEST(OptionTables, EveryListIsCompleteWithTheSameCountInEveryLanguage) {
 TEST(OptionTables, IndicesOutsideTheLanguagesGiveEnglish) {
     for (const auto& t : kTables)
         for (int bad : {0, -3, 16, INT_MAX, INT_MIN})
-            EXPECT_EQ(OptionTexts(t.table, LanguageOfNumber(bad)), OptionTexts(t.table, Language::English)) << t.name << " " << bad;
+            EXPECT_EQ(OptionTexts(t.table, LanguageOfNumber(bad)),
+                      OptionTexts(t.table, Language::English))
+                << t.name << " " << bad;
     EXPECT_EQ(OptionTexts(OptionTable::OnOff, LanguageOfNumber(0)), (Texts{u"On", u"Off"}));
 }
 
@@ -82,10 +84,14 @@ TEST(OptionTables, TheTwoAutoManualListsDifferOnlyInFinnishFrenchAndPolish) {
                   differs)
             << "language " << language;
     }
-    EXPECT_EQ(OptionTexts(OptionTable::AutoManualSmtp, Language::French), (Texts{u"Auto", u"Manuale"}));
-    EXPECT_EQ(OptionTexts(OptionTable::AutoManualMms, Language::French), (Texts{u"Auto", u"Manuel"}));
-    EXPECT_EQ(OptionTexts(OptionTable::AutoManualSmtp, Language::Polish), (Texts{u"Automatyczne", u"Ręcznie"}));
-    EXPECT_EQ(OptionTexts(OptionTable::AutoManualMms, Language::Polish), (Texts{u"Automatyczne", u"Manual"}));
+    EXPECT_EQ(OptionTexts(OptionTable::AutoManualSmtp, Language::French),
+              (Texts{u"Auto", u"Manuale"}));
+    EXPECT_EQ(OptionTexts(OptionTable::AutoManualMms, Language::French),
+              (Texts{u"Auto", u"Manuel"}));
+    EXPECT_EQ(OptionTexts(OptionTable::AutoManualSmtp, Language::Polish),
+              (Texts{u"Automatyczne", u"Ręcznie"}));
+    EXPECT_EQ(OptionTexts(OptionTable::AutoManualMms, Language::Polish),
+              (Texts{u"Automatyczne", u"Manual"}));
 }
 
 TEST(OptionTables, FixedTextsAreTheSameInEveryLanguage) {
@@ -117,7 +123,9 @@ TEST(OptionTables, TextsAreExactlyTheGivenOnes) {
         {OptionTable::Mode, Language::Polish, {u"Zdj?cia", u"Wideo", u"Zdj?cia+Wideo"}},
         {OptionTable::Mode, Language::Chinese, {u"拍照", u"录像", u"拍照+录像"}},
         {OptionTable::Mode, Language::Japanese, {u"静止画", u"動画", u"静止画+動画"}},
-        {OptionTable::PictureNumber, Language::Ukrainian, {u"01 аркушів", u"02 аркушів", u"03 аркушів"}},
+        {OptionTable::PictureNumber,
+         Language::Ukrainian,
+         {u"01 аркушів", u"02 аркушів", u"03 аркушів"}},
         {OptionTable::SenseLevel, Language::English, {u"Normal", u"High", u"Low", u"Off"}},
         {OptionTable::SenseLevel, Language::Hungarian, {u"Normul", u"Magas", u"Alacsony", u"Ki"}},
         {OptionTable::SenseLevel, Language::Czech, {u"Normalni", u"Vsoka", u"Nizka", u"Vypnuto"}},

@@ -354,8 +354,7 @@ TEST_F(MmsEditorTest, Phone1BeyondItsLimitIsRefusedAndEmptied) {
         EXPECT_EQ(Text(kMmsPhone1Edit), atLimit);
 
         ASSERT_TRUE(E().UserTypes(kMmsPhone1Edit, atLimit + u"1"));
-        EXPECT_EQ(env.messages.Texts(),
-                  Texts{DigitLimitMessage(c.limit, Language::English)});
+        EXPECT_EQ(env.messages.Texts(), Texts{DigitLimitMessage(c.limit, Language::English)});
         EXPECT_EQ(E().lastFocusRequest(), 1006);
         EXPECT_EQ(Text(kMmsPhone1Edit), u"");
         EXPECT_EQ(Text(kMmsPhone2Edit), u"");
@@ -616,10 +615,10 @@ TEST_F(MmsEditorTest, AutoWithoutAUsablePresetIsRefusedUntilManualValuesAreTyped
         ASSERT_TRUE(E().UserTypes(kMmsPhone1Edit, u"0412345678"));
         env.messages.Clear();
         E().UserPressesEnter();
-        EXPECT_EQ(env.messages.Texts(),
-                  Texts{std::u16string(
-                      MessageText(Message::MmsPresetIncomplete,
-                                  chinese ? Language::Chinese : Language::English))});
+        EXPECT_EQ(
+            env.messages.Texts(),
+            Texts{std::u16string(MessageText(Message::MmsPresetIncomplete,
+                                             chinese ? Language::Chinese : Language::English))});
         EXPECT_TRUE(E().IsRunning());
         EXPECT_TRUE(folder.FileNames().empty());
     }
@@ -675,8 +674,7 @@ TEST_F(MmsEditorTest, ARelativeFolderIsRefused) {
     ASSERT_TRUE(E().UserTypes(kMmsPhone1Edit, u"+4917012345"));
     env.messages.Clear();
     E().UserPressesEnter();
-    EXPECT_EQ(env.messages.Texts(),
-              Texts{RelativeFolderMessage(u"card", Language::English)});
+    EXPECT_EQ(env.messages.Texts(), Texts{RelativeFolderMessage(u"card", Language::English)});
     EXPECT_TRUE(E().IsRunning());
     EXPECT_FALSE(std::filesystem::exists("card"));
 }

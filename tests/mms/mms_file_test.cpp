@@ -208,7 +208,8 @@ TEST_F(GenerateMmsFileTest, RefusalsShowTheirMessageAndWriteNothing) {
          std::u16string(MessageText(Message::ChoiceOutsideList, Language::English))},
         {"unstorable email", false, MmsVariant::Kb,
          [](MmsSettings& s) { s.email = u"\u540d@example.org"; },
-         UnstorableTextMessage(LabelText(Label::Email, Language::English), u'\u540d', Language::English)},
+         UnstorableTextMessage(LabelText(Label::Email, Language::English), u'\u540d',
+                               Language::English)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -180,9 +180,8 @@ TEST_F(MmsReadTest, AFileOfAnotherAddendIsDamagedAndTheConfigurationIsNamedByPla
     EXPECT_TRUE(Snapshot(*editor) == before);
     ASSERT_EQ(env.messages.shown.size(), 1u);
     const testing::ShownMessage& shown = env.messages.shown.back();
-    EXPECT_EQ(shown.text,
-              ReadRefusedMessage(OutputPath(folder.text(), u"setup.dat"),
-                                 ReadRefusal::CheckMismatch, u"", Language::English));
+    EXPECT_EQ(shown.text, ReadRefusedMessage(OutputPath(folder.text(), u"setup.dat"),
+                                             ReadRefusal::CheckMismatch, u"", Language::English));
     EXPECT_EQ(shown.detail, ConfiguredAddendReadNote(u"MmsCheckAddend", env.settings.location,
                                                      Language::English));
     EXPECT_EQ(shown.text.find(u"0x"), std::u16string::npos);
@@ -378,9 +377,9 @@ TEST_F(MmsReadTest, AFileThatOtherModelsEditorsReadOtherwiseNamesThem) {
         ASSERT_TRUE(editor->UserClicks(kIdRead));
         ASSERT_EQ(env.messages.shown.size(), 1u);
         const std::u16string said = env.messages.Last();
-        EXPECT_EQ(said, ReadDoneMessage(OutputPath(folder.text(), u"setup.dat"),
-                                        Language::English) +
-                            std::u16string(c.named));
+        EXPECT_EQ(said,
+                  ReadDoneMessage(OutputPath(folder.text(), u"setup.dat"), Language::English) +
+                      std::u16string(c.named));
     }
 }
 
@@ -528,9 +527,8 @@ TEST_F(MmsReadTest, ARelativeFolderIsRefusedAsGenerateRefusesIt) {
     ASSERT_TRUE(editor->UserClicks(kMmsSelectButton));
     const auto before = Snapshot(*editor);
     ASSERT_TRUE(editor->UserClicks(kIdRead));
-    EXPECT_EQ(
-        env.messages.Texts(),
-        std::vector<std::u16string>{CheckTypedFolder(u"card", Language::English).failure()});
+    EXPECT_EQ(env.messages.Texts(),
+              std::vector<std::u16string>{CheckTypedFolder(u"card", Language::English).failure()});
     EXPECT_TRUE(Snapshot(*editor) == before);
 }
 

@@ -97,7 +97,8 @@ TEST(CardApplicationTest, WritesEveryFileOfTheProfileAndListsThem) {
         // The files first, then what comes after them: the clock (where menu.dat is written)
         // and the next card.
         EXPECT_TRUE(applied.detail.starts_with(listed + u"\n\n")) << ToUtf8(applied.detail);
-        EXPECT_TRUE(applied.detail.ends_with(u"\n\n" + ProfileMessage(ProfileText::NextCard, Language::English)));
+        EXPECT_TRUE(applied.detail.ends_with(
+            u"\n\n" + ProfileMessage(ProfileText::NextCard, Language::English)));
         std::size_t onCard = 0;
         for (auto& entry : std::filesystem::directory_iterator(run.card())) {
             (void)entry;
@@ -198,9 +199,11 @@ TEST(CardApplicationTest, EveryCardGetsTheComputersTimeOfItsWriting) {
         char shown[32];
         std::snprintf(shown, sizeof shown, "%04d-%02d-%02d %02d:%02d:%02d", now.year, now.month,
                       now.day, now.hour, now.minute, now.second);
-        EXPECT_NE(applied.detail.find(
-                      ProfileMessage(ProfileText::ClockOfWriting, Language::English, FromUtf8(shown)) + u"\n" +
-                      ProfileMessage(ProfileText::ProfileClockNotUsed, Language::English, u"2013-01-02 03:04:05")),
+        EXPECT_NE(applied.detail.find(ProfileMessage(ProfileText::ClockOfWriting, Language::English,
+                                                     FromUtf8(shown)) +
+                                      u"\n" +
+                                      ProfileMessage(ProfileText::ProfileClockNotUsed,
+                                                     Language::English, u"2013-01-02 03:04:05")),
                   std::u16string::npos)
             << ToUtf8(applied.detail);
     }

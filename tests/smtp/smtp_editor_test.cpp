@@ -426,8 +426,7 @@ TEST_F(SmtpEditorTest, AFailedWriteSaysWhyAndWhatToDoInTheInterfaceLanguage) {
     EXPECT_NE(env.messages.shown[0].text.find(u"(der Ordner oder die Datei existiert nicht)"),
               std::u16string::npos)
         << ToUtf8(env.messages.shown[0].text);
-    EXPECT_EQ(env.messages.shown[0].detail,
-              FileErrorAdvice(FileCause::NotFound, Language::German));
+    EXPECT_EQ(env.messages.shown[0].detail, FileErrorAdvice(FileCause::NotFound, Language::German));
     EXPECT_EQ(env.messages.shown[0].text.find(u"No such file"), std::u16string::npos);
 }
 
@@ -447,9 +446,9 @@ TEST_F(SmtpEditorTest, TheFirstFileOfARunWithAConfiguredAddendSaysSo) {
         EXPECT_EQ(env.messages.shown[0].text, u"SMTP configuration file has been generated");
         EXPECT_EQ(env.messages.shown[0].detail,
                   first ? path + u"\n\n" +
-                              ConfiguredAddendWrittenNote(
-                                  u"smtp.dat", {u"SmtpCheckAddend", 0x188F, 0x5C3A},
-                                  env.settings.location, Language::English)
+                              ConfiguredAddendWrittenNote(u"smtp.dat",
+                                                          {u"SmtpCheckAddend", 0x188F, 0x5C3A},
+                                                          env.settings.location, Language::English)
                         : path);
     }
 }
@@ -547,10 +546,10 @@ TEST_F(SmtpEditorTest, AutoWithoutAPublishedApnIsRefusedUntilManualValuesAreType
         TypeValidAccount(*editor);
         env.messages.Clear();
         ASSERT_TRUE(editor->UserClicks(kSmtpGenerateButton));
-        EXPECT_EQ(env.messages.Texts(),
-                  Texts{std::u16string(
-                      MessageText(Message::GprsPresetIncomplete,
-                                  chinese ? Language::Chinese : Language::English))});
+        EXPECT_EQ(
+            env.messages.Texts(),
+            Texts{std::u16string(MessageText(Message::GprsPresetIncomplete,
+                                             chinese ? Language::Chinese : Language::English))});
         EXPECT_TRUE(editor->IsRunning());
         EXPECT_TRUE(folder.FileNames().empty());
 
@@ -560,9 +559,9 @@ TEST_F(SmtpEditorTest, AutoWithoutAPublishedApnIsRefusedUntilManualValuesAreType
         TypeValidAccount(*editor);
         env.messages.Clear();
         ASSERT_TRUE(editor->UserClicks(kSmtpGenerateButton));
-        EXPECT_EQ(env.messages.Last(),
-                  MessageText(Message::SmtpGenerated,
-                              chinese ? Language::Chinese : Language::English));
+        EXPECT_EQ(
+            env.messages.Last(),
+            MessageText(Message::SmtpGenerated, chinese ? Language::Chinese : Language::English));
         const auto written = ReadSmtpFile(KA);
         ASSERT_TRUE(written.has_value());
         EXPECT_EQ(written->settings.apn, u"internet");

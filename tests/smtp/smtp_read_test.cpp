@@ -292,8 +292,8 @@ TEST_F(SmtpReadTest, ReadSaysNothingAboutAFieldItFills) {
         env.messages.Clear();
         ASSERT_TRUE(editor->UserClicks(kIdRead));
         EXPECT_EQ(env.messages.Texts(),
-                  std::vector<std::u16string>{ReadDoneMessage(
-                      OutputPath(folder.text(), u"smtp.dat"), Language::English)});
+                  std::vector<std::u16string>{
+                      ReadDoneMessage(OutputPath(folder.text(), u"smtp.dat"), Language::English)});
         ASSERT_TRUE(editor->UserClicks(kSmtpGenerateButton));
         EXPECT_EQ(File(), written);
     }
@@ -345,15 +345,15 @@ TEST_F(SmtpReadTest, AnEmptyOrRelativeTypedFolderIsRefusedAsGenerateRefusesIt) {
             const auto before = Snapshot(*editor);
             env.messages.Clear();
             ASSERT_TRUE(editor->UserClicks(kIdRead));
-            EXPECT_EQ(env.messages.Texts(),
-                      std::vector<std::u16string>{
-                          CheckTypedFolder(typed, Language::English).failure()});
+            EXPECT_EQ(
+                env.messages.Texts(),
+                std::vector<std::u16string>{CheckTypedFolder(typed, Language::English).failure()});
             EXPECT_TRUE(Snapshot(*editor) == before);
             env.messages.Clear();
             ASSERT_TRUE(editor->UserClicks(kSmtpGenerateButton));
-            EXPECT_EQ(env.messages.Texts(),
-                      std::vector<std::u16string>{
-                          CheckTypedFolder(typed, Language::English).failure()});
+            EXPECT_EQ(
+                env.messages.Texts(),
+                std::vector<std::u16string>{CheckTypedFolder(typed, Language::English).failure()});
         }
     }
 }

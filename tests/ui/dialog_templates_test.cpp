@@ -10,10 +10,10 @@
 #include "catalogue/model_catalogue.hpp"
 #include "common/labels.hpp"
 #include "offscreen_application.hpp"
+#include "support/languages.hpp"
 #include "ui/dialog/dialog_widget.hpp"
 #include "ui/templates/dialog_templates.hpp"
 #include "ui/tools/sample_dialogs.hpp"
-#include "support/languages.hpp"
 
 namespace quorvel {
 namespace {

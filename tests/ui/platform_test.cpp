@@ -95,9 +95,9 @@ TEST_F(QtPreferenceStoreTest, AnUnusableAddendIsReportedWithTheFileItIsStoredIn)
     const ProgramSettings settings = LoadProgramSettings(store, messages, Language::English);
     EXPECT_EQ(settings.mmsAddend, kDefaultMmsAddend);
     EXPECT_EQ(settings.smtpAddend, 0x10);
-    EXPECT_EQ(messages.Texts(), std::vector<std::u16string>{UnusableAddendMessage(
-                                    "MmsCheckAddend", u"0x3G", location, kDefaultMmsAddend,
-                                    Language::English)});
+    EXPECT_EQ(messages.Texts(),
+              std::vector<std::u16string>{UnusableAddendMessage(
+                  "MmsCheckAddend", u"0x3G", location, kDefaultMmsAddend, Language::English)});
 }
 
 TEST_F(QtPreferenceStoreTest, ValuesAreMissingUnreadableOrPresent) {

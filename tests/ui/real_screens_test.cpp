@@ -20,6 +20,7 @@
 #include "common/labels.hpp"
 #include "common/services/message_sink.hpp"
 #include "offscreen_application.hpp"
+#include "support/languages.hpp"
 #include "ui/dialog/dialog_colours.hpp"
 #include "ui/dialog/dialog_units.hpp"
 #include "ui/dialog/dialog_widget.hpp"
@@ -27,7 +28,6 @@
 #include "ui/platform/toolkit_translation.hpp"
 #include "ui/templates/dialog_templates.hpp"
 #include "ui/tools/sample_dialogs.hpp"
-#include "support/languages.hpp"
 
 namespace quorvel {
 namespace {

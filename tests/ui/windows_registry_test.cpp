@@ -320,8 +320,7 @@ TEST_F(WindowsRegistryTest, AnEarlierInstallationsMachineKeyIsReadAndNeverChange
         EXPECT_EQ(store.ReadText(kCompanyPreference).value, u"Earlier Co");
 
         RecordingMessageSink messages;
-        const ProgramSettings settings =
-            LoadProgramSettings(store, messages, Language::English);
+        const ProgramSettings settings = LoadProgramSettings(store, messages, Language::English);
         EXPECT_EQ(settings.downloadPage, u"https://machine.example/downloads");
         EXPECT_EQ(settings.defaultWirelessPassword, u"1234");
         EXPECT_EQ(settings.mmsAddend, 0x1234);
@@ -620,8 +619,7 @@ TEST(RegistryAcrossRuns, DISABLED_FirstRun) {
     };
     run.Run();
     EXPECT_EQ(run.links.opened, std::vector<std::u16string>{u"https://machine.example/downloads"});
-    EXPECT_EQ(run.messages.Last(),
-              MessageText(Message::ConfigurationGenerated, Language::French));
+    EXPECT_EQ(run.messages.Last(), MessageText(Message::ConfigurationGenerated, Language::French));
     EXPECT_EQ(ReadBytes(CardFolder() / L"menu.dat").size(), 60u);
 
     // The machine's addend in a file of the same folder.
