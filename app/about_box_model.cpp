@@ -5,7 +5,7 @@
 
 namespace quorvel {
 
-AboutBoxModel::AboutBoxModel(MessageSink& messages, MessageLanguage messageLanguage,
+AboutBoxModel::AboutBoxModel(MessageSink& messages, Language messageLanguage,
                              const ProgramSettings& settings)
     : DialogModel(messages, messageLanguage) {
     SetTitle(AboutBoxTextOf(AboutBoxText::Title, messageLanguage));

@@ -22,8 +22,7 @@ inline constexpr int kAboutConfiguredAddends = 1102;
 
 class AboutBoxModel : public DialogModel {
   public:
-    AboutBoxModel(MessageSink& messages, MessageLanguage messageLanguage,
-                  const ProgramSettings& settings);
+    AboutBoxModel(MessageSink& messages, Language messageLanguage, const ProgramSettings& settings);
 };
 
 }  // namespace quorvel

@@ -27,7 +27,7 @@ bool PlaceNamesLabel(const RemovableVolume& volume) {
            place[place.size() - volume.label.size() - 1] == u'/';
 }
 
-std::u16string FirstLine(const RemovableVolume& volume, int language) {
+std::u16string FirstLine(const RemovableVolume& volume, Language language) {
     std::u16string line;
     if (PlaceNamesLabel(volume)) {
         line = volume.place;
@@ -44,7 +44,7 @@ std::u16string FirstLine(const RemovableVolume& volume, int language) {
     return line;
 }
 
-std::u16string FilesLine(const CardContents& card, int language) {
+std::u16string FilesLine(const CardContents& card, Language language) {
     std::u16string line;
     for (CardFileKind kind : card.files) {
         if (!line.empty()) line += u", ";
@@ -103,31 +103,31 @@ std::vector<CardContents> InspectCards(const RemovableVolumes& volumes) {
     return cards;
 }
 
-std::u16string CardEntry(const CardContents& card, int languageIndex) {
-    std::u16string entry = FirstLine(card.volume, languageIndex);
-    if (const std::u16string files = FilesLine(card, languageIndex); !files.empty()) {
+std::u16string CardEntry(const CardContents& card, Language language) {
+    std::u16string entry = FirstLine(card.volume, language);
+    if (const std::u16string files = FilesLine(card, language); !files.empty()) {
         entry += u"\n" + Wrapped(files);
     }
     return entry;
 }
 
-std::u16string SizeText(std::uint64_t bytes, int languageIndex) {
+std::u16string SizeText(std::uint64_t bytes, Language language) {
     constexpr std::uint64_t kMiB = std::uint64_t{1} << 20;
     constexpr std::uint64_t kGiB = std::uint64_t{1} << 30;
     if (bytes == 0) return {};
     const std::uint64_t megabytes = std::max<std::uint64_t>(1, (bytes + kMiB / 2) / kMiB);
     if (megabytes < 1024) {
         return Ascii(std::to_string(megabytes)) + u" " +
-               std::u16string(CardLabelText(CardLabel::Megabytes, languageIndex));
+               std::u16string(CardLabelText(CardLabel::Megabytes, language));
     }
     // Tenths, rounded: 7.4 GB for an 8 GB card.
     const std::uint64_t tenths = (bytes * 10 + kGiB / 2) / kGiB;
     std::u16string text = Ascii(std::to_string(tenths / 10));
     if (tenths < 1000) {
-        text += CardLabelText(CardLabel::DecimalPoint, languageIndex);
+        text += CardLabelText(CardLabel::DecimalPoint, language);
         text += Ascii(std::to_string(tenths % 10));
     }
-    return text + u" " + std::u16string(CardLabelText(CardLabel::Gigabytes, languageIndex));
+    return text + u" " + std::u16string(CardLabelText(CardLabel::Gigabytes, language));
 }
 
 }  // namespace quorvel

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "common/language.hpp"
 #include "common/services/removable_volumes.hpp"
 #include "profile/card_files.hpp"
 
@@ -30,9 +31,9 @@ std::vector<CardContents> InspectCards(const RemovableVolumes& volumes);
 // A card without camera files has the first line only; the files line goes on over further
 // lines after a comma where it would be longer than kCardEntryLineLength.
 inline constexpr std::size_t kCardEntryLineLength = 44;
-std::u16string CardEntry(const CardContents& card, int languageIndex);
+std::u16string CardEntry(const CardContents& card, Language language);
 
 // "7.4 GB", "512 MB" (binary units, as the systems show sizes); empty for 0.
-std::u16string SizeText(std::uint64_t bytes, int languageIndex);
+std::u16string SizeText(std::uint64_t bytes, Language language);
 
 }  // namespace quorvel

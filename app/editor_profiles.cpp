@@ -72,7 +72,7 @@ bool HoldsSection(const GenerationRequest& request, std::string_view section) {
     return request.smtp.has_value();
 }
 
-std::u16string FileList(const std::vector<std::string_view>& sections, MessageLanguage language) {
+std::u16string FileList(const std::vector<std::string_view>& sections, Language language) {
     std::u16string list;
     for (std::string_view section : sections) {
         if (!list.empty()) list += PatternText(MessagePattern::ListSeparator, language);
@@ -83,7 +83,7 @@ std::u16string FileList(const std::vector<std::string_view>& sections, MessageLa
 
 // Keeps only the section the editor shows; the others are named in the note.
 std::u16string KeepOnlySection(GenerationRequest& request, std::string_view section,
-                               MessageLanguage language) {
+                               Language language) {
     std::vector<std::string_view> others;
     for (const ProfilePart& part : kParts) {
         if (part.section != section && HoldsSection(request, part.section)) {
@@ -109,8 +109,7 @@ Outcome<std::string, EditorProfiles::SaveStopped> EditorProfiles::WhatToKeep(
     const std::u16string notSaved = ProfileMessage(ProfileText::ProfileNotSaved, language(), path);
     const ReadOutcome old = services_.files.ReadFile(path);
     if (!old) {
-        ShowMessage(services_.messages, notSaved,
-                    FileErrorMessage(old.failure(), MessageLanguageOf(language())));
+        ShowMessage(services_.messages, notSaved, FileErrorMessage(old.failure(), language()));
         return Failed{SaveStopped{}};
     }
     if (old.value().empty()) return std::string();
@@ -177,14 +176,12 @@ void EditorProfiles::Save(ProfileEditor& editor) {
     }
     const FileOutcome written = WriteProfileFile(services_.files, *path, text, ownerOnly);
     if (!written) {
-        ShowMessage(services_.messages, notSaved,
-                    FileErrorMessage(written.failure(), MessageLanguageOf(language())));
+        ShowMessage(services_.messages, notSaved, FileErrorMessage(written.failure(), language()));
         return;
     }
     RememberLastProfile(services_.app, services_.preferences, *path);
     ShowMessage(services_.messages, ProfileMessage(ProfileText::ProfileSaved, language(), *path),
-                ProfileMessage(ProfileText::ProfileHolds, language(),
-                               FileList(holds, MessageLanguageOf(language()))));
+                ProfileMessage(ProfileText::ProfileHolds, language(), FileList(holds, language())));
 }
 
 void EditorProfiles::Open(ProfileEditor& editor) {
@@ -195,8 +192,7 @@ void EditorProfiles::Open(ProfileEditor& editor) {
     const std::u16string unusable = ProfileMessage(ProfileText::ProfileUnusable, language(), *path);
     const ReadOutcome text = services_.files.ReadFile(*path);
     if (!text) {
-        ShowMessage(services_.messages, unusable,
-                    FileErrorReason(text.failure(), MessageLanguageOf(language())));
+        ShowMessage(services_.messages, unusable, FileErrorReason(text.failure(), language()));
         return;
     }
     // A password the profile leaves out (it names a variable in its place) keeps what the
@@ -229,7 +225,7 @@ void EditorProfiles::Open(ProfileEditor& editor) {
                                                        *path, editor.FileName()));
         return;
     }
-    const MessageLanguage messageLanguage = MessageLanguageOf(language());
+    const Language messageLanguage = language();
     const std::u16string others = KeepOnlySection(request, section, messageLanguage);
     MemoryFileStore made;
     const std::vector<SectionOutcome> sections = StageRequestedFiles(

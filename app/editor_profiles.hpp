@@ -38,7 +38,7 @@ class EditorProfiles : public ProfileActions {
     void Open(ProfileEditor& editor) override;
 
   private:
-    int language() const { return services_.app.languageIndex(); }
+    Language language() const { return services_.app.language(); }
     // Why saving into a path stops: the user has been told, or has said No.
     struct SaveStopped {};
     // What saving the editor's part into path keeps of the file there: a profile of the same

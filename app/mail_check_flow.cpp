@@ -8,7 +8,7 @@
 namespace quorvel {
 
 void MailCheckFlow::CheckAccount(const MailCheckRequest& account) {
-    const MessageLanguage language = services_.app.messageLanguage();
+    const Language language = services_.app.messageLanguage();
     MailCheckRequest request = account;
     request.sendTestMail =
         services_.questions.Confirm(MailCheckQuestion(account.recipientEmail, language));

@@ -13,7 +13,7 @@ constexpr std::chrono::milliseconds kStepPoll{100};
 
 }  // namespace
 
-MailCheckWindow::MailCheckWindow(MessageSink& messages, MessageLanguage language,
+MailCheckWindow::MailCheckWindow(MessageSink& messages, Language language,
                                  std::unique_ptr<MailCheckRun> run)
     : DialogModel(messages, language), language_(language), run_(std::move(run)) {
     SetTitle(std::u16string(MailCheckTextOf(MailCheckText::Title, language)));

@@ -24,8 +24,7 @@ inline constexpr int kMailCheckCancel = 1204;  // button: Cancel, while the chec
 
 class MailCheckWindow : public DialogModel {
   public:
-    MailCheckWindow(MessageSink& messages, MessageLanguage language,
-                    std::unique_ptr<MailCheckRun> run);
+    MailCheckWindow(MessageSink& messages, Language language, std::unique_ptr<MailCheckRun> run);
     ~MailCheckWindow() override;
 
     bool Poll() override;
@@ -42,7 +41,7 @@ class MailCheckWindow : public DialogModel {
     void Take(const MailCheckStep& step);
     void Finish();
 
-    MessageLanguage language_;
+    Language language_;
     std::unique_ptr<MailCheckRun> run_;
     std::vector<MailCheckStep> steps_;
     bool ended_ = false;

@@ -31,10 +31,8 @@ std::vector<std::u16string> Texts(const std::vector<std::u16string_view>& views)
     return std::vector<std::u16string>(views.begin(), views.end());
 }
 
-std::u16string VersionLine(int languageIndex) {
-    std::u16string line = languageIndex == kChineseLanguage ? u"程序版本:" : u"Version:";
-    line += kProgramVersion;
-    return line;
+std::u16string VersionLine(Language language) {
+    return AboutBoxTextOf(AboutBoxText::VersionLine, language, kProgramVersion);
 }
 
 Control Static(int id) {
@@ -92,7 +90,7 @@ MainWindowModel::MainWindowModel(MainWindowServices services)
 }
 
 void MainWindowModel::ShowLabels() {
-    const int language = services_.app.languageIndex();
+    const Language language = services_.app.language();
     SetText(kSelectLanguageLabel, std::u16string(LabelText(Label::SelectLanguage, language)));
     SetText(kCameraModelLabel, std::u16string(LabelText(Label::CameraModel, language)));
     SetText(kCameraSetupButton, std::u16string(LabelText(Label::CameraSetup, language)));
@@ -106,7 +104,7 @@ void MainWindowModel::ShowLabels() {
 }
 
 void MainWindowModel::ShowCards() {
-    const int language = services_.app.languageIndex();
+    const Language language = services_.app.language();
     std::vector<std::u16string> entries;
     for (const CardContents& card : cards_) entries.push_back(CardEntry(card, language));
     if (entries.empty()) entries.emplace_back(CardLabelText(CardLabel::NoCardFound, language));
@@ -123,7 +121,7 @@ bool MainWindowModel::Poll() {
 
 void MainWindowModel::ShowLanguageList() {
     const AppState& app = services_.app;
-    SetItems(kLanguageList, Texts(LanguageListEntries(app.languageIndex() == kChineseLanguage)),
+    SetItems(kLanguageList, Texts(LanguageListEntries(app.language() == Language::Chinese)),
              app.LanguageListPosition());
 }
 
@@ -188,7 +186,7 @@ void MainWindowModel::OnClicked(int id) {
 // or an earlier one). The card's folder dialog starts where an editor would open.
 void MainWindowModel::ApplyProfile() {
     AppState& app = services_.app;
-    const int language = app.languageIndex();
+    const Language language = app.language();
     std::u16string profile = app.appliedProfile();
     if (profile.empty()) {
         const auto chosen = services_.profiles.PickFileToOpen(

@@ -25,7 +25,8 @@ std::uint32_t ReadOrStoreDefault(PreferenceStore& store, bool keyOpen, std::stri
 AppState StartUp(PreferenceStore& store, const SystemLanguage& system) {
     const std::uint16_t systemLanguage = system.DefaultLanguageId();
     AppState state(systemLanguage == kChinesePrcLanguageId);
-    const auto defaultLanguage = static_cast<std::uint32_t>(DefaultLanguageFor(systemLanguage));
+    const auto defaultLanguage =
+        static_cast<std::uint32_t>(LanguageNumber(DefaultLanguageFor(systemLanguage)));
 
     // Only a key that did not exist gets the default language; a missing or unreadable
     // value in an existing key is not repaired.

@@ -104,7 +104,7 @@ CameraFieldDescription Describe(CameraEditorClass editor, int modelIndex, Camera
         d.max = range->max;
         DescribeInteger(d, field);
     } else if (auto list = ChoiceListOf(editor, field)) {
-        auto options = ChoiceTexts(*list, modelIndex, kEnglish);
+        auto options = ChoiceTexts(*list, modelIndex, Language::English);
         d.kind = FieldKind::Choice;
         d.max = static_cast<int>(options.size()) - 1;
         d.options = [options](const CameraSettings&) { return options; };

@@ -26,10 +26,10 @@ namespace quorvel {
 
 namespace {
 
-std::u16string LabelControlText(const LabelControl& label, int languageIndex) {
+std::u16string LabelControlText(const LabelControl& label, Language language) {
     switch (label.source) {
         case TextSource::IntervalUnitMinutes: {
-            const auto units = OptionTexts(OptionTable::IntervalUnit, languageIndex);
+            const auto units = OptionTexts(OptionTable::IntervalUnit, language);
             return units.size() > 1 ? std::u16string(units[1]) : std::u16string();
         }
         case TextSource::Fixed:
@@ -37,7 +37,7 @@ std::u16string LabelControlText(const LabelControl& label, int languageIndex) {
         case TextSource::Label:
             break;
     }
-    return std::u16string(LabelText(label.label, languageIndex));
+    return std::u16string(LabelText(label.label, language));
 }
 
 }  // namespace
@@ -65,7 +65,7 @@ CameraMenuEditor::CameraMenuEditor(const EditorContext& ctx)
         NameBy(field.fieldId, field.nameIds);
         At(field.fieldId).namePosition = field.position;
     }
-    NameAs(kIdFolder, std::u16string(LabelText(Label::Folder, ctx_.app.languageIndex())));
+    NameAs(kIdFolder, std::u16string(LabelText(Label::Folder, ctx_.app.language())));
 }
 
 // The Hour/Min/Sec captions over the time fields and KJ's captions over the coordinate
@@ -77,7 +77,7 @@ bool CameraMenuEditor::IsColumnCaption(int id) const {
 }
 
 void CameraMenuEditor::BuildControls() {
-    const int language = ctx_.app.languageIndex();
+    const Language language = ctx_.app.language();
     const int model = ctx_.app.modelIndex();
 
     for (const LabelControl& label : LabelControlsOf(variant_)) {

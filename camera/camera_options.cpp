@@ -211,11 +211,9 @@ SizeOptions VideoSizeOptions(int modelIndex) {
     return SizesOf(kVideoSizes, modelIndex);
 }
 
-std::vector<std::u16string_view> DirectionOptions(Direction direction, int languageIndex) {
-    if (languageIndex < 1 || languageIndex > kLanguageCount) languageIndex = kEnglish;
+std::vector<std::u16string_view> DirectionOptions(Direction direction, Language language) {
     const texts::KeyRange keys = texts::KeysOf(direction);
-    return {texts::TextAt(keys.first, languageIndex - 1),
-            texts::TextAt(keys.first + 1, languageIndex - 1)};
+    return {texts::TextAt(keys.first, language), texts::TextAt(keys.first + 1, language)};
 }
 
 std::vector<std::u16string_view> SerialCharacterOptions() {
@@ -253,8 +251,8 @@ std::optional<OptionTable> OptionTableOf(ChoiceList list) {
     }
 }
 
-std::vector<std::u16string> ChoiceTexts(ChoiceList list, int modelIndex, int languageIndex) {
-    if (auto table = OptionTableOf(list)) return Owned(OptionTexts(*table, languageIndex));
+std::vector<std::u16string> ChoiceTexts(ChoiceList list, int modelIndex, Language language) {
+    if (auto table = OptionTableOf(list)) return Owned(OptionTexts(*table, language));
     switch (list) {
         case ChoiceList::ImageSize:
             return Owned(ImageSizeOptions(modelIndex).texts);
@@ -263,9 +261,9 @@ std::vector<std::u16string> ChoiceTexts(ChoiceList list, int modelIndex, int lan
         case ChoiceList::SerialCharacter:
             return Owned(SerialCharacterOptions());
         case ChoiceList::LongitudeDirection:
-            return Owned(DirectionOptions(Direction::Longitude, languageIndex));
+            return Owned(DirectionOptions(Direction::Longitude, language));
         case ChoiceList::LatitudeDirection:
-            return Owned(DirectionOptions(Direction::Latitude, languageIndex));
+            return Owned(DirectionOptions(Direction::Latitude, language));
         default:
             return {};
     }

@@ -28,7 +28,7 @@ SizeOptions VideoSizeOptions(int modelIndex);
 
 enum class Direction { Longitude, Latitude };
 // Index 0 then index 1: "E", "W" and "S", "N" in English.
-std::vector<std::u16string_view> DirectionOptions(Direction direction, int languageIndex);
+std::vector<std::u16string_view> DirectionOptions(Direction direction, Language language);
 
 // "0".."9" then "A".."Z": the 36 options of each serial character.
 std::vector<std::u16string_view> SerialCharacterOptions();
@@ -55,7 +55,7 @@ std::optional<ChoiceList> ChoiceListOf(CameraEditorClass editor, CameraField fie
 // The option table behind a translated list; nothing for the fixed and per-model lists.
 std::optional<OptionTable> OptionTableOf(ChoiceList list);
 // The texts of a list for a model and an interface language, in code order.
-std::vector<std::u16string> ChoiceTexts(ChoiceList list, int modelIndex, int languageIndex);
+std::vector<std::u16string> ChoiceTexts(ChoiceList list, int modelIndex, Language language);
 
 // The inclusive range of a number field; nothing for choices and texts.
 struct NumberRange {

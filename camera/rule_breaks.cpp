@@ -56,7 +56,8 @@ bool HoldsValue(CameraEditorClass editor, int model, CameraField field, int valu
         return value >= range->min && value <= range->max;
     }
     if (const auto list = ChoiceListOf(editor, field)) {
-        return value >= 0 && value < static_cast<int>(ChoiceTexts(*list, model, kEnglish).size());
+        return value >= 0 &&
+               value < static_cast<int>(ChoiceTexts(*list, model, Language::English).size());
     }
     return false;
 }

@@ -5,18 +5,18 @@
 
 namespace quorvel {
 
-int DefaultLanguageFor(std::uint16_t systemLanguageId) {
-    if (systemLanguageId == kChinesePrcLanguageId) return kChineseLanguage;
-    if (systemLanguageId == kGermanLiechtensteinLanguageId) return kGermanLanguage;
-    return kEnglishLanguage;
+Language DefaultLanguageFor(std::uint16_t systemLanguageId) {
+    if (systemLanguageId == kChinesePrcLanguageId) return Language::Chinese;
+    if (systemLanguageId == kGermanLiechtensteinLanguageId) return Language::German;
+    return Language::English;
 }
 
 void AppState::RestoreLanguage(std::uint32_t storedValue) {
     const int value = static_cast<int>(storedValue & 0xFFFF);
     chineseRequested_ = false;
-    languageIndex_ = IsValidLanguageIndex(value) ? value : kEnglishLanguage;
-    if (languageIndex_ == kChineseLanguage && !chineseSystem_) {
-        languageIndex_ = kEnglishLanguage;
+    language_ = LanguageOfNumber(value);
+    if (language_ == Language::Chinese && !chineseSystem_) {
+        language_ = Language::English;
         chineseRequested_ = true;
     }
 }
@@ -24,11 +24,11 @@ void AppState::RestoreLanguage(std::uint32_t storedValue) {
 void AppState::SelectLanguage(int listPosition) {
     if (listPosition < 0 || listPosition >= 15) return;
     if (listPosition == 0) {
-        languageIndex_ = chineseSystem_ ? kChineseLanguage : kEnglishLanguage;
+        language_ = chineseSystem_ ? Language::Chinese : Language::English;
         chineseRequested_ = !chineseSystem_;
         return;
     }
-    languageIndex_ = listPosition + 1;
+    language_ = kAllLanguages[static_cast<std::size_t>(listPosition)];
     chineseRequested_ = false;
 }
 
@@ -43,16 +43,16 @@ void AppState::RestoreModel(std::uint32_t storedValue) {
 }
 
 std::uint32_t AppState::StoredLanguageValue() const {
-    return chineseRequested_ ? 1u : static_cast<std::uint32_t>(languageIndex_);
+    return chineseRequested_ ? 1u : static_cast<std::uint32_t>(LanguageNumber(language_));
 }
 
 std::uint8_t AppState::FileLanguageByte() const {
-    return chineseRequested_ ? 1 : static_cast<std::uint8_t>(languageIndex_ & 0xFF);
+    return chineseRequested_ ? 1 : static_cast<std::uint8_t>(LanguageNumber(language_));
 }
 
 int AppState::LanguageListPosition() const {
-    if (languageIndex_ == kChineseLanguage || chineseRequested_) return 0;
-    return languageIndex_ - 1;
+    if (language_ == Language::Chinese || chineseRequested_) return 0;
+    return PositionOf(language_);
 }
 
 }  // namespace quorvel

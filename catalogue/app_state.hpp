@@ -7,7 +7,7 @@
 #include <string>
 #include <utility>
 
-#include "common/message_language.hpp"
+#include "common/language.hpp"
 
 namespace quorvel {
 
@@ -16,7 +16,7 @@ inline constexpr std::uint16_t kGermanLiechtensteinLanguageId = 5127;
 
 // The language used when nothing is stored: Chinese for 2052, German for 5127 only,
 // English for every other identifier (German (Germany), 1031, included).
-int DefaultLanguageFor(std::uint16_t systemLanguageId);
+Language DefaultLanguageFor(std::uint16_t systemLanguageId);
 
 class AppState {
   public:
@@ -34,7 +34,7 @@ class AppState {
     void RestoreModel(std::uint32_t storedValue);
     void SetTvMode(std::uint32_t storedValue) { tvMode_ = storedValue & 0xFFFF; }
 
-    int languageIndex() const { return languageIndex_; }
+    Language language() const { return language_; }
     bool chineseSystem() const { return chineseSystem_; }
     bool chineseRequested() const { return chineseRequested_; }
     int modelIndex() const { return modelIndex_; }
@@ -42,16 +42,15 @@ class AppState {
 
     // The value stored as the preference "language": the language the user chose.
     std::uint32_t StoredLanguageValue() const;
-    // The language byte of every file: 1 when Chinese was requested, else the language index.
+    // The language byte of every file: 1 when Chinese was requested, else the
+    // number of the interface language.
     std::uint8_t FileLanguageByte() const;
     std::uint8_t TvModeByte() const { return static_cast<std::uint8_t>(tvMode_ & 0xFF); }
-    bool UsesChineseMessages() const { return languageIndex_ == 1; }
+    bool UsesChineseMessages() const { return language_ == Language::Chinese; }
     // The language of the messages: the interface language unless one is set (the command
     // line keeps its messages in English).
-    MessageLanguage messageLanguage() const {
-        return messageLanguage_.value_or(MessageLanguageOf(languageIndex_));
-    }
-    void SetMessageLanguage(MessageLanguage language) { messageLanguage_ = language; }
+    Language messageLanguage() const { return messageLanguage_.value_or(language_); }
+    void SetMessagesIn(Language language) { messageLanguage_ = language; }
     // The position the language list shows for this state.
     int LanguageListPosition() const;
     // Whether the user is still to be told why a chosen Chinese keeps the interface English:
@@ -71,7 +70,7 @@ class AppState {
     void RememberLastProfile(std::u16string path) { lastProfile_ = std::move(path); }
 
   private:
-    int languageIndex_ = 2;
+    Language language_ = Language::English;
     bool chineseSystem_ = false;
     bool chineseRequested_ = false;
     int modelIndex_ = 1;
@@ -80,7 +79,7 @@ class AppState {
     std::u16string lastProfile_;
     bool englishInterfaceNoted_ = false;
     bool configuredAddendNoted_ = false;
-    std::optional<MessageLanguage> messageLanguage_;
+    std::optional<Language> messageLanguage_;
 };
 
 }  // namespace quorvel

@@ -7,31 +7,27 @@ namespace quorvel {
 namespace {
 
 const std::array<LanguageRow, 15> kLanguages = {{
-    {1, u"Chinese", u"Chinese (simplified)", "zh"},
-    {2, u"English", u"English", "en"},
-    {3, u"Deutsch", u"German", "de"},
-    {4, u"Suomi", u"Finnish", "fi"},
-    {5, u"Italiano", u"Italian", "it"},
-    {6, u"Francais", u"French", "fr"},
-    {7, u"Magyar", u"Hungarian", "hu"},
-    {8, u"Slovenian", u"Slovenian", "sl"},
-    {9, u"Cesky", u"Czech", "cs"},
-    {10, u"Japanese", u"Japanese", "ja"},
-    {11, u"Lithuanian", u"Lithuanian", "lt"},
-    {12, u"Polish", u"Polish", "pl"},
-    {13, u"Turkiye", u"Turkish", "tr"},
-    {14, u"Ukraine", u"Ukrainian", "uk"},
-    {15, u"Russian", u"Russian", "ru"},
+    {u"Chinese", u"Chinese (simplified)", "zh"},
+    {u"English", u"English", "en"},
+    {u"Deutsch", u"German", "de"},
+    {u"Suomi", u"Finnish", "fi"},
+    {u"Italiano", u"Italian", "it"},
+    {u"Francais", u"French", "fr"},
+    {u"Magyar", u"Hungarian", "hu"},
+    {u"Slovenian", u"Slovenian", "sl"},
+    {u"Cesky", u"Czech", "cs"},
+    {u"Japanese", u"Japanese", "ja"},
+    {u"Lithuanian", u"Lithuanian", "lt"},
+    {u"Polish", u"Polish", "pl"},
+    {u"Turkiye", u"Turkish", "tr"},
+    {u"Ukraine", u"Ukrainian", "uk"},
+    {u"Russian", u"Russian", "ru"},
 }};
 
 }  // namespace
 
-bool IsValidLanguageIndex(int languageIndex) {
-    return languageIndex >= 1 && languageIndex <= static_cast<int>(kLanguages.size());
-}
-
-const LanguageRow& LanguageOf(int languageIndex) {
-    return kLanguages[IsValidLanguageIndex(languageIndex) ? languageIndex - 1 : 1];
+const LanguageRow& LanguageOf(Language language) {
+    return kLanguages[static_cast<std::size_t>(PositionOf(language))];
 }
 
 std::vector<std::u16string_view> LanguageListEntries(bool interfaceIsChinese) {

@@ -1,25 +1,20 @@
 #pragma once
-// The 15 interface languages. The index is 1-based and equals the position in the
-// language list of the main window plus 1; every text table is indexed by it.
+// The names of the 15 interface languages, in Language order.
 
 #include <string_view>
 #include <vector>
 
+#include "common/language.hpp"
+
 namespace quorvel {
 
-inline constexpr int kChineseLanguage = 1;
-inline constexpr int kEnglishLanguage = 2;
-inline constexpr int kGermanLanguage = 3;
-
 struct LanguageRow {
-    int index;
     std::u16string_view listEntry;  // "Chinese" reads "中文" in one case, see LanguageListEntries
     std::u16string_view language;
     std::string_view code;  // ISO 639-1: "zh", "en", "de" ...
 };
 
-bool IsValidLanguageIndex(int languageIndex);
-const LanguageRow& LanguageOf(int languageIndex);  // out of range: English
+const LanguageRow& LanguageOf(Language language);
 
 // The entries of the language list; the first reads "中文" only when the interface
 // itself runs in Chinese, "Chinese" otherwise.

@@ -39,7 +39,7 @@ std::vector<ConfiguredAddend> ConfiguredAddends(const ProgramSettings& settings)
 }
 
 ProgramSettings LoadProgramSettings(const PreferenceStore& store, MessageSink& messages,
-                                    MessageLanguage language) {
+                                    Language language) {
     ProgramSettings settings;
     settings.location = store.Location();
     if (auto page = store.ReadSetting(kDownloadPageSetting); page && !page->empty()) {

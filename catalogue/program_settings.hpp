@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "common/files/user_folders.hpp"
-#include "common/message_language.hpp"
+#include "common/language.hpp"
 #include "common/messages.hpp"
 
 namespace quorvel {
@@ -65,7 +65,7 @@ std::vector<ConfiguredAddend> ConfiguredAddends(const ProgramSettings& settings)
 // is reported once through messages (its name, its text and where it is stored) and the
 // compiled default used in its place.
 ProgramSettings LoadProgramSettings(const PreferenceStore& store, MessageSink& messages,
-                                    MessageLanguage language);
+                                    Language language);
 
 // "12345", "0x3A5C" or "0X3a5c" within 0..65535; anything else gives nothing.
 std::optional<std::uint16_t> ParseAddend(std::u16string_view text);

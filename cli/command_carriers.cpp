@@ -34,7 +34,7 @@ std::optional<int> SmtpPositionOf(int slot) {
 }
 
 std::optional<int> SlotOf(const std::string& text) {
-    const auto names = CountryNames(kEnglish, CountryListKind::Mms);
+    const auto names = CountryNames(Language::English, CountryListKind::Mms);
     for (int slot = 0; slot < kMmsCountryCount; ++slot) {
         if (text == std::to_string(slot) ||
             SameName(names[static_cast<std::size_t>(slot)], FromUtf8(text))) {
@@ -49,7 +49,7 @@ json Position(const std::optional<int>& position) {
 }
 
 int ListCountries(bool asJson) {
-    const auto names = CountryNames(kEnglish, CountryListKind::Mms);
+    const auto names = CountryNames(Language::English, CountryListKind::Mms);
     json countries = json::array();
     if (!asJson) PrintLine("slot  country            MMS operators  SMTP position  GPRS operators");
     for (int slot = 0; slot < kMmsCountryCount; ++slot) {
@@ -85,8 +85,8 @@ std::string UsableMark(const json& preset) {
 
 int ShowCountry(int slot, bool asJson) {
     const auto position = SmtpPositionOf(slot);
-    const std::string name =
-        ToUtf8(CountryNames(kEnglish, CountryListKind::Mms)[static_cast<std::size_t>(slot)]);
+    const std::string name = ToUtf8(
+        CountryNames(Language::English, CountryListKind::Mms)[static_cast<std::size_t>(slot)]);
     json mms = json::array();
     json gprs = json::array();
     const auto mmsNames = MmsOperatorNames(slot, false);

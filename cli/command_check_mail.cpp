@@ -52,12 +52,12 @@ int ExitCodeOf(MailCheckReason last) {
     }
 }
 
-void PrintStep(const MailCheckStep& step, MessageLanguage language) {
+void PrintStep(const MailCheckStep& step, Language language) {
     for (const std::u16string& line : MailCheckStepLines(step, language)) PrintLine(line);
 }
 
 // Runs the check program and prints its steps as they come; the last step.
-MailCheckStep RunCheck(const MailCheckRequest& request, MessageLanguage language) {
+MailCheckStep RunCheck(const MailCheckRequest& request, Language language) {
     std::filesystem::path program = RunningProgramFolder() / std::string(kMailCheckProgramName);
 #if defined(_WIN32)
     program += ".exe";
@@ -98,7 +98,7 @@ int RunCheckMail(const CheckMailOptions& options) {
         PrintError("quorvel-cli check-mail: " + options.settingsFile + " has no [smtp] part");
         return kExitUsage;
     }
-    const MessageLanguage language = settings.App().messageLanguage();
+    const Language language = settings.App().messageLanguage();
     const SmtpSettings& smtp = *settings.smtp;
     // The fields Generate would refuse are refused here first, with its message.
     if (const std::optional<Message> failed =

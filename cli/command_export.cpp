@@ -90,7 +90,7 @@ int RunExport(const ExportOptions& options) {
                                                      exported.text, exported.holdsPassword);
         if (!written) {
             PrintError(FileErrorMessage(written.failure().path, FromUtf8(written.failure().reason),
-                                        MessageLanguage::English));
+                                        Language::English));
             return kExitFileSystem;
         }
     }

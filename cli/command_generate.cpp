@@ -29,7 +29,7 @@ struct GenerateOptions {
 };
 
 int Report(const std::vector<SectionOutcome>& runs, const StagedFiles& staged, FileStore& disk,
-           MessageLanguage language) {
+           Language language) {
     bool refused = false;
     bool failed = false;
     for (const SectionOutcome& run : runs) {

@@ -30,7 +30,7 @@ std::string ValueText(const SettingReading& s, bool showSecrets) {
 
 std::string LanguageText(std::uint8_t byte) {
     if (byte < 1 || byte > 15) return std::to_string(byte);
-    return std::to_string(byte) + " (" + ToUtf8(LanguageOf(byte).language) + ")";
+    return std::to_string(byte) + " (" + ToUtf8(LanguageOf(LanguageOfNumber(byte)).language) + ")";
 }
 
 std::string ContainerLine(const FileInspection& in) {

@@ -7,10 +7,8 @@
 
 namespace quorvel {
 
-std::u16string AboutBoxTextOf(AboutBoxText key, MessageLanguage language,
-                              std::u16string_view version) {
-    return FillPattern(texts::TextAt(texts::KeyOf(key), static_cast<int>(language) - 1),
-                       {{u"version", version}});
+std::u16string AboutBoxTextOf(AboutBoxText key, Language language, std::u16string_view version) {
+    return FillPattern(texts::TextAt(texts::KeyOf(key), language), {{u"version", version}});
 }
 
 }  // namespace quorvel

@@ -5,19 +5,20 @@
 #include <string>
 #include <string_view>
 
-#include "common/message_language.hpp"
+#include "common/language.hpp"
 
 namespace quorvel {
 
 enum class AboutBoxText {
-    Title,     // the about box's title: "About Quorvel Setup"
-    Entry,     // the main window's entry that opens it: "About..."
-    YearLine,  // "Quorvel Setup, version {version}, (C) 2026"
-    Ok,        // the button that closes it
+    Title,        // the about box's title: "About Quorvel Setup"
+    Entry,        // the main window's entry that opens it: "About..."
+    YearLine,     // "Quorvel Setup, version {version}, (C) 2026"
+    Ok,           // the button that closes it
+    VersionLine,  // the main window's "Version:{version}"
 };
 
 // An about box text; the year line with the version filled in.
-std::u16string AboutBoxTextOf(AboutBoxText key, MessageLanguage language,
+std::u16string AboutBoxTextOf(AboutBoxText key, Language language,
                               std::u16string_view version = {});
 
 }  // namespace quorvel

@@ -2,14 +2,12 @@
 
 #include "common/card_labels.hpp"
 
-#include "common/labels.hpp"
 #include "texts/card_keys.hpp"
 
 namespace quorvel {
 
-std::u16string_view CardLabelText(CardLabel key, int languageIndex) {
-    if (languageIndex < 1 || languageIndex > kLanguageCount) languageIndex = kEnglish;
-    return texts::TextAt(texts::KeyOf(key), languageIndex - 1);
+std::u16string_view CardLabelText(CardLabel key, Language language) {
+    return texts::TextAt(texts::KeyOf(key), language);
 }
 
 }  // namespace quorvel

@@ -1,7 +1,9 @@
 #pragma once
-// Texts of the cards the main window lists, one per interface language (1..15).
+// Texts of the cards the main window lists, in the 15 interface languages.
 
 #include <string_view>
+
+#include "common/language.hpp"
 
 namespace quorvel {
 
@@ -15,7 +17,6 @@ enum class CardLabel {
     DecimalPoint,   // "." or ","
 };
 
-// An index outside 1..15 gives the English text.
-std::u16string_view CardLabelText(CardLabel key, int languageIndex);
+std::u16string_view CardLabelText(CardLabel key, Language language);
 
 }  // namespace quorvel

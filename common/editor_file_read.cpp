@@ -7,7 +7,7 @@ namespace quorvel {
 
 std::optional<std::vector<std::uint8_t>> ReadEditorFile(FileStore& files, MessageSink& messages,
                                                         const std::u16string& path,
-                                                        MessageLanguage language) {
+                                                        Language language) {
     ReadOutcome file = files.ReadFile(path);
     if (!file) {
         ShowMessage(messages,

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "common/message_language.hpp"
+#include "common/language.hpp"
 #include "common/services/file_store.hpp"
 
 namespace quorvel {
@@ -16,6 +16,6 @@ class MessageSink;
 
 std::optional<std::vector<std::uint8_t>> ReadEditorFile(FileStore& files, MessageSink& messages,
                                                         const std::u16string& path,
-                                                        MessageLanguage language);
+                                                        Language language);
 
 }  // namespace quorvel

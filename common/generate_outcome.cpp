@@ -13,7 +13,7 @@ GenerateOutcome RefusedOutcome(std::u16string message, std::u16string detail, st
 }
 
 GenerateOutcome OutcomeOfWrite(const FileOutcome& written, std::u16string path, Message done,
-                               MessageLanguage language) {
+                               Language language) {
     if (!written) {
         return {GenerateOutcome::Result::FileFailed,
                 FileErrorMessage(written.failure(), language),

@@ -34,7 +34,7 @@ GenerateOutcome RefusedOutcome(std::u16string message, std::u16string detail = {
 // The outcome of the write of the file at path: done on success, else the file error with
 // what to do about it.
 GenerateOutcome OutcomeOfWrite(const FileOutcome& written, std::u16string path, Message done,
-                               MessageLanguage language);
+                               Language language);
 
 // A written file's message carries its path as the detail, a refusal its explanation.
 void ShowOutcome(MessageSink& sink, const GenerateOutcome& outcome);

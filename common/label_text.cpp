@@ -5,13 +5,12 @@
 
 namespace quorvel {
 
-std::u16string_view LabelText(Label key, int languageIndex) {
-    if (languageIndex < 1 || languageIndex > kLanguageCount) languageIndex = kEnglish;
-    return texts::TextAt(texts::KeyOf(key), languageIndex - 1);
+std::u16string_view LabelText(Label key, Language language) {
+    return texts::TextAt(texts::KeyOf(key), language);
 }
 
 std::u16string_view LabelKey(Label key) {
-    return LabelText(key, kEnglish);
+    return LabelText(key, Language::English);
 }
 
 }  // namespace quorvel

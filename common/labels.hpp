@@ -1,7 +1,9 @@
 #pragma once
-// Label texts of every window, one entry per interface language (1..15).
+// Label texts of every window, in the 15 interface languages.
 
 #include <string_view>
+
+#include "common/language.hpp"
 
 namespace quorvel {
 
@@ -97,15 +99,9 @@ enum class Label {
     Sms,
 };
 
-inline constexpr int kLanguageCount = 15;
-// The index of English, the language of keys, settings files and the fallback.
-inline constexpr int kEnglish = 2;
+std::u16string_view LabelText(Label key, Language language);
 
-// The text of a label for a language index 1..15. An index outside that range
-// gives the English text, so a damaged preference can never index out of range.
-std::u16string_view LabelText(Label key, int languageIndex);
-
-// The English key of a label (entry of language 2), for diagnostics and tests.
+// The English text of a label, for diagnostics and tests.
 std::u16string_view LabelKey(Label key);
 
 }  // namespace quorvel

@@ -28,7 +28,7 @@ std::u16string AsciiText(std::string_view text) {
     return std::u16string(text.begin(), text.end());
 }
 
-std::u16string Fill(MessagePattern pattern, MessageLanguage language,
+std::u16string Fill(MessagePattern pattern, Language language,
                     std::initializer_list<PatternValue> values) {
     return FillPattern(PatternText(pattern, language), values);
 }
@@ -91,13 +91,12 @@ const FileCauseTexts* TextsOf(FileCause cause) {
 
 // Every refused Read: "Nothing was read from <path>: <reason>".
 std::u16string NothingRead(std::u16string_view path, std::u16string_view reason,
-                           MessageLanguage language) {
+                           Language language) {
     return Fill(MessagePattern::NothingRead, language, {{u"path", path}, {u"reason", reason}});
 }
 
 // A reason in parentheses after the text, when there is one.
-std::u16string WithReason(std::u16string text, std::u16string_view reason,
-                          MessageLanguage language) {
+std::u16string WithReason(std::u16string text, std::u16string_view reason, Language language) {
     if (!reason.empty()) text += Fill(MessagePattern::Parenthesised, language, {{u"text", reason}});
     return text;
 }
@@ -105,63 +104,63 @@ std::u16string WithReason(std::u16string text, std::u16string_view reason,
 }  // namespace
 
 std::u16string ReadRefusedMessage(std::u16string_view path, ReadRefusal refusal,
-                                  std::u16string_view systemReason, MessageLanguage language) {
+                                  std::u16string_view systemReason, Language language) {
     std::u16string reason(PatternText(RefusalPattern(refusal), language));
     if (refusal == ReadRefusal::Unreadable) reason = WithReason(reason, systemReason, language);
     return NothingRead(path, reason, language);
 }
 
-std::u16string ReadDoneMessage(std::u16string_view path, MessageLanguage language) {
+std::u16string ReadDoneMessage(std::u16string_view path, Language language) {
     return Fill(MessagePattern::ReadDone, language, {{u"path", path}});
 }
 
-std::u16string RangeMessage(int min, int max, MessageLanguage language) {
+std::u16string RangeMessage(int min, int max, Language language) {
     return Fill(MessagePattern::Range, language,
                 {{u"min", DecimalText(min)}, {u"max", DecimalText(max)}});
 }
 
-std::u16string DigitLimitMessage(int digits, MessageLanguage language) {
+std::u16string DigitLimitMessage(int digits, Language language) {
     return Fill(MessagePattern::DigitLimit, language, {{u"digits", DecimalText(digits)}});
 }
 
 std::u16string DigitLimitInternationalNote(int digits, std::u16string_view formatText,
-                                           MessageLanguage language) {
+                                           Language language) {
     return Fill(MessagePattern::DigitLimitInternational, language,
                 {{u"digits", DecimalText(digits)}, {u"format", formatText}});
 }
 
 std::u16string NamedFieldText(std::u16string_view field, std::u16string_view text,
-                              MessageLanguage language) {
+                              Language language) {
     return Fill(MessagePattern::NamedField, language, {{u"field", field}, {u"text", text}});
 }
 
 std::u16string FileErrorMessage(std::u16string_view path, std::u16string_view reason,
-                                MessageLanguage language) {
+                                Language language) {
     return WithReason(Fill(MessagePattern::FileError, language, {{u"path", path}}), reason,
                       language);
 }
 
-std::u16string FileErrorReason(const FileError& error, MessageLanguage language) {
+std::u16string FileErrorReason(const FileError& error, Language language) {
     if (const FileCauseTexts* texts = TextsOf(error.cause)) {
         return std::u16string(PatternText(texts->reason, language));
     }
     return FromUtf8(error.reason);
 }
 
-std::u16string FileErrorMessage(const FileError& error, MessageLanguage language) {
+std::u16string FileErrorMessage(const FileError& error, Language language) {
     return FileErrorMessage(error.path, FileErrorReason(error, language), language);
 }
 
-std::u16string_view FileErrorAdvice(FileCause cause, MessageLanguage language) {
+std::u16string_view FileErrorAdvice(FileCause cause, Language language) {
     if (const FileCauseTexts* texts = TextsOf(cause)) return PatternText(texts->advice, language);
     return {};
 }
 
-std::u16string RelativeFolderMessage(std::u16string_view folder, MessageLanguage language) {
+std::u16string RelativeFolderMessage(std::u16string_view folder, Language language) {
     return Fill(MessagePattern::RelativeFolder, language, {{u"folder", folder}});
 }
 
-std::u16string ImpossibleClockMessage(const ClockValueProblem& problem, MessageLanguage language) {
+std::u16string ImpossibleClockMessage(const ClockValueProblem& problem, Language language) {
     return Fill(MessagePattern::ImpossibleClock, language,
                 {{u"field", PatternText(ClockFieldPattern(problem.field), language)},
                  {u"value", DecimalText(problem.value)},
@@ -171,7 +170,7 @@ std::u16string ImpossibleClockMessage(const ClockValueProblem& problem, MessageL
 
 std::u16string UnusableAddendMessage(std::string_view name, std::u16string_view value,
                                      std::u16string_view location, std::uint16_t defaultValue,
-                                     MessageLanguage language) {
+                                     Language language) {
     return Fill(MessagePattern::UnusableAddend, language,
                 {{u"name", AsciiText(name)},
                  {u"value", value},
@@ -182,7 +181,7 @@ std::u16string UnusableAddendMessage(std::string_view name, std::u16string_view 
 std::u16string EqualAddendsMessage(std::string_view mmsName, std::string_view smtpName,
                                    std::uint16_t value, std::u16string_view location,
                                    std::uint16_t mmsDefault, std::uint16_t smtpDefault,
-                                   MessageLanguage language) {
+                                   Language language) {
     return Fill(MessagePattern::EqualAddends, language,
                 {{u"mmsName", AsciiText(mmsName)},
                  {u"smtpName", AsciiText(smtpName)},
@@ -193,7 +192,7 @@ std::u16string EqualAddendsMessage(std::string_view mmsName, std::string_view sm
 }
 
 std::u16string UnstorableTextMessage(std::u16string_view fieldName, char16_t character,
-                                     MessageLanguage language) {
+                                     Language language) {
     // The code point is always given: a blank-looking character is otherwise impossible to find.
     const std::u16string code = AsciiText(CodePointText(character));
     const std::u16string shown =
@@ -208,14 +207,14 @@ std::u16string UnstorableTextMessage(std::u16string_view fieldName, char16_t cha
 // The configured check addends.
 
 std::u16string ConfiguredAddendReadNote(std::u16string_view name, std::u16string_view location,
-                                        MessageLanguage language) {
+                                        Language language) {
     return Fill(MessagePattern::ReadConfiguredAddend, language,
                 {{u"name", name}, {u"location", location}});
 }
 
 std::u16string ConfiguredAddendWrittenNote(std::u16string_view fileName,
                                            const ConfiguredAddend& addend,
-                                           std::u16string_view location, MessageLanguage language) {
+                                           std::u16string_view location, Language language) {
     return Fill(MessagePattern::ConfiguredAddendWritten, language,
                 {{u"file", fileName},
                  {u"value", AsciiText(Hex16(addend.value))},
@@ -225,7 +224,7 @@ std::u16string ConfiguredAddendWrittenNote(std::u16string_view fileName,
 }
 
 std::u16string ConfiguredAddendsText(const std::vector<ConfiguredAddend>& addends,
-                                     MessageLanguage language) {
+                                     Language language) {
     if (addends.empty()) return {};
     std::u16string text(PatternText(MessagePattern::ConfiguredAddendsHeading, language));
     for (const ConfiguredAddend& addend : addends) {
@@ -238,14 +237,14 @@ std::u16string ConfiguredAddendsText(const std::vector<ConfiguredAddend>& addend
     return text;
 }
 
-std::u16string AlsoFitsNote(std::u16string_view modelNames, MessageLanguage language) {
+std::u16string AlsoFitsNote(std::u16string_view modelNames, Language language) {
     if (modelNames.empty()) return {};
     return Fill(MessagePattern::AlsoFitsModels, language, {{u"models", modelNames}});
 }
 
-std::u16string ValueRuleBreakText(const ValueRuleBreak& b, MessageLanguage language) {
+std::u16string ValueRuleBreakText(const ValueRuleBreak& b, Language language) {
     using Rule = ValueRuleBreak::Rule;
-    const bool chinese = language == MessageLanguage::Chinese;
+    const bool chinese = language == Language::Chinese;
     std::u16string subject = AsciiText(b.field);
     const bool quoted = b.text && !b.secret;
     if (quoted) {
@@ -288,7 +287,7 @@ std::u16string ValueRuleBreakText(const ValueRuleBreak& b, MessageLanguage langu
 }
 
 std::u16string RuleBreakRefusedMessage(std::u16string_view path, const ValueRuleBreak& ruleBreak,
-                                       MessageLanguage language) {
+                                       Language language) {
     return NothingRead(path,
                        Fill(MessagePattern::ReadRuleBreak, language,
                             {{u"rule", ValueRuleBreakText(ruleBreak, language)}}),
@@ -296,16 +295,16 @@ std::u16string RuleBreakRefusedMessage(std::u16string_view path, const ValueRule
 }
 
 std::u16string ForeignValueReadMessage(std::u16string_view path, std::u16string_view value,
-                                       MessageLanguage language) {
+                                       Language language) {
     return NothingRead(path, Fill(MessagePattern::ReadForeignValue, language, {{u"value", value}}),
                        language);
 }
 
-std::u16string DisallowedValueMessage(std::u16string_view value, MessageLanguage language) {
+std::u16string DisallowedValueMessage(std::u16string_view value, Language language) {
     return Fill(MessagePattern::DisallowedValue, language, {{u"value", value}});
 }
 
-std::u16string NotInFileNote(const std::vector<std::u16string>& names, MessageLanguage language) {
+std::u16string NotInFileNote(const std::vector<std::u16string>& names, Language language) {
     if (names.empty()) return {};
     std::u16string list;
     for (std::size_t i = 0; i < names.size(); ++i) {

@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "common/message_language.hpp"
+#include "common/language.hpp"
 #include "common/messages.hpp"
 
 namespace quorvel {
@@ -63,6 +63,6 @@ enum class MessagePattern {
     DigitLimitInternational,
 };
 
-std::u16string_view PatternText(MessagePattern pattern, MessageLanguage language);
+std::u16string_view PatternText(MessagePattern pattern, Language language);
 
 }  // namespace quorvel

@@ -64,7 +64,7 @@ std::vector<RuleSample> RuleSamples() {
 
 }  // namespace
 
-std::vector<MessageSample> MessageSamples(MessageLanguage l) {
+std::vector<MessageSample> MessageSamples(Language l) {
     std::vector<MessageSample> samples;
     auto add = [&](std::string name, std::u16string text, std::u16string detail = {}) {
         samples.push_back({std::move(name), false, std::move(text), std::move(detail)});
@@ -84,11 +84,10 @@ std::vector<MessageSample> MessageSamples(MessageLanguage l) {
             std::u16string(SmsOnlyMessageDetail(message, l)));
     }
     add("Message EmailErrorAt named", std::u16string(MessageText(Message::EmailErrorAt, l)),
-        NamedFieldText(LabelText(Label::SenderEmail, static_cast<int>(l)),
-                       MessageDetail(Message::EmailErrorAt, l), l));
+        NamedFieldText(LabelText(Label::SenderEmail, l), MessageDetail(Message::EmailErrorAt, l),
+                       l));
     add("DigitLimitMessage", DigitLimitMessage(15, l),
-        DigitLimitInternationalNote(
-            32, OptionTexts(OptionTable::DomesticInternational, static_cast<int>(l))[1], l));
+        DigitLimitInternationalNote(32, OptionTexts(OptionTable::DomesticInternational, l)[1], l));
     add("FileErrorMessage", FileErrorMessage(kPath, u"Permission denied", l));
     for (FileCause cause :
          {FileCause::WriteProtected, FileCause::Full, FileCause::NoRights, FileCause::NotFound}) {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "common/message_language.hpp"
+#include "common/language.hpp"
 
 namespace quorvel {
 
@@ -16,6 +16,6 @@ struct MessageSample {
     std::u16string detail;
 };
 
-std::vector<MessageSample> MessageSamples(MessageLanguage language);
+std::vector<MessageSample> MessageSamples(Language language);
 
 }  // namespace quorvel

@@ -9,31 +9,24 @@
 #include "texts/sms_detail_keys.hpp"
 
 namespace quorvel {
-namespace {
 
-int Position(MessageLanguage language) {
-    return static_cast<int>(language) - 1;
+std::u16string_view MessageText(Message message, Language language) {
+    return texts::TextAt(texts::KeyOf(message), language);
 }
 
-}  // namespace
-
-std::u16string_view MessageText(Message message, MessageLanguage language) {
-    return texts::TextAt(texts::KeyOf(message), Position(language));
-}
-
-std::u16string_view MessageDetail(Message message, MessageLanguage language) {
+std::u16string_view MessageDetail(Message message, Language language) {
     // Both editors' gateway messages mean the same thing; one explanation serves both.
     if (message == Message::GatewayErrorDotGeneric) message = Message::GatewayErrorDotKb;
-    return texts::TextAt(texts::DetailKeyOf(message), Position(language));
+    return texts::TextAt(texts::DetailKeyOf(message), language);
 }
 
-std::u16string_view SmsOnlyMessageDetail(Message message, MessageLanguage language) {
+std::u16string_view SmsOnlyMessageDetail(Message message, Language language) {
     const int key = texts::SmsDetailKeyOf(message);
-    return key < 0 ? MessageDetail(message, language) : texts::TextAt(key, Position(language));
+    return key < 0 ? MessageDetail(message, language) : texts::TextAt(key, language);
 }
 
-std::u16string_view PatternText(MessagePattern pattern, MessageLanguage language) {
-    return texts::TextAt(texts::KeyOf(pattern), Position(language));
+std::u16string_view PatternText(MessagePattern pattern, Language language) {
+    return texts::TextAt(texts::KeyOf(pattern), language);
 }
 
 }  // namespace quorvel

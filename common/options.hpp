@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "common/language.hpp"
+
 namespace quorvel {
 
 enum class OptionTable {
@@ -23,9 +25,10 @@ enum class OptionTable {
     OffVgaSms,              // "Off", "VGA", "SMS"
     OffVgaQvgaSms,          // "Off", "VGA", "QVGA", "SMS"
     DomesticInternational,  // "Domestic ", "International"
+    Countries,              // the messaging editors' country list, by slot 0..42
 };
 
-// The option texts of one table for a language index 1..15 (English outside that range).
-std::vector<std::u16string_view> OptionTexts(OptionTable table, int languageIndex);
+// The option texts of one table in a language.
+std::vector<std::u16string_view> OptionTexts(OptionTable table, Language language);
 
 }  // namespace quorvel

@@ -6,20 +6,13 @@
 #include "texts/pulled_card_keys.hpp"
 
 namespace quorvel {
-namespace {
-
-std::u16string_view TextOf(PulledCardText key, MessageLanguage language) {
-    return texts::TextAt(texts::KeyOf(key), static_cast<int>(language) - 1);
+std::u16string PulledCardMessage(std::u16string_view cardName, Language language) {
+    return FillPattern(texts::TextAt(texts::KeyOf(PulledCardText::Message), language),
+                       {{u"card", cardName}});
 }
 
-}  // namespace
-
-std::u16string PulledCardMessage(std::u16string_view cardName, MessageLanguage language) {
-    return FillPattern(TextOf(PulledCardText::Message, language), {{u"card", cardName}});
-}
-
-std::u16string_view PulledCardAdvice(MessageLanguage language) {
-    return TextOf(PulledCardText::Advice, language);
+std::u16string_view PulledCardAdvice(Language language) {
+    return texts::TextAt(texts::KeyOf(PulledCardText::Advice), language);
 }
 
 }  // namespace quorvel

@@ -5,13 +5,13 @@
 #include <string>
 #include <string_view>
 
-#include "common/message_language.hpp"
+#include "common/language.hpp"
 
 namespace quorvel {
 
 // cardName: the card's label, else its place.
-std::u16string PulledCardMessage(std::u16string_view cardName, MessageLanguage language);
+std::u16string PulledCardMessage(std::u16string_view cardName, Language language);
 // "Insert the card again, or choose another folder."
-std::u16string_view PulledCardAdvice(MessageLanguage language);
+std::u16string_view PulledCardAdvice(Language language);
 
 }  // namespace quorvel

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "common/language.hpp"
+
 namespace quorvel {
 
 inline constexpr int kMmsCountryCount = 43;   // slots 0..42, list position = slot
@@ -15,9 +17,8 @@ inline constexpr int kCaymanIslandsSlot = 41;
 
 enum class CountryListKind { Mms, Smtp };
 
-// The names in list order for an interface language 1..15; any other index gives the English
-// names.
-std::vector<std::u16string_view> CountryNames(int languageIndex, CountryListKind kind);
+// The names in list order in an interface language.
+std::vector<std::u16string_view> CountryNames(Language language, CountryListKind kind);
 
 // The country slot shown at a position of the SMTP list: 0..40 map to themselves, 41 is
 // Israel (slot 42). Returns -1 for a position outside 0..41.

@@ -108,7 +108,7 @@ class MessagingEditor : public DialogModel {
     MessagingEditor(const EditorContext& ctx, MessagingControls controls, CarrierLists carriers);
 
     const EditorContext& context() const { return ctx_; }
-    int language() const { return ctx_.app.languageIndex(); }
+    Language language() const { return ctx_.app.language(); }
     bool InManualMode() const;
 
     // ----- what the editor decides itself -----

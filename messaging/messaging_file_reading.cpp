@@ -4,8 +4,7 @@ namespace quorvel {
 
 std::optional<ExplainedMessage> ReadRefusalText(const MessagingFileVerdict& verdict,
                                                 std::u16string_view path,
-                                                const AddendSetting& addend,
-                                                MessageLanguage language) {
+                                                const AddendSetting& addend, Language language) {
     if (verdict) return std::nullopt;
     if (verdict.problem == ReadReason::RuleBroken) {
         return ExplainedMessage{RuleBreakRefusedMessage(path, *verdict.ruleBreak, language), {}};

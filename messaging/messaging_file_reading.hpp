@@ -69,8 +69,7 @@ struct AddendSetting {
 // standard addend does the explanation say so, and where.
 std::optional<ExplainedMessage> ReadRefusalText(const MessagingFileVerdict& verdict,
                                                 std::u16string_view path,
-                                                const AddendSetting& addend,
-                                                MessageLanguage language);
+                                                const AddendSetting& addend, Language language);
 
 // The steps in their order. Kind gives what differs between the file kinds:
 //   std::uint16_t ExpectedAddend(const PlainRecords&) const

@@ -4,11 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "common/language.hpp"
+
 namespace quorvel {
 
 inline constexpr int kSmsRemoteHourCount = 25;                 // positions 0..24 are hours
 inline constexpr int kSmsRemoteHourOff = kSmsRemoteHourCount;  // the position of "Off"
 
-std::vector<std::u16string> SmsRemoteHourTexts(int languageIndex);
+std::vector<std::u16string> SmsRemoteHourTexts(Language language);
 
 }  // namespace quorvel

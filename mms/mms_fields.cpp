@@ -33,14 +33,17 @@ std::vector<MmsFieldDescription> MmsFieldsOf(int model) {
     };
     return {
         MakeChoiceField<S>(
-            "mode", FixedOptions<S>(OptionTexts(OptionTable::AutoManualMms, kEnglish)), &S::mode),
-        MakeChoiceField<S>("sendPosition",
-                           FixedOptions<S>(OptionTexts(MmsSendOptions(variant, model), kEnglish)),
-                           &S::sendPosition),
+            "mode", FixedOptions<S>(OptionTexts(OptionTable::AutoManualMms, Language::English)),
+            &S::mode),
+        MakeChoiceField<S>(
+            "sendPosition",
+            FixedOptions<S>(OptionTexts(MmsSendOptions(variant, model), Language::English)),
+            &S::sendPosition),
         MakeNumberField<S>("picturesPerDay", &S::picturesPerDay, 0, kPicturesPerDayMax),
-        UnusedWhen(MakeChoiceField<S>("countrySlot",
-                                      FixedOptions<S>(CountryNames(kEnglish, CountryListKind::Mms)),
-                                      &S::countrySlot),
+        UnusedWhen(MakeChoiceField<S>(
+                       "countrySlot",
+                       FixedOptions<S>(CountryNames(Language::English, CountryListKind::Mms)),
+                       &S::countrySlot),
                    UnlessAuto),
         UnusedWhen(
             MakeChoiceField<S>(
@@ -50,9 +53,9 @@ std::vector<MmsFieldDescription> MmsFieldsOf(int model) {
         MakeChoiceField<S>("connectionType", connections, &S::connectionType),
         MakeChoiceField<S>(
             "phoneFormat",
-            FixedOptions<S>(OptionTexts(OptionTable::DomesticInternational, kEnglish)),
+            FixedOptions<S>(OptionTexts(OptionTable::DomesticInternational, Language::English)),
             &S::phoneFormat),
-        MakeChoiceField<S>("smsRemoteHour", FixedOptions<S>(SmsRemoteHourTexts(kEnglish)),
+        MakeChoiceField<S>("smsRemoteHour", FixedOptions<S>(SmsRemoteHourTexts(Language::English)),
                            &S::smsRemoteHour),
         UnusedWhen(MakeTextField<S>("url", &S::url, kMmsUrlLimit), UnlessManual),
         UnusedWhen(MakeTextField<S>("apn", &S::apn, kMmsApnLimit), UnlessManual),

@@ -16,7 +16,7 @@ namespace quorvel {
 
 GenerateOutcome GenerateMmsFile(const EditorContext& ctx, const MmsSettings& settings,
                                 MmsVariant variant, int model, std::u16string_view folder) {
-    const MessageLanguage language = ctx.app.messageLanguage();
+    const Language language = ctx.app.messageLanguage();
     const bool smsOnly = IsSmsOnly(variant, model, settings.sendPosition);
     // A refusal names the field it is about, so that the editor can put the focus there; the
     // one e-mail address is named in the explanation as well, which speaks of "the address".
@@ -24,8 +24,7 @@ GenerateOutcome GenerateMmsFile(const EditorContext& ctx, const MmsSettings& set
         std::u16string detail(smsOnly ? SmsOnlyMessageDetail(message, language)
                                       : MessageDetail(message, language));
         if (message == Message::EmailErrorAt || message == Message::EmailErrorDot) {
-            detail = NamedFieldText(LabelText(Label::Email, static_cast<int>(language)), detail,
-                                    language);
+            detail = NamedFieldText(LabelText(Label::Email, language), detail, language);
         }
         std::string field;
         if (message != Message::ChoiceOutsideList) {
@@ -60,7 +59,7 @@ GenerateOutcome GenerateMmsFile(const EditorContext& ctx, const MmsSettings& set
         if (refusal.reason == MmsRecordsRefusal::Reason::OutOfRange) {
             return refuse(Message::ChoiceOutsideList);
         }
-        const auto fieldName = LabelText(MmsFieldLabel(refusal.field), ctx.app.languageIndex());
+        const auto fieldName = LabelText(MmsFieldLabel(refusal.field), ctx.app.language());
         return RefusedOutcome(UnstorableTextMessage(fieldName, refusal.character, language));
     }
 

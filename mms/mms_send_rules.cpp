@@ -63,7 +63,7 @@ int PhoneDigitLimit(PhoneFormat format, int model) {
 }
 
 Outcome<Done, ExplainedMessage> CheckPhoneDigits(const MmsSettings& settings, int model,
-                                                 MessageLanguage language) {
+                                                 Language language) {
     const int limit = PhoneDigitLimit(settings.phoneFormat, model);
     const std::u16string_view phone1 = settings.phone1;
     if (static_cast<int>(phone1.size()) <= limit) return {};
@@ -72,8 +72,7 @@ Outcome<Done, ExplainedMessage> CheckPhoneDigits(const MmsSettings& settings, in
     // itself does not name.
     const bool international = phone1.starts_with(u"+") || phone1.starts_with(u"00");
     if (settings.phoneFormat == PhoneFormat::Domestic && international) {
-        const auto formats =
-            OptionTexts(OptionTable::DomesticInternational, static_cast<int>(language));
+        const auto formats = OptionTexts(OptionTable::DomesticInternational, language);
         refusal.detail = DigitLimitInternationalNote(
             kInternationalDigits, formats[static_cast<std::size_t>(PhoneFormat::International)],
             language);

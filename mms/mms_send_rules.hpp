@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "common/message_language.hpp"
+#include "common/language.hpp"
 #include "common/messages.hpp"
 #include "common/options.hpp"
 #include "common/outcome.hpp"
@@ -30,6 +30,6 @@ int PhoneDigitLimit(PhoneFormat format, int model);
 // Passes a phone1 that fits that limit; refuses a longer one with the message, and under a
 // Domestic number typed with + or 00 the International format that takes it.
 Outcome<Done, ExplainedMessage> CheckPhoneDigits(const MmsSettings& settings, int model,
-                                                 MessageLanguage language);
+                                                 Language language);
 
 }  // namespace quorvel

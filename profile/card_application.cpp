@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "common/message_language.hpp"
+#include "common/language.hpp"
 #include "common/messages.hpp"
 #include "common/services/clock.hpp"
 #include "common/services/file_store.hpp"
@@ -17,7 +17,7 @@ namespace quorvel {
 
 namespace {
 
-CardApplication Unusable(const std::u16string& profilePath, int language,
+CardApplication Unusable(const std::u16string& profilePath, Language language,
                          std::u16string_view reason) {
     return {false,
             ProfileMessage(ProfileText::ProfileUnusable, language, profilePath) + u"\n" +
@@ -25,7 +25,7 @@ CardApplication Unusable(const std::u16string& profilePath, int language,
             ProfileMessage(ProfileText::TryAgain, language)};
 }
 
-CardApplication Refused(const std::u16string& cardFolder, int language,
+CardApplication Refused(const std::u16string& cardFolder, Language language,
                         std::u16string_view fileName, std::u16string_view reason) {
     return {false,
             ProfileMessage(ProfileText::NothingWritten, language, cardFolder) + u"\n" +
@@ -36,14 +36,14 @@ CardApplication Refused(const std::u16string& cardFolder, int language,
 
 // A file that could not be written is no refusal; files whose earlier contents could not be
 // put back are named, for then not "nothing" was written.
-CardApplication NotWritten(const std::u16string& cardFolder, int language,
+CardApplication NotWritten(const std::u16string& cardFolder, Language language,
                            std::u16string_view fileName, const CommitFailure& failure) {
     const bool untouched = failure.newContentsKept.empty();
     std::u16string message =
         ProfileMessage(untouched ? ProfileText::NothingWritten : ProfileText::NotAllWritten,
                        language, cardFolder) +
         u"\n" + ProfileMessage(ProfileText::FileNotWritten, language, fileName) + u" " +
-        FileErrorMessage(failure.error, MessageLanguageOf(language));
+        FileErrorMessage(failure.error, language);
     if (!untouched) {
         std::u16string paths;
         for (const std::u16string& path : failure.newContentsKept) paths += u"\n" + path;
@@ -54,7 +54,8 @@ CardApplication NotWritten(const std::u16string& cardFolder, int language,
 
 // menu.dat carries the clock of its writing; a clock the profile names (an exported card's)
 // is an hour old by the next card.
-std::u16string ClockNote(const GenerationRequest& request, const CapturedClock& now, int language) {
+std::u16string ClockNote(const GenerationRequest& request, const CapturedClock& now,
+                         Language language) {
     if (!request.menu || request.menu->factory) return {};
     std::u16string note =
         ProfileMessage(ProfileText::ClockOfWriting, language, FromUtf8(FormatClock(now)));
@@ -69,30 +70,28 @@ std::u16string ClockNote(const GenerationRequest& request, const CapturedClock& 
 
 CardApplication ApplyProfileToCard(const std::u16string& profilePath,
                                    const std::u16string& cardFolder, const ProgramSettings& program,
-                                   const ClockSource& clock, FileStore& disk, int languageIndex) {
+                                   const ClockSource& clock, FileStore& disk, Language language) {
     const ReadOutcome text = disk.ReadFile(profilePath);
     if (!text) {
-        return Unusable(profilePath, languageIndex,
-                        FileErrorReason(text.failure(), MessageLanguageOf(languageIndex)));
+        return Unusable(profilePath, language, FileErrorReason(text.failure(), language));
     }
     const auto read = ReadSettings(
         std::string_view(reinterpret_cast<const char*>(text.value().data()), text.value().size()),
         ToUtf8(profilePath), program.defaultWirelessPassword);
     if (!read) {
-        return Unusable(profilePath, languageIndex,
-                        SettingsErrorText(read.failure(), languageIndex));
+        return Unusable(profilePath, language, SettingsErrorText(read.failure(), language));
     }
 
     CapturedClock now;
     CaptureClock(now, clock);
     GenerationRequest request = read.value();
-    const std::u16string clockNote = ClockNote(request, now, languageIndex);
+    const std::u16string clockNote = ClockNote(request, now, language);
     request.clock = now;
     StagedFiles staged;
     const std::vector<SectionOutcome> sections =
         StageRequestedFiles(request, program, clock, cardFolder, staged);
     if (const SectionOutcome* failed = FirstFailedSection(sections)) {
-        return Refused(cardFolder, languageIndex, failed->fileName, failed->outcome.message);
+        return Refused(cardFolder, language, failed->fileName, failed->outcome.message);
     }
     const CommitOutcome committed = CommitStagedFiles(staged, disk);
     if (!committed) {
@@ -102,15 +101,15 @@ CardApplication ApplyProfileToCard(const std::u16string& profilePath,
                 fileName = section.fileName;
             }
         }
-        return NotWritten(cardFolder, languageIndex, fileName, committed.failure());
+        return NotWritten(cardFolder, language, fileName, committed.failure());
     }
-    CardApplication applied{true, ProfileMessage(ProfileText::AppliedToCard, languageIndex), {}};
+    CardApplication applied{true, ProfileMessage(ProfileText::AppliedToCard, language), {}};
     for (const SectionOutcome& section : sections) {
         if (!applied.detail.empty()) applied.detail += u"\n";
         applied.detail += section.outcome.path;
     }
     if (!clockNote.empty()) applied.detail += u"\n\n" + clockNote;
-    applied.detail += u"\n\n" + ProfileMessage(ProfileText::NextCard, languageIndex);
+    applied.detail += u"\n\n" + ProfileMessage(ProfileText::NextCard, language);
     return applied;
 }
 

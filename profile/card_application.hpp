@@ -23,10 +23,10 @@ struct CardApplication {
 // disk's safe writing. menu.dat gets the clock's time of this writing, whatever clock the
 // profile names. When one file is refused or cannot be written nothing stays written, and the
 // message names that file and why (and any file whose earlier contents could not be put
-// back). languageIndex (1..15) is the interface language of the messages; the reasons come
+// back). language (1..15) is the interface language of the messages; the reasons come
 // from the same texts as the editors'.
 CardApplication ApplyProfileToCard(const std::u16string& profilePath,
                                    const std::u16string& cardFolder, const ProgramSettings& program,
-                                   const ClockSource& clock, FileStore& disk, int languageIndex);
+                                   const ClockSource& clock, FileStore& disk, Language language);
 
 }  // namespace quorvel

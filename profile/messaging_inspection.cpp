@@ -82,7 +82,7 @@ std::string DifferenceText(const RecordDifference& d) {
 MisfitReason MisfitText(const MessagingFileVerdict& verdict) {
     if (verdict) return std::nullopt;
     if (verdict.problem == ReadReason::RuleBroken) {
-        return ToUtf8(ValueRuleBreakText(*verdict.ruleBreak, MessageLanguage::English));
+        return ToUtf8(ValueRuleBreakText(*verdict.ruleBreak, Language::English));
     }
     if (verdict.problem != ReadReason::OtherModel) return "its settings record differs";
     switch (verdict.misfit->reason) {

@@ -4,16 +4,14 @@
 
 #include <string>
 
-#include "common/labels.hpp"
 #include "common/utf.hpp"
 #include "texts/profile_keys.hpp"
 
 namespace quorvel {
 
-std::u16string ProfileMessage(ProfileText text, int languageIndex, std::u16string_view value,
+std::u16string ProfileMessage(ProfileText text, Language language, std::u16string_view value,
                               std::u16string_view second) {
-    if (languageIndex < 1 || languageIndex > kLanguageCount) languageIndex = kEnglish;
-    std::u16string result(texts::TextAt(texts::KeyOf(text), languageIndex - 1));
+    std::u16string result(texts::TextAt(texts::KeyOf(text), language));
     if (const auto at = result.find(u"%2"); at != std::u16string::npos) {
         result.replace(at, 2, second);
     }
@@ -23,11 +21,10 @@ std::u16string ProfileMessage(ProfileText text, int languageIndex, std::u16strin
     return result;
 }
 
-std::u16string SettingsErrorText(const SettingsError& error, int languageIndex) {
+std::u16string SettingsErrorText(const SettingsError& error, Language language) {
     if (!error.syntax) return FromUtf8(error.text);
     const TomlSyntaxError& syntax = *error.syntax;
-    return ProfileMessage(ProfileText::TomlSyntax, languageIndex,
-                          FromUtf8(std::to_string(syntax.line)),
+    return ProfileMessage(ProfileText::TomlSyntax, language, FromUtf8(std::to_string(syntax.line)),
                           FromUtf8(std::to_string(syntax.column))) +
            u"\n" + FromUtf8(syntax.description);
 }

@@ -121,10 +121,12 @@ Outcome<ExportedSettings, std::string> ExportSettings(int model,
            ".\n# quorvel-cli generate <this file> --out <folder> writes the same files again.\n";
     text += "model = " + std::to_string(model) + "  # " + ToUtf8(ModelOf(model).listEntry) + "\n";
     if (language) {
-        if (!IsValidLanguageIndex(*language)) {
+        if (!IsLanguageNumber(*language)) {
             return Failed{"the language byte " + std::to_string(*language) + " names no language"};
         }
-        text += "language = " + TomlString(ToUtf8(LanguageOf(*language).listEntry)) + "\n";
+        text +=
+            "language = " + TomlString(ToUtf8(LanguageOf(LanguageOfNumber(*language)).listEntry)) +
+            "\n";
     }
     if (tvMode) text += "tv-mode = " + std::to_string(*tvMode) + "\n";
     for (const FileInspection& file : files) {

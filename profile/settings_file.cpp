@@ -25,13 +25,12 @@ namespace quorvel {
 
 AppState GenerationRequest::App() const {
     AppState app(systemLanguage == kChinesePrcLanguageId);
-    app.SelectLanguage(language - 1);
+    app.SelectLanguage(PositionOf(language));
     app.SelectModel(model - 1);
     app.SetTvMode(static_cast<std::uint32_t>(tvMode));
     // The command line prints English whatever the files' language; only a Chinese interface
     // has always had its Chinese messages.
-    app.SetMessageLanguage(app.UsesChineseMessages() ? MessageLanguage::Chinese
-                                                     : MessageLanguage::English);
+    app.SetMessagesIn(app.UsesChineseMessages() ? Language::Chinese : Language::English);
     return app;
 }
 
@@ -324,19 +323,19 @@ std::optional<int> ReadModel(Reader& reader, const toml::table& root) {
     return std::nullopt;
 }
 
-std::optional<int> ReadLanguage(Reader& reader, const toml::table& root) {
+std::optional<Language> ReadLanguage(Reader& reader, const toml::table& root) {
     const toml::node* node = root.get("language");
-    if (node == nullptr) return kEnglishLanguage;
-    if (const auto index = SmallInteger(*node); index && IsValidLanguageIndex(*index)) {
-        return index;
+    if (node == nullptr) return Language::English;
+    if (const auto number = SmallInteger(*node); number && IsLanguageNumber(*number)) {
+        return LanguageOfNumber(*number);
     }
     if (const auto* name = node->as_string()) {
         const std::u16string text = FromUtf8(name->get());
-        for (int language = 1; language <= 15; ++language) {
+        for (const Language language : kAllLanguages) {
             const LanguageRow& row = LanguageOf(language);
             if (SameName(row.listEntry, text) || SameName(row.language, text)) return language;
         }
-        if (text == u"中文") return kChineseLanguage;
+        if (text == u"中文") return Language::Chinese;
     }
     reader.Fail(node, "language: " + TomlText(*node) +
                           " is no language; expected 1..15 or a name such as \"English\"");

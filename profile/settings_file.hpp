@@ -31,7 +31,7 @@ struct MenuRequest {
 
 struct GenerationRequest {
     int model = 1;
-    int language = 2;  // index 1..15 as the user chose it; "Chinese" is 1
+    Language language = Language::English;  // as the user chose it
     std::uint16_t systemLanguage = kDefaultSystemLanguage;
     int tvMode = 0;
     std::optional<CapturedClock> clock;  // nothing: the PC's time when the file is written

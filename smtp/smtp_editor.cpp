@@ -135,8 +135,7 @@ void SmtpEditor::AddControls() {
     AddProfileButtons();
     AddControl(Control{.id = kSmtpTestMailButton,
                        .kind = ControlKind::Button,
-                       .text = std::u16string(
-                           MailCheckTextOf(MailCheckText::Button, MessageLanguageOf(language())))});
+                       .text = std::u16string(MailCheckTextOf(MailCheckText::Button, language()))});
 
     for (int id : kPlainFrames) AddControl(Control{.id = id, .kind = ControlKind::GroupBox});
 }

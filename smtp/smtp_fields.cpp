@@ -28,13 +28,14 @@ std::vector<SmtpFieldDescription> SmtpFieldsOf(SmtpEditorClass editor) {
     const int emailLimit = SmtpEditorVariantOf(editor).emailLimit;
     std::vector<SmtpFieldDescription> fields = {
         MakeChoiceField<S>(
-            "mode", FixedOptions<S>(OptionTexts(OptionTable::AutoManualSmtp, kEnglish)), &S::mode),
+            "mode", FixedOptions<S>(OptionTexts(OptionTable::AutoManualSmtp, Language::English)),
+            &S::mode),
         MakeNumberField<S>("maxImagesPerDay", &S::picturesPerDay, 0, kPicturesPerDayMax),
-        UnusedWhen(
-            MakeChoiceField<S>("countryPosition",
-                               FixedOptions<S>(CountryNames(kEnglish, CountryListKind::Smtp)),
-                               &S::countrySlot),
-            UnlessAuto),
+        UnusedWhen(MakeChoiceField<S>(
+                       "countryPosition",
+                       FixedOptions<S>(CountryNames(Language::English, CountryListKind::Smtp)),
+                       &S::countrySlot),
+                   UnlessAuto),
         UnusedWhen(MakeChoiceField<S>(
                        "operatorPosition",
                        [](const S& s) { return GprsOperatorNames(s.countrySlot, false); },
@@ -49,13 +50,14 @@ std::vector<SmtpFieldDescription> SmtpFieldsOf(SmtpEditorClass editor) {
         MakeTextField<S>("senderEmail", &S::senderEmail, emailLimit),
         MakeTextField<S>("senderPassword", &S::senderPassword, kSenderPasswordLimit, true),
         MakeTextField<S>("recipientEmail", &S::recipientEmail, emailLimit),
-        MakeChoiceField<S>("smsRemoteControl", FixedOptions<S>(SmsRemoteHourTexts(kEnglish)),
+        MakeChoiceField<S>("smsRemoteControl",
+                           FixedOptions<S>(SmsRemoteHourTexts(Language::English)),
                            &S::smsRemoteHour),
         MakeTextField<S>("phoneNumber", &S::phoneNumber, kSmtpPhoneLimit),
     };
     if (SmtpEditorVariantOf(editor).statusList != 0) {
         fields.push_back(MakeChoiceField<S>(
-            "smtpStatus", FixedOptions<S>(OptionTexts(OptionTable::OffVgaSms, kEnglish)),
+            "smtpStatus", FixedOptions<S>(OptionTexts(OptionTable::OffVgaSms, Language::English)),
             &S::smtpStatus));
     }
     return fields;

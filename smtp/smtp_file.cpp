@@ -14,12 +14,12 @@ namespace quorvel {
 // A refusal names the field it is about, so that the editor can put the focus there. The
 // sender's and the recipient's address share their messages: the explanation names which.
 GenerateOutcome RefuseSmtpSettings(Message message, const SmtpSettings& checked,
-                                   SmtpEditorClass editorClass, MessageLanguage language) {
+                                   SmtpEditorClass editorClass, Language language) {
     std::string field = SmtpRefusedField(message, checked, editorClass);
     std::u16string detail(MessageDetail(message, language));
     if (field == "senderEmail" || field == "recipientEmail") {
         const Label label = field == "senderEmail" ? Label::SenderEmail : Label::Email01;
-        detail = NamedFieldText(LabelText(label, static_cast<int>(language)), detail, language);
+        detail = NamedFieldText(LabelText(label, language), detail, language);
     }
     return RefusedOutcome(std::u16string(MessageText(message, language)), std::move(detail),
                           std::move(field));
@@ -27,7 +27,7 @@ GenerateOutcome RefuseSmtpSettings(Message message, const SmtpSettings& checked,
 
 GenerateOutcome GenerateSmtpFile(const EditorContext& ctx, const SmtpSettings& settings,
                                  SmtpEditorClass editorClass, std::u16string_view folder) {
-    const MessageLanguage language = ctx.app.messageLanguage();
+    const Language language = ctx.app.messageLanguage();
     auto refuse = [&](Message message, const SmtpSettings& checked) {
         return RefuseSmtpSettings(message, checked, editorClass, language);
     };
@@ -40,8 +40,8 @@ GenerateOutcome GenerateSmtpFile(const EditorContext& ctx, const SmtpSettings& s
     const auto built = BuildSmtpRecords(*toWrite, editorClass, ctx.app.FileLanguageByte());
     if (!built) {
         const UnstorableField& unstorable = built.failure();
-        return RefusedOutcome(UnstorableTextMessage(
-            LabelText(unstorable.field, ctx.app.languageIndex()), unstorable.character, language));
+        return RefusedOutcome(UnstorableTextMessage(LabelText(unstorable.field, ctx.app.language()),
+                                                    unstorable.character, language));
     }
     const FileOutcome written = WriteScrambledRecordFile(
         ctx.files, folder, kSmtpFileName, built.value(), true, ctx.settings.smtpAddend);

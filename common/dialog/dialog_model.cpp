@@ -49,7 +49,7 @@ std::optional<int> ParseDialogInteger(std::u16string_view text) {
     return static_cast<int>(value);
 }
 
-DialogModel::DialogModel(MessageSink& messages, MessageLanguage messageLanguage)
+DialogModel::DialogModel(MessageSink& messages, Language messageLanguage)
     : messages_(messages), messageLanguage_(messageLanguage) {}
 
 const Control& DialogModel::control(int id) const {

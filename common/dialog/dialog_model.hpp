@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "common/dialog/control.hpp"
-#include "common/message_language.hpp"
+#include "common/language.hpp"
 #include "common/messages.hpp"
 #include "common/outcome.hpp"
 
@@ -40,7 +40,7 @@ using BindingCheck = std::function<Outcome<Done, ExplainedMessage>()>;
 
 class DialogModel {
   public:
-    DialogModel(MessageSink& messages, MessageLanguage messageLanguage);
+    DialogModel(MessageSink& messages, Language messageLanguage);
     DialogModel(const DialogModel&) = delete;
     DialogModel& operator=(const DialogModel&) = delete;
     virtual ~DialogModel() = default;
@@ -89,7 +89,7 @@ class DialogModel {
 
   protected:
     MessageSink& messages() { return messages_; }
-    MessageLanguage messageLanguage() const { return messageLanguage_; }
+    Language messageLanguage() const { return messageLanguage_; }
 
     // Building the dialog.
     Control& AddControl(Control control);
@@ -144,7 +144,7 @@ class DialogModel {
     Binding* FindBinding(int id);
 
     MessageSink& messages_;
-    MessageLanguage messageLanguage_;
+    Language messageLanguage_;
     std::u16string title_;
     std::vector<Control> controls_;
     std::vector<Binding> bindings_;

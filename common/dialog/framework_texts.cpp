@@ -10,8 +10,8 @@ namespace quorvel {
 
 namespace {
 
-std::u16string_view TextOf(FrameworkText key, MessageLanguage language) {
-    return texts::TextAt(texts::KeyOf(key), static_cast<int>(language) - 1);
+std::u16string_view TextOf(FrameworkText key, Language language) {
+    return texts::TextAt(texts::KeyOf(key), language);
 }
 
 std::u16string Number(int value) {
@@ -20,16 +20,16 @@ std::u16string Number(int value) {
 
 }  // namespace
 
-std::u16string FrameworkNotAnIntegerText(MessageLanguage language) {
+std::u16string FrameworkNotAnIntegerText(Language language) {
     return std::u16string(TextOf(FrameworkText::NotAnInteger, language));
 }
 
-std::u16string FrameworkRangeText(int min, int max, MessageLanguage language) {
+std::u16string FrameworkRangeText(int min, int max, Language language) {
     return FillPattern(TextOf(FrameworkText::Range, language),
                        {{u"min", Number(min)}, {u"max", Number(max)}});
 }
 
-std::u16string FrameworkTooLongText(int limit, MessageLanguage language) {
+std::u16string FrameworkTooLongText(int limit, Language language) {
     return FillPattern(TextOf(FrameworkText::TooLong, language), {{u"limit", Number(limit)}});
 }
 

@@ -4,15 +4,15 @@
 
 #include <string>
 
-#include "common/message_language.hpp"
+#include "common/language.hpp"
 
 namespace quorvel {
 
 // "请输入一个整数。"
-std::u16string FrameworkNotAnIntegerText(MessageLanguage language);
+std::u16string FrameworkNotAnIntegerText(Language language);
 // "请输入一个 {min} 至 {max} 之间的整数。"
-std::u16string FrameworkRangeText(int min, int max, MessageLanguage language);
+std::u16string FrameworkRangeText(int min, int max, Language language);
 // "输入的字符请不要多于 {limit} 个。"
-std::u16string FrameworkTooLongText(int limit, MessageLanguage language);
+std::u16string FrameworkTooLongText(int limit, Language language);
 
 }  // namespace quorvel

@@ -54,8 +54,7 @@ std::u16string FolderChoiceStart(std::u16string_view folder, const CardPresence&
 }
 
 Outcome<Done, FolderRefusal> CheckCardInserted(std::u16string_view folder,
-                                               const CardPresence& cards,
-                                               MessageLanguage language) {
+                                               const CardPresence& cards, Language language) {
     const fs::path path{std::u16string(folder)};
     const std::optional<RemovableVolume> seen = CardHolding(path, cards.SeenThisRun());
     if (!seen) return {};
@@ -65,8 +64,7 @@ Outcome<Done, FolderRefusal> CheckCardInserted(std::u16string_view folder,
 }
 
 Outcome<Done, FolderRefusal> CheckEditorFolder(std::u16string_view folder,
-                                               const CardPresence& cards,
-                                               MessageLanguage language) {
+                                               const CardPresence& cards, Language language) {
     if (auto typed = CheckTypedFolder(folder, language); !typed) {
         return Failed{FolderRefusal{typed.failure(), {}}};
     }

@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "common/files/user_folders.hpp"
-#include "common/message_language.hpp"
+#include "common/language.hpp"
 #include "common/outcome.hpp"
 #include "common/services/card_presence.hpp"
 
@@ -39,11 +39,11 @@ struct FolderRefusal {
 // this run that is no longer mounted, naming the card. Looks afresh (kCardCheckWait at most)
 // only for a folder on a card.
 Outcome<Done, FolderRefusal> CheckCardInserted(std::u16string_view folder,
-                                               const CardPresence& cards, MessageLanguage language);
+                                               const CardPresence& cards, Language language);
 
 // An editor's folder before Generate, Default and Read: CheckTypedFolder, then
 // CheckCardInserted.
 Outcome<Done, FolderRefusal> CheckEditorFolder(std::u16string_view folder,
-                                               const CardPresence& cards, MessageLanguage language);
+                                               const CardPresence& cards, Language language);
 
 }  // namespace quorvel

@@ -41,8 +41,7 @@ bool IsFullPath(std::u16string_view folder) {
 #endif
 }
 
-Outcome<Done, std::u16string> CheckTypedFolder(std::u16string_view folder,
-                                               MessageLanguage language) {
+Outcome<Done, std::u16string> CheckTypedFolder(std::u16string_view folder, Language language) {
     if (folder.empty()) {
         return Failed{std::u16string(MessageText(Message::OutputFolderMissing, language))};
     }

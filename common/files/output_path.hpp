@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "common/message_language.hpp"
+#include "common/language.hpp"
 #include "common/outcome.hpp"
 
 namespace quorvel {
@@ -27,7 +27,6 @@ bool IsFullPath(std::u16string_view folder);
 // an empty one or one that is not a full path (which the system would resolve against
 // whatever folder the program happens to run in, or the root). The command line takes a
 // relative folder as the shell means it and does not ask.
-Outcome<Done, std::u16string> CheckTypedFolder(std::u16string_view folder,
-                                               MessageLanguage language);
+Outcome<Done, std::u16string> CheckTypedFolder(std::u16string_view folder, Language language);
 
 }  // namespace quorvel

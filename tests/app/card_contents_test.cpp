@@ -47,7 +47,7 @@ TEST(CardContents, AnUpperCaseMenuDatIsShownWithTheModelThatWroteIt) {
     const CardContents card = InspectCard(Card(folder));
     EXPECT_EQ(card.files, (std::vector<CardFileKind>{CardFileKind::Menu, CardFileKind::Mms}));
     EXPECT_EQ(card.menuModels, std::vector<int>{14});
-    EXPECT_EQ(CardEntry(card, kEnglish),
+    EXPECT_EQ(CardEntry(card, Language::English),
               u"CAM1 (E:) · 7.4 GB · FAT32\nmenu.dat (Quorvel KL), setup.dat");
 }
 
@@ -56,7 +56,7 @@ TEST(CardContents, WhatEachCardSays) {
         const char* what;
         std::vector<std::pair<std::string, std::vector<std::uint8_t>>> files;
         std::u16string label;
-        int language;
+        Language language;
         std::u16string entry;
     };
     std::vector<std::uint8_t> damaged = MenuOf(14);
@@ -65,30 +65,30 @@ TEST(CardContents, WhatEachCardSays) {
         {"no camera file: the first line only",
          {{"DCIM.TXT", {1}}},
          u"CAM1",
-         kEnglish,
+         Language::English,
          u"CAM1 (E:) · 7.4 GB · FAT32"},
-        {"no label", {}, u"", kEnglish, u"Removable disk (E:) · 7.4 GB · FAT32"},
+        {"no label", {}, u"", Language::English, u"Removable disk (E:) · 7.4 GB · FAT32"},
         {"damaged menu.dat",
          {{"menu.dat", damaged}, {"SMTP.DAT", {0}}},
          u"CAM1",
-         kEnglish,
+         Language::English,
          u"CAM1 (E:) · 7.4 GB · FAT32\nmenu.dat (unknown model), smtp.dat"},
         {"not a record at all",
          {{"menu.dat", {1, 2, 3}}},
          u"CAM1",
-         6,
+         Language::French,
          u"CAM1 (E:) · 7,4 Go · FAT32\nmenu.dat (modèle inconnu)"},
         // The factory record is written by ten models; the list is narrow, so it goes on
         // over further lines, broken after a comma.
         {"fixed factory record",
          {{"Menu.dat", Bytes(FixedFactoryRecord())}, {"setup.dat", {0}}, {"smtp.dat", {0}}},
          u"CAM1",
-         kEnglish,
+         Language::English,
          u"CAM1 (E:) · 7.4 GB · FAT32\n"
          u"menu.dat (Quorvel KB1, KB2, KD2, KE2, KF2,\n"
          u"KG2, KH2, KJ3, KJ4, KL), setup.dat, smtp.dat"},
-        {"German size", {}, u"CAM1", 3, u"CAM1 (E:) · 7,4 GB · FAT32"},
-        {"Chinese", {}, u"", 1, u"可移动磁盘 (E:) · 7.4 GB · FAT32"},
+        {"German size", {}, u"CAM1", Language::German, u"CAM1 (E:) · 7,4 GB · FAT32"},
+        {"Chinese", {}, u"", Language::Chinese, u"可移动磁盘 (E:) · 7.4 GB · FAT32"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -113,7 +113,7 @@ TEST(CardContents, AMountPointNamedAfterTheLabelStandsForBoth) {
     const auto entry = [](std::u16string place, std::u16string label) {
         return CardEntry(InspectCard({std::filesystem::path("/no/such/card"), std::move(place),
                                       std::move(label)}),
-                         kEnglish);
+                         Language::English);
     };
     EXPECT_EQ(entry(u"/media/ann/CAM1", u"CAM1"), u"/media/ann/CAM1");
     EXPECT_EQ(entry(u"/media/ann/XCAM1", u"CAM1"), u"CAM1 (/media/ann/XCAM1)");
@@ -124,7 +124,7 @@ TEST(CardContents, AVolumeThatIsGoneHoldsNothing) {
     RemovableVolume gone{std::filesystem::path("/no/such/card"), u"/no/such/card", u"CARD"};
     const CardContents card = InspectCard(gone);
     EXPECT_TRUE(card.files.empty());
-    EXPECT_EQ(CardEntry(card, kEnglish), u"CARD (/no/such/card)");
+    EXPECT_EQ(CardEntry(card, Language::English), u"CARD (/no/such/card)");
 }
 
 TEST(CardContents, EveryVolumeListedIsInspectedInItsOrder) {
@@ -143,19 +143,19 @@ TEST(CardContents, EveryVolumeListedIsInspectedInItsOrder) {
 TEST(CardContents, SizesInBinaryUnitsWithTheLanguagesDecimalPoint) {
     struct Case {
         std::uint64_t bytes;
-        int language;
+        Language language;
         std::u16string text;
     };
     const Case cases[] = {
-        {0, kEnglish, u""},      // unknown: left out
-        {1, kEnglish, u"1 MB"},  // never "0 MB"
-        {512 * (kGiB >> 10), kEnglish, u"512 MB"},
-        {kGiB - 1, kEnglish, u"1.0 GB"},  // rounds to 1024 MB
-        {kGiB, kEnglish, u"1.0 GB"},
-        {kGiB * 59 / 10 + kGiB / 100, 4, u"5,9 Gt"},
-        {kGiB * 15 / 10, 14, u"1,5 ГБ"},
-        {kGiB * 100, kEnglish, u"100 GB"},  // from 100 GB on, whole numbers
-        {kGiB * 1907, 1, u"1907 GB"},
+        {0, Language::English, u""},      // unknown: left out
+        {1, Language::English, u"1 MB"},  // never "0 MB"
+        {512 * (kGiB >> 10), Language::English, u"512 MB"},
+        {kGiB - 1, Language::English, u"1.0 GB"},  // rounds to 1024 MB
+        {kGiB, Language::English, u"1.0 GB"},
+        {kGiB * 59 / 10 + kGiB / 100, Language::Finnish, u"5,9 Gt"},
+        {kGiB * 15 / 10, Language::Ukrainian, u"1,5 ГБ"},
+        {kGiB * 100, Language::English, u"100 GB"},  // from 100 GB on, whole numbers
+        {kGiB * 1907, Language::Chinese, u"1907 GB"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(SizeText(c.bytes, c.language), c.text) << c.bytes;

@@ -173,7 +173,7 @@ TEST_F(EditorProfilesTest, ASavedProfileGeneratesTheEditorsOwnBytes) {
         env.messages.Clear();
         SaveProfile(run, saved, true);
         EXPECT_EQ(env.messages.Last(),
-                  ProfileMessage(ProfileText::ProfileSaved, 2, saved.u16string()));
+                  ProfileMessage(ProfileText::ProfileSaved, Language::English, saved.u16string()));
         const MemoryFileStore again = Generated(ReadText(saved), env, card.text());
         ASSERT_EQ(again.Paths().size(), 1u);
         EXPECT_EQ(again.BytesOf(again.Paths()[0]), written) << ReadText(saved);
@@ -213,7 +213,7 @@ TEST_F(EditorProfilesTest, AnExportedCardOpensWithEveryValue) {
         EditorRun run = Open(row.kind, row.model);
         OpenProfile(run, home.path() / "exported.toml");
         EXPECT_TRUE(env.messages.Last().starts_with(
-            ReadDoneMessage((home.path() / "exported.toml").u16string(), MessageLanguage::English)))
+            ReadDoneMessage((home.path() / "exported.toml").u16string(), Language::English)))
             << ToUtf8(env.messages.Last());
         // Generate writes exactly the card's file: every value was taken.
         ASSERT_TRUE(run.model->UserClicks(row.kind == Kind::Smtp ? kSmtpGenerateButton : kIdOk));
@@ -251,8 +251,8 @@ TEST_F(EditorProfilesTest, OpenSaysWhatAProfileDoesNotGive) {
     EXPECT_EQ(mms.model->control(kMmsAccountEdit).text, u"mms");
     ASSERT_FALSE(env.messages.shown.empty());
     EXPECT_EQ(env.messages.shown.back().detail,
-              ProfileMessage(ProfileText::PasswordsKept, 2) + u"\n" +
-                  ProfileMessage(ProfileText::OtherFilesNotShown, 2, u"smtp.dat"));
+              ProfileMessage(ProfileText::PasswordsKept, Language::English) + u"\n" +
+                  ProfileMessage(ProfileText::OtherFilesNotShown, Language::English, u"smtp.dat"));
 
     // A profile without settings for the editor, and one that cannot be read, leave it as is.
     struct Row {
@@ -263,10 +263,14 @@ TEST_F(EditorProfilesTest, OpenSaysWhatAProfileDoesNotGive) {
     const fs::path path = home.path() / "other.toml";
     const Row rows[] = {
         {"model = 4\n[menu]\nvideoLengthSeconds = 17\n",
-         ProfileMessage(ProfileText::NoSettingsForEditor, 2, path.u16string(), u"setup.dat"), u""},
+         ProfileMessage(ProfileText::NoSettingsForEditor, Language::English, path.u16string(),
+                        u"setup.dat"),
+         u""},
         {"model = 4\n[mms]\npicturesPerDay = 1000\n",
-         ProfileMessage(ProfileText::ProfileUnusable, 2, path.u16string()), u"picturesPerDay"},
-        {"model = 4\n[mms\n", ProfileMessage(ProfileText::ProfileUnusable, 2, path.u16string()),
+         ProfileMessage(ProfileText::ProfileUnusable, Language::English, path.u16string()),
+         u"picturesPerDay"},
+        {"model = 4\n[mms\n",
+         ProfileMessage(ProfileText::ProfileUnusable, Language::English, path.u16string()),
          u"Line 2, column 5 is not valid settings-file text (TOML):\n"},
     };
     for (const Row& row : rows) {
@@ -292,7 +296,8 @@ TEST_F(EditorProfilesTest, SaveAsksAboutPasswordsAndRefusesWhatGenerateRefuses) 
     SaveProfile(smtp, home.path() / "without.toml", false);
     SaveProfile(smtp, home.path() / "with.toml", true);
     EXPECT_EQ(env.profiles.questions,
-              std::vector<std::u16string>(2, ProfileMessage(ProfileText::IncludePasswords, 2)));
+              std::vector<std::u16string>(
+                  2, ProfileMessage(ProfileText::IncludePasswords, Language::English)));
     const std::string without = ReadText(home.path() / "without.toml");
     EXPECT_EQ(without.find("mail-pw"), std::string::npos);
     EXPECT_NE(without.find("senderPassword-env = "), std::string::npos);
@@ -343,12 +348,14 @@ TEST_F(EditorProfilesTest, AProfileGathersThePartsOfEveryEditor) {
     OpenProfile(smtp, typed);
     SaveProfile(smtp, kb2, false);  // without its passwords
     ASSERT_EQ(env.messages.shown.back().text,
-              ProfileMessage(ProfileText::ProfileSaved, 2, kb2.u16string()));
+              ProfileMessage(ProfileText::ProfileSaved, Language::English, kb2.u16string()));
     EXPECT_EQ(env.messages.shown.back().detail,
-              ProfileMessage(ProfileText::ProfileHolds, 2, u"menu.dat, setup.dat, smtp.dat"));
+              ProfileMessage(ProfileText::ProfileHolds, Language::English,
+                             u"menu.dat, setup.dat, smtp.dat"));
     // No part was there before: only the password questions were asked.
     EXPECT_EQ(env.profiles.questions,
-              std::vector<std::u16string>(2, ProfileMessage(ProfileText::IncludePasswords, 2)));
+              std::vector<std::u16string>(
+                  2, ProfileMessage(ProfileText::IncludePasswords, Language::English)));
     const std::string text = ReadText(kb2);
     EXPECT_NE(text.find("password = \"s3cret\""), std::string::npos) << text;
     EXPECT_EQ(text.find("mail-pw"), std::string::npos) << text;
@@ -389,7 +396,8 @@ TEST_F(EditorProfilesTest, SavingIntoAFileThatExistsAsksOrRefuses) {
 #endif
     EditorRun smtp = Open(Kind::Smtp, 4);
     OpenProfile(smtp, home.path() / "typed.toml");
-    const std::u16string replace = ProfileMessage(ProfileText::ReplaceSmtpPart, 2, u"kb2.toml");
+    const std::u16string replace =
+        ProfileMessage(ProfileText::ReplaceSmtpPart, Language::English, u"kb2.toml");
 
     const std::string before = ReadText(kb2);
     env.profiles.files.push_back(kb2.u16string());
@@ -425,7 +433,7 @@ TEST_F(EditorProfilesTest, SavingIntoAFileThatExistsAsksOrRefuses) {
     EXPECT_TRUE(env.profiles.questions.empty());
     ASSERT_FALSE(env.messages.shown.empty());
     EXPECT_EQ(env.messages.shown.back().text,
-              ProfileMessage(ProfileText::ProfileNotSaved, 3, ka1.u16string()));
+              ProfileMessage(ProfileText::ProfileNotSaved, Language::German, ka1.u16string()));
     EXPECT_EQ(env.messages.shown.back().detail,
               u"Es ist ein Profil für Quorvel KA1, diese Einstellungen sind für Quorvel KB2. "
               u"Wählen Sie eine andere Datei.");
@@ -441,7 +449,7 @@ TEST_F(EditorProfilesTest, SavingIntoAFileThatExistsAsksOrRefuses) {
         ASSERT_TRUE(smtp.model->UserClicks(kIdSaveSettings));
         ASSERT_FALSE(env.profiles.questions.empty());
         EXPECT_EQ(env.profiles.questions.front(),
-                  ProfileMessage(ProfileText::ReplaceNotAProfile, 3, u"notes.toml"));
+                  ProfileMessage(ProfileText::ReplaceNotAProfile, Language::German, u"notes.toml"));
         const std::string now = ReadText(notes);
         EXPECT_EQ(now == "model = 4\n[smtp\n", !yes) << now;
         if (yes) {
@@ -482,10 +490,10 @@ TEST_F(EditorProfilesTest, AProfileWithoutPasswordsOpensInAFreshEditor) {
         OpenProfile(fresh, saved);
         ASSERT_FALSE(env.messages.shown.empty());
         EXPECT_TRUE(env.messages.shown.back().text.starts_with(
-            ReadDoneMessage(saved.u16string(), MessageLanguage::English)))
+            ReadDoneMessage(saved.u16string(), Language::English)))
             << ToUtf8(env.messages.shown.back().text) << ToUtf8(env.messages.shown.back().detail);
         EXPECT_TRUE(env.messages.shown.back().detail.starts_with(
-            ProfileMessage(ProfileText::PasswordsKept, 2)));
+            ProfileMessage(ProfileText::PasswordsKept, Language::English)));
         for (int field : row.passwordFields) EXPECT_EQ(fresh.model->control(field).text, u"");
         for (const testing::ShownMessage& message : env.messages.shown) {
             EXPECT_EQ((message.text + message.detail).find(u"stand-in"), std::u16string::npos);

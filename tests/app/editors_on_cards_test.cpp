@@ -56,9 +56,10 @@ std::vector<EditorOfAClass> OneEditorOfEachClass() {
 
 class EditorsOnCardsTest : public ::testing::Test {
   protected:
-    std::unique_ptr<DialogModel> Open(const EditorOfAClass& editor, int language = 2) {
+    std::unique_ptr<DialogModel> Open(const EditorOfAClass& editor,
+                                      Language language = Language::English) {
         env.app = AppState(false);
-        env.app.RestoreLanguage(static_cast<std::uint32_t>(language));
+        env.app.RestoreLanguage(static_cast<std::uint32_t>(LanguageNumber(language)));
         env.app.SelectModel(editor.model - 1);
         return editor.open(env.Context());
     }
@@ -165,7 +166,7 @@ TEST_F(EditorsOnCardsTest, APulledCardIsNamedAndNeverWrittenAround) {
 TEST_F(EditorsOnCardsTest, TheMessageFollowsTheInterfaceLanguage) {
     const EditorOfAClass camera = OneEditorOfEachClass().front();
     env.cards.Insert(Trailcam());
-    const auto editor = Open(camera, 3);  // German
+    const auto editor = Open(camera, Language::German);  // German
     env.cards.inserted.clear();
     ASSERT_TRUE(editor->UserClicks(kIdOk));
     ASSERT_EQ(env.messages.shown.size(), 1u);

@@ -37,7 +37,7 @@ class CountedMainWindow : public MainWindowModel {
 class CountedEditor : public DialogModel {
   public:
     CountedEditor(MessageSink& messages, std::u16string title)
-        : DialogModel(messages, MessageLanguage::English) {
+        : DialogModel(messages, Language::English) {
         SetTitle(std::move(title));
         AddControl(Control{.id = kIdOk, .kind = ControlKind::Button, .text = u"OK"});
         AddControl(Control{.id = kIdCancel, .kind = ControlKind::Button, .text = u"Exit"});
@@ -129,7 +129,7 @@ TEST_F(HandOverTest, TheFreshMainWindowShowsTheSameLanguageAndModel) {
                       Runner::Cancel()};
     RunHandOver(windows, runner);
     EXPECT_EQ(selections, (std::vector<std::pair<int, int>>{{1, 3}, {5, 7}}));
-    EXPECT_EQ(app.languageIndex(), 6);
+    EXPECT_EQ(app.language(), Language::French);
     EXPECT_EQ(app.modelIndex(), 8);
 }
 

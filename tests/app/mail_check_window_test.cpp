@@ -39,7 +39,7 @@ struct ScriptedRun : public MailCheckRun {
 
 class MailCheckWindowTest : public ::testing::Test {
   protected:
-    MailCheckWindow Open(MessageLanguage language = MessageLanguage::English) {
+    MailCheckWindow Open(Language language = Language::English) {
         auto owned = std::make_unique<ScriptedRun>();
         run = owned.get();
         return MailCheckWindow(messages, language, std::move(owned));
@@ -82,7 +82,7 @@ TEST_F(MailCheckWindowTest, ShowsEachStepAsItArrivesThenOffersClose) {
 }
 
 TEST_F(MailCheckWindowTest, ARefusedLoginShowsTheServersReplyInTheInterfaceLanguage) {
-    MailCheckWindow window = Open(MessageLanguage::German);
+    MailCheckWindow window = Open(Language::German);
     run->batches = {{{MailCheckReason::LoginRefused, "535 5.7.8 Invalid credentials"}}};
     window.Poll();
     EXPECT_EQ(window.control(kMailCheckSteps).items,

@@ -153,7 +153,7 @@ const std::vector<WholeValue> kOldUserValues = {
 // A run reads what kOldUserValues hold, whichever key it takes them from.
 void ExpectTheOldUserValues(MovedPreferences& store) {
     const AppState state = StartUp(store, FixedSystemLanguage(1033));
-    EXPECT_EQ(state.languageIndex(), 4);
+    EXPECT_EQ(state.language(), Language::Finnish);
     EXPECT_EQ(state.modelIndex(), 5);
     EXPECT_EQ(state.tvMode(), 7u);
     EXPECT_EQ(store.ReadSetting("SmtpCheckAddend"), u"0x0101");
@@ -209,7 +209,7 @@ TEST(MovedPreferences, AFreshStartStoresTheDefaultsInTheUsersNewKeyOnly) {
     MovedPreferences store(keys.user, keys.oldUser, keys.machine, keys.oldMachine);
     EXPECT_EQ(store.carryOver(), CarryOver::NotNeeded);
     const AppState state = StartUp(store, FixedSystemLanguage(5127));
-    EXPECT_EQ(state.languageIndex(), 3);
+    EXPECT_EQ(state.language(), Language::German);
     EXPECT_EQ(keys.user.Values(),
               (std::vector<WholeValue>{Number("language", 3), Number("model", 1),
                                        Number("TvMode", 0), Text("Company", kCompanyName)}));
@@ -241,7 +241,7 @@ TEST(MovedPreferences, TheOldValuesAreCarriedOverOnceAndLaterChangesToThemIgnore
     MovedPreferences again(keys.user, keys.oldUser, keys.machine, keys.oldMachine);
     EXPECT_EQ(again.carryOver(), CarryOver::NotNeeded);
     const AppState state = StartUp(again, FixedSystemLanguage(1033));
-    EXPECT_EQ(state.languageIndex(), 4);
+    EXPECT_EQ(state.language(), Language::Finnish);
     EXPECT_EQ(state.modelIndex(), 9);
     EXPECT_EQ(keys.user.Values(), carried);
 }

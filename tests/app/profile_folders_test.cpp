@@ -159,7 +159,8 @@ TEST_F(ProfileFoldersAcrossRunsTest, OnlyANewProfileIsStoredAndAFailedWriteIsSil
     run.env.messages.Clear();
     ASSERT_TRUE(editor->UserClicks(kIdSaveSettings));
     ASSERT_EQ(run.env.messages.shown.size(), 1u);
-    EXPECT_EQ(run.env.messages.Last(), ProfileMessage(ProfileText::ProfileSaved, 2, elsewhere));
+    EXPECT_EQ(run.env.messages.Last(),
+              ProfileMessage(ProfileText::ProfileSaved, Language::English, elsewhere));
     EXPECT_EQ(run.env.app.lastProfile(), elsewhere);
     EXPECT_EQ(store.texts[std::string(kLastProfilePreference)], saved);
 }

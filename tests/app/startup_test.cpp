@@ -28,7 +28,7 @@ struct StartupCase {
     const char* name;
     std::uint16_t systemLanguage;
     std::function<void(MemoryPreferenceStore&)> prepare;
-    int languageIndex;
+    Language language;
     bool chineseRequested;
     int modelIndex;
     std::uint32_t tvMode;
@@ -39,7 +39,7 @@ const StartupCase kCases[] = {
     {"first run on a Chinese system",
      2052,
      [](MemoryPreferenceStore&) {},
-     1,
+     Language::Chinese,
      false,
      1,
      0,
@@ -47,7 +47,7 @@ const StartupCase kCases[] = {
     {"first run with German (Germany)",
      1031,
      [](MemoryPreferenceStore&) {},
-     2,
+     Language::English,
      false,
      1,
      0,
@@ -55,19 +55,19 @@ const StartupCase kCases[] = {
     {"first run with German (Liechtenstein)",
      5127,
      [](MemoryPreferenceStore&) {},
-     3,
+     Language::German,
      false,
      1,
      0,
      {"language", "model", "TvMode", "Company"}},
-    {"earlier run restored, nothing written", 1033, EarlierRun, 3, false, 5, 7, {}},
+    {"earlier run restored, nothing written", 1033, EarlierRun, Language::German, false, 5, 7, {}},
     {"stored Chinese on an English system",
      1033,
      [](MemoryPreferenceStore& s) {
          EarlierRun(s);
          s.numbers["language"] = 1;
      },
-     2,
+     Language::English,
      true,
      5,
      7,
@@ -78,7 +78,7 @@ const StartupCase kCases[] = {
          EarlierRun(s);
          s.numbers["language"] = 1;
      },
-     1,
+     Language::Chinese,
      false,
      5,
      7,
@@ -89,7 +89,7 @@ const StartupCase kCases[] = {
          EarlierRun(s);
          s.numbers["model"] = 20;
      },
-     3,
+     Language::German,
      false,
      1,
      7,
@@ -100,7 +100,7 @@ const StartupCase kCases[] = {
          EarlierRun(s);
          s.numbers = {{"language", 0x10004}, {"model", 0x20011}, {"TvMode", 0x12345}};
      },
-     4,
+     Language::Finnish,
      false,
      17,
      0x2345,
@@ -111,7 +111,7 @@ const StartupCase kCases[] = {
          EarlierRun(s);
          s.numbers["language"] = 16;
      },
-     2,
+     Language::English,
      false,
      5,
      7,
@@ -123,7 +123,7 @@ const StartupCase kCases[] = {
          s.canOpen = false;
          s.canCreate = false;
      },
-     3,
+     Language::German,
      false,
      1,
      0,
@@ -131,7 +131,7 @@ const StartupCase kCases[] = {
     {"missing values in an existing key: language not repaired, the others stored",
      5127,
      [](MemoryPreferenceStore& s) { s.keyExists = true; },
-     3,
+     Language::German,
      false,
      1,
      0,
@@ -142,7 +142,7 @@ const StartupCase kCases[] = {
          EarlierRun(s);
          s.unreadable = {"language", "model", "TvMode", "Company"};
      },
-     1,
+     Language::Chinese,
      false,
      1,
      0,
@@ -156,7 +156,7 @@ TEST(StartUp, ReadsRestoresAndStoresDefaultsOnlyWhereNeeded) {
         c.prepare(store);
         const AppState state = StartUp(store, FixedSystemLanguage(c.systemLanguage));
         EXPECT_EQ(state.chineseSystem(), c.systemLanguage == 2052);
-        EXPECT_EQ(state.languageIndex(), c.languageIndex);
+        EXPECT_EQ(state.language(), c.language);
         EXPECT_EQ(state.chineseRequested(), c.chineseRequested);
         EXPECT_EQ(state.modelIndex(), c.modelIndex);
         EXPECT_EQ(state.tvMode(), c.tvMode);
@@ -188,7 +188,7 @@ TEST(StartUp, WritesThatFailLeaveTheDefaultsInForce) {
     MemoryPreferenceStore store;
     store.canWrite = false;
     const AppState state = StartUp(store, FixedSystemLanguage(5127));
-    EXPECT_EQ(state.languageIndex(), 3);
+    EXPECT_EQ(state.language(), Language::German);
     EXPECT_EQ(state.modelIndex(), 1);
     EXPECT_TRUE(store.numbers.empty());
     EXPECT_TRUE(store.texts.empty());

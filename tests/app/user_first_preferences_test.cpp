@@ -33,7 +33,7 @@ TEST(UserFirstPreferences, FirstRunStoresTheDefaultsForTheUser) {
     MemoryPreferenceStore machine;
     UserFirstPreferences store(user, machine);
     const AppState state = StartUp(store, FixedSystemLanguage(2052));
-    EXPECT_EQ(state.languageIndex(), 1);
+    EXPECT_EQ(state.language(), Language::Chinese);
     EXPECT_EQ(state.modelIndex(), 1);
     EXPECT_TRUE(user.keyExists);
     EXPECT_EQ(user.numbers, (Numbers{{"language", 1}, {"model", 1}, {"TvMode", 0}}));
@@ -48,7 +48,7 @@ TEST(UserFirstPreferences, AnEarlierInstallationsValuesAreKeptAndChangesGoToTheU
     UserFirstPreferences store(user, machine);
 
     const AppState state = StartUp(store, FixedSystemLanguage(1033));
-    EXPECT_EQ(state.languageIndex(), 3);
+    EXPECT_EQ(state.language(), Language::German);
     EXPECT_EQ(state.modelIndex(), 5);
     EXPECT_EQ(state.tvMode(), 7);
     EXPECT_TRUE(user.keyExists);
@@ -72,7 +72,7 @@ TEST(UserFirstPreferences, TheUsersValuesComeBeforeTheMachines) {
     UserFirstPreferences store(user, machine);
 
     const AppState state = StartUp(store, FixedSystemLanguage(1031));
-    EXPECT_EQ(state.languageIndex(), 2);
+    EXPECT_EQ(state.language(), Language::English);
     EXPECT_EQ(state.modelIndex(), 4);
     EXPECT_EQ(state.tvMode(), 0);
     EXPECT_EQ(user.writes, Names{});  // Company came from the machine
@@ -87,7 +87,7 @@ TEST(UserFirstPreferences, AUserKeyThatCannotBeCreatedLeavesTheDefaults) {
     MemoryPreferenceStore machine = EarlierInstallation();
     UserFirstPreferences store(user, machine);
     const AppState state = StartUp(store, FixedSystemLanguage(1033));
-    EXPECT_EQ(state.languageIndex(), 2);
+    EXPECT_EQ(state.language(), Language::English);
     EXPECT_EQ(state.modelIndex(), 1);
     StorePreference(store, kModelPreference, 9);
     EXPECT_TRUE(user.writes.empty());

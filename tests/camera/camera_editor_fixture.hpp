@@ -15,9 +15,10 @@ class CameraEditorTest : public ::testing::Test {
   protected:
     // Opens the editor of a model in an interface language (1 Chinese on a Chinese system).
     // With selectTemp, Select points the editor at the temporary folder first.
-    CameraMenuEditor& Open(int model, int language = 2, bool selectTemp = true) {
-        env.app = AppState(language == 1);
-        env.app.RestoreLanguage(static_cast<std::uint32_t>(language));
+    CameraMenuEditor& Open(int model, Language language = Language::English,
+                           bool selectTemp = true) {
+        env.app = AppState(language == Language::Chinese);
+        env.app.RestoreLanguage(static_cast<std::uint32_t>(LanguageNumber(language)));
         env.app.SelectModel(model - 1);
         editor = std::make_unique<CameraMenuEditor>(env.Context());
         if (selectTemp) {

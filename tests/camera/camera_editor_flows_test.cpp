@@ -17,7 +17,7 @@ std::vector<std::uint8_t> Bytes(const RecordBlock& record) {
 }
 
 TEST_F(CameraEditorTest, GenerateWritesTheWorkedExample) {
-    Open(1, 3);  // German
+    Open(1, Language::German);  // German
     editor->UserClicks(kIdOk);
     EXPECT_EQ(ToHex(MenuFile()),
               "00 00 00 00 09 00 01 00 00 01 01 00 00 00 04 05 07 0A 14 1E "
@@ -46,18 +46,18 @@ TEST_F(CameraEditorTest, EnterGeneratesWithoutReadingTheControls) {
 TEST_F(CameraEditorTest, GenerateMessagePerClass) {
     struct Case {
         int model;
-        int language;
+        Language language;
         std::u16string message;
     };
     const Case cases[] = {
-        {1, 2, u"Camera menu configuration file is generated"},
-        {2, 2, u"Configuration file is generated"},
-        {6, 2, u"Camera menu configuration file is generated"},
-        {8, 2, u"Configuration file is generated"},
-        {11, 2, u"Camera menu configuration file is generated"},
-        {14, 2, u"Camera menu configuration file is generated"},
-        {2, 1, u"相机菜单设置文件已经生成"},
-        {14, 1, u"相机菜单设置文件已经生成"},
+        {1, Language::English, u"Camera menu configuration file is generated"},
+        {2, Language::English, u"Configuration file is generated"},
+        {6, Language::English, u"Camera menu configuration file is generated"},
+        {8, Language::English, u"Configuration file is generated"},
+        {11, Language::English, u"Camera menu configuration file is generated"},
+        {14, Language::English, u"Camera menu configuration file is generated"},
+        {2, Language::Chinese, u"相机菜单设置文件已经生成"},
+        {14, Language::Chinese, u"相机菜单设置文件已经生成"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.model);
@@ -71,7 +71,7 @@ TEST_F(CameraEditorTest, GenerateMessagePerClass) {
 TEST_F(CameraEditorTest, ChineseRequestedOnAnotherSystemRunsInEnglishWithLanguageByteOne) {
     env.app = AppState(false);
     env.app.RestoreLanguage(1);
-    ASSERT_EQ(env.app.languageIndex(), 2);
+    ASSERT_EQ(env.app.language(), Language::English);
     editor = std::make_unique<CameraMenuEditor>(env.Context());
     env.folders.answers.push_back(folder.text());
     editor->UserClicks(kIdSelect);
@@ -282,7 +282,7 @@ TEST_F(CameraEditorTest, DefaultMessageInChinese) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.model);
-        Open(c.model, 1);
+        Open(c.model, Language::Chinese);
         editor->UserClicks(kIdDefault);
         EXPECT_EQ(env.messages.Texts(), std::vector<std::u16string>{c.message});
     }
@@ -316,14 +316,14 @@ TEST_F(CameraEditorTest, GenerateIntoAFolderThatCannotBeWritten) {
         editor->UserClicks(kIdOk);
         const std::u16string path = OutputPath(folder.text(), u"menu.dat");
         EXPECT_EQ(env.messages.Texts(), std::vector<std::u16string>{FileErrorMessage(
-                                            path, u"Injected failure", MessageLanguage::English)});
+                                            path, u"Injected failure", Language::English)});
         EXPECT_NE(env.messages.Last().find(u"menu.dat"), std::u16string::npos);
         EXPECT_EQ(MenuFile(), old);
 
         env.messages.Clear();
         editor->UserClicks(kIdDefault);
         EXPECT_EQ(env.messages.Texts(), std::vector<std::u16string>{FileErrorMessage(
-                                            path, u"Injected failure", MessageLanguage::English)});
+                                            path, u"Injected failure", Language::English)});
         EXPECT_EQ(MenuFile(), old);
         EXPECT_EQ(folder.FileNames(), std::vector<std::string>{"menu.dat"});
         EXPECT_TRUE(editor->IsRunning());
@@ -333,7 +333,7 @@ TEST_F(CameraEditorTest, GenerateIntoAFolderThatCannotBeWritten) {
 }
 
 TEST_F(CameraEditorTest, GenerateIntoAMissingFolderNamesTheFileInChinese) {
-    Open(6, 1);
+    Open(6, Language::Chinese);
     const std::u16string missing = folder.text() + u"/missing";
     env.folders.answers.push_back(missing);
     editor->UserClicks(kIdSelect);
@@ -341,7 +341,7 @@ TEST_F(CameraEditorTest, GenerateIntoAMissingFolderNamesTheFileInChinese) {
     ASSERT_EQ(env.messages.shown.size(), 1u);
     const std::u16string message = env.messages.Last();
     const std::u16string path = OutputPath(missing, u"menu.dat");
-    EXPECT_EQ(message.rfind(FileErrorMessage(path, u"", MessageLanguage::Chinese), 0), 0u);
+    EXPECT_EQ(message.rfind(FileErrorMessage(path, u"", Language::Chinese), 0), 0u);
     // The cause in the interface language, with what to do; not the system's English words.
     EXPECT_NE(message.find(u"（文件夹或文件不存在）"), std::u16string::npos) << ToUtf8(message);
     EXPECT_EQ(env.messages.shown[0].detail,

@@ -8,6 +8,7 @@
 #include "camera_editor_fixture.hpp"
 #include "common/files/output_path.hpp"
 #include "common/labels.hpp"
+#include "support/languages.hpp"
 
 namespace quorvel::testing {
 namespace {
@@ -55,7 +56,7 @@ TEST_F(CameraEditorTest, OpeningStateOfEveryClass) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.model);
-        Open(c.model, 2, false);
+        Open(c.model, Language::English, false);
         EXPECT_EQ(editor->editorClass(), c.editor);
         EXPECT_EQ(editor->title(), c.title);
         EXPECT_EQ(editor->defaultButton(), 1);
@@ -138,8 +139,8 @@ TEST_F(CameraEditorTest, LabelsThatDifferBetweenClasses) {
 }
 
 TEST_F(CameraEditorTest, KJUsesTheIntervalUnitMinAndFixedDateFormats) {
-    Open(11, 1);
-    EXPECT_EQ(Text(1078), OptionTexts(OptionTable::IntervalUnit, 1)[1]);
+    Open(11, Language::Chinese);
+    EXPECT_EQ(Text(1078), OptionTexts(OptionTable::IntervalUnit, Language::Chinese)[1]);
     EXPECT_EQ(Text(1078), u"分");
     EXPECT_EQ(editor->control(kIdDateFormat).items,
               (std::vector<std::u16string>{u"YYMMDD", u"MMDDYY", u"DDMMYY"}));
@@ -148,13 +149,13 @@ TEST_F(CameraEditorTest, KJUsesTheIntervalUnitMinAndFixedDateFormats) {
     EXPECT_EQ(Selection(kIdVideoSize), 1);
     EXPECT_EQ(editor->control(1055).items, (std::vector<std::u16string>{u"东", u"西"}));
 
-    Open(12, 10);
+    Open(12, Language::Japanese);
     EXPECT_EQ(editor->control(1055).items, (std::vector<std::u16string>{u"東", u"西"}));
     EXPECT_EQ(editor->control(1049).items, (std::vector<std::u16string>{u"南", u"北"}));
 }
 
 TEST_F(CameraEditorTest, GenericInChineseTranslatesTheDateFormats) {
-    Open(13, 1);
+    Open(13, Language::Chinese);
     EXPECT_EQ(editor->control(kIdDateFormat).items,
               (std::vector<std::u16string>{u"年月日", u"月日年", u"日月年"}));
     EXPECT_EQ(editor->control(kIdTimeStamp).items, (std::vector<std::u16string>{u"开", u"关"}));
@@ -165,7 +166,7 @@ TEST_F(CameraEditorTest, GenericInChineseTranslatesTheDateFormats) {
 }
 
 TEST_F(CameraEditorTest, KBBuildsThePirDirRecRowButNeverShowsIt) {
-    for (int language = 1; language <= 15; ++language) {
+    for (const Language language : kAllLanguages) {
         Open(2, language);
         for (int id : {1077, 1053, 1054}) {
             ASSERT_TRUE(editor->HasControl(id)) << id;

@@ -94,7 +94,7 @@ TEST_F(CameraEditorReadTest, TheClockLanguageAndTvModeOfTheFileAreNotTaken) {
     EXPECT_EQ(Selection(kIdCameraMode), 1);
     EXPECT_EQ(Text(kIdSetClock), clockText);
     EXPECT_EQ(env.capturedClock.year, 2014);
-    EXPECT_EQ(env.app.languageIndex(), 2);
+    EXPECT_EQ(env.app.language(), Language::English);
     editor->UserPressesEnter();
     const std::vector<std::uint8_t> again = MenuFile();
     EXPECT_EQ(again[14], 4);  // 2014, the editor's clock
@@ -183,12 +183,12 @@ TEST_F(CameraEditorReadTest, AValueTheRulesWouldChangeIsRefusedAndNamed) {
         ASSERT_TRUE(editor->UserClicks(kIdRead));
         EXPECT_TRUE(Snapshot(*editor) == before);
         EXPECT_EQ(editor->settings(), settings);
-        EXPECT_EQ(env.messages.Texts(), std::vector<std::u16string>{ForeignValueReadMessage(
-                                            OutputPath(folder.text(), kMenuFileName), c.value,
-                                            MessageLanguage::English)});
+        EXPECT_EQ(env.messages.Texts(),
+                  std::vector<std::u16string>{ForeignValueReadMessage(
+                      OutputPath(folder.text(), kMenuFileName), c.value, Language::English)});
     }
     // In Chinese the value is named by the Chinese captions.
-    Open(1, 1);
+    Open(1, Language::Chinese);
     CameraSettings s = InitialSettings(1, u"");
     s.intervalValue = 0;
     const RecordBlock record = EncodeMenuRecord(CameraEditorClass::CQuorvelCameraMenu, s, clock,
@@ -199,7 +199,7 @@ TEST_F(CameraEditorReadTest, AValueTheRulesWouldChangeIsRefusedAndNamed) {
         env.messages.Last(),
         ForeignValueReadMessage(OutputPath(folder.text(), kMenuFileName),
                                 Text(1009) + u" 0 " + editor->control(kIdIntervalUnit).items[1],
-                                MessageLanguage::Chinese));
+                                Language::Chinese));
     EXPECT_EQ(Text(1009), u"间隔时间");
 }
 
@@ -228,7 +228,7 @@ TEST_F(CameraEditorReadTest, SettingsTheFileDoesNotCarryKeepWhatTheEditorShows) 
         // whose editors read the file otherwise may follow.)
         ASSERT_EQ(env.messages.shown.size(), 1u);
         const std::u16string said =
-            ReadDoneMessage(OutputPath(folder.text(), kMenuFileName), MessageLanguage::English) +
+            ReadDoneMessage(OutputPath(folder.text(), kMenuFileName), Language::English) +
             u"\nNot in the file, kept as shown: Date Format.";
         EXPECT_EQ(env.messages.Last().substr(0, said.size()), said);
         EXPECT_EQ(env.messages.Last().find(u"kept as shown", said.size()), std::u16string::npos);
@@ -245,9 +245,9 @@ TEST_F(CameraEditorReadTest, SettingsTheFileDoesNotCarryKeepWhatTheEditorShows) 
     EXPECT_EQ(Selection(kIdDateFormat), 1);
     EXPECT_EQ(Text(kIdSetClock), u"05/07/2014 10:20:30");
     EXPECT_EQ(env.messages.Last(),
-              ReadDoneMessage(OutputPath(folder.text(), kMenuFileName), MessageLanguage::English));
+              ReadDoneMessage(OutputPath(folder.text(), kMenuFileName), Language::English));
     // The note in Chinese.
-    Open(1, 1);
+    Open(1, Language::Chinese);
     WriteBytes(folder.path() / "menu.dat", [&] {
         const RecordBlock r = EncodeMenuRecord(CameraEditorClass::CQuorvelCameraMenu,
                                                InitialSettings(1, u""), clock, 1, 0);
@@ -255,7 +255,7 @@ TEST_F(CameraEditorReadTest, SettingsTheFileDoesNotCarryKeepWhatTheEditorShows) 
     }());
     ASSERT_TRUE(editor->UserClicks(kIdRead));
     EXPECT_EQ(env.messages.Last(),
-              ReadDoneMessage(OutputPath(folder.text(), kMenuFileName), MessageLanguage::Chinese) +
+              ReadDoneMessage(OutputPath(folder.text(), kMenuFileName), Language::Chinese) +
                   u"\n文件中没有，保持当前显示：" + Text(1043) + u"。");
 }
 
@@ -273,7 +273,7 @@ TEST_F(CameraEditorReadTest, ReadFindsTheFileInAnyLetterCase) {
     const std::u16string found = std::filesystem::exists(folder.path() / "menu.dat")
                                      ? OutputPath(folder.text(), u"menu.dat")  // case-blind
                                      : OutputPath(folder.text(), u"MENU.DAT");
-    EXPECT_TRUE(env.messages.Last().starts_with(ReadDoneMessage(found, MessageLanguage::English)))
+    EXPECT_TRUE(env.messages.Last().starts_with(ReadDoneMessage(found, Language::English)))
         << ToUtf8(env.messages.Last());
 }
 
@@ -305,7 +305,7 @@ TEST_F(CameraEditorReadTest, AFileThatOtherModelsEditorsReadOtherwiseNamesThem) 
         const std::size_t note = said.find(u"\nThis file fits");
         EXPECT_EQ(note == std::u16string::npos ? u"" : said.substr(note), c.named);
     }
-    Open(6, 3);  // German
+    Open(6, Language::German);  // German
     const RecordBlock kh2 = EncodeMenuRecord(CameraEditorFor(10), InitialSettings(10, u""),
                                              env.capturedClock, env.app.FileLanguageByte(), 0);
     WriteBytes(folder.path() / "menu.dat", {kh2.begin(), kh2.end()});
@@ -317,7 +317,7 @@ TEST_F(CameraEditorReadTest, AFileThatOtherModelsEditorsReadOtherwiseNamesThem) 
 }
 
 TEST_F(CameraEditorReadTest, ChineseMessages) {
-    Open(1, 1);
+    Open(1, Language::Chinese);
     ASSERT_TRUE(editor->UserClicks(kIdRead));
     EXPECT_TRUE(LastSays(u"未读取任何设置")) << ToUtf8(env.messages.Last());
 }

@@ -48,7 +48,7 @@ TEST_F(CameraEditorTest, ATypedClockThatDoesNotExistIsRefused) {
             ASSERT_TRUE(editor->UserTypes(kIdFolder, folder.text()));
             editor->UserClicks(kIdOk);
             EXPECT_EQ(env.messages.Texts(), std::vector<std::u16string>{ImpossibleClockMessage(
-                                                c.problem, MessageLanguage::English)});
+                                                c.problem, Language::English)});
             EXPECT_EQ(MenuFile(), kOldFile);
             EXPECT_EQ(folder.FileNames(), std::vector<std::string>{"menu.dat"});
             // Nothing of the refused text reaches the shared clock.
@@ -126,7 +126,7 @@ TEST_F(CameraEditorTest, GetTimeOnALeapDayOutsideTheCameraYears) {
 }
 
 TEST_F(CameraEditorTest, TheClockRefusalInChinese) {
-    Open(14, 1);
+    Open(14, Language::Chinese);
     ASSERT_TRUE(editor->UserTypes(kIdSetClock, u"2014/05/07 10:20:61"));
     ASSERT_TRUE(editor->UserTypes(kIdFolder, folder.text()));
     editor->UserClicks(kIdOk);
@@ -169,7 +169,7 @@ TEST_F(CameraEditorTest, AnEmptyOrRelativeFolderIsRefusedAtGenerateAndDefault) {
             ASSERT_TRUE(editor->UserTypes(kIdFolder, typed));
             ASSERT_TRUE(editor->UserTypes(kIdVideoLength, u"45"));
             env.messages.Clear();
-            const auto check = CheckTypedFolder(typed, MessageLanguage::English);
+            const auto check = CheckTypedFolder(typed, Language::English);
             const std::u16string expected = check ? u"(not refused)" : check.failure();
 
             editor->UserClicks(kIdOk);
@@ -213,8 +213,8 @@ TEST_F(CameraEditorTest, AValueThatSkippedItsRuleIsRefusedAtGenerate) {
         ASSERT_TRUE(editor->UserTypes(kIdFolder, folder.text()));
         env.messages.Clear();
         editor->UserClicks(kIdOk);
-        EXPECT_EQ(env.messages.Texts(), std::vector<std::u16string>{DisallowedValueMessage(
-                                            c.value, MessageLanguage::English)});
+        EXPECT_EQ(env.messages.Texts(),
+                  std::vector<std::u16string>{DisallowedValueMessage(c.value, Language::English)});
         EXPECT_EQ(MenuFile(), kOldFile);
     }
 }

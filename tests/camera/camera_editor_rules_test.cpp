@@ -50,9 +50,8 @@ TEST_F(CameraEditorTest, TypingOutOfRangeShowsTheBoundsThenTheRuleResets) {
         if (c.rangeMessage) {
             ASSERT_EQ(env.messages.shown.size(), 1u);
             EXPECT_EQ(env.messages.shown[0].kind, MessageKind::Brand);
-            EXPECT_EQ(env.messages.Last(),
-                      RangeMessage(c.rangeMessage->first, c.rangeMessage->second,
-                                   MessageLanguage::English));
+            EXPECT_EQ(env.messages.Last(), RangeMessage(c.rangeMessage->first,
+                                                        c.rangeMessage->second, Language::English));
             EXPECT_EQ(editor->lastFocusRequest(), c.id);
         } else {
             EXPECT_TRUE(env.messages.shown.empty());
@@ -62,7 +61,7 @@ TEST_F(CameraEditorTest, TypingOutOfRangeShowsTheBoundsThenTheRuleResets) {
 }
 
 TEST_F(CameraEditorTest, RangeMessageInChinese) {
-    Open(1, 1);
+    Open(1, Language::Chinese);
     editor->UserTypes(kIdVideoLength, u"0");
     EXPECT_EQ(env.messages.Last(), u"请输入一个介于1和60之间的值!");
     EXPECT_EQ(Text(kIdVideoLength), u"10");

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "common/files/output_path.hpp"
+#include "support/languages.hpp"
 
 namespace quorvel {
 namespace {
@@ -92,28 +93,28 @@ TEST(CameraOptionsTest, SizeListsFollowTheModelNotTheClass) {
 
 TEST(CameraOptionsTest, DirectionsInEveryLanguage) {
     struct Case {
-        int language;
+        Language language;
         Texts longitude;
         Texts latitude;
     };
     const Texts ew = {u"E", u"W"};
     const Texts sn = {u"S", u"N"};
     const std::vector<Case> cases = {
-        {1, {u"东", u"西"}, {u"南", u"北"}},
-        {2, ew, sn},
-        {3, ew, sn},
-        {4, ew, sn},
-        {5, ew, sn},
-        {6, ew, sn},
-        {7, ew, sn},
-        {8, ew, sn},
-        {9, ew, sn},
-        {10, {u"東", u"西"}, {u"南", u"北"}},
-        {11, ew, sn},
-        {12, ew, sn},
-        {13, ew, sn},
-        {14, {u"Схід", u"Захід"}, {u"Південь", u"Північ"}},
-        {15, {u"В", u"З"}, {u"Ю", u"С"}},
+        {Language::Chinese, {u"东", u"西"}, {u"南", u"北"}},
+        {Language::English, ew, sn},
+        {Language::German, ew, sn},
+        {Language::Finnish, ew, sn},
+        {Language::Italian, ew, sn},
+        {Language::French, ew, sn},
+        {Language::Hungarian, ew, sn},
+        {Language::Slovenian, ew, sn},
+        {Language::Czech, ew, sn},
+        {Language::Japanese, {u"東", u"西"}, {u"南", u"北"}},
+        {Language::Lithuanian, ew, sn},
+        {Language::Polish, ew, sn},
+        {Language::Turkish, ew, sn},
+        {Language::Ukrainian, {u"Схід", u"Захід"}, {u"Південь", u"Північ"}},
+        {Language::Russian, {u"В", u"З"}, {u"Ю", u"С"}},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(DirectionOptions(Direction::Longitude, c.language), c.longitude)
@@ -125,7 +126,7 @@ TEST(CameraOptionsTest, DirectionsInEveryLanguage) {
 
 TEST(CameraOptionsTest, SwitchListsRunInOppositeOrders) {
     const auto chinese = [](CameraEditorClass editor, CameraField field) {
-        return ChoiceTexts(*ChoiceListOf(editor, field), 1, 1);
+        return ChoiceTexts(*ChoiceListOf(editor, field), 1, Language::Chinese);
     };
     using Owned = std::vector<std::u16string>;
     EXPECT_EQ(chinese(C::CQuorvelCameraMenu, F::TimeStamp), (Owned{u"开", u"关"}));
@@ -143,12 +144,12 @@ TEST(CameraOptionsTest, SwitchListsRunInOppositeOrders) {
 TEST(CameraOptionsTest, OnlyKJShowsTheDateFormatsUntranslated) {
     using Owned = std::vector<std::u16string>;
     EXPECT_EQ(ChoiceListOf(C::CQuorvelKJMenu, F::DateFormat), ChoiceList::DateFormatFixed);
-    EXPECT_EQ(ChoiceTexts(ChoiceList::DateFormatFixed, 11, 1),
+    EXPECT_EQ(ChoiceTexts(ChoiceList::DateFormatFixed, 11, Language::Chinese),
               (Owned{u"YYMMDD", u"MMDDYY", u"DDMMYY"}));
     for (C editor : {C::CQuorvelCameraMenu, C::CQuorvelKBMenu, C::CQuorvelKDMenu, C::CQuorvelKFMenu,
                      C::CQuorvelKLMenu}) {
         ASSERT_EQ(ChoiceListOf(editor, F::DateFormat), ChoiceList::DateFormat);
-        EXPECT_EQ(ChoiceTexts(ChoiceList::DateFormat, 1, 1),
+        EXPECT_EQ(ChoiceTexts(ChoiceList::DateFormat, 1, Language::Chinese),
                   (Owned{u"年月日", u"月日年", u"日月年"}));
     }
 }

@@ -58,8 +58,10 @@ TEST(ModelCatalogue, IndicesOutsideTheTableFallBackWithoutIndexingOutOfRange) {
 }
 
 TEST(AppState, DefaultLanguageOfTheSystem) {
-    const std::pair<std::uint16_t, int> rows[] = {
-        {2052, 1}, {5127, 3}, {1031, 2}, {1033, 2}, {3079, 2}, {1028, 2}, {0, 2},
+    const std::pair<std::uint16_t, Language> rows[] = {
+        {2052, Language::Chinese}, {5127, Language::German},  {1031, Language::English},
+        {1033, Language::English}, {3079, Language::English}, {1028, Language::English},
+        {0, Language::English},
     };
     for (const auto& [id, language] : rows) {
         SCOPED_TRACE(id);
@@ -70,16 +72,16 @@ TEST(AppState, DefaultLanguageOfTheSystem) {
 TEST(AppState, ChoosingChineseOnAnEnglishSystemKeepsEnglishButAsksTheCameraForChinese) {
     AppState state(false);
     state.SelectLanguage(0);
-    EXPECT_EQ(state.languageIndex(), 2);
+    EXPECT_EQ(state.language(), Language::English);
     EXPECT_TRUE(state.chineseRequested());
     EXPECT_FALSE(state.UsesChineseMessages());
     EXPECT_EQ(state.LanguageListPosition(), 0);
     EXPECT_EQ(state.StoredLanguageValue(), 1u);
     EXPECT_EQ(state.FileLanguageByte(), 1);
-    EXPECT_EQ(LanguageListEntries(state.languageIndex() == 1).front(), u"Chinese");
+    EXPECT_EQ(LanguageListEntries(state.language() == Language::Chinese).front(), u"Chinese");
 
     state.SelectLanguage(2);  // Deutsch: the request is gone
-    EXPECT_EQ(state.languageIndex(), 3);
+    EXPECT_EQ(state.language(), Language::German);
     EXPECT_FALSE(state.chineseRequested());
     EXPECT_EQ(state.FileLanguageByte(), 3);
     EXPECT_EQ(state.LanguageListPosition(), 2);
@@ -88,15 +90,15 @@ TEST(AppState, ChoosingChineseOnAnEnglishSystemKeepsEnglishButAsksTheCameraForCh
 TEST(AppState, ChoosingChineseOnAChineseSystemRunsInChinese) {
     AppState state(true);
     state.SelectLanguage(0);
-    EXPECT_EQ(state.languageIndex(), 1);
+    EXPECT_EQ(state.language(), Language::Chinese);
     EXPECT_FALSE(state.chineseRequested());
     EXPECT_TRUE(state.UsesChineseMessages());
     EXPECT_EQ(state.FileLanguageByte(), 1);
-    EXPECT_EQ(LanguageListEntries(state.languageIndex() == 1).front(), u"中文");
+    EXPECT_EQ(LanguageListEntries(state.language() == Language::Chinese).front(), u"中文");
 
     state.SelectLanguage(1);  // English on a Chinese system: the first entry reads "Chinese"
-    EXPECT_EQ(state.languageIndex(), 2);
-    EXPECT_EQ(LanguageListEntries(state.languageIndex() == 1).front(), u"Chinese");
+    EXPECT_EQ(state.language(), Language::English);
+    EXPECT_EQ(LanguageListEntries(state.language() == Language::Chinese).front(), u"Chinese");
     EXPECT_EQ(state.LanguageListPosition(), 1);
 }
 
@@ -105,10 +107,10 @@ TEST(AppState, StoredValuesOutsideTheirRangesNeverIndexOutOfRange) {
         SCOPED_TRACE(stored);
         AppState state(true);
         state.RestoreLanguage(stored);
-        EXPECT_TRUE(IsValidLanguageIndex(state.languageIndex()));
+        EXPECT_TRUE(IsLanguageNumber(LanguageNumber(state.language())));
         EXPECT_GE(state.LanguageListPosition(), 0);
         EXPECT_LT(state.LanguageListPosition(), 15);
-        EXPECT_FALSE(LabelText(Label::CameraSetup, state.languageIndex()).empty());
+        EXPECT_FALSE(LabelText(Label::CameraSetup, state.language()).empty());
     }
     for (std::uint32_t stored : {0u, 18u, 20u, 0xFFFFu, 0xFFFFFFFFu}) {
         SCOPED_TRACE(stored);
@@ -120,10 +122,10 @@ TEST(AppState, StoredValuesOutsideTheirRangesNeverIndexOutOfRange) {
     state.RestoreModel(17);
     for (int position : {-1, 15, 100}) state.SelectLanguage(position);
     for (int position : {-1, 17}) state.SelectModel(position);
-    EXPECT_EQ(state.languageIndex(), 2);
+    EXPECT_EQ(state.language(), Language::English);
     EXPECT_EQ(state.modelIndex(), 17);
-    EXPECT_EQ(LabelText(Label::CameraSetup, 0), u"Camera Setup");
-    EXPECT_EQ(LabelText(Label::CameraSetup, 16), u"Camera Setup");
+    EXPECT_EQ(LabelText(Label::CameraSetup, LanguageOfNumber(0)), u"Camera Setup");
+    EXPECT_EQ(LabelText(Label::CameraSetup, LanguageOfNumber(16)), u"Camera Setup");
 }
 
 TEST(AppState, TvModeKeepsItsLowSixteenBitsAndFilesTheLowByte) {

@@ -11,7 +11,7 @@ namespace {
 TEST(ProgramSettings, CompiledDefaultsWhenNothingIsConfigured) {
     testing::MemoryPreferenceStore store;
     testing::RecordingMessageSink messages;
-    const ProgramSettings s = LoadProgramSettings(store, messages, MessageLanguage::English);
+    const ProgramSettings s = LoadProgramSettings(store, messages, Language::English);
     EXPECT_EQ(s.defaultWirelessPassword, u"9947");
     EXPECT_EQ(s.mmsAddend, kDefaultMmsAddend);
     EXPECT_EQ(s.smtpAddend, kDefaultSmtpAddend);
@@ -27,7 +27,7 @@ TEST(ProgramSettings, ConfiguredValuesWinSilently) {
                       {"MmsCheckAddend", u"0x00ff"},
                       {"SmtpCheckAddend", u"65535"},
                       {"DownloadPage", u"https://example.org/q"}};
-    const ProgramSettings s = LoadProgramSettings(store, messages, MessageLanguage::English);
+    const ProgramSettings s = LoadProgramSettings(store, messages, Language::English);
     EXPECT_EQ(s.defaultWirelessPassword, u"1234");
     EXPECT_EQ(s.mmsAddend, 0x00FF);
     EXPECT_EQ(s.smtpAddend, 0xFFFF);
@@ -41,9 +41,8 @@ TEST(ProgramSettings, AnUnusablePasswordIsIgnored) {
         testing::MemoryPreferenceStore store;
         testing::RecordingMessageSink messages;
         store.settings = {{"DefaultWirelessPassword", std::u16string(stored)}};
-        EXPECT_EQ(
-            LoadProgramSettings(store, messages, MessageLanguage::English).defaultWirelessPassword,
-            u"9947");
+        EXPECT_EQ(LoadProgramSettings(store, messages, Language::English).defaultWirelessPassword,
+                  u"9947");
     }
 }
 
@@ -52,7 +51,7 @@ TEST(ProgramSettings, AnUnusableAddendIsReportedOnceWithWhereItIsStored) {
     struct Case {
         const char* what;
         std::map<std::string, std::u16string, std::less<>> stored;
-        MessageLanguage language;
+        Language language;
         std::uint16_t mms;
         std::uint16_t smtp;
         std::u16string message;
@@ -61,38 +60,36 @@ TEST(ProgramSettings, AnUnusableAddendIsReportedOnceWithWhereItIsStored) {
     const Case cases[] = {
         {"MMS addend beyond 16 bits",
          {{"MmsCheckAddend", u"65536"}, {"SmtpCheckAddend", u"0x10"}},
-         MessageLanguage::English,
+         Language::English,
          kDefaultMmsAddend,
          0x10,
          UnusableAddendMessage("MmsCheckAddend", u"65536", ini, kDefaultMmsAddend,
-                               MessageLanguage::English)},
+                               Language::English)},
         {"both unusable, in Chinese",
          {{"MmsCheckAddend", u"x"}, {"SmtpCheckAddend", u"0x"}},
-         MessageLanguage::Chinese,
+         Language::Chinese,
          kDefaultMmsAddend,
          kDefaultSmtpAddend,
-         UnusableAddendMessage("MmsCheckAddend", u"x", ini, kDefaultMmsAddend,
-                               MessageLanguage::Chinese) +
+         UnusableAddendMessage("MmsCheckAddend", u"x", ini, kDefaultMmsAddend, Language::Chinese) +
              u"\n\n" +
              UnusableAddendMessage("SmtpCheckAddend", u"0x", ini, kDefaultSmtpAddend,
-                                   MessageLanguage::Chinese)},
+                                   Language::Chinese)},
         {"the two equal",
          {{"MmsCheckAddend", u"0x1234"}, {"SmtpCheckAddend", u"4660"}},
-         MessageLanguage::English,
+         Language::English,
          kDefaultMmsAddend,
          kDefaultSmtpAddend,
          EqualAddendsMessage("MmsCheckAddend", "SmtpCheckAddend", 0x1234, ini, kDefaultMmsAddend,
-                             kDefaultSmtpAddend, MessageLanguage::English)},
+                             kDefaultSmtpAddend, Language::English)},
         {"an unusable one whose default the other repeats",
          {{"MmsCheckAddend", u""}, {"SmtpCheckAddend", u"0x3A5C"}},
-         MessageLanguage::English,
+         Language::English,
          kDefaultMmsAddend,
          kDefaultSmtpAddend,
-         UnusableAddendMessage("MmsCheckAddend", u"", ini, kDefaultMmsAddend,
-                               MessageLanguage::English) +
+         UnusableAddendMessage("MmsCheckAddend", u"", ini, kDefaultMmsAddend, Language::English) +
              u"\n\n" +
              EqualAddendsMessage("MmsCheckAddend", "SmtpCheckAddend", kDefaultMmsAddend, ini,
-                                 kDefaultMmsAddend, kDefaultSmtpAddend, MessageLanguage::English)},
+                                 kDefaultMmsAddend, kDefaultSmtpAddend, Language::English)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -88,7 +88,7 @@ TEST(CheckCardInserted, RefusesOnlyAFolderOnACardSeenAndNoLongerMounted) {
         ListedCards cards;
         cards.seen = c.seen;
         cards.inserted = c.mountedNow;
-        const auto checked = CheckCardInserted(c.folder, cards, MessageLanguage::English);
+        const auto checked = CheckCardInserted(c.folder, cards, Language::English);
         if (c.refusal.empty()) {
             EXPECT_TRUE(checked);
         } else {
@@ -106,9 +106,9 @@ TEST(CheckCardInserted, AsksForAFreshLookOnlyForAFolderOnACard) {
     ListedCards cards;
     cards.Insert(kTrailcam);
     cards.nextLook = std::vector<RemovableVolume>{};
-    EXPECT_TRUE(CheckCardInserted(u"/home/ann", cards, MessageLanguage::English));
+    EXPECT_TRUE(CheckCardInserted(u"/home/ann", cards, Language::English));
     EXPECT_EQ(cards.freshLooks, 0);
-    EXPECT_FALSE(CheckCardInserted(u"/media/ann/TRAILCAM", cards, MessageLanguage::English));
+    EXPECT_FALSE(CheckCardInserted(u"/media/ann/TRAILCAM", cards, Language::English));
     EXPECT_EQ(cards.freshLooks, 1);
 }
 
@@ -116,17 +116,16 @@ TEST(CheckEditorFolder, RefusesARelativeFolderBeforeLookingAtCards) {
     const testing::TempFolder mount;
     ListedCards cards;
     cards.seen = {{mount.path(), u"/media/ann/TRAILCAM", u"TRAILCAM"}};
-    const auto relative = CheckEditorFolder(u"card", cards, MessageLanguage::English);
+    const auto relative = CheckEditorFolder(u"card", cards, Language::English);
     ASSERT_FALSE(relative);
-    EXPECT_EQ(relative.failure().message,
-              CheckTypedFolder(u"card", MessageLanguage::English).failure());
+    EXPECT_EQ(relative.failure().message, CheckTypedFolder(u"card", Language::English).failure());
     EXPECT_EQ(relative.failure().detail, u"");
     EXPECT_EQ(cards.freshLooks, 0);
-    const auto pulled = CheckEditorFolder(mount.text(), cards, MessageLanguage::English);
+    const auto pulled = CheckEditorFolder(mount.text(), cards, Language::English);
     ASSERT_FALSE(pulled);
     EXPECT_EQ(pulled.failure().message, u"The card TRAILCAM is no longer inserted.");
     cards.inserted = cards.seen;
-    EXPECT_TRUE(CheckEditorFolder(mount.text(), cards, MessageLanguage::English));
+    EXPECT_TRUE(CheckEditorFolder(mount.text(), cards, Language::English));
 }
 
 bool HasKana(std::u16string_view text) {
@@ -141,29 +140,28 @@ bool HasHan(std::u16string_view text) {
 TEST(PulledCardTexts, EveryLanguageHasItsOwnTextWithTheCardsName) {
     for (PulledCardText key : texts::kAllPulledCardTexts) {
         const LanguageTexts row = TextsOfKey(texts::KeyOf(key));
-        const std::u16string_view english = TextIn(row, MessageLanguage::English);
+        const std::u16string_view english = TextIn(row, Language::English);
         SCOPED_TRACE(ToUtf8(english));
-        for (MessageLanguage language : kMessageLanguages) {
+        for (Language language : kAllLanguages) {
             SCOPED_TRACE(static_cast<int>(language));
             const std::u16string_view text = TextIn(row, language);
             EXPECT_EQ(PlaceholdersOf(text), PlaceholdersOf(english));
-            if (language != MessageLanguage::English) {
+            if (language != Language::English) {
                 EXPECT_NE(text, english);
             }
-            if (language == MessageLanguage::Japanese) {
+            if (language == Language::Japanese) {
                 EXPECT_TRUE(HasKana(text));
             }
-            if (language != MessageLanguage::Chinese && language != MessageLanguage::Japanese) {
+            if (language != Language::Chinese && language != Language::Japanese) {
                 EXPECT_FALSE(HasHan(text) || HasKana(text));
             }
         }
     }
-    EXPECT_EQ(PulledCardMessage(u"TRAILCAM", MessageLanguage::German),
+    EXPECT_EQ(PulledCardMessage(u"TRAILCAM", Language::German),
               u"Die Karte TRAILCAM ist nicht mehr eingesteckt.");
-    EXPECT_EQ(PulledCardAdvice(MessageLanguage::German),
+    EXPECT_EQ(PulledCardAdvice(Language::German),
               u"Bitte stecken Sie die Karte wieder ein oder wählen Sie einen anderen Ordner.");
-    EXPECT_EQ(PulledCardMessage(u"TRAILCAM", MessageLanguage::Chinese),
-              u"存储卡 TRAILCAM 已被拔出。");
+    EXPECT_EQ(PulledCardMessage(u"TRAILCAM", Language::Chinese), u"存储卡 TRAILCAM 已被拔出。");
 }
 
 }  // namespace

@@ -15,8 +15,7 @@ using testing::RecordingMessageSink;
 
 class SampleDialog : public DialogModel {
   public:
-    explicit SampleDialog(RecordingMessageSink& sink,
-                          MessageLanguage language = MessageLanguage::English)
+    explicit SampleDialog(RecordingMessageSink& sink, Language language = Language::English)
         : DialogModel(sink, language) {
         SetTitle(u"Sample");
         AddControl({.id = 10, .kind = ControlKind::Edit, .digitsOnly = true, .centred = true});
@@ -80,7 +79,7 @@ TEST(DialogModel, ReadStopsAtTheFirstFailureKeepsLaterValuesAndMovesFocus) {
     d.UserTypes(13, u"later");
     ASSERT_EQ(sink.shown.size(), 2u);
     EXPECT_EQ(sink.shown[0].kind, MessageKind::Brand);
-    EXPECT_EQ(sink.shown[0].text, RangeMessage(0, 23, MessageLanguage::English));
+    EXPECT_EQ(sink.shown[0].text, RangeMessage(0, 23, Language::English));
     EXPECT_EQ(d.hours, 24);
     EXPECT_EQ(d.note, u"typed");
     EXPECT_EQ(d.TakeFocusRequest(), 10);
@@ -103,18 +102,18 @@ TEST(DialogModel, EmptiedNumberShowsTheFrameworkIntegerMessageAndKeepsTheOldValu
 // The framework speaks the interface language; the Chinese texts are fixed word for word.
 TEST(DialogModel, FrameworkMessagesAreInTheInterfaceLanguage) {
     struct Case {
-        MessageLanguage language;
+        Language language;
         std::u16string notAnInteger;
         std::u16string range;
         std::u16string tooLong;
     };
     const Case cases[] = {
-        {MessageLanguage::Chinese, u"请输入一个整数。", u"请输入一个 0 至 99 之间的整数。",
+        {Language::Chinese, u"请输入一个整数。", u"请输入一个 0 至 99 之间的整数。",
          u"输入的字符请不要多于 8 个。"},
-        {MessageLanguage::English, u"Please enter a whole number.",
+        {Language::English, u"Please enter a whole number.",
          u"Please enter a whole number between 0 and 99.",
          u"Please enter no more than 8 characters."},
-        {MessageLanguage::German, u"Bitte geben Sie eine ganze Zahl ein.",
+        {Language::German, u"Bitte geben Sie eine ganze Zahl ein.",
          u"Bitte geben Sie eine ganze Zahl zwischen 0 und 99 ein.",
          u"Bitte geben Sie höchstens 8 Zeichen ein."},
     };
@@ -138,7 +137,7 @@ TEST(DialogModel, FrameworkMessagesAreInTheInterfaceLanguage) {
 
 TEST(DialogModel, FrameworkRangeLengthAndExtraChecks) {
     RecordingMessageSink sink;
-    SampleDialog d(sink, MessageLanguage::Chinese);
+    SampleDialog d(sink, Language::Chinese);
     d.UserTypes(11, u"120");
     EXPECT_EQ(sink.Last(), u"请输入一个 0 至 99 之间的整数。");
     EXPECT_EQ(d.limit, 120);
@@ -156,7 +155,7 @@ TEST(DialogModel, FrameworkRangeLengthAndExtraChecks) {
     d.folder = u"/a/very/long/folder";
     d.ShowValues();
     EXPECT_FALSE(d.ReadControls());
-    EXPECT_EQ(sink.Last(), FrameworkTooLongText(8, MessageLanguage::Chinese));
+    EXPECT_EQ(sink.Last(), FrameworkTooLongText(8, Language::Chinese));
     EXPECT_EQ(sink.Last(), u"输入的字符请不要多于 8 个。");
 }
 

@@ -11,14 +11,20 @@
 #include "common/labels.hpp"
 #include "common/options.hpp"
 #include "common/utf.hpp"
+#include "support/languages.hpp"
 #include "texts/label_keys.hpp"
 
 namespace quorvel {
 namespace {
 
-constexpr int kChinese = 1, kEnglish = 2, kGerman = 3, kFinnish = 4, kItalian = 5, kFrench = 6,
-              kHungarian = 7, kSlovenian = 8, kCzech = 9, kJapanese = 10, kLithuanian = 11,
-              kPolish = 12, kTurkish = 13, kUkrainian = 14, kRussian = 15;
+constexpr Language kChinese = Language::Chinese, kEnglish = Language::English,
+                   kGerman = Language::German, kFinnish = Language::Finnish,
+                   kItalian = Language::Italian, kFrench = Language::French,
+                   kHungarian = Language::Hungarian, kSlovenian = Language::Slovenian,
+                   kCzech = Language::Czech, kJapanese = Language::Japanese,
+                   kLithuanian = Language::Lithuanian, kPolish = Language::Polish,
+                   kTurkish = Language::Turkish, kUkrainian = Language::Ukrainian,
+                   kRussian = Language::Russian;
 
 std::vector<Label> AllLabels() {
     std::vector<Label> labels;
@@ -44,7 +50,7 @@ TEST(LabelTables, EveryLabelHasExactlyOneRow) {
 
 TEST(LabelTables, EveryLabelHasATextInEveryLanguage) {
     for (Label key : AllLabels())
-        for (int language = 1; language <= kLanguageCount; ++language)
+        for (const Language language : kAllLanguages)
             EXPECT_FALSE(LabelText(key, language).empty()) << Name(key) << " language " << language;
 }
 
@@ -53,13 +59,14 @@ TEST(LabelTables, KeyIsTheEnglishTextAndBadIndicesFallBackToIt) {
     for (Label key : AllLabels()) {
         EXPECT_EQ(LabelKey(key), LabelText(key, kEnglish)) << Name(key);
         for (int bad : {0, -1, 16, 1000, INT_MIN, INT_MAX})
-            EXPECT_EQ(LabelText(key, bad), LabelKey(key)) << Name(key) << " index " << bad;
+            EXPECT_EQ(LabelText(key, LanguageOfNumber(bad)), LabelKey(key))
+                << Name(key) << " index " << bad;
     }
 }
 
 struct Expected {
     Label key;
-    int language;
+    Language language;
     std::u16string_view text;
 };
 
@@ -127,7 +134,7 @@ TEST(LabelTables, TextsAreExactlyTheGivenOnes) {
 }
 
 TEST(LabelTables, FixedLabelsReadTheSameInEveryLanguage) {
-    for (int language = 1; language <= kLanguageCount; ++language) {
+    for (const Language language : kAllLanguages) {
         EXPECT_EQ(LabelText(Label::Apn, language), u"APN") << language;
         EXPECT_EQ(LabelText(Label::H, language), u"H") << language;
         EXPECT_EQ(LabelText(Label::Mms, language), language == kChinese ? u"彩信" : u"MMS")
@@ -138,7 +145,7 @@ TEST(LabelTables, FixedLabelsReadTheSameInEveryLanguage) {
 // KJ shows the second interval unit option as its "Min" caption; the Hour/Min/Sec captions
 // use the same words so that one dialog never shows two spellings of a unit.
 TEST(LabelTables, MinAndSecCaptionsMatchTheIntervalUnitOptions) {
-    for (int language = kEnglish; language <= kLanguageCount; ++language) {
+    for (const Language language : LanguagesFrom(kEnglish)) {
         const auto units = OptionTexts(OptionTable::IntervalUnit, language);
         ASSERT_EQ(units.size(), 2u);
         EXPECT_EQ(LabelText(Label::Sec, language), units[0]) << language;
@@ -175,14 +182,12 @@ const std::set<Label> kGivenTables = {
 
 struct DeliberateEnglish {
     std::vector<Label> keys;
-    std::vector<int> languages;
+    std::vector<Language> languages;
     const char* why;
 };
 
-std::vector<int> Languages3To15() {
-    std::vector<int> all;
-    for (int language = kGerman; language <= kLanguageCount; ++language) all.push_back(language);
-    return all;
+std::vector<Language> Languages3To15() {
+    return LanguagesFrom(kGerman);
 }
 
 // Where a language really uses the English word. Keep this list short and true.
@@ -209,7 +214,7 @@ const std::vector<DeliberateEnglish> kDeliberateEnglish = {
     {{Label::Operator}, {kCzech, kPolish}, "operator is Czech (without accent) and Polish"},
 };
 
-bool IsDeliberate(Label key, int language) {
+bool IsDeliberate(Label key, Language language) {
     for (const auto& d : kDeliberateEnglish)
         if (std::count(d.keys.begin(), d.keys.end(), key) &&
             std::count(d.languages.begin(), d.languages.end(), language))
@@ -232,7 +237,7 @@ std::u16string Folded(std::u16string_view text) {
 TEST(LabelTables, TranslatedLabelsAreNotSilentlyEnglish) {
     for (Label key : AllLabels()) {
         if (kGivenTables.count(key)) continue;
-        for (int language = kGerman; language <= kLanguageCount; ++language) {
+        for (const Language language : LanguagesFrom(kGerman)) {
             const bool english = Folded(LabelText(key, language)) == Folded(LabelKey(key));
             if (IsDeliberate(key, language))
                 EXPECT_TRUE(english) << Name(key) << " language " << language
@@ -251,7 +256,7 @@ TEST(LabelTables, TranslatedLabelsFitACompactDialog) {
                                   Label::OpenSettings};
     for (Label key : AllLabels()) {
         if (kGivenTables.count(key)) continue;
-        for (int language = kGerman; language <= kLanguageCount; ++language)
+        for (const Language language : LanguagesFrom(kGerman))
             EXPECT_LE(LabelText(key, language).size(), wide.count(key) ? 40u : 18u)
                 << Name(key) << " language " << language << ": "
                 << ToUtf8(LabelText(key, language));

@@ -7,6 +7,9 @@
 #include "common/mail_check_texts.hpp"
 #include "common/text_pattern.hpp"
 #include "common/utf.hpp"
+#include "support/catalogue_rows.hpp"
+#include "texts/mail_check_keys.hpp"
+#include "texts/mail_step_keys.hpp"
 
 namespace quorvel {
 namespace {
@@ -63,25 +66,28 @@ TEST(MailCheckLines, OnlyTheLastStepsEndACheckAndTwoPassIt) {
 }
 
 std::vector<LanguageTexts> EveryRow() {
-    std::vector<LanguageTexts> rows(MailCheckWindowTextRows().begin(),
-                                    MailCheckWindowTextRows().end());
-    rows.insert(rows.end(), MailCheckStepTextRows().begin(), MailCheckStepTextRows().end());
+    std::vector<LanguageTexts> rows;
+    for (MailCheckText key : texts::kAllMailCheckTexts)
+        rows.push_back(TextsOfKey(texts::KeyOf(key)));
+    for (MailCheckReason key : texts::kAllMailCheckReasons) {
+        rows.push_back(TextsOfKey(texts::KeyOf(key)));
+    }
     return rows;
 }
 
 TEST(MailCheckTexts, EveryTextIsTranslatedWithTheEnglishPlaceholders) {
-    EXPECT_EQ(MailCheckStepTextRows().size(),
+    EXPECT_EQ(std::size(texts::kAllMailCheckReasons),
               static_cast<std::size_t>(MailCheckReason::CheckUnavailable) + 1);
     for (const LanguageTexts& row : EveryRow()) {
-        const std::u16string_view english = TextIn(row, MessageLanguage::English);
+        const std::u16string_view english = TextIn(row, Language::English);
         SCOPED_TRACE(ToUtf8(english));
-        for (MessageLanguage language : kMessageLanguages) {
+        for (Language language : kAllLanguages) {
             SCOPED_TRACE(static_cast<int>(language));
             const std::u16string_view text = TextIn(row, language);
             ASSERT_FALSE(text.empty());
             EXPECT_EQ(PlaceholdersOf(text), PlaceholdersOf(english));
             // No English in another interface.
-            if (language != MessageLanguage::English) {
+            if (language != Language::English) {
                 EXPECT_NE(text, english);
             }
         }
@@ -89,15 +95,15 @@ TEST(MailCheckTexts, EveryTextIsTranslatedWithTheEnglishPlaceholders) {
 }
 
 TEST(MailCheckTexts, AStepNamesItsAddressOrPortAndShowsTheServersReplyBelow) {
-    EXPECT_EQ(MailCheckStepLines({MailCheckReason::Connected, "587"}, MessageLanguage::German),
+    EXPECT_EQ(MailCheckStepLines({MailCheckReason::Connected, "587"}, Language::German),
               std::vector<std::u16string>{u"Verbunden an Port 587"});
-    EXPECT_EQ(MailCheckStepLines({MailCheckReason::LoginRefused, "535 5.7.8 Invalid"},
-                                 MessageLanguage::German),
-              (std::vector<std::u16string>{u"Der Server hat die Anmeldung abgelehnt",
-                                           u"    535 5.7.8 Invalid"}));
-    EXPECT_EQ(MailCheckStepLines({MailCheckReason::AccountUsable, ""}, MessageLanguage::English),
+    EXPECT_EQ(
+        MailCheckStepLines({MailCheckReason::LoginRefused, "535 5.7.8 Invalid"}, Language::German),
+        (std::vector<std::u16string>{u"Der Server hat die Anmeldung abgelehnt",
+                                     u"    535 5.7.8 Invalid"}));
+    EXPECT_EQ(MailCheckStepLines({MailCheckReason::AccountUsable, ""}, Language::English),
               std::vector<std::u16string>{u"The account is usable"});
-    EXPECT_EQ(MailCheckQuestion(u"owner@example.com", MessageLanguage::English),
+    EXPECT_EQ(MailCheckQuestion(u"owner@example.com", Language::English),
               u"Send a test e-mail to owner@example.com?\nYes sends it; No only logs in.");
 }
 

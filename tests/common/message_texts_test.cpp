@@ -13,8 +13,8 @@ namespace {
 TEST(MessageCatalogue, EveryMessageHasAnAsciiEnglishAndAChineseText) {
     for (int m = 0; m <= static_cast<int>(Message::NoBrowser); ++m) {
         const auto message = static_cast<Message>(m);
-        const auto english = MessageText(message, MessageLanguage::English);
-        const auto chinese = MessageText(message, MessageLanguage::Chinese);
+        const auto english = MessageText(message, Language::English);
+        const auto chinese = MessageText(message, Language::Chinese);
         EXPECT_FALSE(english.empty()) << "message #" << m;
         EXPECT_FALSE(chinese.empty()) << "message #" << m;
         for (char16_t c : english) EXPECT_LT(c, 0x80) << ToUtf8(english);
@@ -54,93 +54,91 @@ TEST(MessageCatalogue, PairsAreExactlyTheGivenOnes) {
         {Message::PhoneNoError, u"Phone No. Error", u"手机号码错误"},
     };
     for (const Pair& c : cases) {
-        EXPECT_EQ(MessageText(c.message, MessageLanguage::English), c.english) << ToUtf8(c.english);
-        EXPECT_EQ(MessageText(c.message, MessageLanguage::Chinese), c.chinese) << ToUtf8(c.chinese);
+        EXPECT_EQ(MessageText(c.message, Language::English), c.english) << ToUtf8(c.english);
+        EXPECT_EQ(MessageText(c.message, Language::Chinese), c.chinese) << ToUtf8(c.chinese);
     }
 }
 
 TEST(MessageFormats, RangeMessageFillsBothBounds) {
-    EXPECT_EQ(RangeMessage(1, 99, MessageLanguage::English),
-              u"Please enter an integer between 1 and 99!");
-    EXPECT_EQ(RangeMessage(0, 23, MessageLanguage::Chinese), u"请输入一个介于0和23之间的值!");
-    EXPECT_EQ(RangeMessage(-5, 180, MessageLanguage::English),
+    EXPECT_EQ(RangeMessage(1, 99, Language::English), u"Please enter an integer between 1 and 99!");
+    EXPECT_EQ(RangeMessage(0, 23, Language::Chinese), u"请输入一个介于0和23之间的值!");
+    EXPECT_EQ(RangeMessage(-5, 180, Language::English),
               u"Please enter an integer between -5 and 180!");
-    EXPECT_EQ(RangeMessage(INT_MIN, INT_MAX, MessageLanguage::English),
+    EXPECT_EQ(RangeMessage(INT_MIN, INT_MAX, Language::English),
               u"Please enter an integer between -2147483648 and 2147483647!");
 }
 
 TEST(MessageFormats, DigitLimitMessageFillsTheLimit) {
-    EXPECT_EQ(DigitLimitMessage(12, MessageLanguage::English),
+    EXPECT_EQ(DigitLimitMessage(12, Language::English),
               u"The max allowable number of digits phone 12!");
-    EXPECT_EQ(DigitLimitMessage(32, MessageLanguage::Chinese), u"最大允许手机号码位数 32!");
+    EXPECT_EQ(DigitLimitMessage(32, Language::Chinese), u"最大允许手机号码位数 32!");
 }
 
 TEST(MessageFormats, FileErrorNamesTheFileAndTheReason) {
-    EXPECT_EQ(FileErrorMessage(u"E:\\setup.dat", u"Permission denied", MessageLanguage::English),
+    EXPECT_EQ(FileErrorMessage(u"E:\\setup.dat", u"Permission denied", Language::English),
               u"File operation failed: E:\\setup.dat (Permission denied)");
-    EXPECT_EQ(FileErrorMessage(u"/媒体/卡/smtp.dat", u"No space left on device",
-                               MessageLanguage::Chinese),
+    EXPECT_EQ(FileErrorMessage(u"/媒体/卡/smtp.dat", u"No space left on device", Language::Chinese),
               u"文件操作失败：/媒体/卡/smtp.dat（No space left on device）");
     // Without a reason there is no empty bracket.
-    EXPECT_EQ(FileErrorMessage(u"C:\\\\menu.dat", u"", MessageLanguage::English),
+    EXPECT_EQ(FileErrorMessage(u"C:\\\\menu.dat", u"", Language::English),
               u"File operation failed: C:\\\\menu.dat");
 }
 
 TEST(MessageFormats, UnstorableTextNamesTheFieldAndTheCharacter) {
-    EXPECT_EQ(UnstorableTextMessage(u"Email", u'€', MessageLanguage::English),
+    EXPECT_EQ(UnstorableTextMessage(u"Email", u'€', Language::English),
               u"Email contains a character that cannot be stored in the camera file: "
               u"\"€\" (U+20AC)");
-    EXPECT_EQ(UnstorableTextMessage(u"邮箱", u'中', MessageLanguage::Chinese),
+    EXPECT_EQ(UnstorableTextMessage(u"邮箱", u'中', Language::Chinese),
               u"邮箱包含无法保存到相机文件中的字符：“中”（U+4E2D）");
     // Characters that cannot be shown on their own are given by their code only.
-    EXPECT_EQ(UnstorableTextMessage(u"APN", u'\u0007', MessageLanguage::English),
+    EXPECT_EQ(UnstorableTextMessage(u"APN", u'\u0007', Language::English),
               u"APN contains a character that cannot be stored in the camera file: U+0007");
-    EXPECT_EQ(UnstorableTextMessage(u"URL", char16_t(0xD83D), MessageLanguage::English),
+    EXPECT_EQ(UnstorableTextMessage(u"URL", char16_t(0xD83D), Language::English),
               u"URL contains a character that cannot be stored in the camera file: U+D83D");
 }
 
 TEST(MessageFormats, RefusedFolderAndClockValueNameWhatWasTyped) {
-    EXPECT_EQ(RelativeFolderMessage(u"camera", MessageLanguage::English),
+    EXPECT_EQ(RelativeFolderMessage(u"camera", Language::English),
               u"The output folder \"camera\" is not a full path. Please choose a folder or type "
               u"its full path.");
-    EXPECT_EQ(RelativeFolderMessage(u"卡", MessageLanguage::Chinese),
+    EXPECT_EQ(RelativeFolderMessage(u"卡", Language::Chinese),
               u"输出文件夹“卡”不是完整路径。请选择文件夹或输入其完整路径。");
-    EXPECT_EQ(ImpossibleClockMessage({ClockField::Day, 30, 1, 29}, MessageLanguage::English),
+    EXPECT_EQ(ImpossibleClockMessage({ClockField::Day, 30, 1, 29}, Language::English),
               u"Set Clock: the day 30 is outside 1..29. No file was written.");
-    EXPECT_EQ(ImpossibleClockMessage({ClockField::Hour, 25, 0, 23}, MessageLanguage::Chinese),
+    EXPECT_EQ(ImpossibleClockMessage({ClockField::Hour, 25, 0, 23}, Language::Chinese),
               u"设置时间：小时 25 超出 0..23 的范围，未生成文件。");
 }
 
 TEST(MessageFormats, CameraValueMessagesNameTheValue) {
-    EXPECT_EQ(ForeignValueReadMessage(u"E:\\menu.dat", u"Interval 0 Min", MessageLanguage::English),
+    EXPECT_EQ(ForeignValueReadMessage(u"E:\\menu.dat", u"Interval 0 Min", Language::English),
               u"Nothing was read from E:\\menu.dat: the file was not written by this editor (it "
               u"holds \"Interval 0 Min\", which the editor does not allow)");
-    EXPECT_EQ(ForeignValueReadMessage(u"E:\\menu.dat", u"间隔时间 0 分", MessageLanguage::Chinese),
+    EXPECT_EQ(ForeignValueReadMessage(u"E:\\menu.dat", u"间隔时间 0 分", Language::Chinese),
               u"未读取任何设置：E:\\menu.dat：该文件不是本编辑器生成的（其中的“间隔时间 0 "
               u"分”是本编辑器不允许的值）");
-    EXPECT_EQ(DisallowedValueMessage(u"Longitude Min 30", MessageLanguage::English),
+    EXPECT_EQ(DisallowedValueMessage(u"Longitude Min 30", Language::English),
               u"\"Longitude Min 30\" is a value the editor does not allow. No file was written.");
-    EXPECT_EQ(DisallowedValueMessage(u"经度 分 30", MessageLanguage::Chinese),
+    EXPECT_EQ(DisallowedValueMessage(u"经度 分 30", Language::Chinese),
               u"“经度 分 30”是本编辑器不允许的值，未生成文件。");
-    EXPECT_EQ(NotInFileNote({}, MessageLanguage::English), u"");
-    EXPECT_EQ(NotInFileNote({u"Date Format", u"PIR DIR REC"}, MessageLanguage::English),
+    EXPECT_EQ(NotInFileNote({}, Language::English), u"");
+    EXPECT_EQ(NotInFileNote({u"Date Format", u"PIR DIR REC"}, Language::English),
               u"\nNot in the file, kept as shown: Date Format, PIR DIR REC.");
-    EXPECT_EQ(NotInFileNote({u"时间格式"}, MessageLanguage::Chinese),
+    EXPECT_EQ(NotInFileNote({u"时间格式"}, Language::Chinese),
               u"\n文件中没有，保持当前显示：时间格式。");
 }
 
 TEST(MessageFormats, AddendMessagesNameTheValueTheStoreAndTheDefault) {
     EXPECT_EQ(UnusableAddendMessage("MmsCheckAddend", u"0x3G", u"/home/u/.config/Quorvel/Setup.ini",
-                                    0x3A5C, MessageLanguage::English),
+                                    0x3A5C, Language::English),
               u"The configuration value MmsCheckAddend = \"0x3G\" (stored in "
               u"/home/u/.config/Quorvel/Setup.ini) is not a decimal or 0x hexadecimal number "
               u"0..65535; the built-in value 0x3A5C is used.");
     EXPECT_EQ(UnusableAddendMessage("SmtpCheckAddend", u"", u"HKEY_LOCAL_MACHINE\\Q", 0x5C3A,
-                                    MessageLanguage::Chinese),
+                                    Language::Chinese),
               u"配置值 SmtpCheckAddend = “”（保存在 HKEY_LOCAL_MACHINE\\Q）不是 0..65535 "
               u"之间的十进制数或 0x 十六进制数；使用内置值 0x5C3A。");
     EXPECT_EQ(EqualAddendsMessage("MmsCheckAddend", "SmtpCheckAddend", 0x00FF, u"X", 0x3A5C, 0x5C3A,
-                                  MessageLanguage::English),
+                                  Language::English),
               u"The configuration values MmsCheckAddend and SmtpCheckAddend (stored in X) are both "
               u"0x00FF, but they must differ; the built-in values 0x3A5C and 0x5C3A are used.");
 }
@@ -149,22 +147,22 @@ TEST(MessageFormats, AddendMessagesNameTheValueTheStoreAndTheDefault) {
 // uncommon one keeps the system's words.
 TEST(MessageFormats, FileErrorsSayTheCommonCausesAndWhatToDo) {
     const FileError locked{u"/card/smtp.dat", "Read-only file system", FileCause::WriteProtected};
-    EXPECT_EQ(FileErrorMessage(locked, MessageLanguage::English),
+    EXPECT_EQ(FileErrorMessage(locked, Language::English),
               u"File operation failed: /card/smtp.dat (the card is write-protected or its file "
               u"system is read-only)");
-    EXPECT_EQ(FileErrorMessage(locked, MessageLanguage::German),
+    EXPECT_EQ(FileErrorMessage(locked, Language::German),
               u"Dateivorgang fehlgeschlagen: /card/smtp.dat (die Karte ist schreibgeschützt oder "
               u"ihr Dateisystem nur lesbar)");
-    EXPECT_EQ(FileErrorAdvice(FileCause::WriteProtected, MessageLanguage::English),
+    EXPECT_EQ(FileErrorAdvice(FileCause::WriteProtected, Language::English),
               u"Slide the lock switch on the side of the card away from LOCK, insert the card "
               u"again and try again, or choose another folder.");
     const FileError odd{u"/card/smtp.dat", "Input/output error", FileCause::Other};
-    EXPECT_EQ(FileErrorMessage(odd, MessageLanguage::German),
+    EXPECT_EQ(FileErrorMessage(odd, Language::German),
               u"Dateivorgang fehlgeschlagen: /card/smtp.dat (Input/output error)");
-    EXPECT_EQ(FileErrorAdvice(FileCause::Other, MessageLanguage::German), u"");
+    EXPECT_EQ(FileErrorAdvice(FileCause::Other, Language::German), u"");
     for (const FileCause cause :
          {FileCause::WriteProtected, FileCause::Full, FileCause::NoRights, FileCause::NotFound}) {
-        for (const MessageLanguage language : kMessageLanguages) {
+        for (const Language language : kAllLanguages) {
             const FileError error{u"/card/setup.dat", "System words", cause};
             EXPECT_EQ(FileErrorMessage(error, language).find(u"System words"),
                       std::u16string::npos);
@@ -176,28 +174,28 @@ TEST(MessageFormats, FileErrorsSayTheCommonCausesAndWhatToDo) {
 // A configured addend is named with where it is set; a damaged file's note names no value.
 TEST(MessageFormats, ConfiguredAddendsAreSaidWithWhereTheyAreSet) {
     EXPECT_EQ(ConfiguredAddendReadNote(u"SmtpCheckAddend", u"/home/u/.config/Quorvel/Setup.ini",
-                                       MessageLanguage::English),
+                                       Language::English),
               u"SmtpCheckAddend is set in the program configuration "
               u"(/home/u/.config/Quorvel/Setup.ini), so a file written with the standard check "
               u"addend does not match. Remove it there unless your cameras need it.");
     EXPECT_EQ(ConfiguredAddendWrittenNote(u"smtp.dat", {u"SmtpCheckAddend", 0x188F, 0x5C3A}, u"X",
-                                          MessageLanguage::English),
+                                          Language::English),
               u"smtp.dat was written with the check addend 0x188F from the program configuration "
               u"(SmtpCheckAddend in X) instead of the standard 0x5C3A: only cameras that expect "
               u"it accept the file.");
-    EXPECT_EQ(ConfiguredAddendsText({}, MessageLanguage::English), u"");
+    EXPECT_EQ(ConfiguredAddendsText({}, Language::English), u"");
     EXPECT_EQ(ConfiguredAddendsText(
                   {{u"MmsCheckAddend", 0x1234, 0x3A5C}, {u"SmtpCheckAddend", 0x0001, 0x5C3A}},
-                  MessageLanguage::English),
+                  Language::English),
               u"Check addends from the program configuration:\nMmsCheckAddend 0x1234 (standard "
               u"0x3A5C)\nSmtpCheckAddend 0x0001 (standard 0x5C3A)");
 }
 
 TEST(MessageFormats, AlsoFitsNoteNamesTheModels) {
-    EXPECT_EQ(AlsoFitsNote(u"", MessageLanguage::English), u"");
-    EXPECT_EQ(AlsoFitsNote(u"Quorvel KH2", MessageLanguage::English),
+    EXPECT_EQ(AlsoFitsNote(u"", Language::English), u"");
+    EXPECT_EQ(AlsoFitsNote(u"Quorvel KH2", Language::English),
               u"\nThis file fits the Quorvel KH2 too; check the values.");
-    EXPECT_EQ(AlsoFitsNote(u"Quorvel KB1, KH2", MessageLanguage::German),
+    EXPECT_EQ(AlsoFitsNote(u"Quorvel KB1, KH2", Language::German),
               u"\nDiese Datei passt auch zur Quorvel KB1, KH2; prüfen Sie die Werte.");
 }
 
@@ -244,14 +242,13 @@ TEST(MessageFormats, ValueRuleBreaksNameTheFieldAndTheValue) {
          u"senderPassword：生成时被拒绝（“请输入发送者邮箱密码”）"},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(ValueRuleBreakText(c.ruleBreak, MessageLanguage::English), c.english);
-        EXPECT_EQ(ValueRuleBreakText(c.ruleBreak, MessageLanguage::Chinese), c.chinese);
+        EXPECT_EQ(ValueRuleBreakText(c.ruleBreak, Language::English), c.english);
+        EXPECT_EQ(ValueRuleBreakText(c.ruleBreak, Language::Chinese), c.chinese);
     }
-    EXPECT_EQ(
-        RuleBreakRefusedMessage(u"/card/setup.dat", cases[3].ruleBreak, MessageLanguage::English),
-        u"Nothing was read from /card/setup.dat: the file was written by another program or "
-        u"for another camera model: phone2 \"12345\" is set without phone1 or email of 5 or "
-        u"more characters");
+    EXPECT_EQ(RuleBreakRefusedMessage(u"/card/setup.dat", cases[3].ruleBreak, Language::English),
+              u"Nothing was read from /card/setup.dat: the file was written by another program or "
+              u"for another camera model: phone2 \"12345\" is set without phone1 or email of 5 or "
+              u"more characters");
 }
 
 }  // namespace

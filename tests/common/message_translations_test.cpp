@@ -96,17 +96,17 @@ TEST(MessageTranslations, EveryTextHasTheEnglishPlaceholdersAndNumbers) {
     for (const Table& table : Tables()) {
         for (std::size_t r = 0; r < table.rows.size(); ++r) {
             const LanguageTexts& texts = table.rows[r];
-            const std::u16string_view english = TextIn(texts, MessageLanguage::English);
+            const std::u16string_view english = TextIn(texts, Language::English);
             SCOPED_TRACE(table.name + " row " + std::to_string(r) + ": " + ToUtf8(english));
             ASSERT_FALSE(english.empty());
-            for (MessageLanguage language : kMessageLanguages) {
+            for (Language language : kAllLanguages) {
                 SCOPED_TRACE(static_cast<int>(language));
                 const std::u16string_view text = TextIn(texts, language);
                 EXPECT_FALSE(text.empty());
                 EXPECT_EQ(Sorted(PlaceholdersOf(text)), Sorted(PlaceholdersOf(english)));
                 // The Chinese messages are fixed word for word; one asks for phone number 1
                 // where the English names the error code.
-                if (language != MessageLanguage::Chinese) {
+                if (language != Language::Chinese) {
                     EXPECT_EQ(DigitRuns(text), DigitRuns(english));
                 }
             }
@@ -118,14 +118,14 @@ TEST(MessageTranslations, EveryTextHasTheEnglishPlaceholdersAndNumbers) {
 // "Quorvel Setup" stays in every one.
 TEST(MessageTranslations, TheAboutBoxIsTranslated) {
     for (AboutBoxText key : {AboutBoxText::Title, AboutBoxText::Entry}) {
-        const std::u16string english = AboutBoxTextOf(key, MessageLanguage::English, u"1.0");
-        for (MessageLanguage language : kMessageLanguages) {
-            if (language == MessageLanguage::English) continue;
+        const std::u16string english = AboutBoxTextOf(key, Language::English, u"1.0");
+        for (Language language : kAllLanguages) {
+            if (language == Language::English) continue;
             SCOPED_TRACE(static_cast<int>(language));
             EXPECT_NE(AboutBoxTextOf(key, language, u"1.0"), english);
         }
     }
-    for (MessageLanguage language : kMessageLanguages) {
+    for (Language language : kAllLanguages) {
         EXPECT_NE(
             AboutBoxTextOf(AboutBoxText::YearLine, language, u"1.3.105").find(u"Quorvel Setup"),
             std::u16string::npos);
@@ -133,17 +133,17 @@ TEST(MessageTranslations, TheAboutBoxIsTranslated) {
 }
 
 TEST(MessageTranslations, NoMessageOutsideChineseAndJapaneseHoldsChinese) {
-    for (MessageLanguage language : kMessageLanguages) {
-        if (language == MessageLanguage::Chinese) continue;
+    for (Language language : kAllLanguages) {
+        if (language == Language::Chinese) continue;
         SCOPED_TRACE(static_cast<int>(language));
-        const auto chinese = MessageSamples(MessageLanguage::Chinese);
+        const auto chinese = MessageSamples(Language::Chinese);
         const auto samples = MessageSamples(language);
         ASSERT_EQ(samples.size(), chinese.size());
         for (std::size_t i = 0; i < samples.size(); ++i) {
             const MessageSample& sample = samples[i];
             SCOPED_TRACE(sample.name + ": " + ToUtf8(sample.text));
             EXPECT_FALSE(sample.text.empty());
-            if (language == MessageLanguage::Japanese) {
+            if (language == Language::Japanese) {
                 // Japanese writes with kanji too: every message is in kana-bearing Japanese,
                 // none is a Chinese text.
                 EXPECT_TRUE(HasKana(sample.text));
@@ -160,7 +160,7 @@ TEST(MessageTranslations, NoMessageOutsideChineseAndJapaneseHoldsChinese) {
 }
 
 TEST(MessageTranslations, FilledValuesAppearInEveryLanguage) {
-    for (MessageLanguage language : kMessageLanguages) {
+    for (Language language : kAllLanguages) {
         SCOPED_TRACE(static_cast<int>(language));
         const std::u16string path = u"/cam/setup.dat";
         EXPECT_NE(
@@ -188,25 +188,24 @@ TEST(MessageTranslations, ARuleBreakQuotesTextsAndHidesSecrets) {
                           .value = u"abcdef",
                           .text = true,
                           .max = 4};
-    EXPECT_EQ(ValueRuleBreakText(quoted, MessageLanguage::English),
+    EXPECT_EQ(ValueRuleBreakText(quoted, Language::English),
               u"url \"abcdef\" has 6 characters, more than 4");
-    EXPECT_EQ(ValueRuleBreakText(quoted, MessageLanguage::Chinese),
-              u"url“abcdef”有 6 个字符，超过 4 个");
-    EXPECT_EQ(ValueRuleBreakText(quoted, MessageLanguage::German),
+    EXPECT_EQ(ValueRuleBreakText(quoted, Language::Chinese), u"url“abcdef”有 6 个字符，超过 4 个");
+    EXPECT_EQ(ValueRuleBreakText(quoted, Language::German),
               u"url „abcdef“ hat 6 Zeichen, mehr als 4");
     ValueRuleBreak secret = quoted;
     secret.secret = true;
-    for (MessageLanguage language : kMessageLanguages) {
+    for (Language language : kAllLanguages) {
         EXPECT_EQ(ValueRuleBreakText(secret, language).find(u"abcdef"), std::u16string::npos);
     }
-    EXPECT_EQ(ValueRuleBreakText(secret, MessageLanguage::Chinese), u"url 有 6 个字符，超过 4 个");
+    EXPECT_EQ(ValueRuleBreakText(secret, Language::Chinese), u"url 有 6 个字符，超过 4 个");
 }
 
 TEST(MessageTranslations, AnIndexOutsideTheLanguagesGivesEnglish) {
-    EXPECT_EQ(MessageLanguageOf(0), MessageLanguage::English);
-    EXPECT_EQ(MessageLanguageOf(16), MessageLanguage::English);
-    EXPECT_EQ(MessageLanguageOf(1), MessageLanguage::Chinese);
-    EXPECT_EQ(MessageLanguageOf(15), MessageLanguage::Russian);
+    EXPECT_EQ(LanguageOfNumber(0), Language::English);
+    EXPECT_EQ(LanguageOfNumber(16), Language::English);
+    EXPECT_EQ(LanguageOfNumber(1), Language::Chinese);
+    EXPECT_EQ(LanguageOfNumber(15), Language::Russian);
 }
 
 TEST(TextPattern, FillsNamedPlaceholdersOnce) {

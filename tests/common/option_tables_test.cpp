@@ -10,6 +10,7 @@
 #include "common/labels.hpp"
 #include "common/options.hpp"
 #include "common/utf.hpp"
+#include "support/languages.hpp"
 
 namespace quorvel {
 namespace {
@@ -21,7 +22,6 @@ struct TableCount {
     std::size_t count;
     const char* name;
 };
-
 const TableCount kTables[] = {
     {OptionTable::Mode, 3, "Mode"},
     {OptionTable::PictureNumber, 3, "PictureNumber"},
@@ -46,7 +46,7 @@ std::string Joined(const Texts& texts) {
 
 TEST(OptionTables, EveryListIsCompleteWithTheSameCountInEveryLanguage) {
     for (const auto& t : kTables) {
-        for (int language = 1; language <= kLanguageCount; ++language) {
+        for (const Language language : kAllLanguages) {
             const Texts texts = OptionTexts(t.table, language);
             EXPECT_EQ(texts.size(), t.count)
                 << t.name << " language " << language << ": " << Joined(texts);
@@ -58,37 +58,44 @@ TEST(OptionTables, EveryListIsCompleteWithTheSameCountInEveryLanguage) {
 TEST(OptionTables, IndicesOutsideTheLanguagesGiveEnglish) {
     for (const auto& t : kTables)
         for (int bad : {0, -3, 16, INT_MAX, INT_MIN})
-            EXPECT_EQ(OptionTexts(t.table, bad), OptionTexts(t.table, 2)) << t.name << " " << bad;
-    EXPECT_EQ(OptionTexts(OptionTable::OnOff, 0), (Texts{u"On", u"Off"}));
+            EXPECT_EQ(OptionTexts(t.table, LanguageOfNumber(bad)),
+                      OptionTexts(t.table, Language::English))
+                << t.name << " " << bad;
+    EXPECT_EQ(OptionTexts(OptionTable::OnOff, LanguageOfNumber(0)), (Texts{u"On", u"Off"}));
 }
 
 TEST(OptionTables, OffOnIsOnOffReversedInEveryLanguage) {
-    for (int language = 1; language <= kLanguageCount; ++language) {
+    for (const Language language : kAllLanguages) {
         Texts onOff = OptionTexts(OptionTable::OnOff, language);
         std::reverse(onOff.begin(), onOff.end());
         EXPECT_EQ(OptionTexts(OptionTable::OffOn, language), onOff)
             << "language " << language << ": " << Joined(onOff);
     }
-    EXPECT_EQ(OptionTexts(OptionTable::OffOn, 1), (Texts{u"关", u"开"}));
-    EXPECT_EQ(OptionTexts(OptionTable::OffOn, 3), (Texts{u"Aus", u"Ein"}));
+    EXPECT_EQ(OptionTexts(OptionTable::OffOn, Language::Chinese), (Texts{u"关", u"开"}));
+    EXPECT_EQ(OptionTexts(OptionTable::OffOn, Language::German), (Texts{u"Aus", u"Ein"}));
 }
 
 TEST(OptionTables, TheTwoAutoManualListsDifferOnlyInFinnishFrenchAndPolish) {
-    for (int language = 1; language <= kLanguageCount; ++language) {
-        const bool differs = language == 4 || language == 6 || language == 12;
+    for (const Language language : kAllLanguages) {
+        const bool differs = language == Language::Finnish || language == Language::French ||
+                             language == Language::Polish;
         EXPECT_EQ(OptionTexts(OptionTable::AutoManualSmtp, language) !=
                       OptionTexts(OptionTable::AutoManualMms, language),
                   differs)
             << "language " << language;
     }
-    EXPECT_EQ(OptionTexts(OptionTable::AutoManualSmtp, 6), (Texts{u"Auto", u"Manuale"}));
-    EXPECT_EQ(OptionTexts(OptionTable::AutoManualMms, 6), (Texts{u"Auto", u"Manuel"}));
-    EXPECT_EQ(OptionTexts(OptionTable::AutoManualSmtp, 12), (Texts{u"Automatyczne", u"Ręcznie"}));
-    EXPECT_EQ(OptionTexts(OptionTable::AutoManualMms, 12), (Texts{u"Automatyczne", u"Manual"}));
+    EXPECT_EQ(OptionTexts(OptionTable::AutoManualSmtp, Language::French),
+              (Texts{u"Auto", u"Manuale"}));
+    EXPECT_EQ(OptionTexts(OptionTable::AutoManualMms, Language::French),
+              (Texts{u"Auto", u"Manuel"}));
+    EXPECT_EQ(OptionTexts(OptionTable::AutoManualSmtp, Language::Polish),
+              (Texts{u"Automatyczne", u"Ręcznie"}));
+    EXPECT_EQ(OptionTexts(OptionTable::AutoManualMms, Language::Polish),
+              (Texts{u"Automatyczne", u"Manual"}));
 }
 
 TEST(OptionTables, FixedTextsAreTheSameInEveryLanguage) {
-    for (int language = 1; language <= kLanguageCount; ++language) {
+    for (const Language language : kAllLanguages) {
         EXPECT_EQ(OptionTexts(OptionTable::DateFormatFixed, language),
                   (Texts{u"YYMMDD", u"MMDDYY", u"DDMMYY"}))
             << language;
@@ -107,33 +114,35 @@ TEST(OptionTables, FixedTextsAreTheSameInEveryLanguage) {
 
 struct Expected {
     OptionTable table;
-    int language;
+    Language language;
     Texts texts;
 };
 
 TEST(OptionTables, TextsAreExactlyTheGivenOnes) {
     const Expected cases[] = {
-        {OptionTable::Mode, 12, {u"Zdj?cia", u"Wideo", u"Zdj?cia+Wideo"}},
-        {OptionTable::Mode, 1, {u"拍照", u"录像", u"拍照+录像"}},
-        {OptionTable::Mode, 10, {u"静止画", u"動画", u"静止画+動画"}},
-        {OptionTable::PictureNumber, 14, {u"01 аркушів", u"02 аркушів", u"03 аркушів"}},
-        {OptionTable::SenseLevel, 2, {u"Normal", u"High", u"Low", u"Off"}},
-        {OptionTable::SenseLevel, 7, {u"Normul", u"Magas", u"Alacsony", u"Ki"}},
-        {OptionTable::SenseLevel, 9, {u"Normalni", u"Vsoka", u"Nizka", u"Vypnuto"}},
-        {OptionTable::OnOff, 11, {u"FAIP", u"NE"}},
-        {OptionTable::OnOff, 13, {u"açık", u"kapama"}},
-        {OptionTable::IntervalUnit, 7, {u"mp", u"prec"}},
-        {OptionTable::DateFormat, 1, {u"年月日", u"月日年", u"日月年"}},
-        {OptionTable::DateFormat, 4, {u"VVKKPP", u"KKPPVV", u"PPKKVV"}},
-        {OptionTable::DateFormat, 11, {u"MMmmdd", u"mmddMM", u"ddmmMM"}},
-        {OptionTable::DateFormat, 14, {u"ГГ/ММ/ДД", u"ММ/ДД/ГГ", u"ДД/ММ/ГГ"}},
-        {OptionTable::DomesticInternational, 2, {u"Domestic ", u"International"}},
-        {OptionTable::DomesticInternational, 9, {u"Domaci ", u"Mezinarodni"}},
-        {OptionTable::DomesticInternational, 13, {u"çin", u"uluslararası"}},
-        {OptionTable::DomesticInternational, 1, {u"国内", u"国际"}},
-        {OptionTable::AutoManualMms, 4, {u"autom", u"manuaali"}},
-        {OptionTable::AutoManualSmtp, 4, {u"Autom", u"Manuaali"}},
-        {OptionTable::OffVgaQvgaSms, 1, {u"关闭", u"VGA", u"QVGA", u"SMS"}},
+        {OptionTable::Mode, Language::Polish, {u"Zdj?cia", u"Wideo", u"Zdj?cia+Wideo"}},
+        {OptionTable::Mode, Language::Chinese, {u"拍照", u"录像", u"拍照+录像"}},
+        {OptionTable::Mode, Language::Japanese, {u"静止画", u"動画", u"静止画+動画"}},
+        {OptionTable::PictureNumber,
+         Language::Ukrainian,
+         {u"01 аркушів", u"02 аркушів", u"03 аркушів"}},
+        {OptionTable::SenseLevel, Language::English, {u"Normal", u"High", u"Low", u"Off"}},
+        {OptionTable::SenseLevel, Language::Hungarian, {u"Normul", u"Magas", u"Alacsony", u"Ki"}},
+        {OptionTable::SenseLevel, Language::Czech, {u"Normalni", u"Vsoka", u"Nizka", u"Vypnuto"}},
+        {OptionTable::OnOff, Language::Lithuanian, {u"FAIP", u"NE"}},
+        {OptionTable::OnOff, Language::Turkish, {u"açık", u"kapama"}},
+        {OptionTable::IntervalUnit, Language::Hungarian, {u"mp", u"prec"}},
+        {OptionTable::DateFormat, Language::Chinese, {u"年月日", u"月日年", u"日月年"}},
+        {OptionTable::DateFormat, Language::Finnish, {u"VVKKPP", u"KKPPVV", u"PPKKVV"}},
+        {OptionTable::DateFormat, Language::Lithuanian, {u"MMmmdd", u"mmddMM", u"ddmmMM"}},
+        {OptionTable::DateFormat, Language::Ukrainian, {u"ГГ/ММ/ДД", u"ММ/ДД/ГГ", u"ДД/ММ/ГГ"}},
+        {OptionTable::DomesticInternational, Language::English, {u"Domestic ", u"International"}},
+        {OptionTable::DomesticInternational, Language::Czech, {u"Domaci ", u"Mezinarodni"}},
+        {OptionTable::DomesticInternational, Language::Turkish, {u"çin", u"uluslararası"}},
+        {OptionTable::DomesticInternational, Language::Chinese, {u"国内", u"国际"}},
+        {OptionTable::AutoManualMms, Language::Finnish, {u"autom", u"manuaali"}},
+        {OptionTable::AutoManualSmtp, Language::Finnish, {u"Autom", u"Manuaali"}},
+        {OptionTable::OffVgaQvgaSms, Language::Chinese, {u"关闭", u"VGA", u"QVGA", u"SMS"}},
     };
     for (const auto& c : cases)
         EXPECT_EQ(OptionTexts(c.table, c.language), c.texts)

@@ -42,26 +42,26 @@ TEST(OutputPath, JoinsWithOneSeparatorEvenAfterARootFolder) {
 }
 
 TEST(CheckTypedFolder, OnlyAFullPathIsTaken) {
-    EXPECT_EQ(CheckTypedFolder(u"", MessageLanguage::English).failure(),
+    EXPECT_EQ(CheckTypedFolder(u"", Language::English).failure(),
               u"No output folder is given. Please choose a folder "
               u"or type its full path.");
-    EXPECT_EQ(CheckTypedFolder(u"", MessageLanguage::Chinese).failure(),
+    EXPECT_EQ(CheckTypedFolder(u"", Language::Chinese).failure(),
               u"未指定输出文件夹。请选择文件夹或输入其完整路径。");
     for (const std::u16string_view relative : {u"card", u"./card", u"../card", u" ", u"C:"}) {
-        EXPECT_EQ(CheckTypedFolder(relative, MessageLanguage::English).failure(),
-                  RelativeFolderMessage(relative, MessageLanguage::English));
+        EXPECT_EQ(CheckTypedFolder(relative, Language::English).failure(),
+                  RelativeFolderMessage(relative, Language::English));
     }
 #if defined(_WIN32)
     for (const std::u16string_view relative : {u"E:camera", u"\\camera", u"/camera"}) {
-        EXPECT_EQ(CheckTypedFolder(relative, MessageLanguage::English).failure(),
-                  RelativeFolderMessage(relative, MessageLanguage::English));
+        EXPECT_EQ(CheckTypedFolder(relative, Language::English).failure(),
+                  RelativeFolderMessage(relative, Language::English));
     }
     for (const std::u16string_view full :
          {u"C:\\", u"E:\\camera", u"e:/camera", u"\\\\server\\card", u"//server/card"}) {
 #else
     for (const std::u16string_view full : {u"/", u"/media/card", u"/media/card/"}) {
 #endif
-        EXPECT_TRUE(CheckTypedFolder(full, MessageLanguage::English));
+        EXPECT_TRUE(CheckTypedFolder(full, Language::English));
     }
 }
 

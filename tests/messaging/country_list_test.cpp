@@ -8,23 +8,24 @@
 #include <vector>
 
 #include "common/labels.hpp"
+#include "support/languages.hpp"
 
 namespace quorvel {
 namespace {
 
 using Names = std::vector<std::u16string_view>;
 
-constexpr int kChinese = 1;
-constexpr int kPolish = 12;
-constexpr int kTurkish = 13;
-constexpr int kUkrainian = 14;
-constexpr int kRussian = 15;
+constexpr Language kChinese = Language::Chinese;
+constexpr Language kPolish = Language::Polish;
+constexpr Language kTurkish = Language::Turkish;
+constexpr Language kUkrainian = Language::Ukrainian;
+constexpr Language kRussian = Language::Russian;
 
 TEST(CountryListTest, EveryLanguageHas43MmsAnd42SmtpEntriesWithDistinctNames) {
-    for (int language = -1; language <= 16; ++language) {
-        SCOPED_TRACE(language);
-        const Names mms = CountryNames(language, CountryListKind::Mms);
-        const Names smtp = CountryNames(language, CountryListKind::Smtp);
+    for (int number = -1; number <= 16; ++number) {
+        SCOPED_TRACE(number);
+        const Names mms = CountryNames(LanguageOfNumber(number), CountryListKind::Mms);
+        const Names smtp = CountryNames(LanguageOfNumber(number), CountryListKind::Smtp);
         ASSERT_EQ(mms.size(), 43u);
         ASSERT_EQ(smtp.size(), 42u);
         EXPECT_EQ(std::set<std::u16string_view>(mms.begin(), mms.end()).size(), mms.size());
@@ -33,14 +34,14 @@ TEST(CountryListTest, EveryLanguageHas43MmsAnd42SmtpEntriesWithDistinctNames) {
 }
 
 TEST(CountryListTest, SmtpListIsTheMmsListWithoutCaymanIslands) {
-    for (int language = 1; language <= 15; ++language) {
-        SCOPED_TRACE(language);
+    for (const Language language : kAllLanguages) {
+        SCOPED_TRACE(LanguageNumber(language));
         Names withoutCayman = CountryNames(language, CountryListKind::Mms);
         withoutCayman.erase(withoutCayman.begin() + 41);
         EXPECT_EQ(CountryNames(language, CountryListKind::Smtp), withoutCayman);
     }
-    const Names mms = CountryNames(kEnglish, CountryListKind::Mms);
-    const Names smtp = CountryNames(kEnglish, CountryListKind::Smtp);
+    const Names mms = CountryNames(Language::English, CountryListKind::Mms);
+    const Names smtp = CountryNames(Language::English, CountryListKind::Smtp);
     EXPECT_EQ(mms[40], u"Cyprus");
     EXPECT_EQ(mms[41], u"Cayman Islands");
     EXPECT_EQ(mms[42], u"Israel");
@@ -59,7 +60,7 @@ TEST(CountryListTest, SmtpPositionMapsToSlot) {
         EXPECT_EQ(SmtpPositionToSlot(c.position), c.slot) << "position " << c.position;
     }
     // The mapping names the same country as the list shows, in every language.
-    for (int language = 1; language <= 15; ++language) {
+    for (const Language language : kAllLanguages) {
         const Names mms = CountryNames(language, CountryListKind::Mms);
         const Names smtp = CountryNames(language, CountryListKind::Smtp);
         for (int position = 0; position < kSmtpCountryCount; ++position) {
@@ -70,19 +71,19 @@ TEST(CountryListTest, SmtpPositionMapsToSlot) {
 }
 
 TEST(CountryListTest, LanguagesTwoToElevenAndOutOfRangeIndicesShowTheEnglishNames) {
-    const Names english = CountryNames(kEnglish, CountryListKind::Mms);
+    const Names english = CountryNames(Language::English, CountryListKind::Mms);
     EXPECT_EQ(english[0], u"China");
     EXPECT_EQ(english[2], u"Deutschland");
     EXPECT_EQ(english[9], u"Schweiz");
     EXPECT_EQ(english[22], u"Oesterreich");
     EXPECT_EQ(english[26], u"Ceska republika");
-    for (int language : {3, 4, 5, 6, 7, 8, 9, 10, 11, 0, -1, 16}) {
-        EXPECT_EQ(CountryNames(language, CountryListKind::Mms), english) << language;
+    for (int number : {3, 4, 5, 6, 7, 8, 9, 10, 11, 0, -1, 16}) {
+        EXPECT_EQ(CountryNames(LanguageOfNumber(number), CountryListKind::Mms), english) << number;
     }
 }
 
 TEST(CountryListTest, ChineseDiffersFromEnglishOnlyInChina) {
-    const Names english = CountryNames(kEnglish, CountryListKind::Mms);
+    const Names english = CountryNames(Language::English, CountryListKind::Mms);
     const Names chinese = CountryNames(kChinese, CountryListKind::Mms);
     EXPECT_EQ(chinese[0], u"中国");
     EXPECT_EQ(Names(chinese.begin() + 1, chinese.end()), Names(english.begin() + 1, english.end()));
@@ -90,7 +91,7 @@ TEST(CountryListTest, ChineseDiffersFromEnglishOnlyInChina) {
 }
 
 TEST(CountryListTest, UkrainianDiffersFromEnglishOnlyInIsrael) {
-    const Names english = CountryNames(kEnglish, CountryListKind::Mms);
+    const Names english = CountryNames(Language::English, CountryListKind::Mms);
     const Names ukrainian = CountryNames(kUkrainian, CountryListKind::Mms);
     EXPECT_EQ(ukrainian[42], u"İsrail");
     EXPECT_EQ(Names(ukrainian.begin(), ukrainian.end() - 1),
@@ -100,7 +101,7 @@ TEST(CountryListTest, UkrainianDiffersFromEnglishOnlyInIsrael) {
 
 TEST(CountryListTest, PolishTurkishAndRussianHaveTheirOwnNames) {
     struct Case {
-        int language;
+        Language language;
         int slot;
         std::u16string_view name;
     };

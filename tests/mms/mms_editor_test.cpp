@@ -354,8 +354,7 @@ TEST_F(MmsEditorTest, Phone1BeyondItsLimitIsRefusedAndEmptied) {
         EXPECT_EQ(Text(kMmsPhone1Edit), atLimit);
 
         ASSERT_TRUE(E().UserTypes(kMmsPhone1Edit, atLimit + u"1"));
-        EXPECT_EQ(env.messages.Texts(),
-                  Texts{DigitLimitMessage(c.limit, MessageLanguage::English)});
+        EXPECT_EQ(env.messages.Texts(), Texts{DigitLimitMessage(c.limit, Language::English)});
         EXPECT_EQ(E().lastFocusRequest(), 1006);
         EXPECT_EQ(Text(kMmsPhone1Edit), u"");
         EXPECT_EQ(Text(kMmsPhone2Edit), u"");
@@ -371,7 +370,7 @@ TEST_F(MmsEditorTest, DigitLimitCheckStopsTheReadBeforeTheLaterFields) {
     ASSERT_TRUE(E().UserChooses(kMmsPhoneFormatList, 0));  // nothing is re-checked here
     env.messages.Clear();
     ASSERT_TRUE(E().UserTypes(kMmsEmailEdit, u"a@b.cd"));
-    EXPECT_EQ(env.messages.Texts(), Texts{DigitLimitMessage(12, MessageLanguage::English)});
+    EXPECT_EQ(env.messages.Texts(), Texts{DigitLimitMessage(12, Language::English)});
     EXPECT_EQ(E().lastFocusRequest(), 1006);
     EXPECT_EQ(Values().email, u"");  // bound after phone1, not read
 }
@@ -400,7 +399,7 @@ TEST_F(MmsEditorTest, ANumberWithItsCountryCodeIsPointedToTheInternationalFormat
         ASSERT_TRUE(E().UserTypes(kMmsPhone1Edit, c.typed));
         ASSERT_EQ(env.messages.shown.size(), 1u);
         EXPECT_EQ(env.messages.shown[0].text,
-                  DigitLimitMessage(c.international ? 32 : 12, MessageLanguage::English));
+                  DigitLimitMessage(c.international ? 32 : 12, Language::English));
         EXPECT_EQ(env.messages.shown[0].detail,
                   c.pointed ? u"A number that starts with + or 00 is international: choose "
                               u"\"International\" beside it, which allows up to 32 digits."
@@ -420,7 +419,7 @@ TEST_F(MmsEditorTest, GenerateRefusesAPhone1OverTheLimitOfTheFormatChosenLast) {
     env.messages.Clear();
     ASSERT_TRUE(E().UserClicks(kIdOk));
     ASSERT_EQ(env.messages.shown.size(), 1u);
-    EXPECT_EQ(env.messages.shown[0].text, DigitLimitMessage(12, MessageLanguage::English));
+    EXPECT_EQ(env.messages.shown[0].text, DigitLimitMessage(12, Language::English));
     EXPECT_NE(env.messages.shown[0].detail.find(u"International"), std::u16string::npos);
     EXPECT_EQ(E().TakeFocusRequest(), kMmsPhone1Edit);
     EXPECT_TRUE(folder.FileNames().empty());
@@ -475,7 +474,7 @@ TEST_F(MmsEditorTest, TheFirstFileOfARunWithAConfiguredAddendSaysSo) {
     ChooseFolder();
     ASSERT_TRUE(E().UserTypes(kMmsPhone1Edit, u"13912345678"));
     const std::u16string path = OutputPath(folder.text(), u"setup.dat");
-    const std::u16string generated(MessageText(Message::MmsGenerated, MessageLanguage::English));
+    const std::u16string generated(MessageText(Message::MmsGenerated, Language::English));
     env.messages.Clear();
     ASSERT_TRUE(E().UserClicks(kIdOk));  // Domestic
     ASSERT_EQ(env.messages.shown.size(), 1u);
@@ -534,7 +533,7 @@ TEST_F(MmsEditorTest, InternationalMessageEveryTimeItIsChosen) {
     ASSERT_TRUE(E().UserChooses(kMmsPhoneFormatList, 1));
     ASSERT_TRUE(E().UserChooses(kMmsPhoneFormatList, 0));
     ASSERT_TRUE(E().UserChooses(kMmsPhoneFormatList, 1));
-    const std::u16string message(MessageText(Message::PhoneNotDisplayed, MessageLanguage::English));
+    const std::u16string message(MessageText(Message::PhoneNotDisplayed, Language::English));
     EXPECT_EQ(env.messages.Texts(), (Texts{message, message, message}));
     EXPECT_EQ(Values().phoneFormat, PhoneFormat::International);
 
@@ -557,7 +556,7 @@ TEST_F(MmsEditorTest, GenerateUsesTheListsAndTheValuesAsLastRead) {
     E().UserPressesEnter();
     EXPECT_TRUE(E().IsRunning());
     EXPECT_EQ(env.messages.Texts(),
-              Texts{std::u16string(MessageText(Message::MmsGenerated, MessageLanguage::English))});
+              Texts{std::u16string(MessageText(Message::MmsGenerated, Language::English))});
     const auto records = WrittenRecords();
     ASSERT_TRUE(records);
     const auto decoded = DecodeMmsRecords(*records);
@@ -588,7 +587,7 @@ TEST_F(MmsEditorTest, GenerateUsesTheListsAndTheValuesAsLastRead) {
     }
     ASSERT_TRUE(E().UserClicks(kIdOk));
     EXPECT_TRUE(E().IsRunning());
-    EXPECT_EQ(env.messages.Last(), MessageText(Message::MmsGenerated, MessageLanguage::English));
+    EXPECT_EQ(env.messages.Last(), MessageText(Message::MmsGenerated, Language::English));
     const auto manual = DecodeMmsRecords(*WrittenRecords());
     ASSERT_TRUE(manual);
     EXPECT_EQ(manual->settings.mode, MessagingMode::Manual);
@@ -616,10 +615,10 @@ TEST_F(MmsEditorTest, AutoWithoutAUsablePresetIsRefusedUntilManualValuesAreTyped
         ASSERT_TRUE(E().UserTypes(kMmsPhone1Edit, u"0412345678"));
         env.messages.Clear();
         E().UserPressesEnter();
-        EXPECT_EQ(env.messages.Texts(),
-                  Texts{std::u16string(
-                      MessageText(Message::MmsPresetIncomplete,
-                                  chinese ? MessageLanguage::Chinese : MessageLanguage::English))});
+        EXPECT_EQ(
+            env.messages.Texts(),
+            Texts{std::u16string(MessageText(Message::MmsPresetIncomplete,
+                                             chinese ? Language::Chinese : Language::English))});
         EXPECT_TRUE(E().IsRunning());
         EXPECT_TRUE(folder.FileNames().empty());
     }
@@ -636,7 +635,7 @@ TEST_F(MmsEditorTest, AutoWithoutAUsablePresetIsRefusedUntilManualValuesAreTyped
     }
     env.messages.Clear();
     E().UserPressesEnter();
-    EXPECT_EQ(env.messages.Last(), MessageText(Message::MmsGenerated, MessageLanguage::Chinese));
+    EXPECT_EQ(env.messages.Last(), MessageText(Message::MmsGenerated, Language::Chinese));
     EXPECT_EQ(folder.FileNames().size(), 1u);
 }
 
@@ -649,7 +648,7 @@ TEST_F(MmsEditorTest, AutoNeedsOnlyWhatTheSendingUses) {
     ASSERT_TRUE(E().UserTypes(kMmsPhone1Edit, u"0612345678"));
     env.messages.Clear();
     E().UserPressesEnter();
-    EXPECT_EQ(env.messages.Last(), MessageText(Message::MmsGenerated, MessageLanguage::English));
+    EXPECT_EQ(env.messages.Last(), MessageText(Message::MmsGenerated, Language::English));
     const auto free = DecodeMmsRecords(*WrittenRecords());
     ASSERT_TRUE(free);
     EXPECT_EQ(free->settings.url, u"http://212.27.40.225");
@@ -664,7 +663,7 @@ TEST_F(MmsEditorTest, AutoNeedsOnlyWhatTheSendingUses) {
     ASSERT_TRUE(E().UserTypes(kMmsPhone1Edit, u"0412345678"));
     env.messages.Clear();
     E().UserPressesEnter();
-    EXPECT_EQ(env.messages.Last(), MessageText(Message::MmsGenerated, MessageLanguage::English));
+    EXPECT_EQ(env.messages.Last(), MessageText(Message::MmsGenerated, Language::English));
 }
 
 // The folder field cannot be typed into; a relative folder could only come from Select.
@@ -675,8 +674,7 @@ TEST_F(MmsEditorTest, ARelativeFolderIsRefused) {
     ASSERT_TRUE(E().UserTypes(kMmsPhone1Edit, u"+4917012345"));
     env.messages.Clear();
     E().UserPressesEnter();
-    EXPECT_EQ(env.messages.Texts(),
-              Texts{RelativeFolderMessage(u"card", MessageLanguage::English)});
+    EXPECT_EQ(env.messages.Texts(), Texts{RelativeFolderMessage(u"card", Language::English)});
     EXPECT_TRUE(E().IsRunning());
     EXPECT_FALSE(std::filesystem::exists("card"));
 }
@@ -694,7 +692,7 @@ TEST_F(MmsEditorTest, ATypedFolderIsWhereTheFileGoes) {
     env.messages.Clear();
     E().UserPressesEnter();
     EXPECT_EQ(env.messages.Texts(),
-              Texts{std::u16string(MessageText(Message::MmsGenerated, MessageLanguage::English))});
+              Texts{std::u16string(MessageText(Message::MmsGenerated, Language::English))});
     EXPECT_EQ(typed.FileNames(), std::vector<std::string>{"setup.dat"});
     EXPECT_TRUE(folder.FileNames().empty());
 }

@@ -59,7 +59,7 @@ class GenerateMmsFileTest : public ::testing::Test {
     }
 
     std::u16string English(Message m) const {
-        return std::u16string(MessageText(m, MessageLanguage::English));
+        return std::u16string(MessageText(m, Language::English));
     }
 
     FakeEditorEnvironment env;
@@ -182,13 +182,13 @@ TEST_F(GenerateMmsFileTest, RefusalsShowTheirMessageAndWriteNothing) {
          u"Phone No. Error(01)"},
         {"phone1 beyond the generic variant's 11 digits", false, MmsVariant::Generic,
          [](MmsSettings& s) { s.phone1 = u"139123456789"; },
-         DigitLimitMessage(11, MessageLanguage::English)},
+         DigitLimitMessage(11, Language::English)},
         {"phone1 beyond 32 international digits", true, MmsVariant::Kb,
          [](MmsSettings& s) {
              s.phoneFormat = PhoneFormat::International;
              s.phone1 = std::u16string(33, u'1');
          },
-         DigitLimitMessage(32, MessageLanguage::Chinese)},
+         DigitLimitMessage(32, Language::Chinese)},
         // Recipients the editor keeps only while an earlier one unlocks them.
         {"phone3 without phone2", false, MmsVariant::Kb,
          [](MmsSettings& s) { s.phone3 = u"me@example.net"; },
@@ -205,10 +205,11 @@ TEST_F(GenerateMmsFileTest, RefusalsShowTheirMessageAndWriteNothing) {
              s.mode = MessagingMode::Auto;
              s.countrySlot = 999;
          },
-         std::u16string(MessageText(Message::ChoiceOutsideList, MessageLanguage::English))},
+         std::u16string(MessageText(Message::ChoiceOutsideList, Language::English))},
         {"unstorable email", false, MmsVariant::Kb,
          [](MmsSettings& s) { s.email = u"\u540d@example.org"; },
-         UnstorableTextMessage(LabelText(Label::Email, 2), u'\u540d', MessageLanguage::English)},
+         UnstorableTextMessage(LabelText(Label::Email, Language::English), u'\u540d',
+                               Language::English)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -235,7 +236,7 @@ TEST_F(GenerateMmsFileTest, FileFailureIsReportedAndTheGoodFileSurvives) {
     EXPECT_EQ(Generate(s), GenerateOutcome::Result::FileFailed);
     const std::u16string path = s.outputFolder + kPathSeparator + u"setup.dat";
     EXPECT_EQ(env.messages.Texts(),
-              std::vector{FileErrorMessage(path, u"Injected failure", MessageLanguage::English)});
+              std::vector{FileErrorMessage(path, u"Injected failure", Language::English)});
     EXPECT_EQ(File(), good);
     EXPECT_EQ(folder.FileNames(), std::vector<std::string>{"setup.dat"});
 }
@@ -254,7 +255,7 @@ TEST_F(GenerateMmsFileTest, AnMmsDatOfTheUserSurvivesAndAFailedWriteNamesSetupDa
     EXPECT_EQ(Generate(s), GenerateOutcome::Result::FileFailed);
     ASSERT_EQ(env.messages.shown.size(), 1u);
     const std::u16string named =
-        FileErrorMessage(OutputPath(s.outputFolder, u"setup.dat"), u"", MessageLanguage::English);
+        FileErrorMessage(OutputPath(s.outputFolder, u"setup.dat"), u"", Language::English);
     EXPECT_EQ(env.messages.Last().substr(0, named.size()), named);
 }
 

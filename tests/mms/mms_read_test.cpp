@@ -180,11 +180,10 @@ TEST_F(MmsReadTest, AFileOfAnotherAddendIsDamagedAndTheConfigurationIsNamedByPla
     EXPECT_TRUE(Snapshot(*editor) == before);
     ASSERT_EQ(env.messages.shown.size(), 1u);
     const testing::ShownMessage& shown = env.messages.shown.back();
-    EXPECT_EQ(shown.text,
-              ReadRefusedMessage(OutputPath(folder.text(), u"setup.dat"),
-                                 ReadRefusal::CheckMismatch, u"", MessageLanguage::English));
+    EXPECT_EQ(shown.text, ReadRefusedMessage(OutputPath(folder.text(), u"setup.dat"),
+                                             ReadRefusal::CheckMismatch, u"", Language::English));
     EXPECT_EQ(shown.detail, ConfiguredAddendReadNote(u"MmsCheckAddend", env.settings.location,
-                                                     MessageLanguage::English));
+                                                     Language::English));
     EXPECT_EQ(shown.text.find(u"0x"), std::u16string::npos);
     EXPECT_EQ(shown.detail.find(u"0x"), std::u16string::npos);
 
@@ -378,9 +377,9 @@ TEST_F(MmsReadTest, AFileThatOtherModelsEditorsReadOtherwiseNamesThem) {
         ASSERT_TRUE(editor->UserClicks(kIdRead));
         ASSERT_EQ(env.messages.shown.size(), 1u);
         const std::u16string said = env.messages.Last();
-        EXPECT_EQ(said, ReadDoneMessage(OutputPath(folder.text(), u"setup.dat"),
-                                        MessageLanguage::English) +
-                            std::u16string(c.named));
+        EXPECT_EQ(said,
+                  ReadDoneMessage(OutputPath(folder.text(), u"setup.dat"), Language::English) +
+                      std::u16string(c.named));
     }
 }
 
@@ -424,7 +423,7 @@ TEST_F(MmsReadTest, NothingChangesWhenTheFileCannotBeRead) {
 // again: the same bytes and the same values. The read-back file is removed first, so a refused
 // Generate cannot pass for a good one.
 void MmsReadTest::ExpectReadBackToTheSameBytes(int model, const Script& script) {
-    const std::u16string generated(MessageText(Message::MmsGenerated, MessageLanguage::English));
+    const std::u16string generated(MessageText(Message::MmsGenerated, Language::English));
     std::filesystem::remove(folder.path() / "setup.dat");
     const std::vector<std::uint8_t> written = Written(Case{"", model, script});
     ASSERT_EQ(env.messages.Last(), generated);
@@ -501,7 +500,7 @@ TEST_F(MmsReadTest, ValuesNoOrderOfTypingLetsInAreReadBack) {
 // Read that sets International gives the notice that choosing it gives; the folder, which the
 // file does not hold, stays the chosen one.
 TEST_F(MmsReadTest, InternationalNumbersReadGiveTheirNoticeAndTheFolderStays) {
-    const std::u16string notice(MessageText(Message::PhoneNotDisplayed, MessageLanguage::English));
+    const std::u16string notice(MessageText(Message::PhoneNotDisplayed, Language::English));
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.name);
         Written(c);
@@ -528,9 +527,8 @@ TEST_F(MmsReadTest, ARelativeFolderIsRefusedAsGenerateRefusesIt) {
     ASSERT_TRUE(editor->UserClicks(kMmsSelectButton));
     const auto before = Snapshot(*editor);
     ASSERT_TRUE(editor->UserClicks(kIdRead));
-    EXPECT_EQ(
-        env.messages.Texts(),
-        std::vector<std::u16string>{CheckTypedFolder(u"card", MessageLanguage::English).failure()});
+    EXPECT_EQ(env.messages.Texts(),
+              std::vector<std::u16string>{CheckTypedFolder(u"card", Language::English).failure()});
     EXPECT_TRUE(Snapshot(*editor) == before);
 }
 

@@ -59,7 +59,7 @@ struct CardRun {
 
     std::filesystem::path card() const { return folder.path() / "card"; }
 
-    CardApplication Apply(std::string_view profile, int language = 2) {
+    CardApplication Apply(std::string_view profile, Language language = Language::English) {
         std::filesystem::create_directories(card());
         const std::filesystem::path file = folder.path() / "profile.toml";
         testing::WriteBytes(file, std::vector<std::uint8_t>(profile.begin(), profile.end()));
@@ -97,7 +97,8 @@ TEST(CardApplicationTest, WritesEveryFileOfTheProfileAndListsThem) {
         // The files first, then what comes after them: the clock (where menu.dat is written)
         // and the next card.
         EXPECT_TRUE(applied.detail.starts_with(listed + u"\n\n")) << ToUtf8(applied.detail);
-        EXPECT_TRUE(applied.detail.ends_with(u"\n\n" + ProfileMessage(ProfileText::NextCard, 2)));
+        EXPECT_TRUE(applied.detail.ends_with(
+            u"\n\n" + ProfileMessage(ProfileText::NextCard, Language::English)));
         std::size_t onCard = 0;
         for (auto& entry : std::filesystem::directory_iterator(run.card())) {
             (void)entry;
@@ -154,7 +155,7 @@ TEST(CardApplicationTest, AFailedWriteTakesBackEveryFileAndIsNoRefusal) {
             << ToUtf8(applied.message);
         EXPECT_EQ(applied.message.find(u"refused"), std::u16string::npos);
         EXPECT_NE(applied.message.find(u"Injected failure"), std::u16string::npos);
-        EXPECT_EQ(applied.detail, ProfileMessage(ProfileText::TryAgain, 2));
+        EXPECT_EQ(applied.detail, ProfileMessage(ProfileText::TryAgain, Language::English));
         EXPECT_TRUE(std::filesystem::is_empty(run.card())) << static_cast<int>(step);
     }
 }
@@ -170,11 +171,11 @@ TEST(CardApplicationTest, AFileThatCannotBeTakenBackIsNamed) {
     EXPECT_FALSE(applied.written);
     const std::u16string menuPath = (run.card() / "menu.dat").u16string();
     EXPECT_TRUE(applied.message.starts_with(
-        ProfileMessage(ProfileText::NotAllWritten, 2, run.card().u16string())))
+        ProfileMessage(ProfileText::NotAllWritten, Language::English, run.card().u16string())))
         << ToUtf8(applied.message);
     EXPECT_EQ(applied.message.find(u"Nothing was written"), std::u16string::npos);
     EXPECT_TRUE(applied.message.ends_with(
-        ProfileMessage(ProfileText::NewContentsKept, 2, u"\n" + menuPath)))
+        ProfileMessage(ProfileText::NewContentsKept, Language::English, u"\n" + menuPath)))
         << ToUtf8(applied.message);
     EXPECT_EQ(ReadBytes(run.card() / "setup.dat"), (std::vector<std::uint8_t>{'o', 'l', 'd'}));
     EXPECT_FALSE(std::filesystem::exists(run.card() / "smtp.dat"));
@@ -198,9 +199,11 @@ TEST(CardApplicationTest, EveryCardGetsTheComputersTimeOfItsWriting) {
         char shown[32];
         std::snprintf(shown, sizeof shown, "%04d-%02d-%02d %02d:%02d:%02d", now.year, now.month,
                       now.day, now.hour, now.minute, now.second);
-        EXPECT_NE(applied.detail.find(
-                      ProfileMessage(ProfileText::ClockOfWriting, 2, FromUtf8(shown)) + u"\n" +
-                      ProfileMessage(ProfileText::ProfileClockNotUsed, 2, u"2013-01-02 03:04:05")),
+        EXPECT_NE(applied.detail.find(ProfileMessage(ProfileText::ClockOfWriting, Language::English,
+                                                     FromUtf8(shown)) +
+                                      u"\n" +
+                                      ProfileMessage(ProfileText::ProfileClockNotUsed,
+                                                     Language::English, u"2013-01-02 03:04:05")),
                   std::u16string::npos)
             << ToUtf8(applied.detail);
     }
@@ -224,10 +227,10 @@ TEST(CardApplicationTest, AProfileThatCannotBeUsedWritesNothingAndSaysWhy) {
     };
     for (const Case& c : cases) {
         CardRun<> run;
-        const CardApplication applied = run.Apply(c.profile, 3);  // German
+        const CardApplication applied = run.Apply(c.profile, Language::German);  // German
         EXPECT_FALSE(applied.written);
         EXPECT_NE(applied.message.find(u"kann nicht verwendet werden"), std::u16string::npos);
-        EXPECT_EQ(applied.detail, ProfileMessage(ProfileText::TryAgain, 3));
+        EXPECT_EQ(applied.detail, ProfileMessage(ProfileText::TryAgain, Language::German));
         EXPECT_NE(applied.message.find(c.reason), std::u16string::npos) << ToUtf8(applied.message);
         EXPECT_TRUE(std::filesystem::is_empty(run.card()));
     }

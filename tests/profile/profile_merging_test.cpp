@@ -143,7 +143,7 @@ TEST(ProfileMergingTest, TheMergedProfileReadsBackWithEveryPart) {
     EXPECT_EQ(read.value().menu->settings.videoLengthSeconds, 17);
     EXPECT_EQ(read.value().mms->phone1, u"+49170123");
     EXPECT_EQ(read.value().smtp->senderPassword, u"pw");
-    EXPECT_EQ(read.value().language, 3);  // the saved part's German
+    EXPECT_EQ(read.value().language, Language::German);  // the saved part's German
     EXPECT_EQ(read.value().tvMode, 1);
 }
 

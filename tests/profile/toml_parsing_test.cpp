@@ -55,7 +55,7 @@ TEST(TomlParsingTest, ElsewhereTheParserRefusesItAndTheMessagesNameIt) {
     ASSERT_TRUE(refused.failure().syntax);
     EXPECT_NE(refused.failure().syntax->description.find("'Ϧ'"), std::string::npos)
         << refused.failure().syntax->description;
-    EXPECT_TRUE(SettingsErrorText(refused.failure(), 3)
+    EXPECT_TRUE(SettingsErrorText(refused.failure(), Language::German)
                     .starts_with(u"Zeile 2, Spalte 1 ist kein gültiger Text einer "
                                  u"Einstellungsdatei (TOML):\n"));
 }

@@ -389,7 +389,7 @@ TEST_F(SmtpEditorTest, ARefusalNamesItsFieldAndTakesTheFocus) {
     ASSERT_TRUE(editor->UserTypes(kSmtpRecipientEdit, u"me.example.org"));
     ASSERT_TRUE(editor->UserClicks(kSmtpGenerateButton));
     EXPECT_EQ(env.messages.shown.back().detail,
-              std::u16string(LabelText(Label::Email01, 3)) +
+              std::u16string(LabelText(Label::Email01, Language::German)) +
                   u": Die Adresse enthält kein @. Geben Sie die ganze Adresse ein, z. B. "
                   u"name@example.com.");
     EXPECT_EQ(editor->TakeFocusRequest(), kSmtpRecipientEdit);
@@ -426,8 +426,7 @@ TEST_F(SmtpEditorTest, AFailedWriteSaysWhyAndWhatToDoInTheInterfaceLanguage) {
     EXPECT_NE(env.messages.shown[0].text.find(u"(der Ordner oder die Datei existiert nicht)"),
               std::u16string::npos)
         << ToUtf8(env.messages.shown[0].text);
-    EXPECT_EQ(env.messages.shown[0].detail,
-              FileErrorAdvice(FileCause::NotFound, MessageLanguage::German));
+    EXPECT_EQ(env.messages.shown[0].detail, FileErrorAdvice(FileCause::NotFound, Language::German));
     EXPECT_EQ(env.messages.shown[0].text.find(u"No such file"), std::u16string::npos);
 }
 
@@ -447,9 +446,9 @@ TEST_F(SmtpEditorTest, TheFirstFileOfARunWithAConfiguredAddendSaysSo) {
         EXPECT_EQ(env.messages.shown[0].text, u"SMTP configuration file has been generated");
         EXPECT_EQ(env.messages.shown[0].detail,
                   first ? path + u"\n\n" +
-                              ConfiguredAddendWrittenNote(
-                                  u"smtp.dat", {u"SmtpCheckAddend", 0x188F, 0x5C3A},
-                                  env.settings.location, MessageLanguage::English)
+                              ConfiguredAddendWrittenNote(u"smtp.dat",
+                                                          {u"SmtpCheckAddend", 0x188F, 0x5C3A},
+                                                          env.settings.location, Language::English)
                         : path);
     }
 }
@@ -480,7 +479,7 @@ TEST_F(SmtpEditorTest, ChineseOperatorNamesOnlyAtOpening) {
     const auto editor = Open(KB);
     EXPECT_EQ(editor->control(kSmtpCountryList).items.front(), u"中国");
     EXPECT_EQ(editor->control(kSmtpOperatorList).items, (Texts{u"中国移动", u"中国联通"}));
-    EXPECT_EQ(editor->control(kSmtpModeLabel).text, LabelText(Label::SmtpMode, 1));
+    EXPECT_EQ(editor->control(kSmtpModeLabel).text, LabelText(Label::SmtpMode, Language::Chinese));
 
     ASSERT_TRUE(editor->UserChooses(kSmtpCountryList, 1));
     ASSERT_TRUE(editor->UserChooses(kSmtpCountryList, 0));
@@ -489,7 +488,7 @@ TEST_F(SmtpEditorTest, ChineseOperatorNamesOnlyAtOpening) {
     const auto reopened = Open(KB);
     ASSERT_TRUE(reopened->UserChooses(kSmtpModeList, 1));
     EXPECT_EQ(reopened->control(kSmtpOperatorList).items,
-              Texts{std::u16string(LabelText(Label::Other, 1))});
+              Texts{std::u16string(LabelText(Label::Other, Language::Chinese))});
     ASSERT_TRUE(reopened->UserChooses(kSmtpModeList, 0));
     EXPECT_EQ(reopened->control(kSmtpOperatorList).items,
               (Texts{u"China Mobile", u"China Unicom"}));
@@ -547,10 +546,10 @@ TEST_F(SmtpEditorTest, AutoWithoutAPublishedApnIsRefusedUntilManualValuesAreType
         TypeValidAccount(*editor);
         env.messages.Clear();
         ASSERT_TRUE(editor->UserClicks(kSmtpGenerateButton));
-        EXPECT_EQ(env.messages.Texts(),
-                  Texts{std::u16string(
-                      MessageText(Message::GprsPresetIncomplete,
-                                  chinese ? MessageLanguage::Chinese : MessageLanguage::English))});
+        EXPECT_EQ(
+            env.messages.Texts(),
+            Texts{std::u16string(MessageText(Message::GprsPresetIncomplete,
+                                             chinese ? Language::Chinese : Language::English))});
         EXPECT_TRUE(editor->IsRunning());
         EXPECT_TRUE(folder.FileNames().empty());
 
@@ -560,15 +559,15 @@ TEST_F(SmtpEditorTest, AutoWithoutAPublishedApnIsRefusedUntilManualValuesAreType
         TypeValidAccount(*editor);
         env.messages.Clear();
         ASSERT_TRUE(editor->UserClicks(kSmtpGenerateButton));
-        EXPECT_EQ(env.messages.Last(),
-                  MessageText(Message::SmtpGenerated,
-                              chinese ? MessageLanguage::Chinese : MessageLanguage::English));
+        EXPECT_EQ(
+            env.messages.Last(),
+            MessageText(Message::SmtpGenerated, chinese ? Language::Chinese : Language::English));
         const auto written = ReadSmtpFile(KA);
         ASSERT_TRUE(written.has_value());
         EXPECT_EQ(written->settings.apn, u"internet");
         std::filesystem::remove(folder.path() / "smtp.dat");
     }
-    EXPECT_EQ(MessageText(Message::GprsPresetIncomplete, MessageLanguage::Chinese),
+    EXPECT_EQ(MessageText(Message::GprsPresetIncomplete, Language::Chinese),
               u"没有该运营商的GPRS APN。请选择手动并输入这些设置");
 }
 
@@ -580,7 +579,7 @@ TEST_F(SmtpEditorTest, GenerateIntoAFolderThatCannotBeWritten) {
     ASSERT_TRUE(editor->UserClicks(kSmtpGenerateButton));
     ASSERT_EQ(env.messages.shown.size(), 1u);
     const std::u16string named =
-        FileErrorMessage(OutputPath(missing, u"smtp.dat"), u"", MessageLanguage::English);
+        FileErrorMessage(OutputPath(missing, u"smtp.dat"), u"", Language::English);
     EXPECT_EQ(env.messages.Last().substr(0, named.size()), named);
     EXPECT_TRUE(editor->IsRunning());
 }
@@ -609,7 +608,7 @@ TEST_F(SmtpEditorTest, AnEmptyOrRelativeTypedFolderIsRefused) {
         ASSERT_TRUE(editor->UserTypes(kSmtpFolderEdit, typed));
         ASSERT_TRUE(editor->UserClicks(kSmtpGenerateButton));
         EXPECT_EQ(env.messages.Texts(),
-                  Texts{CheckTypedFolder(typed, MessageLanguage::English).failure()});
+                  Texts{CheckTypedFolder(typed, Language::English).failure()});
         EXPECT_TRUE(editor->IsRunning());
         EXPECT_FALSE(std::filesystem::exists("card"));
         EXPECT_FALSE(std::filesystem::exists("smtp.dat"));

@@ -159,7 +159,7 @@ TEST_F(SmtpFileTest, FileFailureIsReportedNotCelebrated) {
     EXPECT_FALSE(Generate(Manual(), KA));
     const std::u16string path = OutputPath(folder.text(), u"smtp.dat");
     EXPECT_EQ(env.messages.Texts(), std::vector<std::u16string>{FileErrorMessage(
-                                        path, u"Injected failure", MessageLanguage::English)});
+                                        path, u"Injected failure", Language::English)});
     EXPECT_TRUE(folder.FileNames().empty());  // no smtp.dat, and no temporary file
 }
 
@@ -178,7 +178,7 @@ TEST_F(SmtpFileTest, FolderThatDoesNotExist) {
     EXPECT_FALSE(Generate(s, KA));
     ASSERT_EQ(env.messages.shown.size(), 1u);
     const std::u16string named =
-        FileErrorMessage(OutputPath(s.outputFolder, u"smtp.dat"), u"", MessageLanguage::English);
+        FileErrorMessage(OutputPath(s.outputFolder, u"smtp.dat"), u"", Language::English);
     EXPECT_EQ(env.messages.Last().substr(0, named.size()), named);
 }
 

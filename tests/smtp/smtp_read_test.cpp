@@ -158,7 +158,7 @@ TEST_F(SmtpReadTest, AFileOfAnotherAddendIsDamagedAndTheConfigurationIsNamedByPl
     EXPECT_TRUE(LastSays(u"damaged")) << ToUtf8(shown.text);
     EXPECT_EQ(shown.text.find(u"0x"), std::u16string::npos) << ToUtf8(shown.text);
     EXPECT_EQ(shown.detail, ConfiguredAddendReadNote(u"SmtpCheckAddend", env.settings.location,
-                                                     MessageLanguage::English));
+                                                     Language::English));
     EXPECT_EQ(shown.detail.find(u"0x"), std::u16string::npos);
 
     env.settings.smtpAddend = 0x5C3A;
@@ -292,8 +292,8 @@ TEST_F(SmtpReadTest, ReadSaysNothingAboutAFieldItFills) {
         env.messages.Clear();
         ASSERT_TRUE(editor->UserClicks(kIdRead));
         EXPECT_EQ(env.messages.Texts(),
-                  std::vector<std::u16string>{ReadDoneMessage(
-                      OutputPath(folder.text(), u"smtp.dat"), MessageLanguage::English)});
+                  std::vector<std::u16string>{
+                      ReadDoneMessage(OutputPath(folder.text(), u"smtp.dat"), Language::English)});
         ASSERT_TRUE(editor->UserClicks(kSmtpGenerateButton));
         EXPECT_EQ(File(), written);
     }
@@ -345,15 +345,15 @@ TEST_F(SmtpReadTest, AnEmptyOrRelativeTypedFolderIsRefusedAsGenerateRefusesIt) {
             const auto before = Snapshot(*editor);
             env.messages.Clear();
             ASSERT_TRUE(editor->UserClicks(kIdRead));
-            EXPECT_EQ(env.messages.Texts(),
-                      std::vector<std::u16string>{
-                          CheckTypedFolder(typed, MessageLanguage::English).failure()});
+            EXPECT_EQ(
+                env.messages.Texts(),
+                std::vector<std::u16string>{CheckTypedFolder(typed, Language::English).failure()});
             EXPECT_TRUE(Snapshot(*editor) == before);
             env.messages.Clear();
             ASSERT_TRUE(editor->UserClicks(kSmtpGenerateButton));
-            EXPECT_EQ(env.messages.Texts(),
-                      std::vector<std::u16string>{
-                          CheckTypedFolder(typed, MessageLanguage::English).failure()});
+            EXPECT_EQ(
+                env.messages.Texts(),
+                std::vector<std::u16string>{CheckTypedFolder(typed, Language::English).failure()});
         }
     }
 }

@@ -42,14 +42,14 @@ QString Q(std::u16string_view text) {
                    static_cast<qsizetype>(text.size()));
 }
 
-QString L(Label label, int language) {
+QString L(Label label, Language language) {
     return Q(LabelText(label, language));
 }
 
 // A window as the program opens it, shown and active.
 class Window {
   public:
-    explicit Window(int number, int language = kEnglishLanguage)
+    explicit Window(int number, Language language = Language::English)
         : number_(number),
           run_(std::make_unique<SampleRun>(language, SampleModelFor(number))),
           model_(run_->Open(number)) {
@@ -105,7 +105,7 @@ class Window {
     std::unique_ptr<DialogWidget> dialog_;
 };
 
-std::string Trace(int number, int language) {
+std::string Trace(int number, Language language) {
     return ToUtf8(DialogClassName(number)) + " in " + std::string(LanguageCode(language));
 }
 
@@ -148,13 +148,13 @@ void ExpectEveryControlNamedOnce(Window& window) {
 TEST(AccessibleNames, EveryControlOfEveryWindowHasANameOfItsOwnInEveryLanguage) {
     testing::EnsureOffscreenApplication();
     for (const int number : TemplateNumbers()) {
-        for (int language = 1; language <= kLanguageCount; ++language) {
+        for (const Language language : kAllLanguages) {
             SCOPED_TRACE(Trace(number, language));
             Window window(number, language);
             ExpectEveryControlNamedOnce(window);
         }
         // The fields the opening state locks have names of their own too.
-        SCOPED_TRACE(Trace(number, kEnglishLanguage) + ", everything unlocked");
+        SCOPED_TRACE(Trace(number, Language::English) + ", everything unlocked");
         Window window(number);
         window.UnlockEverything();
         ExpectEveryControlNamedOnce(window);
@@ -214,8 +214,8 @@ TEST(AccessibleNames, AreTheLabelsTheUserSeesJoinedWhereTheyAreAlike) {
 
 TEST(AccessibleNames, FollowTheInterfaceLanguage) {
     testing::EnsureOffscreenApplication();
-    for (const int language : {kGermanLanguage, kChineseLanguage}) {
-        SCOPED_TRACE(language);
+    for (const Language language : {Language::German, Language::Chinese}) {
+        SCOPED_TRACE(LanguageNumber(language));
         Window camera(CameraTemplate(CameraEditorClass::CQuorvelKJMenu), language);
         EXPECT_EQ(camera.Name(kIdCameraMode), L(Label::Mode, language));
         EXPECT_EQ(camera.Name(kIdFolder), L(Label::Folder, language));
@@ -233,9 +233,9 @@ TEST(AccessibleNames, FollowTheInterfaceLanguage) {
         EXPECT_EQ(mms.Name(kMmsConnectionList), L(Label::Connection, language));
         EXPECT_EQ(mms.Name(kMmsModeList), L(Label::MmsMode, language));
     }
-    Window german(CameraTemplate(CameraEditorClass::CQuorvelCameraMenu), kGermanLanguage);
+    Window german(CameraTemplate(CameraEditorClass::CQuorvelCameraMenu), Language::German);
     EXPECT_EQ(german.Name(kIdFolder), "Ordner");
-    Window chinese(CameraTemplate(CameraEditorClass::CQuorvelCameraMenu), kChineseLanguage);
+    Window chinese(CameraTemplate(CameraEditorClass::CQuorvelCameraMenu), Language::Chinese);
     EXPECT_EQ(chinese.Name(kIdFolder), QString::fromUtf8("文件夹"));
 }
 
@@ -252,8 +252,8 @@ TEST(AccessibleNames, ANoteOrUnitBesideAFieldIsItsDescription) {
     EXPECT_EQ(smtp.Description(kSmtpDailyLimitEdit), "Note: 0 = Unlimited");
     EXPECT_EQ(smtp.Description(SmtpEditorVariantOf(SmtpEditorClass::CQuorvelKASmtp).smsRemoteList),
               "H");
-    Window camera(CameraTemplate(CameraEditorClass::CQuorvelKDMenu), kGermanLanguage);
-    EXPECT_EQ(camera.Description(kIdVideoLength), L(Label::Sec, kGermanLanguage));
+    Window camera(CameraTemplate(CameraEditorClass::CQuorvelKDMenu), Language::German);
+    EXPECT_EQ(camera.Description(kIdVideoLength), L(Label::Sec, Language::German));
     EXPECT_EQ(camera.Description(kIdCameraMode), "");
 }
 
@@ -368,7 +368,7 @@ void ExpectTabGoesThroughInRows(Window& window) {
 TEST(TabKey, GoesThroughEveryWindowInRowsAndPassesOverReadOnlyFields) {
     testing::EnsureOffscreenApplication();
     for (const int number : TemplateNumbers()) {
-        SCOPED_TRACE(Trace(number, kEnglishLanguage));
+        SCOPED_TRACE(Trace(number, Language::English));
         Window window(number);
         ExpectTabGoesThroughInRows(window);
         SCOPED_TRACE("everything unlocked");

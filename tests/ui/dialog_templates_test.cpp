@@ -10,6 +10,7 @@
 #include "catalogue/model_catalogue.hpp"
 #include "common/labels.hpp"
 #include "offscreen_application.hpp"
+#include "support/languages.hpp"
 #include "ui/dialog/dialog_widget.hpp"
 #include "ui/templates/dialog_templates.hpp"
 #include "ui/tools/sample_dialogs.hpp"
@@ -45,7 +46,7 @@ TEST(DialogTemplates, EveryControlOfEveryModelHasAPlaceAndNoPlaceIsLeftOver) {
     for (int model = 1; model <= kModelCount; ++model) {
         for (const int number : WindowsOf(model)) {
             SCOPED_TRACE(::testing::Message() << "model " << model << ", template " << number);
-            SampleRun run(kEnglish, model);
+            SampleRun run(Language::English, model);
             const std::unique_ptr<DialogModel> dialog = run.Open(number);
             ASSERT_NE(dialog, nullptr);
             const DialogTemplate& layout = TemplateFor(number);
@@ -82,7 +83,7 @@ TEST(DialogTemplates, EveryTemplateNumberIsOpenedBySomeModel) {
 TEST(DialogTemplates, VisibleControlsLieInsideTheDialogAndNeverOverlap) {
     for (const int number : TemplateNumbers()) {
         SCOPED_TRACE(::testing::Message() << "template " << number);
-        SampleRun run(kEnglish, SampleModelFor(number));
+        SampleRun run(Language::English, SampleModelFor(number));
         const std::unique_ptr<DialogModel> dialog = run.Open(number);
         ASSERT_NE(dialog, nullptr);
         const DialogTemplate& layout = TemplateFor(number);
@@ -113,7 +114,7 @@ TEST(DialogTemplates, VisibleControlsLieInsideTheDialogAndNeverOverlap) {
 TEST(DialogTemplates, KbPirDirRecRowIsNeverShown) {
     quorvel::testing::EnsureOffscreenApplication();
     constexpr int kKbMenu = 140;
-    for (int language = 1; language <= kLanguageCount; ++language) {
+    for (const Language language : kAllLanguages) {
         SampleRun run(language, SampleModelFor(kKbMenu));
         const std::unique_ptr<DialogModel> model = run.Open(kKbMenu);
         ASSERT_NE(model, nullptr);

@@ -51,7 +51,7 @@ class ProbeModel : public DialogModel {
     };
 
     ProbeModel(MessageSink& messages, Options options)
-        : DialogModel(messages, MessageLanguage::English), options_(options) {
+        : DialogModel(messages, Language::English), options_(options) {
         SetTitle(u"Probe window");
         AddControl({.id = kFrame, .kind = ControlKind::GroupBox, .text = u"Group"});
         AddControl({.id = kLabel, .kind = ControlKind::Static, .text = u"Name"});

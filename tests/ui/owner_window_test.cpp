@@ -180,8 +180,8 @@ TEST_F(OwnerWindowTest, AnEditorsMessagesQuestionsAndFileDialogsOpenOverTheEdito
     runner.RunModal(model, DialogTemplateOf(model.editorClass()));
 
     EXPECT_EQ(Texts(script.opened()),
-              (QStringList{Q(RangeMessage(1, 60, MessageLanguage::English)),
-                           Q(MessageText(Message::CameraMenuGenerated, MessageLanguage::English)),
+              (QStringList{Q(RangeMessage(1, 60, Language::English)),
+                           Q(MessageText(Message::CameraMenuGenerated, Language::English)),
                            "Replace the camera settings in kb2.toml?", "a file to save",
                            "a file to open", "a folder", "a folder"}));
     ExpectEachOverItsWindow(script.opened());

@@ -38,7 +38,7 @@ TEST_F(QtPreferenceStoreTest, FirstRunCreatesTheFileWithTheFourValues) {
     QtPreferenceStore store(File());
     EXPECT_FALSE(store.OpenKey());
     const AppState state = StartUp(store, FixedSystemLanguage(5127));
-    EXPECT_EQ(state.languageIndex(), 3);
+    EXPECT_EQ(state.language(), Language::German);
 
     QSettings written(File(), QSettings::IniFormat);
     EXPECT_EQ(written.allKeys().size(), 4);
@@ -49,7 +49,7 @@ TEST_F(QtPreferenceStoreTest, FirstRunCreatesTheFileWithTheFourValues) {
 
     QtPreferenceStore again(File());
     EXPECT_TRUE(again.OpenKey());
-    EXPECT_EQ(StartUp(again, FixedSystemLanguage(1033)).languageIndex(), 3);
+    EXPECT_EQ(StartUp(again, FixedSystemLanguage(1033)).language(), Language::German);
 }
 
 // The last profile's path, letters outside ASCII and all, is the next run's.
@@ -92,12 +92,12 @@ TEST_F(QtPreferenceStoreTest, AnUnusableAddendIsReportedWithTheFileItIsStoredIn)
     const std::u16string location = QDir::toNativeSeparators(File()).toStdU16String();
     EXPECT_EQ(store.Location(), location);
     testing::RecordingMessageSink messages;
-    const ProgramSettings settings = LoadProgramSettings(store, messages, MessageLanguage::English);
+    const ProgramSettings settings = LoadProgramSettings(store, messages, Language::English);
     EXPECT_EQ(settings.mmsAddend, kDefaultMmsAddend);
     EXPECT_EQ(settings.smtpAddend, 0x10);
-    EXPECT_EQ(messages.Texts(), std::vector<std::u16string>{UnusableAddendMessage(
-                                    "MmsCheckAddend", u"0x3G", location, kDefaultMmsAddend,
-                                    MessageLanguage::English)});
+    EXPECT_EQ(messages.Texts(),
+              std::vector<std::u16string>{UnusableAddendMessage(
+                  "MmsCheckAddend", u"0x3G", location, kDefaultMmsAddend, Language::English)});
 }
 
 TEST_F(QtPreferenceStoreTest, ValuesAreMissingUnreadableOrPresent) {
@@ -118,7 +118,7 @@ TEST_F(QtPreferenceStoreTest, ValuesAreMissingUnreadableOrPresent) {
 
     // Start-up repairs nothing it could not read and writes nothing else.
     const AppState state = StartUp(store, FixedSystemLanguage(1033));
-    EXPECT_EQ(state.languageIndex(), 12);
+    EXPECT_EQ(state.language(), Language::Polish);
     EXPECT_EQ(state.modelIndex(), 1);
     EXPECT_EQ(QSettings(File(), QSettings::IniFormat).value("model").toString(), "abc");
 }
@@ -130,7 +130,7 @@ TEST_F(QtPreferenceStoreTest, AStoreThatCannotBeCreatedLeavesTheDefaultsAndWrite
     EXPECT_FALSE(store.OpenKey());
     EXPECT_FALSE(store.CreateKey());
     const AppState state = StartUp(store, FixedSystemLanguage(5127));
-    EXPECT_EQ(state.languageIndex(), 3);
+    EXPECT_EQ(state.language(), Language::German);
     EXPECT_EQ(state.modelIndex(), 1);
     EXPECT_FALSE(QFile::exists(File() + "/Quorvel/Setup.ini"));
     EXPECT_EQ(folder.FileNames(), std::vector<std::string>{"Setup.ini"});

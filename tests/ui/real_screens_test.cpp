@@ -20,6 +20,7 @@
 #include "common/labels.hpp"
 #include "common/services/message_sink.hpp"
 #include "offscreen_application.hpp"
+#include "support/languages.hpp"
 #include "ui/dialog/dialog_colours.hpp"
 #include "ui/dialog/dialog_units.hpp"
 #include "ui/dialog/dialog_widget.hpp"
@@ -42,7 +43,7 @@ constexpr int kMaxWindowHeight = 560;
 
 TEST_F(RealScreensTest, EveryWindowFitsASmallScreenInEveryLanguage) {
     for (const int number : TemplateNumbers()) {
-        for (int language = 1; language <= kLanguageCount; ++language) {
+        for (const Language language : kAllLanguages) {
             SampleRun run(language, SampleModelFor(number));
             const std::unique_ptr<DialogModel> model = run.Open(number);
             ASSERT_NE(model, nullptr) << number;
@@ -62,7 +63,7 @@ TEST_F(RealScreensTest, EveryWindowFitsASmallScreenInEveryLanguage) {
 // A model with a button far below the others, on a layout taller than any screen.
 class TallDialog : public DialogModel {
   public:
-    explicit TallDialog(MessageSink& messages) : DialogModel(messages, MessageLanguage::English) {
+    explicit TallDialog(MessageSink& messages) : DialogModel(messages, Language::English) {
         AddControl({.id = 1000, .kind = ControlKind::Edit});
         AddControl({.id = kIdOk, .kind = ControlKind::Button, .text = u"Generate"});
     }
@@ -126,7 +127,7 @@ TEST_F(RealScreensTest, TheFocusRingContrastsWithTheBlueAndWithTheControls) {
 
 TEST_F(RealScreensTest, TheRingFollowsTheFocusToGenerateAndToAList) {
     constexpr int kCameraMenu = 129;
-    SampleRun run(kEnglishLanguage, SampleModelFor(kCameraMenu));
+    SampleRun run(Language::English, SampleModelFor(kCameraMenu));
     const std::unique_ptr<DialogModel> model = run.Open(kCameraMenu);
     DialogWidget dialog(*model, TemplateFor(kCameraMenu));
     dialog.show();
@@ -170,26 +171,26 @@ TEST_F(RealScreensTest, TheToolkitSpeaksTheInterfaceLanguageAndFollowsTheChoiceA
         QKeyEvent key(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
         QApplication::sendEvent(&somewhere, &key);
     };
-    choose(kGermanLanguage - 1);
+    choose(PositionOf(Language::German));
     EXPECT_EQ(toolkit.LoadedCode(), "de");
     EXPECT_EQ(CancelText(), "Abbrechen");
 
-    choose(kChineseLanguage - 1);
+    choose(PositionOf(Language::Chinese));
     EXPECT_EQ(toolkit.LoadedCode(), "zh_CN");
     EXPECT_EQ(CancelText(), QString::fromUtf8("取消"));
 
-    choose(kEnglishLanguage - 1);
+    choose(PositionOf(Language::English));
     EXPECT_EQ(toolkit.LoadedCode(), "");
     EXPECT_EQ(CancelText(), "Cancel");
 }
 
 TEST_F(RealScreensTest, EveryLanguageNamesItsToolkitTranslation) {
-    EXPECT_EQ(ToolkitLanguageCode(kChineseLanguage), "zh_CN");
-    EXPECT_EQ(ToolkitLanguageCode(kEnglishLanguage), "");
-    EXPECT_EQ(ToolkitLanguageCode(kGermanLanguage), "de");
-    EXPECT_EQ(ToolkitLanguageCode(15), "ru");
-    EXPECT_EQ(ToolkitLanguageCode(0), "");
-    EXPECT_EQ(ToolkitLanguageCode(16), "");
+    EXPECT_EQ(ToolkitLanguageCode(Language::Chinese), "zh_CN");
+    EXPECT_EQ(ToolkitLanguageCode(Language::English), "");
+    EXPECT_EQ(ToolkitLanguageCode(Language::German), "de");
+    EXPECT_EQ(ToolkitLanguageCode(Language::Russian), "ru");
+    EXPECT_EQ(ToolkitLanguageCode(LanguageOfNumber(0)), "");
+    EXPECT_EQ(ToolkitLanguageCode(LanguageOfNumber(16)), "");
 }
 
 std::string Unnamed(const DialogModel& model, const DialogWidget& dialog) {
@@ -205,7 +206,7 @@ std::string Unnamed(const DialogModel& model, const DialogWidget& dialog) {
 
 TEST_F(RealScreensTest, EveryEditAndListHasANameFromItsLabel) {
     for (const int number : TemplateNumbers()) {
-        for (const int language : {kEnglishLanguage, kChineseLanguage}) {
+        for (const Language language : {Language::English, Language::Chinese}) {
             SampleRun run(language, SampleModelFor(number));
             const std::unique_ptr<DialogModel> model = run.Open(number);
             DialogWidget dialog(*model, TemplateFor(number));
@@ -216,17 +217,17 @@ TEST_F(RealScreensTest, EveryEditAndListHasANameFromItsLabel) {
     // The names are the labels' texts: a setting's label, a time field's row, "Start:" and
     // the caption over it.
     constexpr int kCameraMenu = 129;
-    SampleRun run(kEnglishLanguage, SampleModelFor(kCameraMenu));
+    SampleRun run(Language::English, SampleModelFor(kCameraMenu));
     const std::unique_ptr<DialogModel> model = run.Open(kCameraMenu);
     DialogWidget dialog(*model, TemplateFor(kCameraMenu));
     EXPECT_EQ(dialog.ControlWidget(1013)->accessibleName(), "Mode");
     EXPECT_EQ(dialog.ControlWidget(1017)->accessibleName(), "Timer Start: Hour");
 
-    SampleRun main(kGermanLanguage, 1);
+    SampleRun main(Language::German, 1);
     const std::unique_ptr<DialogModel> window = main.Open(kMainWindowTemplate);
     DialogWidget mainWindow(*window, TemplateFor(kMainWindowTemplate));
     EXPECT_EQ(mainWindow.ControlWidget(kLanguageList)->accessibleName(),
-              ToQString(LabelText(Label::SelectLanguage, 3)));
+              ToQString(LabelText(Label::SelectLanguage, Language::German)));
 }
 
 }  // namespace

@@ -198,7 +198,7 @@ TEST_F(ShellGuiTest, EveryEditorClassOpensFromItsModelWithItsTitleAndControls) {
                 EXPECT_EQ(WidgetOf<QLineEdit>(d, row.maskedField)->echoMode(), QLineEdit::Password);
             } else {
                 EXPECT_GT(WidgetOf<QComboBox>(d, kIdCameraMode)->count(), 1);
-                EXPECT_EQ(TextOf(d, 1005), Q(LabelText(Label::ImageSize, 2)));
+                EXPECT_EQ(TextOf(d, 1005), Q(LabelText(Label::ImageSize, Language::English)));
             }
         }));
         runner.steps.push_back(Runner::Escape());
@@ -222,7 +222,7 @@ TEST_F(ShellGuiTest, AValueOutOfRangeShowsTheRangeMessageAndIsReset) {
         Runner::Type(kIdVideoLength, "61"),
         Runner::Look([&](DialogWidget& d) {
             EXPECT_EQ(messages.Texts(),
-                      std::vector<std::u16string>{RangeMessage(1, 60, MessageLanguage::English)});
+                      std::vector<std::u16string>{RangeMessage(1, 60, Language::English)});
             EXPECT_EQ(TextOf(d, kIdVideoLength), "10");
         }),
         Runner::Type(kIdVideoLength, "x5"),  // letters are refused by the field
@@ -248,7 +248,7 @@ TEST_F(ShellGuiTest, GenerateWritesTheFileIntoTheChosenFolderAndReportsIt) {
         Runner::Look([&](DialogWidget& d) {
             EXPECT_TRUE(d.isVisible());  // the editor stays open
             EXPECT_EQ(messages.Last(),
-                      MessageText(Message::CameraMenuGenerated, MessageLanguage::English));
+                      MessageText(Message::CameraMenuGenerated, Language::English));
         }),
         Runner::Escape(),
         Runner::Escape(),

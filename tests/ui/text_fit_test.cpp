@@ -30,7 +30,7 @@ class TextFitTest : public ::testing::Test {
     void SetUp() override { quorvel::testing::EnsureOffscreenApplication(); }
 };
 
-std::string Describe(int number, int language, const std::vector<TextMisfit>& misfits) {
+std::string Describe(int number, Language language, const std::vector<TextMisfit>& misfits) {
     std::ostringstream out;
     for (const TextMisfit& misfit : misfits) {
         out << "template " << number << " (" << ToQString(DialogClassName(number)).toStdString()
@@ -126,7 +126,7 @@ INSTANTIATE_TEST_SUITE_P(Fonts, EveryTextFits, ::testing::ValuesIn(kFontCases),
 
 TEST_P(EveryTextFits, InEveryDialogAndLanguage) {
     for (const int number : TemplateNumbers()) {
-        for (int language = 1; language <= kLanguageCount; ++language) {
+        for (const Language language : kAllLanguages) {
             SampleRun run(language, SampleModelFor(number));
             const std::unique_ptr<DialogModel> model = run.Open(number);
             ASSERT_NE(model, nullptr) << number;
@@ -165,7 +165,7 @@ TEST_P(EveryTextFits, InEveryDialogAndLanguage) {
 // their controls are all found, and nothing is found once the controls are wide enough.
 class WideTexts : public DialogModel {
   public:
-    explicit WideTexts(MessageSink& messages) : DialogModel(messages, MessageLanguage::English) {
+    explicit WideTexts(MessageSink& messages) : DialogModel(messages, Language::English) {
         const std::u16string wide = u"Чувствительность сенсора 生成配置文件";
         AddControl({.id = 1, .kind = ControlKind::Static, .text = wide});
         AddControl({.id = 2, .kind = ControlKind::Button, .text = wide});
@@ -207,7 +207,7 @@ TEST_F(TextFitTest, TextsWiderThanTheirControlsAreFound) {
 
     const DialogTemplate wide = WideTextsLayout(220);
     DialogWidget roomy(model, wide);
-    EXPECT_EQ(Describe(1, 2, FindTextMisfits(model, roomy)), "");
+    EXPECT_EQ(Describe(1, Language::English, FindTextMisfits(model, roomy)), "");
 }
 
 }  // namespace

@@ -236,7 +236,7 @@ TEST_F(WindowsRegistryTest, AFirstRunStoresTheFourPreferencesInTheUsersKeyOnly) 
     {
         DesktopPreferences desktop;
         const AppState app = StartUp(desktop.store(), FixedSystemLanguage(5127));
-        EXPECT_EQ(app.languageIndex(), 3);
+        EXPECT_EQ(app.language(), Language::German);
         EXPECT_EQ(desktop.store().Location(),
                   u"HKEY_CURRENT_USER\\Software\\Quorvel Setup developers\\Quorvel Setup, or else "
                   u"HKEY_LOCAL_MACHINE\\Software\\Quorvel Setup developers\\Quorvel Setup, or else "
@@ -274,7 +274,7 @@ TEST_F(WindowsRegistryTest, TheUsersOldValuesAreCarriedOverOnce) {
         DesktopPreferences desktop;
         PreferenceStore& store = desktop.store();
         const AppState app = StartUp(store, FixedSystemLanguage(1033));
-        EXPECT_EQ(app.languageIndex(), 4);
+        EXPECT_EQ(app.language(), Language::Finnish);
         EXPECT_EQ(app.modelIndex(), 5);
         EXPECT_EQ(app.tvMode(), 2u);
         EXPECT_EQ(store.ReadText("lastProfile").value,
@@ -290,7 +290,7 @@ TEST_F(WindowsRegistryTest, TheUsersOldValuesAreCarriedOverOnce) {
     DesktopPreferences again;
     const AppState app = StartUp(again.store(), FixedSystemLanguage(1033));
     EXPECT_EQ(app.modelIndex(), 7);
-    EXPECT_EQ(app.languageIndex(), 4);
+    EXPECT_EQ(app.language(), Language::Finnish);
     std::vector<RegistryValue> carried = named;
     carried.back() = Dword(L"model", 7);
     EXPECT_EQ(user.Values(), carried);
@@ -314,14 +314,13 @@ TEST_F(WindowsRegistryTest, AnEarlierInstallationsMachineKeyIsReadAndNeverChange
         DesktopPreferences desktop;
         PreferenceStore& store = desktop.store();
         const AppState app = StartUp(store, FixedSystemLanguage(1033));
-        EXPECT_EQ(app.languageIndex(), 4);
+        EXPECT_EQ(app.language(), Language::Finnish);
         EXPECT_EQ(app.modelIndex(), 5);
         EXPECT_EQ(app.tvMode(), 0x0101u);
         EXPECT_EQ(store.ReadText(kCompanyPreference).value, u"Earlier Co");
 
         RecordingMessageSink messages;
-        const ProgramSettings settings =
-            LoadProgramSettings(store, messages, MessageLanguage::English);
+        const ProgramSettings settings = LoadProgramSettings(store, messages, Language::English);
         EXPECT_EQ(settings.downloadPage, u"https://machine.example/downloads");
         EXPECT_EQ(settings.defaultWirelessPassword, u"1234");
         EXPECT_EQ(settings.mmsAddend, 0x1234);
@@ -342,7 +341,7 @@ TEST_F(WindowsRegistryTest, AnEarlierInstallationsMachineKeyIsReadAndNeverChange
     DesktopPreferences again;
     const AppState app = StartUp(again.store(), FixedSystemLanguage(1033));
     EXPECT_EQ(app.modelIndex(), 7);
-    EXPECT_EQ(app.languageIndex(), 6);
+    EXPECT_EQ(app.language(), Language::French);
     EXPECT_EQ(app.tvMode(), 0x0101u);
     EXPECT_EQ(oldMachine.Values(), seeded);
 }
@@ -427,7 +426,7 @@ TEST_F(WindowsRegistryTest, EachValueIsReadFromTheFirstKeyThatHoldsIt) {
         EXPECT_EQ(read, row.read);
     }
     RecordingMessageSink messages;
-    EXPECT_EQ(LoadProgramSettings(store, messages, MessageLanguage::English).smtpAddend, 0x0101);
+    EXPECT_EQ(LoadProgramSettings(store, messages, Language::English).smtpAddend, 0x0101);
     EXPECT_EQ(machine.Values(), seeded);
     EXPECT_EQ(oldMachine.Values(), seededOld);
 }
@@ -547,7 +546,7 @@ class RecordingLinks : public LinkOpener {
 // One run of the desktop program over the real registry, with the user's answers scripted.
 struct ProgramRun {
     ProgramRun() : app(StartUp(desktop.store(), FixedSystemLanguage(1033))) {
-        settings = LoadProgramSettings(desktop.store(), messages, MessageLanguage::English);
+        settings = LoadProgramSettings(desktop.store(), messages, Language::English);
     }
     void Run() {
         ProgramWindows windows(ShellServices{app, desktop.store(), messages, folders, profiles,
@@ -578,7 +577,7 @@ TEST(RegistryAcrossRuns, DISABLED_FreshRun) {
     EnsureApplication();
     ProgramRun run;
     EXPECT_EQ(run.app.modelIndex(), 1);
-    EXPECT_EQ(run.app.languageIndex(), 2);
+    EXPECT_EQ(run.app.language(), Language::English);
     run.runner.steps = {
         Runner::Choose(kLanguageList, 2),  // Deutsch
         Runner::Choose(kModelList, 2),     // model 3
@@ -596,7 +595,7 @@ TEST(RegistryAcrossRuns, DISABLED_FirstRun) {
 
     ProgramRun run;
     EXPECT_EQ(run.app.modelIndex(), 5);  // the user's old values
-    EXPECT_EQ(run.app.languageIndex(), 4);
+    EXPECT_EQ(run.app.language(), Language::Finnish);
     EXPECT_EQ(run.settings.mmsAddend, 0x1234);   // the machine's old key's
     EXPECT_EQ(run.settings.smtpAddend, 0x0101);  // the user's over the machine's
     EXPECT_TRUE(run.messages.shown.empty());
@@ -620,8 +619,7 @@ TEST(RegistryAcrossRuns, DISABLED_FirstRun) {
     };
     run.Run();
     EXPECT_EQ(run.links.opened, std::vector<std::u16string>{u"https://machine.example/downloads"});
-    EXPECT_EQ(run.messages.Last(),
-              MessageText(Message::ConfigurationGenerated, MessageLanguage::French));
+    EXPECT_EQ(run.messages.Last(), MessageText(Message::ConfigurationGenerated, Language::French));
     EXPECT_EQ(ReadBytes(CardFolder() / L"menu.dat").size(), 60u);
 
     // The machine's addend in a file of the same folder.
@@ -637,7 +635,7 @@ TEST(RegistryAcrossRuns, DISABLED_NextRun) {
     EnsureApplication();
     ProgramRun run;
     EXPECT_EQ(run.app.modelIndex(), 7);  // the user's choices, not the old key's 9 and 2
-    EXPECT_EQ(run.app.languageIndex(), 6);
+    EXPECT_EQ(run.app.language(), Language::French);
     EXPECT_EQ(run.settings.mmsAddend, 0x1234);
     EXPECT_EQ(run.settings.smtpAddend, 0x0101);
     run.runner.steps = {

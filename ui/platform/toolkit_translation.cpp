@@ -37,11 +37,11 @@ QStringList TranslationFolders() {
 
 }  // namespace
 
-QString ToolkitLanguageCode(int languageIndex) {
-    if (!IsValidLanguageIndex(languageIndex) || languageIndex == kEnglishLanguage) return {};
+QString ToolkitLanguageCode(Language language) {
+    if (language == Language::English) return {};
     // Qt names its Chinese translation by the territory too.
-    if (languageIndex == kChineseLanguage) return QStringLiteral("zh_CN");
-    return ToQString(LanguageOf(languageIndex).code);
+    if (language == Language::Chinese) return QStringLiteral("zh_CN");
+    return ToQString(LanguageOf(language).code);
 }
 
 ToolkitTranslation::ToolkitTranslation(const AppState& app) : app_(app) {
@@ -54,7 +54,7 @@ ToolkitTranslation::~ToolkitTranslation() {
 }
 
 void ToolkitTranslation::Follow() {
-    const int language = app_.languageIndex();
+    const Language language = app_.language();
     if (language == followedLanguage_) return;
     followedLanguage_ = language;
     if (!loadedCode_.isEmpty()) QCoreApplication::removeTranslator(&translator_);

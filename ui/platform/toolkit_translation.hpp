@@ -7,6 +7,9 @@
 #include <QObject>
 #include <QString>
 #include <QTranslator>
+#include <optional>
+
+#include "common/language.hpp"
 
 namespace quorvel {
 
@@ -14,7 +17,7 @@ class AppState;
 
 // The name of Qt's translation of an interface language ("de", "zh_CN"); empty for English,
 // which needs none.
-QString ToolkitLanguageCode(int languageIndex);
+QString ToolkitLanguageCode(Language language);
 
 class ToolkitTranslation final : public QObject {
   public:
@@ -33,7 +36,7 @@ class ToolkitTranslation final : public QObject {
   private:
     const AppState& app_;
     QTranslator translator_;
-    int followedLanguage_ = 0;
+    std::optional<Language> followedLanguage_;  // none before the first event
     QString loadedCode_;
 };
 

@@ -62,11 +62,13 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "usage: quorvel-accessible-tree OUTDIR [LANGUAGE]\n");
         return 1;
     }
-    const int language = arguments.size() == 3 ? arguments[2].toInt() : kEnglishLanguage;
-    if (!IsValidLanguageIndex(language)) {
+    const int number =
+        arguments.size() == 3 ? arguments[2].toInt() : LanguageNumber(Language::English);
+    if (!IsLanguageNumber(number)) {
         std::fprintf(stderr, "no interface language %s\n", qPrintable(arguments[2]));
         return 1;
     }
+    const Language language = LanguageOfNumber(number);
     const QDir folder(arguments[1]);
     if (!folder.mkpath(QStringLiteral("."))) {
         std::fprintf(stderr, "cannot create %s\n", qPrintable(arguments[1]));

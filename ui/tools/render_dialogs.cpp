@@ -62,22 +62,22 @@ QByteArray Utf8(const QString& text) {
     return text.toUtf8();
 }
 
-QString FileName(int templateNumber, int language) {
+QString FileName(int templateNumber, Language language) {
     return QStringLiteral("%1-%2-%3.png")
         .arg(templateNumber)
         .arg(ToQString(DialogClassName(templateNumber)))
         .arg(ToQString(LanguageCode(language)));
 }
 
-QString LanguageText(int language) {
+QString LanguageText(Language language) {
     return ToQString(LanguageCode(language));
 }
 
 // Every message in every language as the real box shows it; returns how many do not fit.
-int RenderMessages(const QDir& out, const std::vector<int>& languages, int& written) {
+int RenderMessages(const QDir& out, const std::vector<Language>& languages, int& written) {
     int misfitCount = 0;
-    for (const int language : languages) {
-        const std::vector<MessageSample> samples = MessageSamples(MessageLanguageOf(language));
+    for (const Language language : languages) {
+        const std::vector<MessageSample> samples = MessageSamples(language);
         for (std::size_t i = 0; i < samples.size(); ++i) {
             const MessageSample& sample = samples[i];
             QMessageBox box;
@@ -111,8 +111,8 @@ int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     const QStringList arguments = QApplication::arguments();
     // Every language, or the one a translator checks ("de").
-    std::vector<int> languages;
-    for (int language = 1; language <= kLanguageCount; ++language) {
+    std::vector<Language> languages;
+    for (const Language language : kAllLanguages) {
         if (arguments.size() == 2 || LanguageText(language) == arguments.value(2)) {
             languages.push_back(language);
         }
@@ -130,7 +130,7 @@ int main(int argc, char* argv[]) {
     int written = 0;
     int misfitCount = 0;
     for (const int number : TemplateNumbers()) {
-        for (const int language : languages) {
+        for (const Language language : languages) {
             const bool shown =
                 ShowSampleWindow(number, language, [&](DialogModel& model, DialogWidget& dialog) {
                     const QString name = FileName(number, language);

@@ -181,9 +181,9 @@ class SampleCard : public RemovableVolumes {
     std::filesystem::path folder_;
 };
 
-AppState SampleState(int languageIndex, int modelIndex) {
-    AppState app(languageIndex == kChineseLanguage);
-    app.RestoreLanguage(static_cast<std::uint32_t>(languageIndex));
+AppState SampleState(Language language, int modelIndex) {
+    AppState app(language == Language::Chinese);
+    app.RestoreLanguage(static_cast<std::uint32_t>(LanguageNumber(language)));
     app.RestoreModel(static_cast<std::uint32_t>(modelIndex));
     return app;
 }
@@ -204,8 +204,8 @@ struct SampleRun::Services {
     CardWatch cards{std::make_shared<SampleCard>()};  // looked at once, when the run starts
 };
 
-std::string_view LanguageCode(int languageIndex) {
-    return LanguageOf(languageIndex).code;
+std::string_view LanguageCode(Language language) {
+    return LanguageOf(language).code;
 }
 
 std::u16string_view DialogClassName(int templateNumber) {
@@ -249,8 +249,8 @@ int SampleModelFor(int templateNumber) {
     return 0;
 }
 
-SampleRun::SampleRun(int languageIndex, int modelIndex)
-    : app_(SampleState(languageIndex, modelIndex)), services_(std::make_unique<Services>()) {
+SampleRun::SampleRun(Language language, int modelIndex)
+    : app_(SampleState(language, modelIndex)), services_(std::make_unique<Services>()) {
     services_->settings.userFolders = SampleUserFolders();
     services_->preferences.numbers[std::string(kModelPreference)] =
         static_cast<std::uint32_t>(app_.modelIndex());

@@ -16,7 +16,7 @@
 namespace quorvel {
 
 // The short code of an interface language 1..15 ("zh", "en", ... "ru").
-std::string_view LanguageCode(int languageIndex);
+std::string_view LanguageCode(Language language);
 
 // The class name of a dialog template ("CSetupDlg", "CQuorvelKBMenu" ...); empty if unknown.
 std::u16string_view DialogClassName(int templateNumber);
@@ -33,7 +33,7 @@ class SampleRun {
   public:
     // A run in this interface language with this camera model chosen. Language 1 runs on a
     // Chinese system, so that the whole interface is Chinese.
-    SampleRun(int languageIndex, int modelIndex);
+    SampleRun(Language language, int modelIndex);
     ~SampleRun();
     SampleRun(const SampleRun&) = delete;
     SampleRun& operator=(const SampleRun&) = delete;

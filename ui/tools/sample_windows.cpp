@@ -9,7 +9,7 @@
 
 namespace quorvel {
 
-bool ShowSampleWindow(int templateNumber, int language,
+bool ShowSampleWindow(int templateNumber, Language language,
                       const std::function<bool(DialogModel&, DialogWidget&)>& use) {
     SampleRun run(language, SampleModelFor(templateNumber));
     std::unique_ptr<DialogModel> model = run.Open(templateNumber);

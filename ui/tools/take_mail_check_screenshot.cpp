@@ -37,7 +37,7 @@ int main(int argc, char** argv) {
     const QString port = QString::fromLocal8Bit(argv[2]);
     NoMessages messages;
     quorvel::MailCheckWindow window(
-        messages, quorvel::MessageLanguage::English,
+        messages, quorvel::Language::English,
         checks.Start({u"127.0.0.1", port.toStdU16String(), u"camera@example.test",
                       u"right-password", u"owner@example.test", false}));
     quorvel::DialogWidget dialog(window, quorvel::TemplateFor(quorvel::kMailCheckTemplate));

@@ -156,7 +156,7 @@ class ScreenshotRunner : public quorvel::DialogRunner {
         const std::u16string path = quorvel::OutputPath(cardRoot_, u"menu.dat");
         card_.WriteFile(path, SampleMenuFile());
         ClickAndTake(editor, quorvel::kIdRead,
-                     quorvel::ReadDoneMessage(path, quorvel::MessageLanguage::English),
+                     quorvel::ReadDoneMessage(path, quorvel::Language::English),
                      QStringLiteral("after-read.png"));
     }
 
@@ -164,7 +164,7 @@ class ScreenshotRunner : public quorvel::DialogRunner {
         const std::string_view text = kSampleProfile;
         card_.WriteFile(ProfilePath(), std::vector<std::uint8_t>(text.begin(), text.end()));
         ClickAndTake(editor, quorvel::kIdOpenSettings,
-                     quorvel::ReadDoneMessage(ProfilePath(), quorvel::MessageLanguage::English),
+                     quorvel::ReadDoneMessage(ProfilePath(), quorvel::Language::English),
                      QStringLiteral("profile-opened.png"));
     }
 
