@@ -5,7 +5,6 @@
 #include <string>
 
 #include "common/labels.hpp"
-#include "common/utf.hpp"
 #include "texts/profile_keys.hpp"
 
 namespace quorvel {
@@ -21,15 +20,6 @@ std::u16string ProfileMessage(ProfileText text, int languageIndex, std::u16strin
         result.replace(at, 2, value);
     }
     return result;
-}
-
-std::u16string SettingsErrorText(const SettingsError& error, int languageIndex) {
-    if (!error.syntax) return FromUtf8(error.text);
-    const TomlSyntaxError& syntax = *error.syntax;
-    return ProfileMessage(ProfileText::TomlSyntax, languageIndex,
-                          FromUtf8(std::to_string(syntax.line)),
-                          FromUtf8(std::to_string(syntax.column))) +
-           u"\n" + FromUtf8(syntax.description);
 }
 
 }  // namespace quorvel

@@ -18,6 +18,7 @@
 #include "profile/profile_generation.hpp"
 #include "profile/profile_merging.hpp"
 #include "profile/profile_texts.hpp"
+#include "profile/settings_error_text.hpp"
 #include "profile/settings_export.hpp"
 #include "profile/settings_file.hpp"
 #include "smtp/smtp_editor.hpp"
@@ -45,7 +46,7 @@ MemoryFileStore Generated(const std::string& text, FakeEditorEnvironment& env,
                           const std::u16string& folder) {
     MemoryFileStore staged;
     const auto read = ReadSettings(text, "profile", u"9947");
-    EXPECT_TRUE(read) << read.failure().text << "\n" << text;
+    EXPECT_TRUE(read) << SettingsErrorLine(read.failure()) << "\n" << text;
     if (!read) return staged;
     const auto sections =
         StageRequestedFiles(read.value(), env.settings, env.clock, folder, staged);
@@ -366,7 +367,7 @@ TEST_F(EditorProfilesTest, AProfileGathersThePartsOfEveryEditor) {
             return std::optional<std::u16string>(field == "senderPassword" ? u"mail-pw"
                                                                            : u"gprs-pw");
         });
-    ASSERT_TRUE(read) << read.failure().text << "\n" << text;
+    ASSERT_TRUE(read) << SettingsErrorLine(read.failure()) << "\n" << text;
     MemoryFileStore again;
     StageRequestedFiles(read.value(), env.settings, env.clock, card.text(), again);
     ASSERT_EQ(again.Paths().size(), 3u);
