@@ -151,6 +151,22 @@ TEST(CardApplicationTest, OneRefusedFileWritesNoneAndIsNamedWithItsReason) {
         std::u16string::npos);
 }
 
+// A German interface names the refused file's reason in German too, whatever language the
+// profile writes into the files.
+TEST(CardApplicationTest, TheRefusalIsInTheInterfaceLanguage) {
+    CardRun<> run;
+    std::string mms(kMms);
+    mms.erase(mms.find("phone1"));
+    const Applied applied = run.Apply(std::string(kHead) + mms, 3);  // German
+    EXPECT_FALSE(applied.written);
+    const std::u16string german(MessageText(Message::PhoneEmailError0, MessageLanguage::German));
+    ASSERT_NE(german, MessageText(Message::PhoneEmailError0, MessageLanguage::English));
+    EXPECT_NE(applied.message.find(ProfileMessage(ProfileText::RefusedFile, 3, u"setup.dat") +
+                                   u" " + german),
+              std::u16string::npos)
+        << ToUtf8(applied.message);
+}
+
 // A file the disk cannot write takes back the ones written before it, and is named as a file
 // that could not be written: no check refused it. A failure after the file was replaced (the
 // folder's flush) takes that file back too.
@@ -229,9 +245,10 @@ TEST(CardApplicationTest, AProfileThatCannotBeUsedWritesNothingAndSaysWhy) {
         std::u16string reason;
     };
     const Case cases[] = {
-        {"model = 4\n", u"nothing to generate"},
-        {"model = 4\n[menu]\nvideoLengthSeconds = 61\n", u"61 is outside"},
-        {"model = 11\n[mms]\n", u"has no MMS settings"},
+        {"model = 4\n", u"nichts zu erzeugen"},
+        {"model = 4\n[menu]\nvideoLengthSeconds = 61\n",
+         u":3: [menu] videoLengthSeconds: 61 liegt außerhalb von 1..60"},
+        {"model = 11\n[mms]\n", u"hat keine MMS-Einstellungen"},
         // No TOML: the place in German, then the parser's own words.
         {"model = ", u"Zeile 1, Spalte 9 ist kein gültiger Text einer Einstellungsdatei (TOML):\n"},
     };
