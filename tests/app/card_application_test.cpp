@@ -72,7 +72,7 @@ struct CardRun {
         std::filesystem::create_directories(card());
         const std::filesystem::path file = folder.path() / "profile.toml";
         testing::WriteBytes(file, std::vector<std::uint8_t>(profile.begin(), profile.end()));
-        const Applied applied =
+        const CardApplication applied =
             ApplyProfileToCard(file.u16string(), card().u16string(), settings, clock, disk);
         const ExplainedMessage text = CardApplicationText(applied, language);
         return {applied.written(), text.text, text.detail};
