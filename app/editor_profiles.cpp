@@ -21,6 +21,7 @@
 #include "profile/profile_merging.hpp"
 #include "profile/profile_saving.hpp"
 #include "profile/profile_texts.hpp"
+#include "profile/settings_error_text.hpp"
 #include "profile/settings_file.hpp"
 
 namespace quorvel {
@@ -231,7 +232,8 @@ void EditorProfiles::Open(ProfileEditor& editor) {
     const std::vector<SectionOutcome> sections = StageRequestedFiles(
         request, services_.settings, services_.clock, std::u16string(kMadeFolder), made);
     if (const SectionOutcome* failed = FirstFailedSection(sections)) {
-        ShowMessage(services_.messages, unusable, failed->outcome.message);
+        ShowMessage(services_.messages, unusable,
+                    GenerateOutcomeText(failed->outcome, language()).text);
         return;
     }
     std::u16string note;

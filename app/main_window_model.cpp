@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "app/about_box_model.hpp"
+#include "app/card_application_text.hpp"
 #include "app/english_interface_note.hpp"
 #include "app/profile_folder.hpp"
 #include "app/program_version.hpp"
@@ -210,10 +211,11 @@ void MainWindowModel::ApplyProfile() {
         ShowMessage(messages(), inserted.failure().message, inserted.failure().detail);
         return;
     }
-    const CardApplication applied = ApplyProfileToCard(profile, *card, services_.settings,
-                                                       services_.clock, services_.files, language);
+    const CardApplication applied =
+        ApplyProfileToCard(profile, *card, services_.settings, services_.clock, services_.files);
     app.RememberAppliedProfile(profile);
-    ShowMessage(messages(), applied.message, applied.detail);
+    const ExplainedMessage text = CardApplicationText(applied, language);
+    ShowMessage(messages(), text.text, text.detail);
 }
 
 // Chosen Chinese on a system that does not run in Chinese keeps the interface English (the

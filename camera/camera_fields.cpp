@@ -89,11 +89,11 @@ CameraFieldDescription Describe(CameraEditorClass editor, int modelIndex, Camera
         d.maxLength = 4;
         d.getText = SerialText;
         d.setText = SetSerialText;
-        d.textRule = "exactly 4 characters, each 0-9 or A-Z";
+        d.textRule = TextRule::SerialCharacters;
     } else if (field == F::WirelessPassword) {
         d.maxLength = kWirelessPasswordLength;
         d.secret = true;
-        d.textRule = "digits only, at most " + std::to_string(kWirelessPasswordLength);
+        d.textRule = TextRule::DigitsOnly;
         DescribeText(d, field);
     } else if (field == F::OutputFolder) {
         d.maxLength = 0;  // a chosen folder may be longer than a typed one

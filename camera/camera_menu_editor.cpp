@@ -315,7 +315,8 @@ void CameraMenuEditor::SelectFolder() {
 void CameraMenuEditor::WriteMenu(const std::u16string& folder, MenuContent content) {
     // The clamped year stays in the shared clock for every later use.
     ctx_.capturedClock.year = ClampCameraYear(ctx_.capturedClock.year);
-    ShowOutcome(messages(), GenerateMenuFile(ctx_, settings_, variant_.editor, content, folder));
+    ShowOutcome(messages(), GenerateMenuFile(ctx_, settings_, variant_.editor, content, folder),
+                messageLanguage());
 }
 
 bool CameraMenuEditor::RefuseFolder(const std::u16string& folder) {
@@ -378,7 +379,7 @@ bool CameraMenuEditor::MakeFile(FileStore& files, const std::u16string& folder) 
     const GenerateOutcome outcome =
         GenerateMenuFile(made, settings_, variant_.editor, MenuContent::Settings, folder);
     if (outcome.result == GenerateOutcome::Result::Written) return true;
-    ShowOutcome(messages(), outcome);
+    ShowOutcome(messages(), outcome, messageLanguage());
     return false;
 }
 

@@ -21,8 +21,7 @@ GenerateOutcome GenerateMenuFile(const EditorContext& ctx, const CameraSettings&
     std::u16string path = OutputPath(folder, kMenuFileName);
     const FileOutcome written = ctx.files.WriteFile(path, record);
     return OutcomeOfWrite(written, std::move(path),
-                          factory ? variant.factoryMessage : variant.generatedMessage,
-                          ctx.app.messageLanguage());
+                          factory ? variant.factoryMessage : variant.generatedMessage);
 }
 
 }  // namespace quorvel

@@ -14,6 +14,7 @@
 #include "common/mail_check_texts.hpp"
 #include "common/utf.hpp"
 #include "profile/card_files.hpp"
+#include "profile/settings_error_text.hpp"
 #include "profile/settings_file.hpp"
 #include "smtp/smtp_validation.hpp"
 
@@ -90,7 +91,7 @@ int RunCheckMail(const CheckMailOptions& options) {
         std::string_view(reinterpret_cast<const char*>(text.value().data()), text.value().size()),
         options.settingsFile, ProgramSettings{}.defaultWirelessPassword);
     if (!read) {
-        PrintError(read.failure().text);
+        PrintError(SettingsErrorLine(read.failure()));
         return kExitUsage;
     }
     const GenerationRequest& settings = read.value();

@@ -15,6 +15,7 @@
 #include "common/services/clock.hpp"
 #include "common/utf.hpp"
 #include "profile/profile_generation.hpp"
+#include "profile/settings_error_text.hpp"
 #include "profile/settings_file.hpp"
 #include "profile/staged_files.hpp"
 
@@ -36,7 +37,8 @@ int Report(const std::vector<SectionOutcome>& runs, const StagedFiles& staged, F
         if (run.outcome) continue;
         refused = refused || run.outcome.result == GenerateOutcome::Result::Refused;
         failed = failed || run.outcome.result == GenerateOutcome::Result::FileFailed;
-        PrintError(std::string("[") + run.section + "] " + ToUtf8(run.outcome.message));
+        PrintError(std::string("[") + run.section + "] " +
+                   ToUtf8(GenerateOutcomeText(run.outcome, language).text));
     }
     if (refused || failed) {
         PrintError("quorvel-cli: nothing was written");
@@ -54,7 +56,7 @@ int Report(const std::vector<SectionOutcome>& runs, const StagedFiles& staged, F
         return kExitFileSystem;
     }
     for (const SectionOutcome& run : runs)
-        PrintLine(run.outcome.message + u": " + run.outcome.path);
+        PrintLine(GenerateOutcomeText(run.outcome, language).text + u": " + run.outcome.path);
     return kExitOk;
 }
 
@@ -77,7 +79,7 @@ int RunGenerate(const GenerateOptions& options) {
         std::string_view(reinterpret_cast<const char*>(text.value().data()), text.value().size()),
         options.settingsFile, program.defaultWirelessPassword);
     if (!read) {
-        PrintError(read.failure().text);
+        PrintError(SettingsErrorLine(read.failure()));
         return kExitUsage;
     }
     const GenerationRequest& request = read.value();

@@ -13,6 +13,20 @@ namespace quorvel {
 
 enum class FieldKind { Choice, Number, Text };
 
+// Why a field does not apply with the settings as they are.
+enum class FieldUnused {
+    Applies,
+    TypedInAutoMode,      // a connection setting that Auto mode takes from the carrier preset
+    CarrierInManualMode,  // a country or operator, which Manual mode does not choose
+};
+
+// What a text field accepts beyond its length, for the message when setText refuses.
+enum class TextRule {
+    AnyText,
+    SerialCharacters,  // exactly 4 characters, each 0-9 or A-Z
+    DigitsOnly,        // digits only, at most maxLength
+};
+
 template <typename Settings>
 struct FieldDescription {
     std::string name;
@@ -29,10 +43,10 @@ struct FieldDescription {
     std::function<std::u16string(const Settings&)> getText;
     std::function<bool(Settings&, std::u16string_view)> setText;  // false: cannot hold it
     // Why the field does not apply with the settings as they are (typed connection settings
-    // in Auto mode ...); empty when it applies.
-    std::function<std::string(const Settings&)> unusedBecause;
+    // in Auto mode ...); Applies when it applies.
+    std::function<FieldUnused(const Settings&)> unusedBecause;
     // Text: what the field accepts, for the message when setText refuses.
-    std::string textRule;
+    TextRule textRule = TextRule::AnyText;
 };
 
 template <typename Settings>
@@ -98,7 +112,7 @@ FieldDescription<Settings> MakeTextField(std::string name, std::u16string Settin
 
 template <typename Settings>
 FieldDescription<Settings> UnusedWhen(FieldDescription<Settings> field,
-                                      std::string (*unusedBecause)(const Settings&)) {
+                                      FieldUnused (*unusedBecause)(const Settings&)) {
     field.unusedBecause = unusedBecause;
     return field;
 }
@@ -110,7 +124,7 @@ Settings WithoutUnusedFields(const std::vector<FieldDescription<Settings>>& fiel
                              Settings settings) {
     const Settings defaults{};
     for (const auto& field : fields) {
-        if (!field.unusedBecause || field.unusedBecause(settings).empty()) continue;
+        if (!field.unusedBecause || field.unusedBecause(settings) == FieldUnused::Applies) continue;
         if (field.kind == FieldKind::Text) {
             field.setText(settings, field.getText(defaults));
         } else {
@@ -126,7 +140,7 @@ bool WithinDescriptions(const std::vector<FieldDescription<Settings>>& fields,
                         const Settings& settings) {
     for (const auto& field : fields) {
         if (field.kind == FieldKind::Text) continue;
-        if (field.unusedBecause && !field.unusedBecause(settings).empty()) continue;
+        if (field.unusedBecause && field.unusedBecause(settings) != FieldUnused::Applies) continue;
         Settings copy = settings;
         if (!field.setInt(copy, field.getInt(settings))) return false;
     }

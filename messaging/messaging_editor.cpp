@@ -119,7 +119,7 @@ void MessagingEditor::FollowOutcome(const GenerateOutcome& outcome, MessagingFil
     // the first file that carries it.
     if (outcome.result == GenerateOutcome::Result::Written && WritesAddend() &&
         addend.value != addend.standard && ctx_.app.TakeConfiguredAddendNote()) {
-        ShowMessage(messages(), outcome.message,
+        ShowMessage(messages(), GenerateOutcomeText(outcome, messageLanguage()).text,
                     outcome.path + u"\n\n" +
                         ConfiguredAddendWrittenNote(file.fileName, addend, ctx_.settings.location,
                                                     messageLanguage()));
@@ -129,7 +129,7 @@ void MessagingEditor::FollowOutcome(const GenerateOutcome& outcome, MessagingFil
 }
 
 void MessagingEditor::ShowOutcomeAtField(const GenerateOutcome& outcome) {
-    ShowOutcome(messages(), outcome);
+    ShowOutcome(messages(), outcome, messageLanguage());
     if (const int field = ControlOfField(outcome.field); field != 0) RequestFocus(field);
 }
 

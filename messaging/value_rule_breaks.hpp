@@ -48,7 +48,7 @@ std::optional<ValueRuleBreak> FirstValueOutsideDescriptions(
     const std::vector<FieldDescription<Settings>>& fields, const Settings& settings) {
     using Rule = ValueRuleBreak::Rule;
     for (const auto& field : fields) {
-        if (field.unusedBecause && !field.unusedBecause(settings).empty()) continue;
+        if (field.unusedBecause && field.unusedBecause(settings) != FieldUnused::Applies) continue;
         if (field.kind == FieldKind::Text) {
             const std::u16string text = field.getText(settings);
             if (field.maxLength == 0 || static_cast<int>(text.size()) <= field.maxLength) {

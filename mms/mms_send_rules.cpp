@@ -62,22 +62,28 @@ int PhoneDigitLimit(PhoneFormat format, int model) {
     return Contains(kElevenDigitModels, model) ? 11 : 12;
 }
 
-Outcome<Done, ExplainedMessage> CheckPhoneDigits(const MmsSettings& settings, int model,
-                                                 Language language) {
+std::optional<GenerateRefusal> PhoneDigitsRefusal(const MmsSettings& settings, int model) {
     const int limit = PhoneDigitLimit(settings.phoneFormat, model);
     const std::u16string_view phone1 = settings.phone1;
-    if (static_cast<int>(phone1.size()) <= limit) return {};
-    ExplainedMessage refusal{DigitLimitMessage(limit, language), {}};
+    if (static_cast<int>(phone1.size()) <= limit) return std::nullopt;
+    GenerateRefusal refusal;
+    refusal.reason = GenerateRefusal::Reason::DigitLimit;
+    refusal.digitLimit = limit;
     // A number typed with its country code needs the International format, which the message
     // itself does not name.
     const bool international = phone1.starts_with(u"+") || phone1.starts_with(u"00");
     if (settings.phoneFormat == PhoneFormat::Domestic && international) {
-        const auto formats = OptionTexts(OptionTable::DomesticInternational, language);
-        refusal.detail = DigitLimitInternationalNote(
-            kInternationalDigits, formats[static_cast<std::size_t>(PhoneFormat::International)],
-            language);
+        refusal.internationalDigits = kInternationalDigits;
     }
-    return Failed{std::move(refusal)};
+    return refusal;
+}
+
+Outcome<Done, ExplainedMessage> CheckPhoneDigits(const MmsSettings& settings, int model,
+                                                 Language language) {
+    if (const auto refusal = PhoneDigitsRefusal(settings, model)) {
+        return Failed{GenerateRefusalText(*refusal, language)};
+    }
+    return {};
 }
 
 }  // namespace quorvel

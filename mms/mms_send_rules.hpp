@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "common/generate_outcome.hpp"
 #include "common/language.hpp"
 #include "common/messages.hpp"
 #include "common/options.hpp"
@@ -26,6 +27,10 @@ bool IsSmsOnly(MmsVariant variant, int model, int sendPosition);
 // The most characters phone1 may have: 32 for International; for Domestic 11 on the models
 // of the generic variant (and the models without MMS editor), 12 on the models of the KB variant.
 int PhoneDigitLimit(PhoneFormat format, int model);
+
+// Nothing for a phone1 that fits that limit; for a longer one the refusal, which under a
+// Domestic number typed with + or 00 names the International format that takes it.
+std::optional<GenerateRefusal> PhoneDigitsRefusal(const MmsSettings& settings, int model);
 
 // Passes a phone1 that fits that limit; refuses a longer one with the message, and under a
 // Domestic number typed with + or 00 the International format that takes it.

@@ -2,31 +2,55 @@
 // Apply profile to card: every file a profile holds ([menu], [mms], [smtp]) written into
 // the card's folder in one step, or none of them.
 
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "catalogue/program_settings.hpp"
+#include "common/generate_outcome.hpp"
+#include "common/services/clock.hpp"
+#include "common/services/file_store.hpp"
+#include "profile/settings_file.hpp"
+#include "profile/staged_files.hpp"
 
 namespace quorvel {
 
 class ClockSource;
 class FileStore;
 
+// How Apply ended, with what its message is made from (app/card_application_text words it).
 struct CardApplication {
-    bool written = false;
-    std::u16string message;
-    // When written: the files written, one path a line, then the clock menu.dat carries and
-    // how the next card gets the profile; when not: how to try again.
-    std::u16string detail;
+    enum class Result {
+        Written,          // every file is on the card
+        ProfileUnusable,  // the profile could not be read, or makes no request
+        Refused,          // a check refused one file; nothing was written
+        NotWritten,       // the disk failed on one file; the others were taken back
+    };
+    Result result = Result::ProfileUnusable;
+    std::u16string profilePath;
+    std::u16string cardFolder;
+    // ProfileUnusable: why, the profile's file error or the settings reader's reason.
+    std::optional<FileError> profileReadError;
+    std::optional<SettingsError> settingsError;
+    // Refused and NotWritten: the file ("menu.dat" ...) and what stopped it.
+    std::u16string fileName;
+    GenerateOutcome refused;      // Refused: the outcome of making that file
+    CommitFailure commitFailure;  // NotWritten: the file error and the files not put back
+    // Written: the files written, in order; the clock menu.dat carries (when it is written
+    // with settings) and the clock the profile named instead, if any.
+    std::vector<std::u16string> paths;
+    std::optional<CapturedClock> clockWritten;
+    std::optional<CapturedClock> profileClock;
+
+    bool written() const { return result == Result::Written; }
 };
 
 // Reads the profile, makes its files with the checks of the editors and writes them through
 // disk's safe writing. menu.dat gets the clock's time of this writing, whatever clock the
 // profile names. When one file is refused or cannot be written nothing stays written, and the
-// message names that file and why (and any file whose earlier contents could not be put
-// back). language (1..15) is the interface language of the messages; the reasons come
-// from the same texts as the editors'.
+// result names that file and why (and any file whose earlier contents could not be put back).
 CardApplication ApplyProfileToCard(const std::u16string& profilePath,
                                    const std::u16string& cardFolder, const ProgramSettings& program,
-                                   const ClockSource& clock, FileStore& disk, Language language);
+                                   const ClockSource& clock, FileStore& disk);
 
 }  // namespace quorvel

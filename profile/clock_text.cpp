@@ -70,15 +70,21 @@ std::string FormatClock(const CapturedClock& clock) {
     return text;
 }
 
-Outcome<Done, std::string> CheckCameraClock(const CapturedClock& clock) {
+std::optional<CameraClockProblem> CameraClockProblemOf(const CapturedClock& clock) {
     if (clock.year < kFirstCameraYear || clock.year > kLastCameraYear) {
-        return Failed{Outside("the year", clock.year, kFirstCameraYear, kLastCameraYear)};
+        return CameraClockProblem{std::nullopt, clock.year, kFirstCameraYear, kLastCameraYear};
     }
     if (const auto problem = ImpossibleClockValue(clock)) {
-        return Failed{
-            Outside(FieldText(problem->field), problem->value, problem->min, problem->max)};
+        return CameraClockProblem{problem->field, problem->value, problem->min, problem->max};
     }
-    return {};
+    return std::nullopt;
+}
+
+Outcome<Done, std::string> CheckCameraClock(const CapturedClock& clock) {
+    const auto problem = CameraClockProblemOf(clock);
+    if (!problem) return {};
+    return Failed{Outside(problem->field ? FieldText(*problem->field) : "the year", problem->value,
+                          problem->min, problem->max)};
 }
 
 }  // namespace quorvel

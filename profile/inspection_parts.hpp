@@ -30,7 +30,8 @@ std::vector<SettingReading> ReadingsOf(const std::vector<FieldDescription<Settin
     std::vector<SettingReading> readings;
     for (const auto& field : fields) {
         if (std::find(unstored.begin(), unstored.end(), field.name) != unstored.end()) continue;
-        const bool unused = field.unusedBecause && !field.unusedBecause(settings).empty();
+        const bool unused =
+            field.unusedBecause && field.unusedBecause(settings) != FieldUnused::Applies;
         if (unused && field.kind != FieldKind::Text) continue;
         SettingReading reading{field.name, field.kind};
         reading.secret = field.secret;

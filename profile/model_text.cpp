@@ -8,13 +8,17 @@ namespace quorvel {
 namespace {
 
 template <typename Editor, typename EditorOf>
-std::string ClassWithModels(Editor editor, EditorOf editorOf, bool (*available)(int)) {
-    std::vector<int> models;
+ClassNamed ClassWithModels(Editor editor, EditorOf editorOf, bool (*available)(int)) {
+    ClassNamed named{ToUtf8(ClassName(editor)), {}};
     for (int model = 1; model <= kModelCount; ++model) {
-        if (available(model) && editorOf(model) == editor) models.push_back(model);
+        if (available(model) && editorOf(model) == editor) named.models.push_back(model);
     }
-    return ToUtf8(ClassName(editor)) + (models.size() == 1 ? " (model " : " (models ") +
-           JoinNumbers(models) + ")";
+    return named;
+}
+
+std::string Text(const ClassNamed& named) {
+    return named.name + (named.models.size() == 1 ? " (model " : " (models ") +
+           JoinNumbers(named.models) + ")";
 }
 
 bool Always(int /*model*/) {
@@ -27,12 +31,20 @@ std::string ModelText(int model) {
     return "model " + std::to_string(model) + " (" + ToUtf8(ModelOf(model).listEntry) + ")";
 }
 
-std::string ClassText(CameraEditorClass editor) {
+ClassNamed NamedClass(CameraEditorClass editor) {
     return ClassWithModels(editor, CameraEditorFor, Always);
 }
 
-std::string ClassText(SmtpEditorClass editor) {
+ClassNamed NamedClass(SmtpEditorClass editor) {
     return ClassWithModels(editor, SmtpEditorFor, IsSmtpAvailable);
+}
+
+std::string ClassText(CameraEditorClass editor) {
+    return Text(NamedClass(editor));
+}
+
+std::string ClassText(SmtpEditorClass editor) {
+    return Text(NamedClass(editor));
 }
 
 std::vector<int> ModelsOf(CameraEditorClass editor) {

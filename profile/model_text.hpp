@@ -10,6 +10,14 @@
 
 namespace quorvel {
 
+// An editor class and the models it serves, as a refusal names them.
+struct ClassNamed {
+    std::string name;         // "CQuorvelKJMenu"
+    std::vector<int> models;  // 11, 12
+};
+ClassNamed NamedClass(CameraEditorClass editor);
+ClassNamed NamedClass(SmtpEditorClass editor);
+
 // "model 8 (Quorvel KF2)".
 std::string ModelText(int model);
 // "CQuorvelKJMenu (models 11, 12)".

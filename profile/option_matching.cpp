@@ -39,16 +39,12 @@ std::optional<int> FindOption(const std::vector<std::u16string>& options,
     return std::nullopt;
 }
 
-std::string ListOptions(const std::vector<std::u16string>& options) {
-    std::string list;
+std::vector<std::string> ListedOptions(const std::vector<std::u16string>& options) {
+    std::vector<std::string> listed;
     for (std::size_t i = 0; i < options.size() && i < kListedOptions; ++i) {
-        if (!list.empty()) list += ", ";
-        list += "\"" + ToUtf8(TrimmedOption(options[i])) + "\"";
+        listed.push_back("\"" + ToUtf8(TrimmedOption(options[i])) + "\"");
     }
-    if (options.size() > kListedOptions) {
-        list += " ... (" + std::to_string(options.size()) + " in all)";
-    }
-    return list;
+    return listed;
 }
 
 }  // namespace quorvel

@@ -14,8 +14,9 @@ bool SameName(std::u16string_view a, std::u16string_view b);
 // The position of the first option that matches the text.
 std::optional<int> FindOption(const std::vector<std::u16string>& options, std::u16string_view text);
 
-// "\"Camera\", \"Video\", \"Camera+Video\"", shortened for long lists.
-std::string ListOptions(const std::vector<std::u16string>& options);
+// The first options of a list as a settings file writes them, each in quotes ("\"Camera\"");
+// a long list is shortened.
+std::vector<std::string> ListedOptions(const std::vector<std::u16string>& options);
 
 // The text without surrounding blanks, as a settings file writes it.
 std::u16string TrimmedOption(std::u16string_view text);

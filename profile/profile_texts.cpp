@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "common/utf.hpp"
+#include "common/labels.hpp"
 #include "texts/profile_keys.hpp"
 
 namespace quorvel {
@@ -19,14 +19,6 @@ std::u16string ProfileMessage(ProfileText text, Language language, std::u16strin
         result.replace(at, 2, value);
     }
     return result;
-}
-
-std::u16string SettingsErrorText(const SettingsError& error, Language language) {
-    if (!error.syntax) return FromUtf8(error.text);
-    const TomlSyntaxError& syntax = *error.syntax;
-    return ProfileMessage(ProfileText::TomlSyntax, language, FromUtf8(std::to_string(syntax.line)),
-                          FromUtf8(std::to_string(syntax.column))) +
-           u"\n" + FromUtf8(syntax.description);
 }
 
 }  // namespace quorvel

@@ -42,9 +42,4 @@ enum class ProfileText {
 std::u16string ProfileMessage(ProfileText text, Language language, std::u16string_view value = {},
                               std::u16string_view second = {});
 
-// Why a settings file cannot be used, as the desktop says it: a text that is no TOML with its
-// line and column in the interface language and the parser's own words after them; any other
-// reason as the reader words it.
-std::u16string SettingsErrorText(const SettingsError& error, Language language);
-
 }  // namespace quorvel

@@ -10,6 +10,7 @@
 #include "camera/camera_fields.hpp"
 #include "camera/camera_options.hpp"
 #include "camera/rule_breaks.hpp"
+#include "camera/value_rules.hpp"
 #include "catalogue/language_catalogue.hpp"
 #include "catalogue/model_catalogue.hpp"
 #include "common/utf.hpp"
@@ -17,7 +18,6 @@
 #include "profile/clock_text.hpp"
 #include "profile/model_text.hpp"
 #include "profile/option_matching.hpp"
-#include "profile/rule_break_text.hpp"
 #include "profile/toml_parsing.hpp"
 #include "smtp/smtp_fields.hpp"
 
@@ -39,30 +39,48 @@ namespace {
 constexpr std::string_view kEnvSuffix = "-env";
 constexpr int kMaxTvMode = 255;  // only the low byte reaches the files
 
+// A refusal about the setting, named as the file names it.
+SettingsError About(SettingsReason reason, std::string setting = {}) {
+    SettingsError error;
+    error.reason = reason;
+    error.setting = std::move(setting);
+    return error;
+}
+
 // Keeps the first failure, with the file and line it points at.
 class Reader {
   public:
     Reader(std::string_view source, const PasswordSource& passwords)
         : source_(source), passwords_(passwords) {}
 
-    bool Fail(const toml::node* at, const std::string& text) {
-        if (!error_.empty()) return false;
-        error_ = source_;
+    bool Fail(const toml::node* at, SettingsError error) {
+        if (error_) return false;
+        error.source = source_;
         if (at != nullptr && at->source().begin.line > 0) {
-            error_ += ":" + std::to_string(at->source().begin.line);
+            error.line = static_cast<int>(at->source().begin.line);
         }
-        error_ += ": " + text;
+        error_ = std::move(error);
         return false;
     }
-    bool failed() const { return !error_.empty(); }
-    const std::string& error() const { return error_; }
+    bool failed() const { return error_.has_value(); }
+    const SettingsError& error() const { return *error_; }
     const PasswordSource& passwords() const { return passwords_; }
 
   private:
     std::string source_;
     const PasswordSource& passwords_;
-    std::string error_;
+    std::optional<SettingsError> error_;
 };
+
+// The error with the file's own characters in place of the parser's stand-ins.
+SettingsError Restored(SettingsError error) {
+    for (std::string* text :
+         {&error.source, &error.setting, &error.field, &error.value, &error.name}) {
+        *text = RestoredText(*text);
+    }
+    for (std::string& option : error.options) option = RestoredText(option);
+    return error;
+}
 
 std::optional<int> SmallInteger(const toml::node& node) {
     const auto* value = node.as_integer();
@@ -74,16 +92,25 @@ std::optional<int> SmallInteger(const toml::node& node) {
     return static_cast<int>(v);
 }
 
-std::string Range(int min, int max) {
-    return std::to_string(min) + ".." + std::to_string(max);
+// The value as the file writes it: a text in quotes, a whole number, else its TOML type.
+SettingsError WithValue(SettingsError error, const toml::node& node) {
+    if (const auto* s = node.as_string()) {
+        error.value = "\"" + s->get() + "\"";
+    } else if (const auto* i = node.as_integer()) {
+        error.value = std::to_string(i->get());
+    } else {
+        std::ostringstream type;
+        type << node.type();
+        error.value = type.str();
+        error.valueIsType = true;
+    }
+    return error;
 }
 
-std::string TomlText(const toml::node& node) {
-    if (const auto* s = node.as_string()) return "\"" + s->get() + "\"";
-    if (const auto* i = node.as_integer()) return std::to_string(i->get());
-    std::ostringstream type;
-    type << "a value of type " << node.type();
-    return type.str();
+SettingsError WithRange(SettingsError error, int min, int max) {
+    error.min = min;
+    error.max = max;
+    return error;
 }
 
 }  // namespace
@@ -114,12 +141,14 @@ std::optional<std::u16string> FromEnvironment(Reader& reader, const toml::node& 
                                               const std::string& label) {
     const auto* name = node.as_string();
     if (name == nullptr || name->get().empty()) {
-        reader.Fail(&node, label + ": expected the name of an environment variable in quotes");
+        reader.Fail(&node, About(SettingsReason::EnvironmentNameExpected, label));
         return std::nullopt;
     }
     std::optional<std::u16string> value = reader.passwords()(section, field, name->get());
     if (!value) {
-        reader.Fail(&node, label + ": the environment variable " + name->get() + " is not set");
+        SettingsError error = About(SettingsReason::EnvironmentNotSet, label);
+        error.name = name->get();
+        reader.Fail(&node, std::move(error));
     }
     return value;
 }
@@ -128,18 +157,21 @@ template <typename Settings>
 bool ReadChoice(Reader& reader, const toml::node& node, const std::string& label,
                 const FieldDescription<Settings>& field, Settings& settings) {
     const std::vector<std::u16string> options = field.options(settings);
-    const std::string positions = Range(0, static_cast<int>(options.size()) - 1);
+    const int last = static_cast<int>(options.size()) - 1;
     if (const auto position = SmallInteger(node)) {
         if (field.setInt(settings, *position)) return true;
-        return reader.Fail(&node, label + ": " + TomlText(node) +
-                                      " is not a position of its list (" + positions + ")");
+        return reader.Fail(
+            &node, WithRange(WithValue(About(SettingsReason::NotAPosition, label), node), 0, last));
     }
     if (const auto* text = node.as_string()) {
         const auto position = FindOption(options, FromUtf8(text->get()));
         if (position && field.setInt(settings, *position)) return true;
     }
-    return reader.Fail(&node, label + ": " + TomlText(node) + " is not an option here; expected " +
-                                  ListOptions(options) + " or a position " + positions);
+    SettingsError error =
+        WithRange(WithValue(About(SettingsReason::NotAnOption, label), node), 0, last);
+    error.options = ListedOptions(options);
+    error.optionCount = static_cast<int>(options.size());
+    return reader.Fail(&node, std::move(error));
 }
 
 template <typename Settings>
@@ -147,12 +179,12 @@ bool ReadNumber(Reader& reader, const toml::node& node, const std::string& label
                 const FieldDescription<Settings>& field, Settings& settings) {
     const auto value = SmallInteger(node);
     if (!value) {
-        return reader.Fail(&node,
-                           label + ": expected a whole number " + Range(field.min, field.max));
+        return reader.Fail(&node, WithRange(About(SettingsReason::WholeNumberExpected, label),
+                                            field.min, field.max));
     }
     if (field.setInt(settings, *value)) return true;
-    return reader.Fail(
-        &node, label + ": " + TomlText(node) + " is outside " + Range(field.min, field.max));
+    return reader.Fail(&node, WithRange(WithValue(About(SettingsReason::OutsideRange, label), node),
+                                        field.min, field.max));
 }
 
 template <typename Settings>
@@ -161,12 +193,15 @@ bool ReadText(Reader& reader, const toml::node& node, const std::u16string& text
               Settings& settings) {
     if (field.setText(settings, text)) return true;
     if (field.maxLength > 0 && static_cast<int>(text.size()) > field.maxLength) {
-        return reader.Fail(&node, label + ": " + std::to_string(text.size()) +
-                                      " characters, at most " + std::to_string(field.maxLength) +
-                                      " fit");
+        SettingsError error = About(SettingsReason::TooManyCharacters, label);
+        error.value = std::to_string(text.size());
+        error.max = field.maxLength;
+        return reader.Fail(&node, std::move(error));
     }
-    return reader.Fail(&node,
-                       label + ": must be " + (field.textRule.empty() ? "a text" : field.textRule));
+    SettingsError error = About(SettingsReason::MustBeText, label);
+    error.textRule = field.textRule;
+    error.max = field.maxLength;
+    return reader.Fail(&node, std::move(error));
 }
 
 template <typename Settings>
@@ -180,11 +215,21 @@ bool ReadField(Reader& reader, const toml::table& section, const std::string& se
     if (node == nullptr && envNode == nullptr) return true;
     used.insert(node != nullptr ? field.name : envKey);
     if (node != nullptr && envNode != nullptr) {
-        return reader.Fail(envNode, label + ": give either " + field.name + " or " + envKey);
+        SettingsError error = About(SettingsReason::ValueOrEnvironment, label);
+        error.field = field.name;
+        return reader.Fail(envNode, std::move(error));
     }
     if (field.unusedBecause) {
-        const std::string reason = field.unusedBecause(settings);
-        if (!reason.empty()) return reader.Fail(node ? node : envNode, label + ": " + reason);
+        switch (field.unusedBecause(settings)) {
+            case FieldUnused::Applies:
+                break;
+            case FieldUnused::TypedInAutoMode:
+                return reader.Fail(node ? node : envNode,
+                                   About(SettingsReason::TypedInAutoMode, label));
+            case FieldUnused::CarrierInManualMode:
+                return reader.Fail(node ? node : envNode,
+                                   About(SettingsReason::CarrierInManualMode, label));
+        }
     }
     if (envNode != nullptr) {
         const auto text = FromEnvironment(reader, *envNode, sectionName, field.name, label);
@@ -199,7 +244,7 @@ bool ReadField(Reader& reader, const toml::table& section, const std::string& se
             if (const auto* text = node->as_string()) {
                 return ReadText(reader, *node, FromUtf8(text->get()), label, field, settings);
             }
-            return reader.Fail(node, label + ": expected a text in quotes");
+            return reader.Fail(node, About(SettingsReason::TextExpected, label));
     }
     return true;
 }
@@ -216,22 +261,27 @@ bool ReadSection(Reader& reader, const toml::table& section, const std::string& 
     for (auto&& [key, value] : section) {
         const std::string name(key.str());
         if (used.count(name) != 0) continue;
-        std::string why = whyUnknown(name);
+        SettingsError why = whyUnknown(name);
         if (name.size() > kEnvSuffix.size() && name.ends_with(kEnvSuffix)) {
-            why = "only passwords can come from the environment";
+            why = About(SettingsReason::OnlyPasswordsFromEnvironment);
         }
-        return reader.Fail(&value, "[" + sectionName + "] " + name + ": " + why);
+        why.setting = "[" + sectionName + "] " + name;
+        return reader.Fail(&value, std::move(why));
     }
     return true;
 }
 
-std::string ClassList(const std::vector<CameraEditorClass>& classes) {
-    std::string text;
-    for (CameraEditorClass editor : classes) {
-        if (!text.empty()) text += " and ";
-        text += ClassText(editor);
-    }
-    return text;
+// A setting the section cannot hold: no setting of `owner`, or one of `others` only.
+SettingsError NotOf(ClassNamed owner, std::vector<ClassNamed> others = {}) {
+    SettingsError error =
+        About(others.empty() ? SettingsReason::NoSuchSetting : SettingsReason::OtherClassSetting);
+    error.owner = std::move(owner);
+    error.others = std::move(others);
+    return error;
+}
+
+SettingsError FolderFromOut() {
+    return About(SettingsReason::FolderFromOut);
 }
 
 // The editors' typing rules hold some numbers within narrower bounds than their ranges; a
@@ -241,7 +291,20 @@ bool CheckMenuRules(Reader& reader, const toml::table& section, const CameraSett
                     CameraEditorClass editor, int model) {
     const auto broken = FirstRuleBreak(editor, model, s);
     if (!broken) return true;
-    return reader.Fail(section.get(FieldName(broken->field)), "[menu] " + RuleBreakText(*broken));
+    SettingsError error =
+        About(SettingsReason::RuleBreak, "[menu] " + std::string(FieldName(broken->field)));
+    error.ruleBreak = *broken;
+    error.value = std::to_string(broken->value);
+    if (broken->kind == RuleBreakKind::OutsideRange) {
+        const NumberRange range = NumberRangeOf(broken->field).value_or(NumberRange{0, 0});
+        error = WithRange(std::move(error), range.min, range.max);
+    } else if (broken->kind == RuleBreakKind::PastMaximumDegrees) {
+        // the degrees at which the minutes and seconds must be 0
+        const bool longitude = broken->field == CameraField::LongitudeMinutes ||
+                               broken->field == CameraField::LongitudeSeconds;
+        error.max = longitude ? kMaxLongitude : kMaxLatitude;
+    }
+    return reader.Fail(section.get(FieldName(broken->field)), std::move(error));
 }
 
 std::optional<MenuRequest> ReadMenu(Reader& reader, const toml::table& section, int model,
@@ -253,16 +316,16 @@ std::optional<MenuRequest> ReadMenu(Reader& reader, const toml::table& section, 
         used.insert("factory");
         const auto* flag = factory->as_boolean();
         if (flag == nullptr) {
-            reader.Fail(factory, "[menu] factory: expected true or false");
+            reader.Fail(factory, About(SettingsReason::BooleanExpected, "[menu] factory"));
             return std::nullopt;
         }
         menu.factory = flag->get();
     }
-    auto whyUnknown = [editor](const std::string& name) -> std::string {
-        if (name == "outputFolder") return "the folder comes from --out";
-        const auto classes = CameraClassesWith(name);
-        if (classes.empty()) return "no such setting of " + ClassText(editor);
-        return "a setting of " + ClassList(classes) + ", not of " + ClassText(editor);
+    auto whyUnknown = [editor](const std::string& name) -> SettingsError {
+        if (name == "outputFolder") return FolderFromOut();
+        std::vector<ClassNamed> others;
+        for (CameraEditorClass other : CameraClassesWith(name)) others.push_back(NamedClass(other));
+        return NotOf(NamedClass(editor), std::move(others));
     };
     if (!ReadSection(reader, section, "menu", MenuFileFieldsOf(model), menu.settings, used,
                      whyUnknown) ||
@@ -274,9 +337,11 @@ std::optional<MenuRequest> ReadMenu(Reader& reader, const toml::table& section, 
 
 std::optional<MmsSettings> ReadMms(Reader& reader, const toml::table& section, int model) {
     MmsSettings settings;
-    auto whyUnknown = [model](const std::string& name) -> std::string {
-        if (name == "outputFolder") return "the folder comes from --out";
-        return "no such setting of the MMS settings of " + ModelText(model);
+    auto whyUnknown = [model](const std::string& name) -> SettingsError {
+        if (name == "outputFolder") return FolderFromOut();
+        SettingsError error = About(SettingsReason::NoSuchMmsSetting);
+        error.model = model;
+        return error;
     };
     if (!ReadSection(reader, section, "mms", MmsFieldsOf(model), settings, {}, whyUnknown)) {
         return std::nullopt;
@@ -287,17 +352,17 @@ std::optional<MmsSettings> ReadMms(Reader& reader, const toml::table& section, i
 std::optional<SmtpSettings> ReadSmtp(Reader& reader, const toml::table& section, int model) {
     const SmtpEditorClass editor = SmtpEditorFor(model);
     SmtpSettings settings;
-    auto whyUnknown = [editor](const std::string& name) -> std::string {
-        if (name == "outputFolder") return "the folder comes from --out";
+    auto whyUnknown = [editor](const std::string& name) -> SettingsError {
+        if (name == "outputFolder") return FolderFromOut();
         const SmtpEditorClass other = editor == SmtpEditorClass::CQuorvelKBSmtp
                                           ? SmtpEditorClass::CQuorvelKASmtp
                                           : SmtpEditorClass::CQuorvelKBSmtp;
         for (const SmtpFieldDescription& field : SmtpFieldsOf(other)) {
             if (field.name == name) {
-                return "a setting of " + ClassText(other) + ", not of " + ClassText(editor);
+                return NotOf(NamedClass(editor), {NamedClass(other)});
             }
         }
-        return "no such setting of " + ClassText(editor);
+        return NotOf(NamedClass(editor));
     };
     if (!ReadSection(reader, section, "smtp", SmtpFieldsOf(editor), settings, {}, whyUnknown)) {
         return std::nullopt;
@@ -308,7 +373,7 @@ std::optional<SmtpSettings> ReadSmtp(Reader& reader, const toml::table& section,
 std::optional<int> ReadModel(Reader& reader, const toml::table& root) {
     const toml::node* node = root.get("model");
     if (node == nullptr) {
-        reader.Fail(nullptr, "model: missing; give the model index 1..17 or its name");
+        reader.Fail(nullptr, About(SettingsReason::ModelMissing, "model"));
         return std::nullopt;
     }
     if (const auto index = SmallInteger(*node); index && IsValidModelIndex(*index)) return index;
@@ -317,9 +382,7 @@ std::optional<int> ReadModel(Reader& reader, const toml::table& root) {
             if (SameName(ModelOf(model).listEntry, FromUtf8(name->get()))) return model;
         }
     }
-    reader.Fail(node, "model: " + TomlText(*node) +
-                          " is no model; expected 1..17 or a name such as \"Quorvel KF2\" "
-                          "(quorvel-cli models lists them)");
+    reader.Fail(node, WithValue(About(SettingsReason::NoModel, "model"), *node));
     return std::nullopt;
 }
 
@@ -337,8 +400,7 @@ std::optional<Language> ReadLanguage(Reader& reader, const toml::table& root) {
         }
         if (text == u"中文") return Language::Chinese;
     }
-    reader.Fail(node, "language: " + TomlText(*node) +
-                          " is no language; expected 1..15 or a name such as \"English\"");
+    reader.Fail(node, WithValue(About(SettingsReason::NoLanguage, "language"), *node));
     return std::nullopt;
 }
 
@@ -348,7 +410,8 @@ std::optional<int> ReadBoundedInteger(Reader& reader, const toml::table& root, c
     if (node == nullptr) return fallback;
     const auto value = SmallInteger(*node);
     if (value && *value >= min && *value <= max) return value;
-    reader.Fail(node, std::string(key) + ": " + TomlText(*node) + " is outside " + Range(min, max));
+    reader.Fail(node,
+                WithRange(WithValue(About(SettingsReason::OutsideRange, key), *node), min, max));
     return std::nullopt;
 }
 
@@ -366,10 +429,14 @@ bool ReadClock(Reader& reader, const toml::table& root, GenerationRequest& reque
                               t.date.day,    t.date.month,  t.date.year};
     }
     if (!clock) {
-        return reader.Fail(node, "clock: expected \"now\" or \"YYYY-MM-DD hh:mm:ss\"");
+        return reader.Fail(node, About(SettingsReason::ClockFormat, "clock"));
     }
-    if (const auto check = CheckCameraClock(*clock); !check) {
-        return reader.Fail(node, "clock: " + check.failure());
+    if (const auto problem = CameraClockProblemOf(*clock)) {
+        SettingsError error =
+            WithRange(About(SettingsReason::ClockOutside, "clock"), problem->min, problem->max);
+        error.clockField = problem->field;
+        error.value = std::to_string(problem->value);
+        return reader.Fail(node, std::move(error));
     }
     request.clock = clock;
     return true;
@@ -378,8 +445,7 @@ bool ReadClock(Reader& reader, const toml::table& root, GenerationRequest& reque
 const toml::table* SectionOf(Reader& reader, const toml::table& root, const char* name) {
     const toml::node* node = root.get(name);
     if (node == nullptr) return nullptr;
-    if (!node->is_table())
-        reader.Fail(node, std::string(name) + ": expected a section [" + name + "]");
+    if (!node->is_table()) reader.Fail(node, About(SettingsReason::NotASection, name));
     return node->as_table();
 }
 
@@ -390,14 +456,18 @@ bool ReadSections(Reader& reader, const toml::table& root, GenerationRequest& re
     const toml::table* smtp = SectionOf(reader, root, "smtp");
     if (reader.failed()) return false;
     if (menu == nullptr && mms == nullptr && smtp == nullptr) {
-        return reader.Fail(nullptr, "nothing to generate: add a [menu], [mms] or [smtp] section");
+        return reader.Fail(nullptr, About(SettingsReason::NothingToGenerate));
     }
     const int model = request.model;
     if (mms != nullptr && !IsMmsAvailable(model)) {
-        return reader.Fail(mms, "[mms]: " + ModelText(model) + " has no MMS settings");
+        SettingsError error = About(SettingsReason::NoMmsSettings, "[mms]");
+        error.model = model;
+        return reader.Fail(mms, std::move(error));
     }
     if (smtp != nullptr && !IsSmtpAvailable(model)) {
-        return reader.Fail(smtp, "[smtp]: " + ModelText(model) + " has no SMTP settings");
+        SettingsError error = About(SettingsReason::NoSmtpSettings, "[smtp]");
+        error.model = model;
+        return reader.Fail(smtp, std::move(error));
     }
     if (menu != nullptr) request.menu = ReadMenu(reader, *menu, model, defaultWirelessPassword);
     if (mms != nullptr && !reader.failed()) request.mms = ReadMms(reader, *mms, model);
@@ -409,10 +479,8 @@ bool ReadTopLevel(Reader& reader, const toml::table& root, GenerationRequest& re
     for (auto&& [key, value] : root) {
         if (std::find(std::begin(kSettingsFileKeys), std::end(kSettingsFileKeys), key.str()) ==
             std::end(kSettingsFileKeys)) {
-            return reader.Fail(&value, std::string(key.str()) +
-                                           ": no such setting; expected model, language, "
-                                           "system-language, tv-mode, clock, [menu], [mms] or "
-                                           "[smtp]");
+            return reader.Fail(&value,
+                               About(SettingsReason::UnknownTopLevel, std::string(key.str())));
         }
     }
     const auto model = ReadModel(reader, root);
@@ -439,17 +507,17 @@ Outcome<GenerationRequest, SettingsError> ReadSettings(std::string_view text,
     Reader reader(sourceName, passwords);
     Outcome<toml::table, TomlSyntaxError> parsed = ParseToml(text);
     if (!parsed) {
-        const TomlSyntaxError& syntax = parsed.failure();
-        return Failed{SettingsError{std::string(sourceName) + ":" + std::to_string(syntax.line) +
-                                        ":" + std::to_string(syntax.column) + ": " +
-                                        syntax.description,
-                                    syntax}};
+        SettingsError error = About(SettingsReason::NotToml);
+        error.source = std::string(sourceName);
+        error.line = parsed.failure().line;
+        error.syntax = parsed.failure();
+        return Failed{std::move(error)};
     }
     const toml::table root = std::move(parsed).value();
     GenerationRequest request;
     if (!ReadTopLevel(reader, root, request) ||
         !ReadSections(reader, root, request, defaultWirelessPassword)) {
-        return Failed{SettingsError{RestoredText(reader.error()), std::nullopt}};
+        return Failed{Restored(reader.error())};
     }
     return request;
 }

@@ -8,12 +8,16 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "camera/camera_settings.hpp"
+#include "camera/rule_breaks.hpp"
 #include "catalogue/app_state.hpp"
+#include "common/field_description.hpp"
 #include "common/outcome.hpp"
 #include "common/services/clock.hpp"
 #include "mms/mms_settings.hpp"
+#include "profile/model_text.hpp"
 #include "smtp/smtp_settings.hpp"
 
 namespace quorvel {
@@ -60,13 +64,61 @@ struct TomlSyntaxError {
     std::string description;  // "Error while parsing table header: expected ']'"
 };
 
-// Why a settings file makes no request.
+// Why a settings file makes no request; profile/settings_error_text words it.
+enum class SettingsReason {
+    NotToml,            // the text is no TOML at all: `syntax`
+    UnknownTopLevel,    // `setting` is none of kSettingsFileKeys
+    ModelMissing,       // the file names no model
+    NoModel,            // `value` names no model
+    NoLanguage,         // `value` names no language
+    OutsideRange,       // `value` is outside min..max
+    ClockFormat,        // the clock is neither "now" nor a date and time
+    ClockOutside,       // the clock's `clockPart` `value` is outside min..max
+    NotASection,        // `setting` is a value, not a section
+    NothingToGenerate,  // no [menu], [mms] or [smtp]
+    NoMmsSettings,      // model `model` has no MMS settings
+    NoSmtpSettings,     // model `model` has no SMTP settings
+    BooleanExpected,    // `setting` takes true or false
+    FolderFromOut,      // outputFolder: the command line's --out gives it
+    NoSuchSetting,      // `setting` is no setting of `owner`
+    NoSuchMmsSetting,   // `setting` is no MMS setting of model `model`
+    OtherClassSetting,  // `setting` belongs to `others`, not to `owner`
+    OnlyPasswordsFromEnvironment,
+    ValueOrEnvironment,   // `field` and `field`-env are both given
+    TypedInAutoMode,      // a connection setting typed while the carrier preset gives it
+    CarrierInManualMode,  // a carrier chosen in Manual mode
+    EnvironmentNameExpected,
+    EnvironmentNotSet,    // the environment variable `name` is not set
+    NotAPosition,         // `value` is not a position min..max of the list
+    NotAnOption,          // `value` is none of `options` nor a position min..max
+    WholeNumberExpected,  // min..max
+    TooManyCharacters,    // `value` characters (a count), at most max
+    MustBeText,           // setText refused it: a text of the field's `textRule`
+    TextExpected,         // not a text in quotes
+    RuleBreak,            // a camera value the editor's rules would change: `ruleBreak`
+};
+
+// Why a settings file makes no request, with what the text is made from.
 struct SettingsError {
-    // The whole reason, sourceName first ("settings.toml:12: [menu] videoLengthSeconds: 61 is
-    // outside 1..60"): what the command line prints.
-    std::string text;
-    // Set when the text is no TOML at all, so that the desktop can word it in its language.
-    std::optional<TomlSyntaxError> syntax;
+    SettingsReason reason = SettingsReason::NotToml;
+    std::string source;        // the settings file's name, as the caller gave it
+    int line = 0;              // where in it; 0: no one place
+    std::string setting;       // as the file names it: "model", "[menu] videoLengthSeconds"
+    std::string field;         // the field's own name ("senderPassword")
+    std::string value;         // as the file writes it: 61, "huge" (quoted); of another type its
+    bool valueIsType = false;  // TOML type ("boolean"), and then valueIsType
+    int min = 0;
+    int max = 0;
+    int model = 0;                          // NoMmsSettings ..., NoSuchMmsSetting
+    ClassNamed owner;                       // the class the section is of
+    std::vector<ClassNamed> others;         // the classes that have the setting
+    std::vector<std::string> options;       // the first options of the list, English
+    int optionCount = 0;                    // how many the list has
+    std::string name;                       // the environment variable
+    TextRule textRule = TextRule::AnyText;  // MustBeText
+    std::optional<ClockField> clockField;   // ClockOutside: nothing for the year
+    quorvel::RuleBreak ruleBreak;           // RuleBreak
+    std::optional<TomlSyntaxError> syntax;  // NotToml
 };
 
 // Reads the text of a settings file: the request it makes, or why it makes none, sourceName

@@ -227,8 +227,7 @@ void SmtpEditor::OnClicked(int id) {
 void SmtpEditor::OnTestMail() {
     if (context().mailCheck == nullptr) return;
     if (const std::optional<Message> failed = FirstFailedAccountCheck(values_)) {
-        ShowOutcomeAtField(
-            RefuseSmtpSettings(*failed, values_, variant_.editorClass, messageLanguage()));
+        ShowOutcomeAtField(RefuseSmtpSettings(*failed, values_, variant_.editorClass));
         return;
     }
     context().mailCheck->CheckAccount(MailCheckRequest{values_.smtpServer, values_.smtpPort,

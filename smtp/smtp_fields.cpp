@@ -5,7 +5,6 @@
 #include "common/labels.hpp"
 #include "common/options.hpp"
 #include "messaging/carrier_database.hpp"
-#include "messaging/connection_field_rules.hpp"
 #include "messaging/country_list.hpp"
 #include "messaging/sms_remote_hours.hpp"
 #include "smtp/smtp_editor_variant.hpp"
@@ -15,11 +14,11 @@ namespace {
 
 using S = SmtpSettings;
 
-std::string UnlessManual(const S& s) {
-    return s.mode == MessagingMode::Manual ? "" : std::string(kTypedInAutoMode);
+FieldUnused UnlessManual(const S& s) {
+    return s.mode == MessagingMode::Manual ? FieldUnused::Applies : FieldUnused::TypedInAutoMode;
 }
-std::string UnlessAuto(const S& s) {
-    return s.mode == MessagingMode::Auto ? "" : std::string(kCarrierInManualMode);
+FieldUnused UnlessAuto(const S& s) {
+    return s.mode == MessagingMode::Auto ? FieldUnused::Applies : FieldUnused::CarrierInManualMode;
 }
 
 }  // namespace

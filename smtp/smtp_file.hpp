@@ -23,6 +23,6 @@ GenerateOutcome GenerateSmtpFile(const EditorContext& ctx, const SmtpSettings& s
 
 // The refusal Generate shows for a failed check of the settings, naming the field it is about.
 GenerateOutcome RefuseSmtpSettings(Message message, const SmtpSettings& checked,
-                                   SmtpEditorClass editorClass, Language language);
+                                   SmtpEditorClass editorClass);
 
 }  // namespace quorvel

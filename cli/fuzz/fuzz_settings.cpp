@@ -13,6 +13,7 @@
 #include "profile/profile_generation.hpp"
 #include "profile/profile_merging.hpp"
 #include "profile/profile_texts.hpp"
+#include "profile/settings_error_text.hpp"
 #include "profile/settings_file.hpp"
 
 namespace {

@@ -18,6 +18,7 @@
 #include "profile/profile_generation.hpp"
 #include "profile/profile_merging.hpp"
 #include "profile/profile_texts.hpp"
+#include "profile/settings_error_text.hpp"
 #include "profile/settings_export.hpp"
 #include "profile/settings_file.hpp"
 #include "smtp/smtp_editor.hpp"
@@ -45,7 +46,7 @@ MemoryFileStore Generated(const std::string& text, FakeEditorEnvironment& env,
                           const std::u16string& folder) {
     MemoryFileStore staged;
     const auto read = ReadSettings(text, "profile", u"9947");
-    EXPECT_TRUE(read) << read.failure().text << "\n" << text;
+    EXPECT_TRUE(read) << SettingsErrorLine(read.failure()) << "\n" << text;
     if (!read) return staged;
     const auto sections =
         StageRequestedFiles(read.value(), env.settings, env.clock, folder, staged);
@@ -286,6 +287,39 @@ TEST_F(EditorProfilesTest, OpenSaysWhatAProfileDoesNotGive) {
     EXPECT_FALSE(fs::exists(card.path() / "setup.dat"));
 }
 
+// A German interface says in German why a profile cannot be opened: what the reader refuses
+// and what Generate refuses alike.
+TEST_F(EditorProfilesTest, AGermanInterfaceSaysInGermanWhyAProfileCannotBeOpened) {
+    EditorRun mms = Open(Kind::Mms, 4);
+    env.app.SelectLanguage(2);  // German
+    struct Row {
+        std::string text;
+        std::u16string german;
+        std::u16string english;
+    };
+    const Row rows[] = {
+        {"model = 4\n[mms]\npicturesPerDay = 1000\n",
+         u"[mms] picturesPerDay: 1000 liegt außerhalb von 0..99", u"is outside"},
+        {"model = 11\n[mms]\n", u"[mms]: Modell 11 (Quorvel KJ3) hat keine MMS-Einstellungen",
+         u"has no MMS settings"},
+        {"model = 4\n[mms]\n",
+         std::u16string(MessageText(Message::PhoneEmailError0, Language::German)),
+         std::u16string(MessageText(Message::PhoneEmailError0, Language::English))},
+    };
+    const fs::path path = home.path() / "refused.toml";
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.text);
+        ASSERT_NE(row.german, row.english);
+        WriteText(path, row.text);
+        OpenProfile(mms, path);
+        ASSERT_FALSE(env.messages.shown.empty());
+        const auto& shown = env.messages.shown.back();
+        EXPECT_EQ(shown.text, ProfileMessage(ProfileText::ProfileUnusable, Language::German, path.u16string()));
+        EXPECT_NE(shown.detail.find(row.german), std::u16string::npos) << ToUtf8(shown.detail);
+        EXPECT_EQ(shown.detail.find(row.english), std::u16string::npos) << ToUtf8(shown.detail);
+    }
+}
+
 // Save settings... asks about passwords only where one is shown, refuses what Generate
 // refuses before any file is chosen, and writes nothing when the choice is cancelled.
 TEST_F(EditorProfilesTest, SaveAsksAboutPasswordsAndRefusesWhatGenerateRefuses) {
@@ -373,7 +407,7 @@ TEST_F(EditorProfilesTest, AProfileGathersThePartsOfEveryEditor) {
             return std::optional<std::u16string>(field == "senderPassword" ? u"mail-pw"
                                                                            : u"gprs-pw");
         });
-    ASSERT_TRUE(read) << read.failure().text << "\n" << text;
+    ASSERT_TRUE(read) << SettingsErrorLine(read.failure()) << "\n" << text;
     MemoryFileStore again;
     StageRequestedFiles(read.value(), env.settings, env.clock, card.text(), again);
     ASSERT_EQ(again.Paths().size(), 3u);

@@ -55,7 +55,8 @@ TEST_F(MenuFileTest, WritesTheRecordAndNamesTheClassMessageAndTheFile) {
         const GenerateOutcome outcome =
             GenerateMenuFile(env.Context(), settings, c.editor, c.content, folder.text());
         ASSERT_TRUE(outcome);
-        EXPECT_EQ(outcome.message, MessageText(c.message, Language::English));
+        EXPECT_EQ(GenerateOutcomeText(outcome, Language::English).text,
+                  MessageText(c.message, Language::English));
         EXPECT_EQ(outcome.path, Path());
         const RecordBlock expected =
             c.fixedRecord ? FixedFactoryRecord()
@@ -73,7 +74,8 @@ TEST_F(MenuFileTest, AFailedWriteNamesTheFileAndLeavesTheOldOneIntact) {
         GenerateMenuFile(env.Context(), InitialSettings(2, u"1234"), C::CQuorvelKBMenu,
                          MenuContent::Settings, folder.text());
     EXPECT_EQ(failed.result, GenerateOutcome::Result::FileFailed);
-    EXPECT_EQ(failed.message, FileErrorMessage(Path(), u"Injected failure", Language::English));
+    EXPECT_EQ(GenerateOutcomeText(failed, Language::English).text,
+              FileErrorMessage(Path(), u"Injected failure", Language::English));
     EXPECT_TRUE(failed.path.empty());
     EXPECT_EQ(File(), testing::FromHex("AA BB"));
     EXPECT_EQ(folder.FileNames(), std::vector<std::string>{"menu.dat"});

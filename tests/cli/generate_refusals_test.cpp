@@ -98,6 +98,12 @@ const Refusal kRefusals[] = {
     {"text the code page cannot hold",
      "model = 4\n[mms]\nphone1 = \"0171234567\"\nemail = \"kamera€@example.org\"\n", 1,
      "\"€\" (U+20AC)"},
+    // The command line speaks English: a German file's refused field is named in English too.
+    {"text the code page cannot hold, in a German file",
+     "model = 8\nlanguage = \"Deutsch\"\n[smtp]\nmode = \"Manual\"\napn = \"internet\"\n"
+     "smtpServer = \"mail€.example.org\"\nsmtpPort = \"25\"\nsenderEmail = \"a@b.org\"\n"
+     "senderPassword = \"pw\"\nrecipientEmail = \"c@d.org\"\n",
+     1, "[smtp] Smtp Server contains a character that cannot be stored in the camera file"},
     {"Auto mode with an operator without MMS settings",
      "model = 4\n[mms]\nmode = \"Auto\"\ncountrySlot = \"Australia\"\noperatorIndex = \"Mic1\"\n"
      "phone1 = \"0171234567\"\n",

@@ -43,7 +43,7 @@ class GenerateMmsFileTest : public ::testing::Test {
                                      int model = 8) {
         const GenerateOutcome outcome =
             GenerateMmsFile(env.Context(), s, variant, model, s.outputFolder);
-        ShowOutcome(env.messages, outcome);
+        ShowOutcome(env.messages, outcome, env.app.messageLanguage());
         return outcome.result;
     }
 

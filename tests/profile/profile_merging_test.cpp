@@ -2,6 +2,7 @@
 // saved part replaces its own, and the top is the saved one's.
 
 #include "profile/profile_merging.hpp"
+#include "profile/settings_error_text.hpp"
 
 #include <gtest/gtest.h>
 
@@ -138,7 +139,7 @@ TEST(ProfileMergingTest, TheMergedProfileReadsBackWithEveryPart) {
                                    [](std::string_view, std::string_view, std::string_view) {
                                        return std::optional<std::u16string>(u"pw");
                                    });
-    ASSERT_TRUE(read) << read.failure().text << "\n" << merged->text;
+    ASSERT_TRUE(read) << SettingsErrorLine(read.failure()) << "\n" << merged->text;
     ASSERT_TRUE(read.value().menu && read.value().mms && read.value().smtp);
     EXPECT_EQ(read.value().menu->settings.videoLengthSeconds, 17);
     EXPECT_EQ(read.value().mms->phone1, u"+49170123");

@@ -13,6 +13,7 @@
 #include "profile/profile_file.hpp"
 #include "profile/profile_generation.hpp"
 #include "profile/profile_saving.hpp"
+#include "profile/settings_error_text.hpp"
 #include "profile/settings_file.hpp"
 #include "smtp/smtp_file.hpp"
 #include "support/fakes.hpp"
@@ -28,7 +29,7 @@ using testing::TempFolder;
 MemoryFileStore GenerateFromProfile(const std::string& text, FakeEditorEnvironment& env,
                                     const std::u16string& folder) {
     const auto read = ReadSettings(text, "profile", u"9947");
-    EXPECT_TRUE(read) << read.failure().text << "\n" << text;
+    EXPECT_TRUE(read) << SettingsErrorLine(read.failure()) << "\n" << text;
     MemoryFileStore staged;
     if (!read) return staged;
     const auto sections =

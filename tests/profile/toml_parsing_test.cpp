@@ -8,6 +8,7 @@
 
 #include "profile/profile_merging.hpp"
 #include "profile/profile_texts.hpp"
+#include "profile/settings_error_text.hpp"
 #include "profile/settings_file.hpp"
 
 namespace quorvel {
@@ -25,7 +26,7 @@ TEST(TomlParsingTest, StringsAndCommentsKeepEveryCharacter) {
         "senderPassword = \"Grüße\"\nrecipientEmail = \"b@example.org\"\n"
         "phoneNumber = '''\n'''\n";
     const auto read = ReadSettings(text, "kb2.toml", u"9947", Given);
-    ASSERT_TRUE(read) << read.failure().text;
+    ASSERT_TRUE(read) << SettingsErrorLine(read.failure());
     ASSERT_TRUE(read.value().smtp);
     EXPECT_EQ(read.value().smtp->senderPassword, u"Grüße");
 }
@@ -48,8 +49,10 @@ TEST(TomlParsingTest, ElsewhereTheParserRefusesItAndTheMessagesNameIt) {
         SCOPED_TRACE(c.text);
         const auto read = ReadSettings(c.text, "kb2.toml", u"9947", Given);
         ASSERT_FALSE(read);
-        EXPECT_TRUE(read.failure().text.starts_with(c.message)) << read.failure().text;
-        EXPECT_EQ(read.failure().text.find("\xEE"), std::string::npos) << read.failure().text;
+        EXPECT_TRUE(SettingsErrorLine(read.failure()).starts_with(c.message))
+            << SettingsErrorLine(read.failure());
+        EXPECT_EQ(SettingsErrorLine(read.failure()).find("\xEE"), std::string::npos)
+            << SettingsErrorLine(read.failure());
     }
     const auto refused = ReadSettings("model = 4\nϦϦ = 2\n", "kb2.toml", u"9947", Given);
     ASSERT_TRUE(refused.failure().syntax);

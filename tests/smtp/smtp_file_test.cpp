@@ -68,7 +68,7 @@ class SmtpFileTest : public ::testing::Test {
     bool Generate(const SmtpSettings& s, SmtpEditorClass editorClass) {
         const GenerateOutcome outcome =
             GenerateSmtpFile(env.Context(), s, editorClass, s.outputFolder);
-        ShowOutcome(env.messages, outcome);
+        ShowOutcome(env.messages, outcome, env.app.messageLanguage());
         return static_cast<bool>(outcome);
     }
 

@@ -6,10 +6,12 @@
 #include <filesystem>
 #include <string>
 
+#include "app/card_application_text.hpp"
 #include "common/utf.hpp"
 #include "profile/card_application.hpp"
 #include "profile/profile_generation.hpp"
 #include "profile/profile_texts.hpp"
+#include "profile/settings_error_text.hpp"
 #include "support/fakes.hpp"
 
 namespace quorvel {
@@ -50,6 +52,13 @@ class NoWayBack : public testing::FaultInjectingFileStore {
     bool menuWritten = false;
 };
 
+// What the user is shown after Apply.
+struct Applied {
+    bool written = false;
+    std::u16string message;
+    std::u16string detail;
+};
+
 template <typename Disk = testing::FaultInjectingFileStore>
 struct CardRun {
     TempFolder folder;
@@ -59,19 +68,21 @@ struct CardRun {
 
     std::filesystem::path card() const { return folder.path() / "card"; }
 
-    CardApplication Apply(std::string_view profile, Language language = Language::English) {
+    Applied Apply(std::string_view profile, Language language = Language::English) {
         std::filesystem::create_directories(card());
         const std::filesystem::path file = folder.path() / "profile.toml";
         testing::WriteBytes(file, std::vector<std::uint8_t>(profile.begin(), profile.end()));
-        return ApplyProfileToCard(file.u16string(), card().u16string(), settings, clock, disk,
-                                  language);
+        const CardApplication applied =
+            ApplyProfileToCard(file.u16string(), card().u16string(), settings, clock, disk);
+        const ExplainedMessage text = CardApplicationText(applied, language);
+        return {applied.written(), text.text, text.detail};
     }
 
     // What the generate functions write for the same profile, made in memory.
     MemoryFileStore Expected(std::string_view profile) {
         const auto read = ReadSettings(profile, "expected", u"9947");
         MemoryFileStore staged;
-        EXPECT_TRUE(read) << read.failure().text;
+        EXPECT_TRUE(read) << SettingsErrorLine(read.failure());
         if (!read) return staged;
         StageRequestedFiles(read.value(), settings, clock, card().u16string(), staged);
         return staged;
@@ -84,7 +95,7 @@ TEST(CardApplicationTest, WritesEveryFileOfTheProfileAndListsThem) {
         std::string(kHead) + std::string(kMenu) + std::string(kMms) + std::string(kSmtp);
     for (const std::string& profile : {one, all}) {
         CardRun<> run;
-        const CardApplication applied = run.Apply(profile);
+        const Applied applied = run.Apply(profile);
         ASSERT_TRUE(applied.written) << ToUtf8(applied.message);
         EXPECT_EQ(applied.message, u"The profile was written to the card:");
         const MemoryFileStore expected = run.Expected(profile);
@@ -118,7 +129,7 @@ TEST(CardApplicationTest, OneRefusedFileWritesNoneAndIsNamedWithItsReason) {
     std::string mms(kMms);
     mms.erase(mms.find("phone1"));
     const std::string profile = std::string(kHead) + std::string(kMenu) + mms + std::string(kSmtp);
-    const CardApplication applied = run.Apply(profile);
+    const Applied applied = run.Apply(profile);
     EXPECT_FALSE(applied.written);
     EXPECT_EQ(ReadBytes(run.card() / "menu.dat"), old);
     EXPECT_FALSE(std::filesystem::exists(run.card() / "setup.dat"));
@@ -136,7 +147,25 @@ TEST(CardApplicationTest, OneRefusedFileWritesNoneAndIsNamedWithItsReason) {
     const SectionOutcome* refused = FirstFailedSection(expected);
     ASSERT_NE(refused, nullptr);
     EXPECT_EQ(refused->fileName, u"setup.dat");
-    EXPECT_NE(applied.message.find(refused->outcome.message), std::u16string::npos);
+    EXPECT_NE(
+        applied.message.find(GenerateOutcomeText(refused->outcome, Language::English).text),
+        std::u16string::npos);
+}
+
+// A German interface names the refused file's reason in German too, whatever language the
+// profile writes into the files.
+TEST(CardApplicationTest, TheRefusalIsInTheInterfaceLanguage) {
+    CardRun<> run;
+    std::string mms(kMms);
+    mms.erase(mms.find("phone1"));
+    const Applied applied = run.Apply(std::string(kHead) + mms, 3);  // German
+    EXPECT_FALSE(applied.written);
+    const std::u16string german(MessageText(Message::PhoneEmailError0, Language::German));
+    ASSERT_NE(german, MessageText(Message::PhoneEmailError0, Language::English));
+    EXPECT_NE(applied.message.find(ProfileMessage(ProfileText::RefusedFile, Language::German, u"setup.dat") +
+                                   u" " + german),
+              std::u16string::npos)
+        << ToUtf8(applied.message);
 }
 
 // A file the disk cannot write takes back the ones written before it, and is named as a file
@@ -146,8 +175,8 @@ TEST(CardApplicationTest, AFailedWriteTakesBackEveryFileAndIsNoRefusal) {
     for (const FileStep step : {FileStep::Rename, FileStep::FlushFolder}) {
         CardRun<> run;
         run.disk.FailAt(step, u"smtp.dat");
-        const CardApplication applied = run.Apply(std::string(kHead) + std::string(kMenu) +
-                                                  std::string(kMms) + std::string(kSmtp));
+        const Applied applied = run.Apply(std::string(kHead) + std::string(kMenu) +
+                                          std::string(kMms) + std::string(kSmtp));
         EXPECT_FALSE(applied.written);
         EXPECT_TRUE(applied.message.starts_with(u"Nothing was written to " +
                                                 run.card().u16string() +
@@ -166,7 +195,7 @@ TEST(CardApplicationTest, AFileThatCannotBeTakenBackIsNamed) {
     CardRun<NoWayBack> run;
     std::filesystem::create_directories(run.card());
     testing::WriteBytes(run.card() / "setup.dat", {'o', 'l', 'd'});
-    const CardApplication applied =
+    const Applied applied =
         run.Apply(std::string(kHead) + std::string(kMenu) + std::string(kMms) + std::string(kSmtp));
     EXPECT_FALSE(applied.written);
     const std::u16string menuPath = (run.card() / "menu.dat").u16string();
@@ -192,7 +221,7 @@ TEST(CardApplicationTest, EveryCardGetsTheComputersTimeOfItsWriting) {
     for (const LocalTime now :
          {LocalTime{2014, 5, 7, 10, 20, 30}, LocalTime{2015, 6, 8, 11, 0, 1}}) {
         run.clock.time = now;
-        const CardApplication applied = run.Apply(withClock);
+        const Applied applied = run.Apply(withClock);
         ASSERT_TRUE(applied.written) << ToUtf8(applied.message);
         const MemoryFileStore expected = run.Expected(withoutClock);
         EXPECT_EQ(ReadBytes(run.card() / "menu.dat"), expected.BytesOf(expected.Paths()[0]));
@@ -208,7 +237,7 @@ TEST(CardApplicationTest, EveryCardGetsTheComputersTimeOfItsWriting) {
             << ToUtf8(applied.detail);
     }
     // Without a menu.dat no clock is written, and none is spoken of.
-    const CardApplication mms = run.Apply(std::string(kHead) + std::string(kMms));
+    const Applied mms = run.Apply(std::string(kHead) + std::string(kMms));
     ASSERT_TRUE(mms.written);
     EXPECT_EQ(mms.detail.find(u"clock"), std::u16string::npos) << ToUtf8(mms.detail);
 }
@@ -219,15 +248,16 @@ TEST(CardApplicationTest, AProfileThatCannotBeUsedWritesNothingAndSaysWhy) {
         std::u16string reason;
     };
     const Case cases[] = {
-        {"model = 4\n", u"nothing to generate"},
-        {"model = 4\n[menu]\nvideoLengthSeconds = 61\n", u"61 is outside"},
-        {"model = 11\n[mms]\n", u"has no MMS settings"},
+        {"model = 4\n", u"nichts zu erzeugen"},
+        {"model = 4\n[menu]\nvideoLengthSeconds = 61\n",
+         u":3: [menu] videoLengthSeconds: 61 liegt außerhalb von 1..60"},
+        {"model = 11\n[mms]\n", u"hat keine MMS-Einstellungen"},
         // No TOML: the place in German, then the parser's own words.
         {"model = ", u"Zeile 1, Spalte 9 ist kein gültiger Text einer Einstellungsdatei (TOML):\n"},
     };
     for (const Case& c : cases) {
         CardRun<> run;
-        const CardApplication applied = run.Apply(c.profile, Language::German);  // German
+        const Applied applied = run.Apply(c.profile, Language::German);  // German
         EXPECT_FALSE(applied.written);
         EXPECT_NE(applied.message.find(u"kann nicht verwendet werden"), std::u16string::npos);
         EXPECT_EQ(applied.detail, ProfileMessage(ProfileText::TryAgain, Language::German));
