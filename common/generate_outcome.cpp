@@ -52,14 +52,12 @@ GenerateOutcome OutcomeOfWrite(const FileOutcome& written, std::u16string path, 
 }
 
 ExplainedMessage GenerateRefusalText(const GenerateRefusal& refusal, Language language) {
-    // Labels and option texts follow the message's language.
-    const int labelLanguage = static_cast<int>(language);
     switch (refusal.reason) {
         case GenerateRefusal::Reason::FailedCheck: {
             std::u16string detail(refusal.smsOnly ? SmsOnlyMessageDetail(refusal.check, language)
                                                   : MessageDetail(refusal.check, language));
             if (refusal.explainedField) {
-                detail = NamedFieldText(LabelText(*refusal.explainedField, labelLanguage), detail,
+                detail = NamedFieldText(LabelText(*refusal.explainedField, language), detail,
                                         language);
             }
             return {std::u16string(MessageText(refusal.check, language)), std::move(detail)};
@@ -67,7 +65,7 @@ ExplainedMessage GenerateRefusalText(const GenerateRefusal& refusal, Language la
         case GenerateRefusal::Reason::DigitLimit: {
             ExplainedMessage text{DigitLimitMessage(refusal.digitLimit, language), {}};
             if (refusal.internationalDigits > 0) {
-                const auto formats = OptionTexts(OptionTable::DomesticInternational, labelLanguage);
+                const auto formats = OptionTexts(OptionTable::DomesticInternational, language);
                 text.detail = DigitLimitInternationalNote(refusal.internationalDigits,
                                                           formats[kInternationalFormat], language);
             }
@@ -76,7 +74,7 @@ ExplainedMessage GenerateRefusalText(const GenerateRefusal& refusal, Language la
         case GenerateRefusal::Reason::RuleBreak:
             return {ValueRuleBreakText(refusal.ruleBreak, language), {}};
         case GenerateRefusal::Reason::Unstorable:
-            return {UnstorableTextMessage(LabelText(refusal.label, labelLanguage),
+            return {UnstorableTextMessage(LabelText(refusal.label, language),
                                           refusal.character, language),
                     {}};
     }

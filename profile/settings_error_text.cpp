@@ -88,7 +88,7 @@ class Wording {
 
   private:
     std::u16string_view Text(SettingsText key) const {
-        return texts::TextAt(texts::KeyOf(key), language_ - 1);
+        return texts::TextAt(texts::KeyOf(key), language_);
     }
 
     static std::u16string Number(int value) { return FromUtf8(std::to_string(value)); }
@@ -138,7 +138,7 @@ class Wording {
 
     std::u16string ClockPart() const {
         if (!error_.clockField) return std::u16string(Text(SettingsText::ClockYear));
-        const Language language = LanguageOfNumber(language_);
+        const Language language = language_;
         switch (*error_.clockField) {
             case ClockField::Month:
                 return std::u16string(PatternText(MessagePattern::ClockMonth, language));
@@ -210,7 +210,7 @@ class Wording {
     }
 
     const SettingsError& error_;
-    int language_;
+    Language language_;
 };
 
 // "kb2.toml:12: ", or "kb2.toml: " where the reason has no one place.
@@ -223,7 +223,6 @@ std::u16string Place(const SettingsError& error) {
 }  // namespace
 
 std::u16string SettingsErrorText(const SettingsError& error, Language language) {
-    if (language < 1 || language > kLanguageCount) language = Language::English;
     if (error.syntax) {
         const TomlSyntaxError& syntax = *error.syntax;
         return ProfileMessage(ProfileText::TomlSyntax, language,

@@ -158,7 +158,7 @@ TEST(CardApplicationTest, TheRefusalIsInTheInterfaceLanguage) {
     CardRun<> run;
     std::string mms(kMms);
     mms.erase(mms.find("phone1"));
-    const Applied applied = run.Apply(std::string(kHead) + mms, 3);  // German
+    const Applied applied = run.Apply(std::string(kHead) + mms, Language::German);
     EXPECT_FALSE(applied.written);
     const std::u16string german(MessageText(Message::PhoneEmailError0, Language::German));
     ASSERT_NE(german, MessageText(Message::PhoneEmailError0, Language::English));

@@ -8,6 +8,7 @@
 #include "common/utf.hpp"
 #include "profile/settings_error_text.hpp"
 #include "profile/settings_file.hpp"
+#include "support/languages.hpp"
 
 namespace quorvel {
 namespace {
@@ -71,7 +72,8 @@ TEST(SettingsErrorTextTest, EveryReasonIsWordedWholeInEveryLanguage) {
             EXPECT_GT(text.size(), std::u16string(u"p.toml:1: ").size() + 4) << language;
         }
         // Another language than English speaks its own words (values and names aside).
-        EXPECT_NE(SettingsErrorText(error, Language::German), SettingsErrorText(error, Language::English));
+        EXPECT_NE(SettingsErrorText(error, Language::German),
+                  SettingsErrorText(error, Language::English));
     }
 }
 
