@@ -67,11 +67,11 @@ ExplainedMessage CardApplicationText(const CardApplication& applied, Language la
                         u"\n" + WhyUnusable(applied, language),
                     tryAgain};
         case Result::Refused:
-            return {
-                ProfileMessage(ProfileText::NothingWritten, language, applied.cardFolder) + u"\n" +
-                    ProfileMessage(ProfileText::RefusedFile, language, applied.fileName) + u" " +
-                    GenerateOutcomeText(applied.refused, language).text,
-                tryAgain};
+            return {ProfileMessage(ProfileText::NothingWritten, language, applied.cardFolder) +
+                        u"\n" +
+                        ProfileMessage(ProfileText::RefusedFile, language, applied.fileName) +
+                        u" " + GenerateOutcomeText(applied.refused, language).text,
+                    tryAgain};
         case Result::NotWritten:
             return {NotWrittenText(applied, language), tryAgain};
     }

@@ -57,8 +57,8 @@ ExplainedMessage GenerateRefusalText(const GenerateRefusal& refusal, Language la
             std::u16string detail(refusal.smsOnly ? SmsOnlyMessageDetail(refusal.check, language)
                                                   : MessageDetail(refusal.check, language));
             if (refusal.explainedField) {
-                detail = NamedFieldText(LabelText(*refusal.explainedField, language), detail,
-                                        language);
+                detail =
+                    NamedFieldText(LabelText(*refusal.explainedField, language), detail, language);
             }
             return {std::u16string(MessageText(refusal.check, language)), std::move(detail)};
         }
@@ -74,8 +74,8 @@ ExplainedMessage GenerateRefusalText(const GenerateRefusal& refusal, Language la
         case GenerateRefusal::Reason::RuleBreak:
             return {ValueRuleBreakText(refusal.ruleBreak, language), {}};
         case GenerateRefusal::Reason::Unstorable:
-            return {UnstorableTextMessage(LabelText(refusal.label, language),
-                                          refusal.character, language),
+            return {UnstorableTextMessage(LabelText(refusal.label, language), refusal.character,
+                                          language),
                     {}};
     }
     return {};

@@ -147,9 +147,8 @@ TEST(CardApplicationTest, OneRefusedFileWritesNoneAndIsNamedWithItsReason) {
     const SectionOutcome* refused = FirstFailedSection(expected);
     ASSERT_NE(refused, nullptr);
     EXPECT_EQ(refused->fileName, u"setup.dat");
-    EXPECT_NE(
-        applied.message.find(GenerateOutcomeText(refused->outcome, Language::English).text),
-        std::u16string::npos);
+    EXPECT_NE(applied.message.find(GenerateOutcomeText(refused->outcome, Language::English).text),
+              std::u16string::npos);
 }
 
 // A German interface names the refused file's reason in German too, whatever language the
@@ -162,8 +161,9 @@ TEST(CardApplicationTest, TheRefusalIsInTheInterfaceLanguage) {
     EXPECT_FALSE(applied.written);
     const std::u16string german(MessageText(Message::PhoneEmailError0, Language::German));
     ASSERT_NE(german, MessageText(Message::PhoneEmailError0, Language::English));
-    EXPECT_NE(applied.message.find(ProfileMessage(ProfileText::RefusedFile, Language::German, u"setup.dat") +
-                                   u" " + german),
+    EXPECT_NE(applied.message.find(
+                  ProfileMessage(ProfileText::RefusedFile, Language::German, u"setup.dat") + u" " +
+                  german),
               std::u16string::npos)
         << ToUtf8(applied.message);
 }

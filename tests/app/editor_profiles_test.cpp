@@ -314,7 +314,8 @@ TEST_F(EditorProfilesTest, AGermanInterfaceSaysInGermanWhyAProfileCannotBeOpened
         OpenProfile(mms, path);
         ASSERT_FALSE(env.messages.shown.empty());
         const auto& shown = env.messages.shown.back();
-        EXPECT_EQ(shown.text, ProfileMessage(ProfileText::ProfileUnusable, Language::German, path.u16string()));
+        EXPECT_EQ(shown.text,
+                  ProfileMessage(ProfileText::ProfileUnusable, Language::German, path.u16string()));
         EXPECT_NE(shown.detail.find(row.german), std::u16string::npos) << ToUtf8(shown.detail);
         EXPECT_EQ(shown.detail.find(row.english), std::u16string::npos) << ToUtf8(shown.detail);
     }
