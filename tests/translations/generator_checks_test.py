@@ -43,8 +43,8 @@ CASES = [
      ["de.po", "pattern.ReadDone", "German", "{pfad}", "{path}"]),
     ("a placeholder dropped", "ja",
      lambda t: entry_pattern("profile.ProfileSaved").sub(
-         lambda m: m.group(1) + m.group(2).replace("%1", "") + m.group(3), t),
-     ["ja.po", "profile.ProfileSaved", "Japanese", "%1"]),
+         lambda m: m.group(1) + m.group(2).replace("{path}", "") + m.group(3), t),
+     ["ja.po", "profile.ProfileSaved", "Japanese", "{path}"]),
     ("a key missing", "fi",
      lambda t: re.sub(r'#[^\n]*\nmsgctxt "label\.ImageSize"\n[^\n]*\n[^\n]*\n|msgctxt "label\.ImageSize"\n[^\n]*\n[^\n]*\n', "", t),
      ["fi.po", "label.ImageSize", "Finnish", "missing"]),
