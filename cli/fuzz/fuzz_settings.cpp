@@ -50,7 +50,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         MemoryFileStore staged;
         StageRequestedFiles(read.value(), ProgramSettings{}, FixedClock(), u"card", staged);
     } else {
-        Require(!SettingsErrorText(read.failure(), 3).empty());
+        Require(!SettingsErrorText(read.failure(), Language::German).empty());
     }
     if (const auto existing = ExistingProfileOf(text)) {
         const auto merged = MergeProfilePart(text, kSavedPart, "smtp");
