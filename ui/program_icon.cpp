@@ -1,6 +1,7 @@
 #include "ui/program_icon.hpp"
 
 #include <QIconEngine>
+#include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -95,8 +96,10 @@ class CameraIconEngine : public QIconEngine {
         DrawCamera(*painter, square);
     }
 
-    // Every window gives its icon to the desktop at all sizes, twice on X11; drawn once per
-    // size and kept, the next window's icon costs nothing.
+    // Every window gives its icon to the desktop at all sizes; drawn once per size and kept,
+    // the next window's icon costs nothing. Kept with straight alpha, the form X11 takes, so
+    // that handing it over copies the pictures without converting each size into a new one;
+    // drawn over anything it blends to the very pixels of the premultiplied drawing.
     QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
         const QString key = QStringLiteral("quorvel-camera-%1x%2-%3")
                                 .arg(size.width())
@@ -104,12 +107,14 @@ class CameraIconEngine : public QIconEngine {
                                 .arg(static_cast<int>(mode));
         QPixmap pixmap;
         if (QPixmapCache::find(key, &pixmap)) return pixmap;
-        pixmap = QPixmap(size);
-        pixmap.fill(Qt::transparent);
+        QImage image(size, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
         {
-            QPainter painter(&pixmap);
+            QPainter painter(&image);
             paint(&painter, QRect(QPoint(0, 0), size), mode, state);
         }
+        pixmap = QPixmap::fromImage(image.convertToFormat(QImage::Format_ARGB32),
+                                    Qt::NoFormatConversion);
         QPixmapCache::insert(key, pixmap);
         return pixmap;
     }

@@ -4,6 +4,7 @@
 
 #include <QIcon>
 #include <QImage>
+#include <QPainter>
 #include <QPixmap>
 
 #include "offscreen_application.hpp"
@@ -25,6 +26,27 @@ TEST(ProgramIcon, DrawsEachSizeOnceForEveryWindow) {
     // A disabled icon is another picture, not the enabled one again.
     EXPECT_NE(ProgramIcon().pixmap(48, 48, QIcon::Disabled).cacheKey(),
               ProgramIcon().pixmap(48, 48).cacheKey());
+}
+
+// The kept pictures are in the form X11 takes (straight alpha, so the desktop's copy needs no
+// conversion) and hold exactly what the camera drawing gives at each size.
+TEST(ProgramIcon, KeepsEachSizeAsDrawnInTheFormTheDesktopTakes) {
+    quorvel::testing::EnsureOffscreenApplication();
+    const QIcon icon = ProgramIcon();
+    for (const QSize& size : icon.availableSizes()) {
+        for (const QIcon::Mode mode : {QIcon::Normal, QIcon::Disabled}) {
+            const QImage kept = icon.pixmap(size, mode).toImage();
+            EXPECT_EQ(kept.format(), QImage::Format_ARGB32) << size.width();
+            QImage drawn(size, QImage::Format_ARGB32_Premultiplied);
+            drawn.fill(Qt::transparent);
+            {
+                QPainter painter(&drawn);
+                icon.paint(&painter, drawn.rect(), Qt::AlignCenter, mode);
+            }
+            EXPECT_EQ(kept.convertToFormat(QImage::Format_ARGB32_Premultiplied), drawn)
+                << size.width() << " mode " << mode;
+        }
+    }
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "ui/dialog/dialog_units.hpp"
 #include "ui/dialog/drop_down_list.hpp"
 #include "ui/dialog/frame_box.hpp"
+#include "ui/dialog/window_icon.hpp"
 #include "ui/platform/qt_text.hpp"
 #include "ui/program_icon.hpp"
 
@@ -66,7 +67,7 @@ DialogWidget::DialogWidget(DialogModel& model, const DialogTemplate& layout, QWi
       readOnlyPalette_(ReadOnlyEditPalette(systemPalette_)) {
     setPalette(DialogPalette(systemPalette_));
     setAutoFillBackground(true);
-    setWindowIcon(ProgramIcon());
+    SetWindowIconOnce(*this, ProgramIcon());
     content_ = new QWidget(this);
     content_->setAutoFillBackground(true);
     FitToScreen(units_.ToPixels(layout_.width, layout_.height));

@@ -36,13 +36,14 @@ void RunDesktopProgram(DialogRunner& runner, FileStore& files) {
 
 void RunDesktopProgram(DialogRunner& runner, const DesktopStandIns& standIns) {
     FileStore& files = standIns.files;
+    // The first look at the cards runs beside the start-up that follows.
+    CardWatch cards(standIns.volumes ? standIns.volumes : SystemRemovableVolumes());
+    cards.Start();
     DesktopPreferences desktopPreferences;
     PreferenceStore& preferences = desktopPreferences.store();
     AppState app = StartUp(preferences, LocaleSystemLanguage());
     ToolkitTranslation toolkit(app);
     MessageBoxSink messages;
-    CardWatch cards(standIns.volumes ? standIns.volumes : SystemRemovableVolumes());
-    cards.Start();
     // The first window lists the cards inserted at the start, unless a card does not answer.
     cards.AwaitFirstLook(kFirstCardLookWait);
     QtFolderPicker systemFolders(cards);
