@@ -7,6 +7,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <cstdio>
 #include <cstring>
@@ -156,34 +157,40 @@ void Place(QDialog& dialog, QWidget* widget, int x, int y, int w, int h) {
     widget->setGeometry(x, y, w, h);
 }
 
-// The main window's controls as plain Qt widgets: no model, no template, no colours.
+// The main window's controls as plain Qt widgets: no model, no template, no colours; where
+// and how large the program draws them with the desktop's usual font.
 void BuildBareMainWindow(QDialog& dialog) {
     dialog.setWindowTitle(QStringLiteral("Quorvel"));
-    dialog.setFixedSize(441, 205);
-    Place(dialog, new QGroupBox, 12, 8, 417, 68);
-    Place(dialog, new QLabel(QStringLiteral("Select Language")), 25, 21, 122, 21);
+    dialog.setFixedSize(467, 360);
+    Place(dialog, new QGroupBox, 13, 9, 441, 73);
+    Place(dialog, new QLabel(QStringLiteral("Select Language")), 26, 23, 130, 22);
     auto* languages = new QComboBox;
     for (std::u16string_view entry : quorvel::LanguageListEntries(false)) {
         languages->addItem(quorvel::ToQString(entry));
     }
     languages->setCurrentIndex(1);
-    Place(dialog, languages, 154, 21, 262, 21);
-    Place(dialog, new QLabel(QStringLiteral("Camera Model")), 25, 47, 122, 21);
+    Place(dialog, languages, 163, 23, 278, 22);
+    Place(dialog, new QLabel(QStringLiteral("Camera Model")), 26, 51, 130, 22);
     auto* models = new QComboBox;
     for (std::u16string_view entry : quorvel::ModelListEntries())
         models->addItem(quorvel::ToQString(entry));
-    Place(dialog, models, 154, 47, 262, 21);
-    Place(dialog, new QGroupBox, 12, 81, 417, 42);
-    Place(dialog, new QPushButton(QStringLiteral("Camera Setup")), 23, 91, 126, 23);
-    Place(dialog, new QPushButton(QStringLiteral("MMS Setup")), 158, 91, 126, 23);
-    Place(dialog, new QPushButton(QStringLiteral("Smtp Setup")), 292, 91, 126, 23);
-    Place(dialog, new QPushButton(QStringLiteral("Click here to get the latest updates")), 12, 133,
-          417, 24);
+    Place(dialog, models, 163, 51, 278, 22);
+    Place(dialog, new QGroupBox, 13, 87, 441, 77);
+    Place(dialog, new QPushButton(QStringLiteral("Camera Setup")), 24, 98, 133, 24);
+    Place(dialog, new QPushButton(QStringLiteral("MMS Setup")), 167, 98, 133, 24);
+    Place(dialog, new QPushButton(QStringLiteral("Smtp Setup")), 309, 98, 133, 24);
+    Place(dialog, new QPushButton(QStringLiteral("Apply profile to card...")), 24, 129, 418, 25);
+    Place(dialog, new QGroupBox(QStringLiteral("Memory cards")), 13, 171, 441, 105);
+    auto* cards = new QListWidget;
+    cards->addItem(QStringLiteral("No memory card found"));
+    Place(dialog, cards, 24, 190, 418, 77);
+    Place(dialog, new QPushButton(QStringLiteral("Click here to get the latest updates")), 13, 283,
+          441, 26);
     auto* version =
         new QLabel(QStringLiteral("Version:") + quorvel::ToQString(quorvel::kProgramVersion));
     version->setAlignment(Qt::AlignCenter);
-    Place(dialog, version, 117, 169, 206, 21);
-    Place(dialog, new QPushButton(QStringLiteral("About...")), 327, 167, 102, 24);
+    Place(dialog, version, 135, 321, 196, 23);
+    Place(dialog, new QPushButton(QStringLiteral("About...")), 335, 320, 119, 26);
 }
 
 // The given controls in rows of four, each list with a dozen entries.
