@@ -231,10 +231,10 @@ void PrintStartUp(int runs, const Series& program, const Series& bare) {
                 programTime, bareTime);
     std::printf("  fastest / slowest:       program %.1f / %.1f ms, bare %.1f / %.1f ms\n",
                 *programMin, *programMax, *bareMin, *bareMax);
-    std::printf("time ratio:                %.3f (target at most 1.15)\n", programTime / bareTime);
+    std::printf("time ratio:                %.3f (target at most 1.10)\n", programTime / bareTime);
     std::printf("peak memory (ru_maxrss):   program %ld KiB, bare dialog %ld KiB (medians)\n",
                 programPeak, barePeak);
-    std::printf("memory ratio:              %.3f (target at most 1.20)\n",
+    std::printf("memory ratio:              %.3f (target at most 1.10)\n",
                 static_cast<double>(programPeak) / static_cast<double>(barePeak));
 }
 
@@ -246,7 +246,7 @@ void PrintEditor(const EditorKind& editor) {
     std::printf("press %s to editor shown (%s, %d controls):\n", editor.button, model.c_str(),
                 Total(editor.counts));
     std::printf("                           program %.1f ms, bare dialog %.1f ms (medians), "
-                "ratio %.3f\n",
+                "ratio %.3f (target at most 1.20)\n",
                 programTime, bareTime, programTime / bareTime);
 }
 

@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -54,6 +55,15 @@ void Report(const char* what) {
     MarkInstructions(what);
     std::printf("%s %lld\n", what, MonotonicNanoseconds());
     std::fflush(stdout);
+}
+
+// The press, once the window system has drawn everything asked of it so far: both sides
+// start timing their editor with the display idle, not with the main window's drawing
+// still queued in the X server (which the bare side, marking at its first paint, paid for
+// inside its editor's time and the program, drawing the chosen model first, partly did not).
+void ReportPressWhenDisplayIdle() {
+    QGuiApplication::sync();
+    Report("pressed");
 }
 
 ControlCounts CountControls(const DialogModel& model) {
@@ -132,7 +142,7 @@ class EditorOpeningRunner : public quorvel::DialogRunner {
                 dialog.Render();
                 auto* button =
                     qobject_cast<QAbstractButton*>(dialog.ControlWidget(ButtonOf(choice_)));
-                Report("pressed");
+                ReportPressWhenDisplayIdle();
                 if (button != nullptr) button->click();
                 return;
             }
@@ -256,7 +266,7 @@ int RunBareEditorChild(int argc, char** argv, const ControlCounts& counts) {
         QDialog main;
         BuildBareMainWindow(main);
         FirstPaintWatcher watcher(main, [&main] {
-            Report("pressed");
+            ReportPressWhenDisplayIdle();
             main.accept();
         });
         main.exec();
