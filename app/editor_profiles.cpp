@@ -13,16 +13,16 @@
 #include "common/messages.hpp"
 #include "common/services/file_store.hpp"
 #include "common/services/message_sink.hpp"
-#include "common/services/settings_file_store.hpp"
+#include "common/services/profile_store.hpp"
 #include "common/utf.hpp"
 #include "profile/card_files.hpp"
+#include "profile/profile_error_text.hpp"
 #include "profile/profile_file.hpp"
 #include "profile/profile_generation.hpp"
 #include "profile/profile_merging.hpp"
+#include "profile/profile_reading.hpp"
 #include "profile/profile_saving.hpp"
 #include "profile/profile_texts.hpp"
-#include "profile/settings_error_text.hpp"
-#include "profile/settings_file.hpp"
 
 namespace quorvel {
 
@@ -214,10 +214,10 @@ void EditorProfiles::Open(ProfileEditor& editor) {
         }
         return menu ? services_.settings.defaultWirelessPassword : std::u16string();
     };
-    const auto read = ReadSettings(AsText(text.value()), ToUtf8(*path),
-                                   services_.settings.defaultWirelessPassword, standIn);
+    const auto read = ReadProfile(AsText(text.value()), ToUtf8(*path),
+                                  services_.settings.defaultWirelessPassword, standIn);
     if (!read) {
-        ShowMessage(services_.messages, unusable, SettingsErrorText(read.failure(), language()));
+        ShowMessage(services_.messages, unusable, ProfileErrorText(read.failure(), language()));
         return;
     }
     GenerationRequest request = read.value();

@@ -9,12 +9,12 @@ namespace quorvel {
 
 class DialogRunner;
 class MessageSink;
-class SettingsFileStore;
+class ProfileStore;
 
 struct MailCheckServices {
     AppState& app;
     MessageSink& messages;
-    SettingsFileStore& questions;  // its yes/no question
+    ProfileStore& questions;  // its yes/no question
     DialogRunner& runner;
     MailAccountCheck& checks;
 };

@@ -20,7 +20,7 @@
 #include "common/services/folder_picker.hpp"
 #include "common/services/link_opener.hpp"
 #include "common/services/message_sink.hpp"
-#include "common/services/settings_file_store.hpp"
+#include "common/services/profile_store.hpp"
 #include "profile/card_application.hpp"
 #include "profile/profile_texts.hpp"
 

@@ -17,7 +17,7 @@ class FolderPicker;
 class ClockSource;
 class LinkOpener;
 class PreferenceStore;
-class SettingsFileStore;
+class ProfileStore;
 struct CapturedClock;
 
 // Everything the program's windows use; owned by the front end for the whole run.
@@ -26,7 +26,7 @@ struct ShellServices {
     PreferenceStore& preferences;
     MessageSink& messages;
     FolderPicker& folders;
-    SettingsFileStore& profiles;
+    ProfileStore& profiles;
     const ClockSource& clock;
     CapturedClock& capturedClock;
     FileStore& files;

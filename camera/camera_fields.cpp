@@ -44,7 +44,7 @@ bool SetSerialText(CameraSettings& s, std::u16string_view text) {
     return true;
 }
 
-// Settings files may write the serial number in lower case: "a7z0" is "A7Z0".
+// Profiles may write the serial number in lower case: "a7z0" is "A7Z0".
 bool SetSerialTextAnyCase(CameraSettings& s, std::u16string_view text) {
     std::u16string upper(text);
     for (char16_t& c : upper) {

@@ -4,7 +4,7 @@
 #
 #   common  <-  catalogue  <-  camera, messaging  <-  mms, smtp  <-  profile  <-  app
 #
-# profile (the settings files both front ends read and write) is the one core folder that
+# profile (the profiles both front ends read and write) is the one core folder that
 # uses a library besides the standard one: toml++, header-only; scripts/check-layers refuses
 # it anywhere else in the core.
 #

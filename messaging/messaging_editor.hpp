@@ -58,7 +58,7 @@ struct MessagingFileKind {
     std::uint16_t standardAddend;
 };
 
-// A setting named as a settings file names it ("senderEmail"), and the control that shows it.
+// A setting named as a profile names it ("senderEmail"), and the control that shows it.
 struct NamedControl {
     std::string_view field;
     int id;
@@ -116,7 +116,7 @@ class MessagingEditor : public DialogModel {
     virtual void LayOutForMode() = 0;
     // The chosen carrier's preset in the locked fields, through ShowPreset.
     virtual void ShowPresetPlaceholders() = 0;
-    // The control of a setting named as a settings file names it ("senderEmail"); 0 for none.
+    // The control of a setting named as a profile names it ("senderEmail"); 0 for none.
     virtual int ControlOfField(std::string_view field) const = 0;
     // The other models whose editors read the file too, but as other values, in model order.
     virtual std::vector<int> OtherModelsReading(std::span<const std::uint8_t> bytes) const = 0;

@@ -30,11 +30,11 @@ CardApplication ApplyProfileToCard(const std::u16string& profilePath,
         applied.profileReadError = text.failure();
         return applied;
     }
-    const auto read = ReadSettings(
+    const auto read = ReadProfile(
         std::string_view(reinterpret_cast<const char*>(text.value().data()), text.value().size()),
         ToUtf8(profilePath), program.defaultWirelessPassword);
     if (!read) {
-        applied.settingsError = read.failure();
+        applied.profileError = read.failure();
         return applied;
     }
 

@@ -10,7 +10,7 @@
 #include "common/generate_outcome.hpp"
 #include "common/services/clock.hpp"
 #include "common/services/file_store.hpp"
-#include "profile/settings_file.hpp"
+#include "profile/profile_reading.hpp"
 #include "profile/staged_files.hpp"
 
 namespace quorvel {
@@ -29,9 +29,9 @@ struct CardApplication {
     Result result = Result::ProfileUnusable;
     std::u16string profilePath;
     std::u16string cardFolder;
-    // ProfileUnusable: why, the profile's file error or the settings reader's reason.
+    // ProfileUnusable: why, the profile's file error or the profile reader's reason.
     std::optional<FileError> profileReadError;
-    std::optional<SettingsError> settingsError;
+    std::optional<ProfileError> profileError;
     // Refused and NotWritten: the file ("menu.dat" ...) and what stopped it.
     std::u16string fileName;
     GenerateOutcome refused;      // Refused: the outcome of making that file

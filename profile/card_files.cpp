@@ -42,7 +42,7 @@ Outcome<std::vector<std::uint8_t>, std::string> ReadSmallFile(const fs::path& pa
     const std::uintmax_t size = fs::file_size(path, ec);
     if (ec) return Failed{ec.message()};
     if (size > kReadLimit) {
-        return Failed{"too large for a camera or settings file (" + std::to_string(size) +
+        return Failed{"too large for a camera file or profile (" + std::to_string(size) +
                       " bytes)"};
     }
     std::ifstream in(path, std::ios::binary);

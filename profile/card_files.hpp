@@ -20,7 +20,7 @@ std::u16string_view CardFileName(CardFileKind kind);  // "menu.dat", "setup.dat"
 // The kind a file name stands for, ignoring ASCII case.
 std::optional<CardFileKind> CardFileKindOf(std::u16string_view fileName);
 
-// Far more than any camera file or settings file needs.
+// Far more than any camera file or profile needs.
 inline constexpr std::uintmax_t kReadLimit = 1 << 20;
 
 // The file's bytes, or why not: "No such file or directory", "not a regular file" ...

@@ -1,5 +1,5 @@
 #pragma once
-// The camera clock as settings files write it: "2014-05-07 10:20:30".
+// The camera clock as profiles write it: "2014-05-07 10:20:30".
 
 #include <optional>
 #include <string>

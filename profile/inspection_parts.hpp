@@ -21,7 +21,7 @@ void InspectSmtp(std::span<const std::uint8_t> bytes, const Addends& addends,
 // A record of a messaging file that does not end in CR LF ("record 3 (bytes 180..239) ...").
 std::string LineEndProblem(std::span<const std::uint8_t> bytes, std::size_t record);
 
-// The settings as a settings file names them. Fields that do not apply with the other
+// The settings as a profile names them. Fields that do not apply with the other
 // settings are left out, except the preset texts of Auto mode, which are marked.
 template <typename Settings>
 std::vector<SettingReading> ReadingsOf(const std::vector<FieldDescription<Settings>>& fields,

@@ -1,5 +1,5 @@
 #pragma once
-// The files a settings file asks for, made in memory through the one generate function per
+// The files a profile asks for, made in memory through the one generate function per
 // kind (GenerateMenuFile, GenerateMmsFile, GenerateSmtpFile), with the same checks and
 // messages as the editors. `quorvel-cli generate` and Apply profile to card both start here
 // and write nothing to disk unless every section passes.
@@ -9,7 +9,7 @@
 
 #include "catalogue/program_settings.hpp"
 #include "common/generate_outcome.hpp"
-#include "profile/settings_file.hpp"
+#include "profile/profile_reading.hpp"
 #include "profile/staged_files.hpp"
 
 namespace quorvel {

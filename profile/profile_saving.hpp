@@ -12,8 +12,8 @@
 namespace quorvel {
 
 struct SavedProfile {
-    std::string text;            // the settings file, without a clock: it is taken when written
-    bool holdsPassword = false;  // then the file must be readable by its owner only
+    std::string text;                      // the profile, without a clock: it is taken when written
+    bool holdsPassword = false;            // then the file must be readable by its owner only
     std::vector<std::string> environment;  // variables named for passwords left out
 };
 

@@ -9,9 +9,9 @@
 #include "app/card_application_text.hpp"
 #include "common/utf.hpp"
 #include "profile/card_application.hpp"
+#include "profile/profile_error_text.hpp"
 #include "profile/profile_generation.hpp"
 #include "profile/profile_texts.hpp"
-#include "profile/settings_error_text.hpp"
 #include "support/fakes.hpp"
 
 namespace quorvel {
@@ -80,9 +80,9 @@ struct CardRun {
 
     // What the generate functions write for the same profile, made in memory.
     MemoryFileStore Expected(std::string_view profile) {
-        const auto read = ReadSettings(profile, "expected", u"9947");
+        const auto read = ReadProfile(profile, "expected", u"9947");
         MemoryFileStore staged;
-        EXPECT_TRUE(read) << SettingsErrorLine(read.failure());
+        EXPECT_TRUE(read) << ProfileErrorLine(read.failure());
         if (!read) return staged;
         StageRequestedFiles(read.value(), settings, clock, card().u16string(), staged);
         return staged;
@@ -142,7 +142,7 @@ TEST(CardApplicationTest, OneRefusedFileWritesNoneAndIsNamedWithItsReason) {
     // The reason is the one the MMS editor's Generate shows for the same settings.
     StagedFiles staged;
     const auto expected =
-        StageRequestedFiles(ReadSettings(profile, "p", u"9947").value(), run.settings, run.clock,
+        StageRequestedFiles(ReadProfile(profile, "p", u"9947").value(), run.settings, run.clock,
                             run.card().u16string(), staged);
     const SectionOutcome* refused = FirstFailedSection(expected);
     ASSERT_NE(refused, nullptr);
@@ -253,7 +253,7 @@ TEST(CardApplicationTest, AProfileThatCannotBeUsedWritesNothingAndSaysWhy) {
          u":3: [menu] videoLengthSeconds: 61 liegt außerhalb von 1..60"},
         {"model = 11\n[mms]\n", u"hat keine MMS-Einstellungen"},
         // No TOML: the place in German, then the parser's own words.
-        {"model = ", u"Zeile 1, Spalte 9 ist kein gültiger Text einer Einstellungsdatei (TOML):\n"},
+        {"model = ", u"Zeile 1, Spalte 9 ist kein gültiger Text eines Profils (TOML):\n"},
     };
     for (const Case& c : cases) {
         CardRun<> run;

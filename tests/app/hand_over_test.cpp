@@ -67,7 +67,7 @@ class CountedWindows : public ShellWindows {
     MemoryPreferenceStore store;
     RecordingMessageSink messages;
     IgnoringLinkOpener links;
-    testing::ScriptedSettingsFileStore profiles;
+    testing::ScriptedProfileStore profiles;
     testing::ScriptedFolderPicker folders;
     MemoryFileStore files;
     testing::FixedClock clock;

@@ -49,7 +49,7 @@ class MainWindowTest : public ::testing::Test {
     RecordingMessageSink messages;
     RecordingLinkOpener links;
     ScriptedDialogRunner runner;
-    testing::ScriptedSettingsFileStore profiles;
+    testing::ScriptedProfileStore profiles;
     testing::ScriptedFolderPicker folders;
     testing::FaultInjectingFileStore files;
     testing::FixedClock clock;

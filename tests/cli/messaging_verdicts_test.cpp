@@ -29,8 +29,8 @@ class MessagingVerdictsTest : public CliTest {
         }
         std::filesystem::create_directory(Work("domestic"));
         const CliRun run = Cli({"generate",
-                                Settings("model = 4\n[mms]\nmode = \"Auto\"\nphone1 = "
-                                         "\"13912345678\"\n"),
+                                Profile("model = 4\n[mms]\nmode = \"Auto\"\nphone1 = "
+                                        "\"13912345678\"\n"),
                                 "--out", "domestic"});
         ASSERT_EQ(run.exitCode, 0) << run.err;
     }

@@ -1,5 +1,5 @@
 // A profile made from an editor's Generate writes the same bytes again through the
-// settings-file reader and the staging of `quorvel-cli generate`.
+// profile reader and the staging of `quorvel-cli generate`.
 
 #include <gtest/gtest.h>
 
@@ -10,11 +10,11 @@
 #include "camera/menu_file.hpp"
 #include "common/utf.hpp"
 #include "mms/mms_file.hpp"
+#include "profile/profile_error_text.hpp"
 #include "profile/profile_file.hpp"
 #include "profile/profile_generation.hpp"
+#include "profile/profile_reading.hpp"
 #include "profile/profile_saving.hpp"
-#include "profile/settings_error_text.hpp"
-#include "profile/settings_file.hpp"
 #include "smtp/smtp_file.hpp"
 #include "support/fakes.hpp"
 
@@ -28,8 +28,8 @@ using testing::TempFolder;
 // The files `generate` makes from the profile text, with the same clock as the editor.
 MemoryFileStore GenerateFromProfile(const std::string& text, FakeEditorEnvironment& env,
                                     const std::u16string& folder) {
-    const auto read = ReadSettings(text, "profile", u"9947");
-    EXPECT_TRUE(read) << SettingsErrorLine(read.failure()) << "\n" << text;
+    const auto read = ReadProfile(text, "profile", u"9947");
+    EXPECT_TRUE(read) << ProfileErrorLine(read.failure()) << "\n" << text;
     MemoryFileStore staged;
     if (!read) return staged;
     const auto sections =

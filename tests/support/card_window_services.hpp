@@ -19,7 +19,7 @@ struct CardWindowServices {
     AppState app;
     MemoryPreferenceStore store;
     RecordingMessageSink messages;
-    ScriptedSettingsFileStore profiles;
+    ScriptedProfileStore profiles;
     ScriptedFolderPicker folders;
     FaultInjectingFileStore files;
     FixedClock clock;

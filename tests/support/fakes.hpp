@@ -17,8 +17,8 @@
 #include "common/services/folder_picker.hpp"
 #include "common/services/message_sink.hpp"
 #include "common/services/preference_store.hpp"
+#include "common/services/profile_store.hpp"
 #include "common/services/removable_volumes.hpp"
-#include "common/services/settings_file_store.hpp"
 #include "common/services/system_language.hpp"
 
 namespace quorvel::testing {
@@ -54,7 +54,7 @@ class ScriptedFolderPicker : public FolderPicker {
 
 // Answers each file choice and each question with the next scripted answer; nothing
 // scripted means cancel (and no).
-class ScriptedSettingsFileStore : public SettingsFileStore {
+class ScriptedProfileStore : public ProfileStore {
   public:
     std::optional<std::u16string> PickFileToSave(const std::u16string& suggestedPath) override;
     std::optional<std::u16string> PickFileToOpen(const std::u16string& startPath,
@@ -200,7 +200,7 @@ struct FakeEditorEnvironment {
     AppState app;
     RecordingMessageSink messages;
     ScriptedFolderPicker folders;
-    ScriptedSettingsFileStore profiles;
+    ScriptedProfileStore profiles;
     FixedClock clock;
     CapturedClock capturedClock;
     FaultInjectingFileStore files;

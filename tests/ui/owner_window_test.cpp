@@ -27,7 +27,7 @@
 #include "ui/platform/message_box_sink.hpp"
 #include "ui/platform/owner_window.hpp"
 #include "ui/platform/qt_folder_picker.hpp"
-#include "ui/platform/qt_settings_file_store.hpp"
+#include "ui/platform/qt_profile_store.hpp"
 #include "ui/shell/widget_dialog_runner.hpp"
 #include "widget_script_runner.hpp"
 
@@ -158,7 +158,7 @@ class OwnerWindowTest : public ::testing::Test {
 TEST_F(OwnerWindowTest, AnEditorsMessagesQuestionsAndFileDialogsOpenOverTheEditor) {
     env.app.SelectModel(0);  // the generic camera editor
     CameraMenuEditor model(Context());
-    QtSettingsFileStore profiles;
+    QtProfileStore profiles;
     QtFolderPicker folders;
     ListedCards cards;
     cards.Insert({folder.path(), u"E:", u"CAM1"});

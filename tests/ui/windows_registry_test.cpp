@@ -561,7 +561,7 @@ struct ProgramRun {
     RecordingMessageSink messages;
     ProgramSettings settings;
     ScriptedFolderPicker folders;
-    ScriptedSettingsFileStore profiles;
+    ScriptedProfileStore profiles;
     FixedClock clock;
     CapturedClock capturedClock;
     DiskFileStore files;

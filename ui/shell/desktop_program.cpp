@@ -12,7 +12,7 @@
 #include "ui/platform/message_box_sink.hpp"
 #include "ui/platform/process_mail_check.hpp"
 #include "ui/platform/qt_folder_picker.hpp"
-#include "ui/platform/qt_settings_file_store.hpp"
+#include "ui/platform/qt_profile_store.hpp"
 #include "ui/platform/standard_user_folders.hpp"
 #include "ui/platform/system_removable_volumes.hpp"
 #include "ui/platform/toolkit_translation.hpp"
@@ -47,8 +47,8 @@ void RunDesktopProgram(DialogRunner& runner, const DesktopStandIns& standIns) {
     cards.AwaitFirstLook(kFirstCardLookWait);
     QtFolderPicker systemFolders(cards);
     FolderPicker& folders = standIns.folders ? *standIns.folders : systemFolders;
-    QtSettingsFileStore systemProfiles;
-    SettingsFileStore& profiles = standIns.profiles ? *standIns.profiles : systemProfiles;
+    QtProfileStore systemProfiles;
+    ProfileStore& profiles = standIns.profiles ? *standIns.profiles : systemProfiles;
     SystemClock clock;
     CapturedClock capturedClock;
     DesktopLinkOpener links;

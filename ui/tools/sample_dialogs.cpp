@@ -23,8 +23,8 @@
 #include "common/services/link_opener.hpp"
 #include "common/services/message_sink.hpp"
 #include "common/services/preference_store.hpp"
+#include "common/services/profile_store.hpp"
 #include "common/services/removable_volumes.hpp"
-#include "common/services/settings_file_store.hpp"
 #include "mms/mms_editor.hpp"
 #include "smtp/smtp_editor.hpp"
 
@@ -76,7 +76,7 @@ class CancellingFolderPicker : public FolderPicker {
     }
 };
 
-class CancellingSettingsFileStore : public SettingsFileStore {
+class CancellingProfileStore : public ProfileStore {
   public:
     std::optional<std::u16string> PickFileToSave(const std::u16string& /*path*/) override {
         return std::nullopt;
@@ -193,7 +193,7 @@ AppState SampleState(Language language, int modelIndex) {
 struct SampleRun::Services {
     RecordingMessages messages;
     CancellingFolderPicker folders;
-    CancellingSettingsFileStore profiles;
+    CancellingProfileStore profiles;
     ReviewClock clock;
     CapturedClock capturedClock;
     RefusingFileStore files;

@@ -1,4 +1,4 @@
-// Arbitrary text into the reader of settings files (profiles), which come from other people:
+// Arbitrary text into the reader of profiles, which come from other people:
 // the request it makes is staged in memory as generate and Apply stage it, the way the desktop
 // words a refusal is made, and the text is taken as a profile that a saved part is merged into.
 
@@ -10,11 +10,11 @@
 
 #include "common/files/memory_file_store.hpp"
 #include "common/services/clock.hpp"
+#include "profile/profile_error_text.hpp"
 #include "profile/profile_generation.hpp"
 #include "profile/profile_merging.hpp"
+#include "profile/profile_reading.hpp"
 #include "profile/profile_texts.hpp"
-#include "profile/settings_error_text.hpp"
-#include "profile/settings_file.hpp"
 
 namespace {
 
@@ -45,12 +45,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                     std::string_view) -> std::optional<std::u16string> {
         return u"1234";
     };
-    const auto read = ReadSettings(text, "fuzz.toml", u"9947", given);
+    const auto read = ReadProfile(text, "fuzz.toml", u"9947", given);
     if (read) {
         MemoryFileStore staged;
         StageRequestedFiles(read.value(), ProgramSettings{}, FixedClock(), u"card", staged);
     } else {
-        Require(!SettingsErrorText(read.failure(), Language::German).empty());
+        Require(!ProfileErrorText(read.failure(), Language::German).empty());
     }
     if (const auto existing = ExistingProfileOf(text)) {
         const auto merged = MergeProfilePart(text, kSavedPart, "smtp");
@@ -65,7 +65,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         // The parts kept from a readable profile of the same model read as they read before.
         if (read && existing->model == 4) {
-            const auto merge = ReadSettings(merged->text, "merged.toml", u"9947", given);
+            const auto merge = ReadProfile(merged->text, "merged.toml", u"9947", given);
             Require(static_cast<bool>(merge));
             const GenerationRequest& before = read.value();
             const GenerationRequest& after = merge.value();

@@ -1,4 +1,4 @@
-#include "profile/settings_export.hpp"
+#include "profile/profile_export.hpp"
 
 #include <toml++/toml.h>
 #include <cctype>
@@ -48,7 +48,7 @@ std::string EnvironmentName(FileKind kind, const std::string& field) {
     return name;
 }
 
-std::string Section(const FileInspection& file, bool showSecrets, ExportedSettings& exported) {
+std::string Section(const FileInspection& file, bool showSecrets, ExportedProfile& exported) {
     std::string text = "\n[" + SectionName(file.kind) + "]\n";
     if (file.factoryRecord) return text + "factory = true\n";
     for (const SettingReading& s : file.settings) {
@@ -83,7 +83,7 @@ std::string Section(const FileInspection& file, bool showSecrets, ExportedSettin
     return text;
 }
 
-// One value that several files carry must agree, or no single settings file gives them.
+// One value that several files carry must agree, or no single profile gives them.
 template <typename Get>
 std::optional<std::string> Disagreement(const std::vector<FileInspection>& files, Get get,
                                         const char* what, std::optional<std::uint8_t>& value) {
@@ -101,10 +101,10 @@ std::optional<std::string> Disagreement(const std::vector<FileInspection>& files
 
 }  // namespace
 
-Outcome<ExportedSettings, std::string> ExportSettings(int model,
-                                                      const std::vector<FileInspection>& files,
-                                                      bool showSecrets, const std::string& source) {
-    ExportedSettings exported;
+Outcome<ExportedProfile, std::string> ExportProfile(int model,
+                                                    const std::vector<FileInspection>& files,
+                                                    bool showSecrets, const std::string& source) {
+    ExportedProfile exported;
     std::optional<std::uint8_t> language;
     std::optional<std::uint8_t> tvMode;
     if (auto problem = Disagreement(

@@ -1,5 +1,5 @@
 #pragma once
-// The readable settings file of `generate`: the model, the language, the TV mode, the clock
+// The readable profile of `generate`: the model, the language, the TV mode, the clock
 // and one section per file to write ([menu], [mms], [smtp]), each with the fields of the
 // settings structs under their own names.
 
@@ -24,8 +24,8 @@ namespace quorvel {
 
 inline constexpr std::uint16_t kDefaultSystemLanguage = 1033;  // English (United States)
 
-// Everything the top of a settings file may hold: its values, then its sections.
-inline constexpr std::string_view kSettingsFileKeys[] = {
+// Everything the top of a profile may hold: its values, then its sections.
+inline constexpr std::string_view kProfileKeys[] = {
     "model", "language", "system-language", "tv-mode", "clock", "menu", "mms", "smtp"};
 
 struct MenuRequest {
@@ -64,10 +64,10 @@ struct TomlSyntaxError {
     std::string description;  // "Error while parsing table header: expected ']'"
 };
 
-// Why a settings file makes no request; profile/settings_error_text words it.
-enum class SettingsReason {
+// Why a profile makes no request; profile/profile_error_text words it.
+enum class ProfileReason {
     NotToml,            // the text is no TOML at all: `syntax`
-    UnknownTopLevel,    // `setting` is none of kSettingsFileKeys
+    UnknownTopLevel,    // `setting` is none of kProfileKeys
     ModelMissing,       // the file names no model
     NoModel,            // `value` names no model
     NoLanguage,         // `value` names no language
@@ -98,10 +98,10 @@ enum class SettingsReason {
     RuleBreak,            // a camera value the editor's rules would change: `ruleBreak`
 };
 
-// Why a settings file makes no request, with what the text is made from.
-struct SettingsError {
-    SettingsReason reason = SettingsReason::NotToml;
-    std::string source;        // the settings file's name, as the caller gave it
+// Why a profile makes no request, with what the text is made from.
+struct ProfileError {
+    ProfileReason reason = ProfileReason::NotToml;
+    std::string source;        // the profile's name, as the caller gave it
     int line = 0;              // where in it; 0: no one place
     std::string setting;       // as the file names it: "model", "[menu] videoLengthSeconds"
     std::string field;         // the field's own name ("senderPassword")
@@ -121,9 +121,9 @@ struct SettingsError {
     std::optional<TomlSyntaxError> syntax;  // NotToml
 };
 
-// Reads the text of a settings file: the request it makes, or why it makes none, sourceName
+// Reads the text of a profile: the request it makes, or why it makes none, sourceName
 // naming it.
-Outcome<GenerationRequest, SettingsError> ReadSettings(
+Outcome<GenerationRequest, ProfileError> ReadProfile(
     std::string_view text, std::string_view sourceName, std::u16string_view defaultWirelessPassword,
     const PasswordSource& passwords = PasswordFromEnvironment);
 

@@ -1,5 +1,5 @@
 #pragma once
-// The choice of a settings file (a profile) to save or to open, through the desktop's file
+// The choice of a profile to save or to open, through the desktop's file
 // dialog, and the one question of the save flow.
 
 #include <optional>
@@ -8,9 +8,9 @@
 
 namespace quorvel {
 
-class SettingsFileStore {
+class ProfileStore {
   public:
-    virtual ~SettingsFileStore() = default;
+    virtual ~ProfileStore() = default;
     // The file to write, chosen starting at suggestedPath; nothing when cancelled. A file that
     // exists is not asked about here: what saving into it does is the caller's question.
     virtual std::optional<std::u16string> PickFileToSave(const std::u16string& suggestedPath) = 0;

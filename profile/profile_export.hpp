@@ -1,5 +1,5 @@
 #pragma once
-// The settings file that makes `generate` write inspected files again, byte for byte (the
+// The profile that makes `generate` write inspected files again, byte for byte (the
 // clock is written out explicitly).
 
 #include <string>
@@ -10,8 +10,8 @@
 
 namespace quorvel {
 
-struct ExportedSettings {
-    std::string text;                      // the settings file
+struct ExportedProfile {
+    std::string text;                      // the profile
     std::vector<std::string> environment;  // variables named for passwords left out
     bool holdsPassword = false;            // a password is written out: keep the file private
 };
@@ -19,8 +19,8 @@ struct ExportedSettings {
 // files: sound inspections read as the model, at most one of each kind. Passwords are
 // written only with showSecrets; otherwise the file names an environment variable for each.
 // Refused with why the files cannot be exported together.
-Outcome<ExportedSettings, std::string> ExportSettings(int model,
-                                                      const std::vector<FileInspection>& files,
-                                                      bool showSecrets, const std::string& source);
+Outcome<ExportedProfile, std::string> ExportProfile(int model,
+                                                    const std::vector<FileInspection>& files,
+                                                    bool showSecrets, const std::string& source);
 
 }  // namespace quorvel

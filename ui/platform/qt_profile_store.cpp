@@ -1,4 +1,4 @@
-#include "ui/platform/qt_settings_file_store.hpp"
+#include "ui/platform/qt_profile_store.hpp"
 
 #include <QDir>
 #include <QFileDialog>
@@ -31,17 +31,16 @@ std::optional<std::u16string> Pick(QFileDialog::AcceptMode mode, const std::u16s
 
 }  // namespace
 
-std::optional<std::u16string> QtSettingsFileStore::PickFileToSave(
-    const std::u16string& suggestedPath) {
+std::optional<std::u16string> QtProfileStore::PickFileToSave(const std::u16string& suggestedPath) {
     return Pick(QFileDialog::AcceptSave, suggestedPath, {});
 }
 
-std::optional<std::u16string> QtSettingsFileStore::PickFileToOpen(const std::u16string& startPath,
-                                                                  std::u16string_view title) {
+std::optional<std::u16string> QtProfileStore::PickFileToOpen(const std::u16string& startPath,
+                                                             std::u16string_view title) {
     return Pick(QFileDialog::AcceptOpen, startPath, title);
 }
 
-bool QtSettingsFileStore::Confirm(std::u16string_view question) {
+bool QtProfileStore::Confirm(std::u16string_view question) {
     QMessageBox box(OwnerWindow());
     box.setWindowTitle(QStringLiteral("Quorvel"));
     box.setWindowIcon(ProgramIcon());

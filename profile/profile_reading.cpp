@@ -1,4 +1,4 @@
-#include "profile/settings_file.hpp"
+#include "profile/profile_reading.hpp"
 
 #include <toml++/toml.h>
 #include <algorithm>
@@ -40,8 +40,8 @@ constexpr std::string_view kEnvSuffix = "-env";
 constexpr int kMaxTvMode = 255;  // only the low byte reaches the files
 
 // A refusal about the setting, named as the file names it.
-SettingsError About(SettingsReason reason, std::string setting = {}) {
-    SettingsError error;
+ProfileError About(ProfileReason reason, std::string setting = {}) {
+    ProfileError error;
     error.reason = reason;
     error.setting = std::move(setting);
     return error;
@@ -53,7 +53,7 @@ class Reader {
     Reader(std::string_view source, const PasswordSource& passwords)
         : source_(source), passwords_(passwords) {}
 
-    bool Fail(const toml::node* at, SettingsError error) {
+    bool Fail(const toml::node* at, ProfileError error) {
         if (error_) return false;
         error.source = source_;
         if (at != nullptr && at->source().begin.line > 0) {
@@ -63,17 +63,17 @@ class Reader {
         return false;
     }
     bool failed() const { return error_.has_value(); }
-    const SettingsError& error() const { return *error_; }
+    const ProfileError& error() const { return *error_; }
     const PasswordSource& passwords() const { return passwords_; }
 
   private:
     std::string source_;
     const PasswordSource& passwords_;
-    std::optional<SettingsError> error_;
+    std::optional<ProfileError> error_;
 };
 
 // The error with the file's own characters in place of the parser's stand-ins.
-SettingsError Restored(SettingsError error) {
+ProfileError Restored(ProfileError error) {
     for (std::string* text :
          {&error.source, &error.setting, &error.field, &error.value, &error.name}) {
         *text = RestoredText(*text);
@@ -93,7 +93,7 @@ std::optional<int> SmallInteger(const toml::node& node) {
 }
 
 // The value as the file writes it: a text in quotes, a whole number, else its TOML type.
-SettingsError WithValue(SettingsError error, const toml::node& node) {
+ProfileError WithValue(ProfileError error, const toml::node& node) {
     if (const auto* s = node.as_string()) {
         error.value = "\"" + s->get() + "\"";
     } else if (const auto* i = node.as_integer()) {
@@ -107,7 +107,7 @@ SettingsError WithValue(SettingsError error, const toml::node& node) {
     return error;
 }
 
-SettingsError WithRange(SettingsError error, int min, int max) {
+ProfileError WithRange(ProfileError error, int min, int max) {
     error.min = min;
     error.max = max;
     return error;
@@ -141,12 +141,12 @@ std::optional<std::u16string> FromEnvironment(Reader& reader, const toml::node& 
                                               const std::string& label) {
     const auto* name = node.as_string();
     if (name == nullptr || name->get().empty()) {
-        reader.Fail(&node, About(SettingsReason::EnvironmentNameExpected, label));
+        reader.Fail(&node, About(ProfileReason::EnvironmentNameExpected, label));
         return std::nullopt;
     }
     std::optional<std::u16string> value = reader.passwords()(section, field, name->get());
     if (!value) {
-        SettingsError error = About(SettingsReason::EnvironmentNotSet, label);
+        ProfileError error = About(ProfileReason::EnvironmentNotSet, label);
         error.name = name->get();
         reader.Fail(&node, std::move(error));
     }
@@ -161,14 +161,14 @@ bool ReadChoice(Reader& reader, const toml::node& node, const std::string& label
     if (const auto position = SmallInteger(node)) {
         if (field.setInt(settings, *position)) return true;
         return reader.Fail(
-            &node, WithRange(WithValue(About(SettingsReason::NotAPosition, label), node), 0, last));
+            &node, WithRange(WithValue(About(ProfileReason::NotAPosition, label), node), 0, last));
     }
     if (const auto* text = node.as_string()) {
         const auto position = FindOption(options, FromUtf8(text->get()));
         if (position && field.setInt(settings, *position)) return true;
     }
-    SettingsError error =
-        WithRange(WithValue(About(SettingsReason::NotAnOption, label), node), 0, last);
+    ProfileError error =
+        WithRange(WithValue(About(ProfileReason::NotAnOption, label), node), 0, last);
     error.options = ListedOptions(options);
     error.optionCount = static_cast<int>(options.size());
     return reader.Fail(&node, std::move(error));
@@ -179,11 +179,11 @@ bool ReadNumber(Reader& reader, const toml::node& node, const std::string& label
                 const FieldDescription<Settings>& field, Settings& settings) {
     const auto value = SmallInteger(node);
     if (!value) {
-        return reader.Fail(&node, WithRange(About(SettingsReason::WholeNumberExpected, label),
+        return reader.Fail(&node, WithRange(About(ProfileReason::WholeNumberExpected, label),
                                             field.min, field.max));
     }
     if (field.setInt(settings, *value)) return true;
-    return reader.Fail(&node, WithRange(WithValue(About(SettingsReason::OutsideRange, label), node),
+    return reader.Fail(&node, WithRange(WithValue(About(ProfileReason::OutsideRange, label), node),
                                         field.min, field.max));
 }
 
@@ -193,12 +193,12 @@ bool ReadText(Reader& reader, const toml::node& node, const std::u16string& text
               Settings& settings) {
     if (field.setText(settings, text)) return true;
     if (field.maxLength > 0 && static_cast<int>(text.size()) > field.maxLength) {
-        SettingsError error = About(SettingsReason::TooManyCharacters, label);
+        ProfileError error = About(ProfileReason::TooManyCharacters, label);
         error.value = std::to_string(text.size());
         error.max = field.maxLength;
         return reader.Fail(&node, std::move(error));
     }
-    SettingsError error = About(SettingsReason::MustBeText, label);
+    ProfileError error = About(ProfileReason::MustBeText, label);
     error.textRule = field.textRule;
     error.max = field.maxLength;
     return reader.Fail(&node, std::move(error));
@@ -215,7 +215,7 @@ bool ReadField(Reader& reader, const toml::table& section, const std::string& se
     if (node == nullptr && envNode == nullptr) return true;
     used.insert(node != nullptr ? field.name : envKey);
     if (node != nullptr && envNode != nullptr) {
-        SettingsError error = About(SettingsReason::ValueOrEnvironment, label);
+        ProfileError error = About(ProfileReason::ValueOrEnvironment, label);
         error.field = field.name;
         return reader.Fail(envNode, std::move(error));
     }
@@ -225,10 +225,10 @@ bool ReadField(Reader& reader, const toml::table& section, const std::string& se
                 break;
             case FieldUnused::TypedInAutoMode:
                 return reader.Fail(node ? node : envNode,
-                                   About(SettingsReason::TypedInAutoMode, label));
+                                   About(ProfileReason::TypedInAutoMode, label));
             case FieldUnused::CarrierInManualMode:
                 return reader.Fail(node ? node : envNode,
-                                   About(SettingsReason::CarrierInManualMode, label));
+                                   About(ProfileReason::CarrierInManualMode, label));
         }
     }
     if (envNode != nullptr) {
@@ -244,7 +244,7 @@ bool ReadField(Reader& reader, const toml::table& section, const std::string& se
             if (const auto* text = node->as_string()) {
                 return ReadText(reader, *node, FromUtf8(text->get()), label, field, settings);
             }
-            return reader.Fail(node, About(SettingsReason::TextExpected, label));
+            return reader.Fail(node, About(ProfileReason::TextExpected, label));
     }
     return true;
 }
@@ -261,9 +261,9 @@ bool ReadSection(Reader& reader, const toml::table& section, const std::string& 
     for (auto&& [key, value] : section) {
         const std::string name(key.str());
         if (used.count(name) != 0) continue;
-        SettingsError why = whyUnknown(name);
+        ProfileError why = whyUnknown(name);
         if (name.size() > kEnvSuffix.size() && name.ends_with(kEnvSuffix)) {
-            why = About(SettingsReason::OnlyPasswordsFromEnvironment);
+            why = About(ProfileReason::OnlyPasswordsFromEnvironment);
         }
         why.setting = "[" + sectionName + "] " + name;
         return reader.Fail(&value, std::move(why));
@@ -272,27 +272,27 @@ bool ReadSection(Reader& reader, const toml::table& section, const std::string& 
 }
 
 // A setting the section cannot hold: no setting of `owner`, or one of `others` only.
-SettingsError NotOf(ClassNamed owner, std::vector<ClassNamed> others = {}) {
-    SettingsError error =
-        About(others.empty() ? SettingsReason::NoSuchSetting : SettingsReason::OtherClassSetting);
+ProfileError NotOf(ClassNamed owner, std::vector<ClassNamed> others = {}) {
+    ProfileError error =
+        About(others.empty() ? ProfileReason::NoSuchSetting : ProfileReason::OtherClassSetting);
     error.owner = std::move(owner);
     error.others = std::move(others);
     return error;
 }
 
-SettingsError FolderFromOut() {
-    return About(SettingsReason::FolderFromOut);
+ProfileError FolderFromOut() {
+    return About(ProfileReason::FolderFromOut);
 }
 
 // The editors' typing rules hold some numbers within narrower bounds than their ranges; a
-// settings file that breaks them is refused rather than silently corrected, by the same
+// profile that breaks them is refused rather than silently corrected, by the same
 // judgement that refuses such a menu.dat read back.
 bool CheckMenuRules(Reader& reader, const toml::table& section, const CameraSettings& s,
                     CameraEditorClass editor, int model) {
     const auto broken = FirstRuleBreak(editor, model, s);
     if (!broken) return true;
-    SettingsError error =
-        About(SettingsReason::RuleBreak, "[menu] " + std::string(FieldName(broken->field)));
+    ProfileError error =
+        About(ProfileReason::RuleBreak, "[menu] " + std::string(FieldName(broken->field)));
     error.ruleBreak = *broken;
     error.value = std::to_string(broken->value);
     if (broken->kind == RuleBreakKind::OutsideRange) {
@@ -316,12 +316,12 @@ std::optional<MenuRequest> ReadMenu(Reader& reader, const toml::table& section, 
         used.insert("factory");
         const auto* flag = factory->as_boolean();
         if (flag == nullptr) {
-            reader.Fail(factory, About(SettingsReason::BooleanExpected, "[menu] factory"));
+            reader.Fail(factory, About(ProfileReason::BooleanExpected, "[menu] factory"));
             return std::nullopt;
         }
         menu.factory = flag->get();
     }
-    auto whyUnknown = [editor](const std::string& name) -> SettingsError {
+    auto whyUnknown = [editor](const std::string& name) -> ProfileError {
         if (name == "outputFolder") return FolderFromOut();
         std::vector<ClassNamed> others;
         for (CameraEditorClass other : CameraClassesWith(name)) others.push_back(NamedClass(other));
@@ -337,9 +337,9 @@ std::optional<MenuRequest> ReadMenu(Reader& reader, const toml::table& section, 
 
 std::optional<MmsSettings> ReadMms(Reader& reader, const toml::table& section, int model) {
     MmsSettings settings;
-    auto whyUnknown = [model](const std::string& name) -> SettingsError {
+    auto whyUnknown = [model](const std::string& name) -> ProfileError {
         if (name == "outputFolder") return FolderFromOut();
-        SettingsError error = About(SettingsReason::NoSuchMmsSetting);
+        ProfileError error = About(ProfileReason::NoSuchMmsSetting);
         error.model = model;
         return error;
     };
@@ -352,7 +352,7 @@ std::optional<MmsSettings> ReadMms(Reader& reader, const toml::table& section, i
 std::optional<SmtpSettings> ReadSmtp(Reader& reader, const toml::table& section, int model) {
     const SmtpEditorClass editor = SmtpEditorFor(model);
     SmtpSettings settings;
-    auto whyUnknown = [editor](const std::string& name) -> SettingsError {
+    auto whyUnknown = [editor](const std::string& name) -> ProfileError {
         if (name == "outputFolder") return FolderFromOut();
         const SmtpEditorClass other = editor == SmtpEditorClass::CQuorvelKBSmtp
                                           ? SmtpEditorClass::CQuorvelKASmtp
@@ -373,7 +373,7 @@ std::optional<SmtpSettings> ReadSmtp(Reader& reader, const toml::table& section,
 std::optional<int> ReadModel(Reader& reader, const toml::table& root) {
     const toml::node* node = root.get("model");
     if (node == nullptr) {
-        reader.Fail(nullptr, About(SettingsReason::ModelMissing, "model"));
+        reader.Fail(nullptr, About(ProfileReason::ModelMissing, "model"));
         return std::nullopt;
     }
     if (const auto index = SmallInteger(*node); index && IsValidModelIndex(*index)) return index;
@@ -382,7 +382,7 @@ std::optional<int> ReadModel(Reader& reader, const toml::table& root) {
             if (SameName(ModelOf(model).listEntry, FromUtf8(name->get()))) return model;
         }
     }
-    reader.Fail(node, WithValue(About(SettingsReason::NoModel, "model"), *node));
+    reader.Fail(node, WithValue(About(ProfileReason::NoModel, "model"), *node));
     return std::nullopt;
 }
 
@@ -400,7 +400,7 @@ std::optional<Language> ReadLanguage(Reader& reader, const toml::table& root) {
         }
         if (text == u"中文") return Language::Chinese;
     }
-    reader.Fail(node, WithValue(About(SettingsReason::NoLanguage, "language"), *node));
+    reader.Fail(node, WithValue(About(ProfileReason::NoLanguage, "language"), *node));
     return std::nullopt;
 }
 
@@ -411,7 +411,7 @@ std::optional<int> ReadBoundedInteger(Reader& reader, const toml::table& root, c
     const auto value = SmallInteger(*node);
     if (value && *value >= min && *value <= max) return value;
     reader.Fail(node,
-                WithRange(WithValue(About(SettingsReason::OutsideRange, key), *node), min, max));
+                WithRange(WithValue(About(ProfileReason::OutsideRange, key), *node), min, max));
     return std::nullopt;
 }
 
@@ -429,11 +429,11 @@ bool ReadClock(Reader& reader, const toml::table& root, GenerationRequest& reque
                               t.date.day,    t.date.month,  t.date.year};
     }
     if (!clock) {
-        return reader.Fail(node, About(SettingsReason::ClockFormat, "clock"));
+        return reader.Fail(node, About(ProfileReason::ClockFormat, "clock"));
     }
     if (const auto problem = CameraClockProblemOf(*clock)) {
-        SettingsError error =
-            WithRange(About(SettingsReason::ClockOutside, "clock"), problem->min, problem->max);
+        ProfileError error =
+            WithRange(About(ProfileReason::ClockOutside, "clock"), problem->min, problem->max);
         error.clockField = problem->field;
         error.value = std::to_string(problem->value);
         return reader.Fail(node, std::move(error));
@@ -445,7 +445,7 @@ bool ReadClock(Reader& reader, const toml::table& root, GenerationRequest& reque
 const toml::table* SectionOf(Reader& reader, const toml::table& root, const char* name) {
     const toml::node* node = root.get(name);
     if (node == nullptr) return nullptr;
-    if (!node->is_table()) reader.Fail(node, About(SettingsReason::NotASection, name));
+    if (!node->is_table()) reader.Fail(node, About(ProfileReason::NotASection, name));
     return node->as_table();
 }
 
@@ -456,16 +456,16 @@ bool ReadSections(Reader& reader, const toml::table& root, GenerationRequest& re
     const toml::table* smtp = SectionOf(reader, root, "smtp");
     if (reader.failed()) return false;
     if (menu == nullptr && mms == nullptr && smtp == nullptr) {
-        return reader.Fail(nullptr, About(SettingsReason::NothingToGenerate));
+        return reader.Fail(nullptr, About(ProfileReason::NothingToGenerate));
     }
     const int model = request.model;
     if (mms != nullptr && !IsMmsAvailable(model)) {
-        SettingsError error = About(SettingsReason::NoMmsSettings, "[mms]");
+        ProfileError error = About(ProfileReason::NoMmsSettings, "[mms]");
         error.model = model;
         return reader.Fail(mms, std::move(error));
     }
     if (smtp != nullptr && !IsSmtpAvailable(model)) {
-        SettingsError error = About(SettingsReason::NoSmtpSettings, "[smtp]");
+        ProfileError error = About(ProfileReason::NoSmtpSettings, "[smtp]");
         error.model = model;
         return reader.Fail(smtp, std::move(error));
     }
@@ -477,10 +477,10 @@ bool ReadSections(Reader& reader, const toml::table& root, GenerationRequest& re
 
 bool ReadTopLevel(Reader& reader, const toml::table& root, GenerationRequest& request) {
     for (auto&& [key, value] : root) {
-        if (std::find(std::begin(kSettingsFileKeys), std::end(kSettingsFileKeys), key.str()) ==
-            std::end(kSettingsFileKeys)) {
+        if (std::find(std::begin(kProfileKeys), std::end(kProfileKeys), key.str()) ==
+            std::end(kProfileKeys)) {
             return reader.Fail(&value,
-                               About(SettingsReason::UnknownTopLevel, std::string(key.str())));
+                               About(ProfileReason::UnknownTopLevel, std::string(key.str())));
         }
     }
     const auto model = ReadModel(reader, root);
@@ -500,14 +500,14 @@ bool ReadTopLevel(Reader& reader, const toml::table& root, GenerationRequest& re
 
 }  // namespace
 
-Outcome<GenerationRequest, SettingsError> ReadSettings(std::string_view text,
-                                                       std::string_view sourceName,
-                                                       std::u16string_view defaultWirelessPassword,
-                                                       const PasswordSource& passwords) {
+Outcome<GenerationRequest, ProfileError> ReadProfile(std::string_view text,
+                                                     std::string_view sourceName,
+                                                     std::u16string_view defaultWirelessPassword,
+                                                     const PasswordSource& passwords) {
     Reader reader(sourceName, passwords);
     Outcome<toml::table, TomlSyntaxError> parsed = ParseToml(text);
     if (!parsed) {
-        SettingsError error = About(SettingsReason::NotToml);
+        ProfileError error = About(ProfileReason::NotToml);
         error.source = std::string(sourceName);
         error.line = parsed.failure().line;
         error.syntax = parsed.failure();

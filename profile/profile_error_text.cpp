@@ -1,4 +1,4 @@
-#include "profile/settings_error_text.hpp"
+#include "profile/profile_error_text.hpp"
 
 #include "camera/camera_settings.hpp"
 #include "catalogue/model_catalogue.hpp"
@@ -8,78 +8,78 @@
 #include "common/text_pattern.hpp"
 #include "common/utf.hpp"
 #include "profile/profile_texts.hpp"
-#include "texts/settings_keys.hpp"
+#include "texts/profile_error_keys.hpp"
 
 namespace quorvel {
 
 namespace {
 
-using R = SettingsReason;
+using R = ProfileReason;
 
 class Wording {
   public:
-    Wording(const SettingsError& error, Language language) : error_(error), language_(language) {}
+    Wording(const ProfileError& error, Language language) : error_(error), language_(language) {}
 
     std::u16string Reason() const {
         switch (error_.reason) {
             case R::NotToml:
                 return {};
             case R::UnknownTopLevel:
-                return Fill(SettingsText::UnknownTopLevel);
+                return Fill(ProfileErrorPhrase::UnknownTopLevel);
             case R::ModelMissing:
-                return Fill(SettingsText::ModelMissing);
+                return Fill(ProfileErrorPhrase::ModelMissing);
             case R::NoModel:
-                return Fill(SettingsText::NoModel);
+                return Fill(ProfileErrorPhrase::NoModel);
             case R::NoLanguage:
-                return Fill(SettingsText::NoLanguage);
+                return Fill(ProfileErrorPhrase::NoLanguage);
             case R::OutsideRange:
-                return Fill(SettingsText::OutsideRange);
+                return Fill(ProfileErrorPhrase::OutsideRange);
             case R::ClockFormat:
-                return Fill(SettingsText::ClockFormat);
+                return Fill(ProfileErrorPhrase::ClockFormat);
             case R::ClockOutside:
-                return Fill(SettingsText::ClockOutside);
+                return Fill(ProfileErrorPhrase::ClockOutside);
             case R::NotASection:
-                return Fill(SettingsText::NotASection);
+                return Fill(ProfileErrorPhrase::NotASection);
             case R::NothingToGenerate:
-                return Fill(SettingsText::NothingToGenerate);
+                return Fill(ProfileErrorPhrase::NothingToGenerate);
             case R::NoMmsSettings:
-                return Fill(SettingsText::NoMmsSettings);
+                return Fill(ProfileErrorPhrase::NoMmsSettings);
             case R::NoSmtpSettings:
-                return Fill(SettingsText::NoSmtpSettings);
+                return Fill(ProfileErrorPhrase::NoSmtpSettings);
             case R::BooleanExpected:
-                return Fill(SettingsText::BooleanExpected);
+                return Fill(ProfileErrorPhrase::BooleanExpected);
             case R::FolderFromOut:
-                return Fill(SettingsText::FolderFromOut);
+                return Fill(ProfileErrorPhrase::FolderFromOut);
             case R::NoSuchSetting:
-                return Fill(SettingsText::NoSuchSetting);
+                return Fill(ProfileErrorPhrase::NoSuchSetting);
             case R::NoSuchMmsSetting:
-                return Fill(SettingsText::NoSuchMmsSetting);
+                return Fill(ProfileErrorPhrase::NoSuchMmsSetting);
             case R::OtherClassSetting:
-                return Fill(SettingsText::OtherClassSetting);
+                return Fill(ProfileErrorPhrase::OtherClassSetting);
             case R::OnlyPasswordsFromEnvironment:
-                return Fill(SettingsText::OnlyPasswordsFromEnvironment);
+                return Fill(ProfileErrorPhrase::OnlyPasswordsFromEnvironment);
             case R::ValueOrEnvironment:
-                return Fill(SettingsText::ValueOrEnvironment);
+                return Fill(ProfileErrorPhrase::ValueOrEnvironment);
             case R::TypedInAutoMode:
-                return Fill(SettingsText::TypedInAutoMode);
+                return Fill(ProfileErrorPhrase::TypedInAutoMode);
             case R::CarrierInManualMode:
-                return Fill(SettingsText::CarrierInManualMode);
+                return Fill(ProfileErrorPhrase::CarrierInManualMode);
             case R::EnvironmentNameExpected:
-                return Fill(SettingsText::EnvironmentNameExpected);
+                return Fill(ProfileErrorPhrase::EnvironmentNameExpected);
             case R::EnvironmentNotSet:
-                return Fill(SettingsText::EnvironmentNotSet);
+                return Fill(ProfileErrorPhrase::EnvironmentNotSet);
             case R::NotAPosition:
-                return Fill(SettingsText::NotAPosition);
+                return Fill(ProfileErrorPhrase::NotAPosition);
             case R::NotAnOption:
-                return Fill(SettingsText::NotAnOption);
+                return Fill(ProfileErrorPhrase::NotAnOption);
             case R::WholeNumberExpected:
-                return Fill(SettingsText::WholeNumberExpected);
+                return Fill(ProfileErrorPhrase::WholeNumberExpected);
             case R::TooManyCharacters:
-                return Fill(SettingsText::TooManyCharacters);
+                return Fill(ProfileErrorPhrase::TooManyCharacters);
             case R::MustBeText:
                 return Fill(TextRuleText(error_.textRule));
             case R::TextExpected:
-                return Fill(SettingsText::TextExpected);
+                return Fill(ProfileErrorPhrase::TextExpected);
             case R::RuleBreak:
                 return Fill(RuleBreakKindText(error_.ruleBreak.kind));
         }
@@ -87,36 +87,36 @@ class Wording {
     }
 
   private:
-    std::u16string_view Text(SettingsText key) const {
+    std::u16string_view Text(ProfileErrorPhrase key) const {
         return texts::TextAt(texts::KeyOf(key), language_);
     }
 
     static std::u16string Number(int value) { return FromUtf8(std::to_string(value)); }
 
-    static SettingsText TextRuleText(TextRule rule) {
+    static ProfileErrorPhrase TextRuleText(TextRule rule) {
         switch (rule) {
             case TextRule::AnyText:
                 break;
             case TextRule::SerialCharacters:
-                return SettingsText::MustBeSerial;
+                return ProfileErrorPhrase::MustBeSerial;
             case TextRule::DigitsOnly:
-                return SettingsText::MustBeDigits;
+                return ProfileErrorPhrase::MustBeDigits;
         }
-        return SettingsText::MustBeText;
+        return ProfileErrorPhrase::MustBeText;
     }
 
-    static SettingsText RuleBreakKindText(RuleBreakKind kind) {
+    static ProfileErrorPhrase RuleBreakKindText(RuleBreakKind kind) {
         switch (kind) {
             case RuleBreakKind::OutsideRange:
                 break;
             case RuleBreakKind::OutsideList:
-                return SettingsText::RuleOutsideList;
+                return ProfileErrorPhrase::RuleOutsideList;
             case RuleBreakKind::ZeroMinutes:
-                return SettingsText::RuleZeroMinutes;
+                return ProfileErrorPhrase::RuleZeroMinutes;
             case RuleBreakKind::PastMaximumDegrees:
-                return SettingsText::RulePastMaximumDegrees;
+                return ProfileErrorPhrase::RulePastMaximumDegrees;
         }
-        return SettingsText::OutsideRange;
+        return ProfileErrorPhrase::OutsideRange;
     }
 
     // The setting as the file names it; a serial character is named by its place.
@@ -127,17 +127,18 @@ class Wording {
             return setting;
         }
         return FillPattern(
-            Text(SettingsText::SerialCharacter),
+            Text(ProfileErrorPhrase::SerialCharacter),
             {{u"setting", setting}, {u"number", Number(error_.ruleBreak.element + 1)}});
     }
 
     std::u16string Value() const {
         if (!error_.valueIsType) return FromUtf8(error_.value);
-        return FillPattern(Text(SettingsText::ValueOfType), {{u"type", FromUtf8(error_.value)}});
+        return FillPattern(Text(ProfileErrorPhrase::ValueOfType),
+                           {{u"type", FromUtf8(error_.value)}});
     }
 
     std::u16string ClockPart() const {
-        if (!error_.clockField) return std::u16string(Text(SettingsText::ClockYear));
+        if (!error_.clockField) return std::u16string(Text(ProfileErrorPhrase::ClockYear));
         const Language language = language_;
         switch (*error_.clockField) {
             case ClockField::Month:
@@ -156,7 +157,7 @@ class Wording {
 
     std::u16string Model(int model) const {
         if (!IsValidModelIndex(model)) return {};
-        return FillPattern(Text(SettingsText::Model),
+        return FillPattern(Text(ProfileErrorPhrase::Model),
                            {{u"number", Number(model)}, {u"name", ModelOf(model).listEntry}});
     }
 
@@ -166,8 +167,8 @@ class Wording {
             if (!models.empty()) models += u", ";
             models += Number(model);
         }
-        return FillPattern(Text(named.models.size() == 1 ? SettingsText::ClassOfModel
-                                                         : SettingsText::ClassOfModels),
+        return FillPattern(Text(named.models.size() == 1 ? ProfileErrorPhrase::ClassOfModel
+                                                         : ProfileErrorPhrase::ClassOfModels),
                            {{u"class", FromUtf8(named.name)}, {u"models", models}});
     }
 
@@ -175,7 +176,7 @@ class Wording {
         std::u16string list;
         for (const ClassNamed& other : error_.others) {
             list = list.empty() ? Class(other)
-                                : FillPattern(Text(SettingsText::And),
+                                : FillPattern(Text(ProfileErrorPhrase::And),
                                               {{u"first", list}, {u"second", Class(other)}});
         }
         return list;
@@ -188,11 +189,11 @@ class Wording {
             list += FromUtf8(option);
         }
         if (error_.optionCount <= static_cast<int>(error_.options.size())) return list;
-        return FillPattern(Text(SettingsText::MoreOptions),
+        return FillPattern(Text(ProfileErrorPhrase::MoreOptions),
                            {{u"options", list}, {u"count", Number(error_.optionCount)}});
     }
 
-    std::u16string Fill(SettingsText key) const {
+    std::u16string Fill(ProfileErrorPhrase key) const {
         const std::u16string field = FromUtf8(error_.field);
         return FillPattern(Text(key), {{u"setting", Setting()},
                                        {u"value", Value()},
@@ -209,12 +210,12 @@ class Wording {
                                        {u"degrees", Number(error_.max)}});
     }
 
-    const SettingsError& error_;
+    const ProfileError& error_;
     Language language_;
 };
 
 // "kb2.toml:12: ", or "kb2.toml: " where the reason has no one place.
-std::u16string Place(const SettingsError& error) {
+std::u16string Place(const ProfileError& error) {
     std::string place = error.source;
     if (error.line > 0) place += ":" + std::to_string(error.line);
     return FromUtf8(place + ": ");
@@ -222,7 +223,7 @@ std::u16string Place(const SettingsError& error) {
 
 }  // namespace
 
-std::u16string SettingsErrorText(const SettingsError& error, Language language) {
+std::u16string ProfileErrorText(const ProfileError& error, Language language) {
     if (error.syntax) {
         const TomlSyntaxError& syntax = *error.syntax;
         return ProfileMessage(ProfileText::TomlSyntax, language,
@@ -233,13 +234,13 @@ std::u16string SettingsErrorText(const SettingsError& error, Language language) 
     return Place(error) + Wording(error, language).Reason();
 }
 
-std::string SettingsErrorLine(const SettingsError& error) {
+std::string ProfileErrorLine(const ProfileError& error) {
     if (error.syntax) {
         const TomlSyntaxError& syntax = *error.syntax;
         return error.source + ":" + std::to_string(syntax.line) + ":" +
                std::to_string(syntax.column) + ": " + syntax.description;
     }
-    return ToUtf8(SettingsErrorText(error, Language::English));
+    return ToUtf8(ProfileErrorText(error, Language::English));
 }
 
 }  // namespace quorvel

@@ -1,12 +1,12 @@
 #pragma once
-// The system's file dialogs for profiles (settings files, *.toml) and a yes/no box, each
+// The system's file dialogs for profiles (*.toml) and a yes/no box, each
 // opened over the window it belongs to (OwnerWindow).
 
-#include "common/services/settings_file_store.hpp"
+#include "common/services/profile_store.hpp"
 
 namespace quorvel {
 
-class QtSettingsFileStore final : public SettingsFileStore {
+class QtProfileStore final : public ProfileStore {
   public:
     std::optional<std::u16string> PickFileToSave(const std::u16string& suggestedPath) override;
     std::optional<std::u16string> PickFileToOpen(const std::u16string& startPath,

@@ -1,4 +1,4 @@
-// Why a settings file makes no request, worded from the catalogues in every language.
+// Why a profile makes no request, worded from the catalogues in every language.
 
 #include <gtest/gtest.h>
 
@@ -6,8 +6,8 @@
 
 #include "common/labels.hpp"
 #include "common/utf.hpp"
-#include "profile/settings_error_text.hpp"
-#include "profile/settings_file.hpp"
+#include "profile/profile_error_text.hpp"
+#include "profile/profile_reading.hpp"
 #include "support/languages.hpp"
 
 namespace quorvel {
@@ -17,15 +17,15 @@ std::optional<std::u16string> NoPassword(std::string_view, std::string_view, std
     return std::nullopt;
 }
 
-SettingsError Refusal(const std::string& text) {
-    const auto read = ReadSettings(text, "p.toml", u"9947", NoPassword);
+ProfileError Refusal(const std::string& text) {
+    const auto read = ReadProfile(text, "p.toml", u"9947", NoPassword);
     EXPECT_FALSE(read) << text;
-    return read ? SettingsError{} : read.failure();
+    return read ? ProfileError{} : read.failure();
 }
 
 // Each reason, in each language, is a whole text: every placeholder filled, the place first.
 // The command line's English line is the interface's English text.
-TEST(SettingsErrorTextTest, EveryReasonIsWordedWholeInEveryLanguage) {
+TEST(ProfileErrorTextTest, EveryReasonIsWordedWholeInEveryLanguage) {
     const std::string profiles[] = {
         "model = 8\nfoo = 1\n[menu]\n",
         "[menu]\n",
@@ -63,17 +63,17 @@ TEST(SettingsErrorTextTest, EveryReasonIsWordedWholeInEveryLanguage) {
     };
     for (const std::string& profile : profiles) {
         SCOPED_TRACE(profile);
-        const SettingsError error = Refusal(profile);
-        EXPECT_EQ(SettingsErrorLine(error), ToUtf8(SettingsErrorText(error, Language::English)));
+        const ProfileError error = Refusal(profile);
+        EXPECT_EQ(ProfileErrorLine(error), ToUtf8(ProfileErrorText(error, Language::English)));
         for (const Language language : kAllLanguages) {
-            const std::u16string text = SettingsErrorText(error, language);
+            const std::u16string text = ProfileErrorText(error, language);
             EXPECT_TRUE(text.starts_with(u"p.toml")) << language << ": " << ToUtf8(text);
             EXPECT_EQ(text.find(u'{'), std::u16string::npos) << language << ": " << ToUtf8(text);
             EXPECT_GT(text.size(), std::u16string(u"p.toml:1: ").size() + 4) << language;
         }
         // Another language than English speaks its own words (values and names aside).
-        EXPECT_NE(SettingsErrorText(error, Language::German),
-                  SettingsErrorText(error, Language::English));
+        EXPECT_NE(ProfileErrorText(error, Language::German),
+                  ProfileErrorText(error, Language::English));
     }
 }
 
