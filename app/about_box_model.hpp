@@ -5,7 +5,7 @@
 
 #include <string_view>
 
-#include "catalogue/program_settings.hpp"
+#include "catalogue/program_configuration.hpp"
 #include "common/dialog/dialog_model.hpp"
 
 namespace quorvel {
@@ -22,7 +22,8 @@ inline constexpr int kAboutConfiguredAddends = 1102;
 
 class AboutBoxModel : public DialogModel {
   public:
-    AboutBoxModel(MessageSink& messages, Language messageLanguage, const ProgramSettings& settings);
+    AboutBoxModel(MessageSink& messages, Language messageLanguage,
+                  const ProgramConfiguration& configuration);
 };
 
 }  // namespace quorvel

@@ -9,7 +9,7 @@
 
 #include "catalogue/app_state.hpp"
 #include "catalogue/profile_actions.hpp"
-#include "catalogue/program_settings.hpp"
+#include "catalogue/program_configuration.hpp"
 #include "common/outcome.hpp"
 
 namespace quorvel {
@@ -27,7 +27,7 @@ struct EditorProfileServices {
     ProfileStore& store;
     FileStore& files;
     const ClockSource& clock;
-    const ProgramSettings& settings;
+    const ProgramConfiguration& configuration;
 };
 
 class EditorProfiles : public ProfileActions {

@@ -10,7 +10,7 @@
 
 #include "app/card_contents.hpp"
 #include "app/card_watch.hpp"
-#include "catalogue/program_settings.hpp"
+#include "catalogue/program_configuration.hpp"
 #include "common/dialog/dialog_model.hpp"
 
 namespace quorvel {
@@ -60,7 +60,7 @@ struct MainWindowServices {
     FolderPicker& folders;   // the card's folder,
     FileStore& files;        // and the safe writing of its files
     const ClockSource& clock;
-    ProgramSettings settings;
+    ProgramConfiguration configuration;
     const CardWatch& cards = NoCardWatch();  // the cards the window lists
 };
 

@@ -32,7 +32,7 @@ struct ShellServices {
     FileStore& files;
     LinkOpener& links;
     DialogRunner& runner;
-    ProgramSettings settings;
+    ProgramConfiguration configuration;
     const CardWatch& cards = NoCardWatch();  // the main window lists them, editors open on them
     // The e-mail account check of the SMTP editors; none: their Test button does nothing.
     MailAccountCheck* mailChecks = nullptr;

@@ -3,7 +3,7 @@
 // the front end and the program's configuration.
 
 #include "catalogue/app_state.hpp"
-#include "catalogue/program_settings.hpp"
+#include "catalogue/program_configuration.hpp"
 #include "common/services/card_presence.hpp"
 
 namespace quorvel {
@@ -23,7 +23,7 @@ struct EditorContext {
     const ClockSource& clock;
     CapturedClock& capturedClock;  // shared by every editor of the run
     FileStore& files;
-    ProgramSettings settings;
+    ProgramConfiguration configuration;
     // Save settings... and Open settings...; without them the two buttons do nothing.
     ProfileActions* profiles = nullptr;
     // The cards: an editor opens on the only one, and refuses a folder on one pulled out.

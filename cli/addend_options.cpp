@@ -2,7 +2,7 @@
 
 #include "cli/argument_parser.hpp"
 
-#include "catalogue/program_settings.hpp"
+#include "catalogue/program_configuration.hpp"
 #include "cli/console.hpp"
 #include "common/hex_text.hpp"
 #include "common/utf.hpp"

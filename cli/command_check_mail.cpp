@@ -4,7 +4,7 @@
 #include <memory>
 #include "cli/argument_parser.hpp"
 
-#include "catalogue/program_settings.hpp"
+#include "catalogue/program_configuration.hpp"
 #include "cli/card_files.hpp"
 #include "cli/child_process.hpp"
 #include "cli/commands.hpp"
@@ -89,7 +89,7 @@ int RunCheckMail(const CheckMailOptions& options) {
     }
     const auto read = ReadProfile(
         std::string_view(reinterpret_cast<const char*>(text.value().data()), text.value().size()),
-        options.profilePath, ProgramSettings{}.defaultWirelessPassword);
+        options.profilePath, ProgramConfiguration{}.defaultWirelessPassword);
     if (!read) {
         PrintError(ProfileErrorLine(read.failure()));
         return kExitUsage;

@@ -72,7 +72,7 @@ int RunGenerate(const GenerateOptions& options) {
         PrintError("quorvel-cli: " + options.profilePath + ": " + text.failure());
         return kExitUsage;
     }
-    ProgramSettings program;
+    ProgramConfiguration program;
     program.mmsAddend = addends->mms;
     program.smtpAddend = addends->smtp;
     const auto read = ReadProfile(

@@ -50,11 +50,11 @@ struct CarrierLists {
 };
 
 // The file an editor writes and reads, and its check addend: the configuration value that
-// sets it, the program setting that holds it and the standard one.
+// sets it, the member of the configuration that holds it and the standard one.
 struct MessagingFileKind {
     std::u16string_view fileName;
-    std::u16string_view addendSetting;
-    std::uint16_t ProgramSettings::*addend;
+    std::u16string_view addendName;
+    std::uint16_t ProgramConfiguration::*addend;
     std::uint16_t standardAddend;
 };
 
@@ -191,7 +191,7 @@ class MessagingEditor : public DialogModel {
                   std::u16string_view note, Reader reader, ChooseLists chooseLists);
 
   private:
-    AddendSetting AddendOf(MessagingFileKind file) const;
+    AddendConfiguration AddendOf(MessagingFileKind file) const;
     // After a refusal, the focus on the field it names; after a write, the note of a configured
     // addend the first time in the run.
     void FollowOutcome(const GenerateOutcome& outcome, MessagingFileKind file);

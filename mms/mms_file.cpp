@@ -64,7 +64,7 @@ GenerateOutcome GenerateMmsFile(const EditorContext& ctx, const MmsSettings& set
 
     const bool international = forFile->phoneFormat == PhoneFormat::International;
     const FileOutcome written = WriteScrambledRecordFile(
-        ctx.files, folder, kMmsFileName, built.value(), international, ctx.settings.mmsAddend);
+        ctx.files, folder, kMmsFileName, built.value(), international, ctx.configuration.mmsAddend);
     return OutcomeOfWrite(written, OutputPath(folder, kMmsFileName), Message::MmsGenerated);
 }
 

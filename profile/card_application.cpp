@@ -21,8 +21,9 @@ CardApplication Ended(CardApplication::Result result, const std::u16string& prof
 }  // namespace
 
 CardApplication ApplyProfileToCard(const std::u16string& profilePath,
-                                   const std::u16string& cardFolder, const ProgramSettings& program,
-                                   const ClockSource& clock, FileStore& disk) {
+                                   const std::u16string& cardFolder,
+                                   const ProgramConfiguration& program, const ClockSource& clock,
+                                   FileStore& disk) {
     using Result = CardApplication::Result;
     CardApplication applied = Ended(Result::ProfileUnusable, profilePath, cardFolder);
     const ReadOutcome text = disk.ReadFile(profilePath);

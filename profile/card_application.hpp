@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "catalogue/program_settings.hpp"
+#include "catalogue/program_configuration.hpp"
 #include "common/generate_outcome.hpp"
 #include "common/services/clock.hpp"
 #include "common/services/file_store.hpp"
@@ -50,7 +50,8 @@ struct CardApplication {
 // profile names. When one file is refused or cannot be written nothing stays written, and the
 // result names that file and why (and any file whose earlier contents could not be put back).
 CardApplication ApplyProfileToCard(const std::u16string& profilePath,
-                                   const std::u16string& cardFolder, const ProgramSettings& program,
-                                   const ClockSource& clock, FileStore& disk);
+                                   const std::u16string& cardFolder,
+                                   const ProgramConfiguration& program, const ClockSource& clock,
+                                   FileStore& disk);
 
 }  // namespace quorvel

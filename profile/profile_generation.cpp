@@ -37,14 +37,14 @@ GenerateOutcome GenerateMenu(const EditorContext& ctx, const MenuRequest& menu, 
         return GenerateMenuFile(ctx, menu.settings, editor, MenuContent::Settings, folder);
     }
     const CameraSettings factory =
-        FactorySettings(editor, model, menu.settings, ctx.settings.defaultWirelessPassword);
+        FactorySettings(editor, model, menu.settings, ctx.configuration.defaultWirelessPassword);
     return GenerateMenuFile(ctx, factory, editor, MenuContent::Factory, folder);
 }
 
 }  // namespace
 
 std::vector<SectionOutcome> StageRequestedFiles(const GenerationRequest& request,
-                                                const ProgramSettings& program,
+                                                const ProgramConfiguration& program,
                                                 const ClockSource& clock,
                                                 const std::u16string& folder, StagedFiles& staged) {
     AppState app = request.App();

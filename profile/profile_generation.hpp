@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "catalogue/program_settings.hpp"
+#include "catalogue/program_configuration.hpp"
 #include "common/generate_outcome.hpp"
 #include "profile/profile_reading.hpp"
 #include "profile/staged_files.hpp"
@@ -25,7 +25,7 @@ struct SectionOutcome {
 // Every section of the request, in the order menu, mms, smtp, staged in `staged` under
 // folder. The clock is the request's, or the clock's time now when it names none.
 std::vector<SectionOutcome> StageRequestedFiles(const GenerationRequest& request,
-                                                const ProgramSettings& program,
+                                                const ProgramConfiguration& program,
                                                 const ClockSource& clock,
                                                 const std::u16string& folder, StagedFiles& staged);
 

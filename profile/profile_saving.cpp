@@ -39,7 +39,7 @@ std::string SavedHeader(std::string text) {
 
 Outcome<SavedProfile, std::string> ProfileOfGeneratedFiles(const MemoryFileStore& generated,
                                                            int model,
-                                                           const ProgramSettings& program,
+                                                           const ProgramConfiguration& program,
                                                            bool includePasswords) {
     SavedProfile saved;
     const Addends addends{program.mmsAddend, program.smtpAddend};

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "catalogue/program_settings.hpp"
+#include "catalogue/program_configuration.hpp"
 #include "common/files/memory_file_store.hpp"
 #include "common/outcome.hpp"
 
@@ -21,7 +21,7 @@ struct SavedProfile {
 // why they make no profile.
 Outcome<SavedProfile, std::string> ProfileOfGeneratedFiles(const MemoryFileStore& generated,
                                                            int model,
-                                                           const ProgramSettings& program,
+                                                           const ProgramConfiguration& program,
                                                            bool includePasswords);
 
 }  // namespace quorvel

@@ -48,7 +48,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto read = ReadProfile(text, "fuzz.toml", u"9947", given);
     if (read) {
         MemoryFileStore staged;
-        StageRequestedFiles(read.value(), ProgramSettings{}, FixedClock(), u"card", staged);
+        StageRequestedFiles(read.value(), ProgramConfiguration{}, FixedClock(), u"card", staged);
     } else {
         Require(!ProfileErrorText(read.failure(), Language::German).empty());
     }

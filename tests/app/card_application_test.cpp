@@ -64,7 +64,7 @@ struct CardRun {
     TempFolder folder;
     FixedClock clock;
     Disk disk;
-    ProgramSettings settings;
+    ProgramConfiguration configuration;
 
     std::filesystem::path card() const { return folder.path() / "card"; }
 
@@ -73,7 +73,7 @@ struct CardRun {
         const std::filesystem::path file = folder.path() / "profile.toml";
         testing::WriteBytes(file, std::vector<std::uint8_t>(profile.begin(), profile.end()));
         const CardApplication applied =
-            ApplyProfileToCard(file.u16string(), card().u16string(), settings, clock, disk);
+            ApplyProfileToCard(file.u16string(), card().u16string(), configuration, clock, disk);
         const ExplainedMessage text = CardApplicationText(applied, language);
         return {applied.written(), text.text, text.detail};
     }
@@ -84,7 +84,7 @@ struct CardRun {
         MemoryFileStore staged;
         EXPECT_TRUE(read) << ProfileErrorLine(read.failure());
         if (!read) return staged;
-        StageRequestedFiles(read.value(), settings, clock, card().u16string(), staged);
+        StageRequestedFiles(read.value(), configuration, clock, card().u16string(), staged);
         return staged;
     }
 };
@@ -142,8 +142,8 @@ TEST(CardApplicationTest, OneRefusedFileWritesNoneAndIsNamedWithItsReason) {
     // The reason is the one the MMS editor's Generate shows for the same settings.
     StagedFiles staged;
     const auto expected =
-        StageRequestedFiles(ReadProfile(profile, "p", u"9947").value(), run.settings, run.clock,
-                            run.card().u16string(), staged);
+        StageRequestedFiles(ReadProfile(profile, "p", u"9947").value(), run.configuration,
+                            run.clock, run.card().u16string(), staged);
     const SectionOutcome* refused = FirstFailedSection(expected);
     ASSERT_NE(refused, nullptr);
     EXPECT_EQ(refused->fileName, u"setup.dat");

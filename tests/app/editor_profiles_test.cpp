@@ -49,7 +49,7 @@ MemoryFileStore Generated(const std::string& text, FakeEditorEnvironment& env,
     EXPECT_TRUE(read) << ProfileErrorLine(read.failure()) << "\n" << text;
     if (!read) return staged;
     const auto sections =
-        StageRequestedFiles(read.value(), env.settings, env.clock, folder, staged);
+        StageRequestedFiles(read.value(), env.configuration, env.clock, folder, staged);
     EXPECT_EQ(FirstFailedSection(sections), nullptr);
     return staged;
 }
@@ -134,8 +134,8 @@ class EditorProfilesTest : public ::testing::Test {
 
     FakeEditorEnvironment env;
     testing::MemoryPreferenceStore preferences;
-    EditorProfiles profiles{
-        {env.app, preferences, env.messages, env.profiles, env.files, env.clock, env.settings}};
+    EditorProfiles profiles{{env.app, preferences, env.messages, env.profiles, env.files, env.clock,
+                             env.configuration}};
     TempFolder card;
     TempFolder home;
 };
@@ -206,7 +206,7 @@ TEST_F(EditorProfilesTest, AnExportedCardOpensWithEveryValue) {
         const std::u16string path = files.Paths()[row.kind == Kind::Smtp ? 1 : 0];
         const FileInspection inspected =
             InspectFile(row.file, files.BytesOf(path), row.model,
-                        Addends{env.settings.mmsAddend, env.settings.smtpAddend});
+                        Addends{env.configuration.mmsAddend, env.configuration.smtpAddend});
         const auto exported = ExportProfile(row.model, {inspected}, true, "card");
         ASSERT_TRUE(exported) << exported.failure();
         WriteText(home.path() / "exported.toml", exported.value().text);
@@ -410,7 +410,7 @@ TEST_F(EditorProfilesTest, AProfileGathersThePartsOfEveryEditor) {
         });
     ASSERT_TRUE(read) << ProfileErrorLine(read.failure()) << "\n" << text;
     MemoryFileStore again;
-    StageRequestedFiles(read.value(), env.settings, env.clock, card.text(), again);
+    StageRequestedFiles(read.value(), env.configuration, env.clock, card.text(), again);
     ASSERT_EQ(again.Paths().size(), 3u);
     for (const std::u16string& path : again.Paths()) {
         EXPECT_EQ(ReadBytes(fs::path(path)), again.BytesOf(path)) << ToUtf8(path);
@@ -564,7 +564,7 @@ TEST_F(EditorProfilesTest, TheNextProfileDialogStartsAtTheLastProfile) {
     ASSERT_EQ(env.profiles.suggested.size(), 3u);
     // The first in the Documents folder, never relative to the folder the program runs in.
     EXPECT_EQ(env.profiles.suggested[0],
-              (fs::path(env.settings.userFolders.documents) / "menu.toml").u16string());
+              (fs::path(env.configuration.userFolders.documents) / "menu.toml").u16string());
     EXPECT_EQ(env.profiles.suggested[1], saved.u16string());  // Open starts on it
     EXPECT_EQ(env.profiles.suggested[2], (home.path() / "menu.toml").u16string());
 }

@@ -53,7 +53,7 @@ class CountedWindows : public ShellWindows {
     std::unique_ptr<MainWindowModel> OpenMainWindow() override {
         return std::make_unique<CountedMainWindow>(
             MainWindowServices{app, store, messages, links, runner, profiles, folders, files, clock,
-                               ProgramSettings{}});
+                               ProgramConfiguration{}});
     }
     OpenedEditor OpenEditor(SetupChoice choice) override {
         const int templates[] = {129, 130, 147};

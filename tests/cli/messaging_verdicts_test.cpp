@@ -3,7 +3,7 @@
 // named; and what an editor writes reads back as written.
 
 #include "catalogue/model_catalogue.hpp"
-#include "catalogue/program_settings.hpp"
+#include "catalogue/program_configuration.hpp"
 #include "cli_fixture.hpp"
 #include "messaging/scrambled_record_file.hpp"
 #include "mms/mms_records.hpp"

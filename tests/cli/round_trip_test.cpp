@@ -9,7 +9,7 @@
 #include "camera/camera_fields.hpp"
 #include "camera/camera_options.hpp"
 #include "camera/factory_settings.hpp"
-#include "catalogue/program_settings.hpp"
+#include "catalogue/program_configuration.hpp"
 #include "cli_fixture.hpp"
 #include "common/utf.hpp"
 #include "reference_files.hpp"

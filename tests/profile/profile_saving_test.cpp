@@ -33,7 +33,7 @@ MemoryFileStore GenerateFromProfile(const std::string& text, FakeEditorEnvironme
     MemoryFileStore staged;
     if (!read) return staged;
     const auto sections =
-        StageRequestedFiles(read.value(), env.settings, env.clock, folder, staged);
+        StageRequestedFiles(read.value(), env.configuration, env.clock, folder, staged);
     EXPECT_EQ(FirstFailedSection(sections), nullptr);
     return staged;
 }
@@ -56,11 +56,11 @@ TEST(ProfileSavingTest, ACameraEditorsProfileGeneratesItsBytes) {
         ASSERT_FALSE(written.empty()) << "model " << model;
 
         MemoryFileStore generated;
-        EditorContext ctx{env.app,           env.messages, env.folders, env.clock,
-                          env.capturedClock, generated,    env.settings};
+        EditorContext ctx{env.app,           env.messages, env.folders,      env.clock,
+                          env.capturedClock, generated,    env.configuration};
         ASSERT_TRUE(GenerateMenuFile(ctx, editor.settings(), editor.editorClass(),
                                      MenuContent::Settings, folder.text()));
-        const auto outcome = ProfileOfGeneratedFiles(generated, model, env.settings, true);
+        const auto outcome = ProfileOfGeneratedFiles(generated, model, env.configuration, true);
         ASSERT_TRUE(outcome) << outcome.failure();
         const SavedProfile& saved = outcome.value();
         EXPECT_EQ(saved.text.find("clock ="), std::string::npos);
@@ -86,7 +86,7 @@ TEST(ProfileSavingTest, PasswordsAreLeftOutUnlessAskedFor) {
     const MemoryFileStore generated = GenerateFromProfile(source, env, u"/card");
     ASSERT_EQ(generated.Paths().size(), 2u);
 
-    const auto withoutOutcome = ProfileOfGeneratedFiles(generated, 4, env.settings, false);
+    const auto withoutOutcome = ProfileOfGeneratedFiles(generated, 4, env.configuration, false);
     ASSERT_TRUE(withoutOutcome) << withoutOutcome.failure();
     const SavedProfile& without = withoutOutcome.value();
     EXPECT_FALSE(without.holdsPassword);
@@ -95,7 +95,7 @@ TEST(ProfileSavingTest, PasswordsAreLeftOutUnlessAskedFor) {
     EXPECT_NE(without.text.find("senderPassword-env = "), std::string::npos);
     EXPECT_EQ(without.environment.size(), 2u);
 
-    const auto withOutcome = ProfileOfGeneratedFiles(generated, 4, env.settings, true);
+    const auto withOutcome = ProfileOfGeneratedFiles(generated, 4, env.configuration, true);
     ASSERT_TRUE(withOutcome) << withOutcome.failure();
     const SavedProfile& with = withOutcome.value();
     EXPECT_TRUE(with.holdsPassword);

@@ -23,7 +23,7 @@ struct CardWindowServices {
     ScriptedFolderPicker folders;
     FaultInjectingFileStore files;
     FixedClock clock;
-    ProgramSettings settings;
+    ProgramConfiguration configuration;
     std::shared_ptr<ListedVolumes> volumes = std::make_shared<ListedVolumes>();
     CardWatch watch{volumes};  // not started: a test looks with watch.LookOnce()
     TempFolder card;

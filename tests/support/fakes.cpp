@@ -118,9 +118,10 @@ bool MemoryPreferenceStore::WriteText(std::string_view name, std::u16string_view
     return true;
 }
 
-std::optional<std::u16string> MemoryPreferenceStore::ReadSetting(std::string_view name) const {
-    auto it = settings.find(name);
-    if (it == settings.end()) return std::nullopt;
+std::optional<std::u16string> MemoryPreferenceStore::ReadConfigurationValue(
+    std::string_view name) const {
+    auto it = configuration.find(name);
+    if (it == configuration.end()) return std::nullopt;
     return it->second;
 }
 

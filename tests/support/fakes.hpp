@@ -151,7 +151,7 @@ class MemoryPreferenceStore : public PreferenceStore {
     bool WriteNumber(std::string_view name, std::uint32_t value) override;
     StoredText ReadText(std::string_view name) override;
     bool WriteText(std::string_view name, std::u16string_view value) override;
-    std::optional<std::u16string> ReadSetting(std::string_view name) const override;
+    std::optional<std::u16string> ReadConfigurationValue(std::string_view name) const override;
     std::u16string Location() const override { return location; }
 
     bool keyExists = false;
@@ -162,7 +162,7 @@ class MemoryPreferenceStore : public PreferenceStore {
     std::map<std::string, std::uint32_t, std::less<>> numbers;
     std::map<std::string, std::u16string, std::less<>> texts;
     std::vector<std::string> unreadable;  // values that exist but cannot be read
-    std::map<std::string, std::u16string, std::less<>> settings;
+    std::map<std::string, std::u16string, std::less<>> configuration;
     std::vector<std::string> writes;  // names written, in order
 };
 
@@ -204,14 +204,14 @@ struct FakeEditorEnvironment {
     FixedClock clock;
     CapturedClock capturedClock;
     FaultInjectingFileStore files;
-    ProgramSettings settings{.userFolders = kTestUserFolders};
+    ProgramConfiguration configuration{.userFolders = kTestUserFolders};
     ListedCards cards;
 
     EditorContext Context() { return Context(messages); }
     // The same with the messages shown elsewhere (the Qt message boxes of the window tests).
     EditorContext Context(MessageSink& shown) {
-        return EditorContext{app,   shown,    folders, clock, capturedClock,
-                             files, settings, nullptr, cards};
+        return EditorContext{app,   shown,         folders, clock, capturedClock,
+                             files, configuration, nullptr, cards};
     }
 };
 

@@ -48,7 +48,7 @@ class ReadGuiTest : public ::testing::Test {
     }
     void Run() {
         ProgramWindows windows(ShellServices{app, store, messages, folders, profiles, clock,
-                                             capturedClock, files, links, runner, settings});
+                                             capturedClock, files, links, runner, configuration});
         RunHandOver(windows, runner);
     }
     Runner::Step Remember(const char* name, Bytes& into) {
@@ -69,7 +69,7 @@ class ReadGuiTest : public ::testing::Test {
     CapturedClock capturedClock;
     DiskFileStore files;
     NoLinks links;
-    ProgramSettings settings;
+    ProgramConfiguration configuration;
     Runner runner;
     TempFolder folder;
 };

@@ -32,7 +32,7 @@ class SmtpEnterGuiTest : public ::testing::Test {
     }
     void Run() {
         ProgramWindows windows(ShellServices{app, store, messages, folders, profiles, clock,
-                                             capturedClock, files, links, runner, settings});
+                                             capturedClock, files, links, runner, configuration});
         RunHandOver(windows, runner);
     }
     std::vector<int> Templates() const {
@@ -50,7 +50,7 @@ class SmtpEnterGuiTest : public ::testing::Test {
     CapturedClock capturedClock;
     DiskFileStore files;
     NoLinks links;
-    ProgramSettings settings;
+    ProgramConfiguration configuration;
     Runner runner;
     TempFolder folder;
 };

@@ -3,7 +3,7 @@
 #include "app/card_watch.hpp"
 #include "app/program_windows.hpp"
 #include "app/startup.hpp"
-#include "catalogue/program_settings.hpp"
+#include "catalogue/program_configuration.hpp"
 #include "common/files/disk_file_store.hpp"
 #include "common/services/clock.hpp"
 #include "ui/platform/desktop_link_opener.hpp"
@@ -53,13 +53,14 @@ void RunDesktopProgram(DialogRunner& runner, const DesktopStandIns& standIns) {
     CapturedClock capturedClock;
     DesktopLinkOpener links;
     // Before the main window opens, so that an unusable configuration value is told first.
-    ProgramSettings settings = LoadProgramSettings(preferences, messages, app.messageLanguage());
-    settings.userFolders = StandardUserFolders();
+    ProgramConfiguration configuration =
+        LoadProgramConfiguration(preferences, messages, app.messageLanguage());
+    configuration.userFolders = StandardUserFolders();
     ProcessMailCheck systemMailChecks;
     MailAccountCheck& mailChecks = standIns.mailChecks ? *standIns.mailChecks : systemMailChecks;
     ProgramWindows windows(ShellServices{app, preferences, messages, folders, profiles, clock,
-                                         capturedClock, files, links, runner, std::move(settings),
-                                         cards, &mailChecks});
+                                         capturedClock, files, links, runner,
+                                         std::move(configuration), cards, &mailChecks});
     RunHandOver(windows, runner);
 }
 

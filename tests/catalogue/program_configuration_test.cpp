@@ -1,4 +1,4 @@
-#include "catalogue/program_settings.hpp"
+#include "catalogue/program_configuration.hpp"
 
 #include <gtest/gtest.h>
 
@@ -8,10 +8,10 @@
 namespace quorvel {
 namespace {
 
-TEST(ProgramSettings, CompiledDefaultsWhenNothingIsConfigured) {
+TEST(ProgramConfiguration, CompiledDefaultsWhenNothingIsConfigured) {
     testing::MemoryPreferenceStore store;
     testing::RecordingMessageSink messages;
-    const ProgramSettings s = LoadProgramSettings(store, messages, Language::English);
+    const ProgramConfiguration s = LoadProgramConfiguration(store, messages, Language::English);
     EXPECT_EQ(s.defaultWirelessPassword, u"9947");
     EXPECT_EQ(s.mmsAddend, kDefaultMmsAddend);
     EXPECT_EQ(s.smtpAddend, kDefaultSmtpAddend);
@@ -20,14 +20,14 @@ TEST(ProgramSettings, CompiledDefaultsWhenNothingIsConfigured) {
     EXPECT_TRUE(messages.shown.empty());
 }
 
-TEST(ProgramSettings, ConfiguredValuesWinSilently) {
+TEST(ProgramConfiguration, ConfiguredValuesWinSilently) {
     testing::MemoryPreferenceStore store;
     testing::RecordingMessageSink messages;
-    store.settings = {{"DefaultWirelessPassword", u"1234"},
-                      {"MmsCheckAddend", u"0x00ff"},
-                      {"SmtpCheckAddend", u"65535"},
-                      {"DownloadPage", u"https://example.org/q"}};
-    const ProgramSettings s = LoadProgramSettings(store, messages, Language::English);
+    store.configuration = {{"DefaultWirelessPassword", u"1234"},
+                           {"MmsCheckAddend", u"0x00ff"},
+                           {"SmtpCheckAddend", u"65535"},
+                           {"DownloadPage", u"https://example.org/q"}};
+    const ProgramConfiguration s = LoadProgramConfiguration(store, messages, Language::English);
     EXPECT_EQ(s.defaultWirelessPassword, u"1234");
     EXPECT_EQ(s.mmsAddend, 0x00FF);
     EXPECT_EQ(s.smtpAddend, 0xFFFF);
@@ -35,19 +35,20 @@ TEST(ProgramSettings, ConfiguredValuesWinSilently) {
     EXPECT_TRUE(messages.shown.empty());
 }
 
-TEST(ProgramSettings, AnUnusablePasswordIsIgnored) {
+TEST(ProgramConfiguration, AnUnusablePasswordIsIgnored) {
     // The camera field may be empty, but an empty configured default is no default.
     for (const std::u16string_view stored : {u"12a4", u"12345", u""}) {
         testing::MemoryPreferenceStore store;
         testing::RecordingMessageSink messages;
-        store.settings = {{"DefaultWirelessPassword", std::u16string(stored)}};
-        EXPECT_EQ(LoadProgramSettings(store, messages, Language::English).defaultWirelessPassword,
-                  u"9947");
+        store.configuration = {{"DefaultWirelessPassword", std::u16string(stored)}};
+        EXPECT_EQ(
+            LoadProgramConfiguration(store, messages, Language::English).defaultWirelessPassword,
+            u"9947");
     }
 }
 
 // Each case: what is stored, the addends in use, and the one message shown at start-up.
-TEST(ProgramSettings, AnUnusableAddendIsReportedOnceWithWhereItIsStored) {
+TEST(ProgramConfiguration, AnUnusableAddendIsReportedOnceWithWhereItIsStored) {
     struct Case {
         const char* what;
         std::map<std::string, std::u16string, std::less<>> stored;
@@ -95,9 +96,9 @@ TEST(ProgramSettings, AnUnusableAddendIsReportedOnceWithWhereItIsStored) {
         SCOPED_TRACE(c.what);
         testing::MemoryPreferenceStore store;
         store.location = ini;
-        store.settings = c.stored;
+        store.configuration = c.stored;
         testing::RecordingMessageSink messages;
-        const ProgramSettings s = LoadProgramSettings(store, messages, c.language);
+        const ProgramConfiguration s = LoadProgramConfiguration(store, messages, c.language);
         EXPECT_EQ(s.mmsAddend, c.mms);
         EXPECT_EQ(s.smtpAddend, c.smtp);
         ASSERT_EQ(messages.shown.size(), 1u);

@@ -1,4 +1,4 @@
-#include "catalogue/program_settings.hpp"
+#include "catalogue/program_configuration.hpp"
 
 #include "catalogue/wireless_password.hpp"
 #include "common/messages.hpp"
@@ -27,28 +27,28 @@ std::optional<std::uint16_t> ParseAddend(std::u16string_view text) {
     return static_cast<std::uint16_t>(value);
 }
 
-std::vector<ConfiguredAddend> ConfiguredAddends(const ProgramSettings& settings) {
+std::vector<ConfiguredAddend> ConfiguredAddends(const ProgramConfiguration& configuration) {
     std::vector<ConfiguredAddend> configured;
-    if (settings.mmsAddend != kDefaultMmsAddend) {
-        configured.push_back({kMmsAddendSettingText, settings.mmsAddend, kDefaultMmsAddend});
+    if (configuration.mmsAddend != kDefaultMmsAddend) {
+        configured.push_back({kMmsAddendNameText, configuration.mmsAddend, kDefaultMmsAddend});
     }
-    if (settings.smtpAddend != kDefaultSmtpAddend) {
-        configured.push_back({kSmtpAddendSettingText, settings.smtpAddend, kDefaultSmtpAddend});
+    if (configuration.smtpAddend != kDefaultSmtpAddend) {
+        configured.push_back({kSmtpAddendNameText, configuration.smtpAddend, kDefaultSmtpAddend});
     }
     return configured;
 }
 
-ProgramSettings LoadProgramSettings(const PreferenceStore& store, MessageSink& messages,
-                                    Language language) {
-    ProgramSettings settings;
-    settings.location = store.Location();
-    if (auto page = store.ReadSetting(kDownloadPageSetting); page && !page->empty()) {
-        settings.downloadPage = *page;
+ProgramConfiguration LoadProgramConfiguration(const PreferenceStore& store, MessageSink& messages,
+                                              Language language) {
+    ProgramConfiguration configuration;
+    configuration.location = store.Location();
+    if (auto page = store.ReadConfigurationValue(kDownloadPageName); page && !page->empty()) {
+        configuration.downloadPage = *page;
     }
     // A configured password that is empty or no password is ignored, as an empty page is.
-    if (auto password = store.ReadSetting(kWirelessPasswordSetting);
+    if (auto password = store.ReadConfigurationValue(kWirelessPasswordName);
         password && !password->empty() && IsWirelessPassword(*password)) {
-        settings.defaultWirelessPassword = *password;
+        configuration.defaultWirelessPassword = *password;
     }
 
     // Every problem goes into one message: shown once, at start-up.
@@ -59,7 +59,7 @@ ProgramSettings LoadProgramSettings(const PreferenceStore& store, MessageSink& m
     };
     const auto readAddend = [&](std::string_view name, std::uint16_t& addend,
                                 std::uint16_t fallback) {
-        const auto text = store.ReadSetting(name);
+        const auto text = store.ReadConfigurationValue(name);
         if (!text) return;
         if (const auto parsed = ParseAddend(*text)) {
             addend = *parsed;
@@ -68,18 +68,18 @@ ProgramSettings LoadProgramSettings(const PreferenceStore& store, MessageSink& m
         addend = fallback;
         note(UnusableAddendMessage(name, *text, store.Location(), fallback, language));
     };
-    readAddend(kMmsAddendSetting, settings.mmsAddend, kDefaultMmsAddend);
-    readAddend(kSmtpAddendSetting, settings.smtpAddend, kDefaultSmtpAddend);
+    readAddend(kMmsAddendName, configuration.mmsAddend, kDefaultMmsAddend);
+    readAddend(kSmtpAddendName, configuration.smtpAddend, kDefaultSmtpAddend);
     // Equal addends would let a camera take one file kind for the other.
-    if (settings.mmsAddend == settings.smtpAddend) {
-        note(EqualAddendsMessage(kMmsAddendSetting, kSmtpAddendSetting, settings.mmsAddend,
+    if (configuration.mmsAddend == configuration.smtpAddend) {
+        note(EqualAddendsMessage(kMmsAddendName, kSmtpAddendName, configuration.mmsAddend,
                                  store.Location(), kDefaultMmsAddend, kDefaultSmtpAddend,
                                  language));
-        settings.mmsAddend = kDefaultMmsAddend;
-        settings.smtpAddend = kDefaultSmtpAddend;
+        configuration.mmsAddend = kDefaultMmsAddend;
+        configuration.smtpAddend = kDefaultSmtpAddend;
     }
     if (!report.empty()) ShowMessage(messages, report);
-    return settings;
+    return configuration;
 }
 
 }  // namespace quorvel
