@@ -1,8 +1,8 @@
 #include "app/card_application_text.hpp"
 
+#include "camera/clock_text.hpp"
 #include "common/language.hpp"
 #include "common/utf.hpp"
-#include "profile/clock_text.hpp"
 #include "profile/profile_error_text.hpp"
 #include "profile/profile_texts.hpp"
 

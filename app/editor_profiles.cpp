@@ -15,7 +15,7 @@
 #include "common/services/message_sink.hpp"
 #include "common/services/profile_store.hpp"
 #include "common/utf.hpp"
-#include "profile/card_files.hpp"
+#include "inspection/card_files.hpp"
 #include "profile/profile_error_text.hpp"
 #include "profile/profile_file.hpp"
 #include "profile/profile_generation.hpp"

@@ -1,6 +1,6 @@
 #pragma once
 // The command line's side of the files of a card; finding and reading them is the core's
-// (profile/card_files).
+// (inspection/card_files).
 
 #include <cstdint>
 #include <filesystem>
@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include "profile/card_files.hpp"
-#include "profile/file_inspection.hpp"
+#include "inspection/card_files.hpp"
+#include "inspection/file_inspection.hpp"
 
 namespace quorvel::cli {
 

@@ -13,7 +13,7 @@
 #include "common/mail_check_lines.hpp"
 #include "common/mail_check_texts.hpp"
 #include "common/utf.hpp"
-#include "profile/card_files.hpp"
+#include "inspection/card_files.hpp"
 #include "profile/profile_error_text.hpp"
 #include "profile/profile_reading.hpp"
 #include "smtp/smtp_validation.hpp"

@@ -4,6 +4,7 @@
 #include <memory>
 #include "cli/argument_parser.hpp"
 
+#include "catalogue/model_text.hpp"
 #include "cli/addend_options.hpp"
 #include "cli/card_files.hpp"
 #include "cli/commands.hpp"
@@ -13,7 +14,6 @@
 #include "common/files/disk_file_store.hpp"
 #include "common/messages.hpp"
 #include "common/utf.hpp"
-#include "profile/model_text.hpp"
 #include "profile/profile_export.hpp"
 #include "profile/profile_file.hpp"
 

@@ -2,7 +2,7 @@
 # folders named after USES. scripts/check-layers reads these lines too, so this is the one
 # place where the order is written down.
 #
-#   common  <-  catalogue  <-  camera, messaging  <-  mms, smtp  <-  profile  <-  app
+#   common  <-  catalogue  <-  camera, messaging  <-  mms, smtp  <-  inspection  <-  profile  <-  app
 #
 # profile (the profiles both front ends read and write) is the one core folder that
 # uses a library besides the standard one: toml++, header-only; scripts/check-layers refuses
@@ -68,8 +68,9 @@ quorvel_layer(camera USES common catalogue)
 quorvel_layer(messaging USES common catalogue)
 quorvel_layer(mms USES common catalogue messaging)
 quorvel_layer(smtp USES common catalogue messaging)
-quorvel_layer(profile USES common catalogue camera messaging mms smtp)
-quorvel_layer(app USES common catalogue camera messaging mms smtp profile)
+quorvel_layer(inspection USES common catalogue camera messaging mms smtp)
+quorvel_layer(profile USES common catalogue camera messaging mms smtp inspection)
+quorvel_layer(app USES common catalogue camera messaging mms smtp inspection profile)
 
 # The card watch looks for cards on a thread of its own (std::thread).
 find_package(Threads REQUIRED)

@@ -4,11 +4,11 @@
 #include <cctype>
 #include <sstream>
 
+#include "camera/clock_text.hpp"
 #include "catalogue/language_catalogue.hpp"
 #include "catalogue/model_catalogue.hpp"
+#include "common/option_matching.hpp"
 #include "common/utf.hpp"
-#include "profile/clock_text.hpp"
-#include "profile/option_matching.hpp"
 
 namespace quorvel {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "common/outcome.hpp"
-#include "profile/file_inspection.hpp"
+#include "inspection/file_inspection.hpp"
 
 namespace quorvel {
 

@@ -6,9 +6,9 @@
 
 #include "camera/camera_fields.hpp"
 #include "catalogue/model_catalogue.hpp"
+#include "common/option_matching.hpp"
 #include "common/utf.hpp"
 #include "mms/mms_fields.hpp"
-#include "profile/option_matching.hpp"
 #include "profile/profile_reading.hpp"
 #include "profile/toml_parsing.hpp"
 #include "smtp/smtp_fields.hpp"

@@ -9,15 +9,15 @@
 
 #include "camera/camera_fields.hpp"
 #include "camera/camera_options.hpp"
+#include "camera/clock_text.hpp"
 #include "camera/rule_breaks.hpp"
 #include "camera/value_rules.hpp"
 #include "catalogue/language_catalogue.hpp"
 #include "catalogue/model_catalogue.hpp"
+#include "catalogue/model_text.hpp"
+#include "common/option_matching.hpp"
 #include "common/utf.hpp"
 #include "mms/mms_fields.hpp"
-#include "profile/clock_text.hpp"
-#include "profile/model_text.hpp"
-#include "profile/option_matching.hpp"
 #include "profile/toml_parsing.hpp"
 #include "smtp/smtp_fields.hpp"
 

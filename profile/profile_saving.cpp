@@ -1,6 +1,6 @@
 #include "profile/profile_saving.hpp"
 
-#include "profile/file_inspection.hpp"
+#include "inspection/file_inspection.hpp"
 #include "profile/profile_export.hpp"
 
 namespace quorvel {

@@ -1,12 +1,12 @@
 #include <functional>
 
 #include "catalogue/model_catalogue.hpp"
+#include "catalogue/model_text.hpp"
 #include "common/utf.hpp"
+#include "inspection/inspection_parts.hpp"
 #include "mms/mms_fields.hpp"
 #include "mms/mms_file.hpp"
 #include "mms/mms_file_reader.hpp"
-#include "profile/inspection_parts.hpp"
-#include "profile/model_text.hpp"
 #include "smtp/smtp_fields.hpp"
 #include "smtp/smtp_file.hpp"
 #include "smtp/smtp_file_reader.hpp"

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "common/hex_text.hpp"
-#include "profile/file_inspection.hpp"
-#include "profile/option_matching.hpp"
+#include "common/option_matching.hpp"
+#include "inspection/file_inspection.hpp"
 
 namespace quorvel {
 

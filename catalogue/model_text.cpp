@@ -1,7 +1,7 @@
-#include "profile/model_text.hpp"
+#include "catalogue/model_text.hpp"
 
+#include "common/option_matching.hpp"
 #include "common/utf.hpp"
-#include "profile/option_matching.hpp"
 
 namespace quorvel {
 

@@ -1,4 +1,4 @@
-#include "profile/option_matching.hpp"
+#include "common/option_matching.hpp"
 
 #include "common/utf.hpp"
 

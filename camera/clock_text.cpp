@@ -1,4 +1,4 @@
-#include "profile/clock_text.hpp"
+#include "camera/clock_text.hpp"
 
 #include <cstdio>
 

@@ -1,4 +1,4 @@
-#include "profile/rule_break_text.hpp"
+#include "inspection/rule_break_text.hpp"
 
 #include "camera/camera_options.hpp"
 #include "camera/value_rules.hpp"

@@ -1,4 +1,4 @@
-#include "profile/card_files.hpp"
+#include "inspection/card_files.hpp"
 
 #include <algorithm>
 #include <fstream>

@@ -1,12 +1,12 @@
-#include "profile/file_inspection.hpp"
+#include "inspection/file_inspection.hpp"
 
 #include "camera/menu_record.hpp"
 #include "catalogue/model_catalogue.hpp"
+#include "catalogue/model_text.hpp"
+#include "common/option_matching.hpp"
 #include "common/record.hpp"
+#include "inspection/inspection_parts.hpp"
 #include "mms/mms_file.hpp"
-#include "profile/inspection_parts.hpp"
-#include "profile/model_text.hpp"
-#include "profile/option_matching.hpp"
 #include "smtp/smtp_file.hpp"
 
 namespace quorvel {

@@ -10,9 +10,9 @@
 #include <string_view>
 #include <vector>
 
-#include "common/services/clock.hpp"
 #include "common/field_description.hpp"
-#include "profile/card_files.hpp"
+#include "common/services/clock.hpp"
+#include "inspection/card_files.hpp"
 
 namespace quorvel {
 

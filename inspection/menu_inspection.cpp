@@ -1,15 +1,15 @@
 #include <algorithm>
 
 #include "camera/camera_fields.hpp"
+#include "camera/clock_text.hpp"
 #include "camera/menu_models.hpp"
 #include "camera/menu_record.hpp"
 #include "camera/menu_record_reader.hpp"
 #include "catalogue/model_catalogue.hpp"
+#include "catalogue/model_text.hpp"
 #include "common/record.hpp"
-#include "profile/clock_text.hpp"
-#include "profile/inspection_parts.hpp"
-#include "profile/model_text.hpp"
-#include "profile/rule_break_text.hpp"
+#include "inspection/inspection_parts.hpp"
+#include "inspection/rule_break_text.hpp"
 
 namespace quorvel {
 
