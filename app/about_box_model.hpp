@@ -5,8 +5,8 @@
 
 #include <string_view>
 
-#include "catalogue/program_configuration.hpp"
 #include "common/dialog/dialog_model.hpp"
+#include "run/program_configuration.hpp"
 
 namespace quorvel {
 

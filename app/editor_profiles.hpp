@@ -7,10 +7,10 @@
 
 #include <string>
 
-#include "catalogue/app_state.hpp"
-#include "catalogue/profile_actions.hpp"
-#include "catalogue/program_configuration.hpp"
 #include "common/outcome.hpp"
+#include "run/app_state.hpp"
+#include "run/profile_actions.hpp"
+#include "run/program_configuration.hpp"
 
 namespace quorvel {
 

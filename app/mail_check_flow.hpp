@@ -2,8 +2,8 @@
 // Test e-mail account... of the SMTP editors: asks whether to send a test e-mail to the
 // recipient or only to log in, then shows the check's steps in its window.
 
-#include "catalogue/app_state.hpp"
-#include "catalogue/mail_check_actions.hpp"
+#include "run/app_state.hpp"
+#include "run/mail_check_actions.hpp"
 
 namespace quorvel {
 

@@ -8,7 +8,6 @@
 #include "app/profile_folder.hpp"
 #include "app/program_version.hpp"
 #include "app/stored_preferences.hpp"
-#include "catalogue/app_state.hpp"
 #include "catalogue/language_catalogue.hpp"
 #include "catalogue/model_catalogue.hpp"
 #include "common/about_box_texts.hpp"
@@ -23,6 +22,7 @@
 #include "common/services/profile_store.hpp"
 #include "profile/card_application.hpp"
 #include "profile/profile_texts.hpp"
+#include "run/app_state.hpp"
 
 namespace quorvel {
 

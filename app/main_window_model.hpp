@@ -10,8 +10,8 @@
 
 #include "app/card_contents.hpp"
 #include "app/card_watch.hpp"
-#include "catalogue/program_configuration.hpp"
 #include "common/dialog/dialog_model.hpp"
+#include "run/program_configuration.hpp"
 
 namespace quorvel {
 

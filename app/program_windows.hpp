@@ -8,7 +8,7 @@
 #include "app/editor_profiles.hpp"
 #include "app/hand_over.hpp"
 #include "app/mail_check_flow.hpp"
-#include "catalogue/editor_context.hpp"
+#include "run/editor_context.hpp"
 
 namespace quorvel {
 

@@ -4,10 +4,10 @@
 
 #include "camera/camera_options.hpp"
 #include "camera/value_rules.hpp"
-#include "catalogue/wireless_password.hpp"
 #include "common/dialog/dialog_model.hpp"
 #include "common/labels.hpp"
 #include "common/utf.hpp"
+#include "common/wireless_password.hpp"
 
 namespace quorvel {
 namespace {

@@ -4,7 +4,6 @@
 #include <memory>
 #include "cli/argument_parser.hpp"
 
-#include "catalogue/program_configuration.hpp"
 #include "cli/card_files.hpp"
 #include "cli/child_process.hpp"
 #include "cli/commands.hpp"
@@ -16,6 +15,7 @@
 #include "inspection/card_files.hpp"
 #include "profile/profile_error_text.hpp"
 #include "profile/profile_reading.hpp"
+#include "run/program_configuration.hpp"
 #include "smtp/smtp_validation.hpp"
 
 namespace quorvel::cli {

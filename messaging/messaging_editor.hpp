@@ -13,9 +13,7 @@
 #include <utility>
 #include <vector>
 
-#include "catalogue/editor_context.hpp"
 #include "catalogue/model_catalogue.hpp"
-#include "catalogue/profile_actions.hpp"
 #include "common/dialog/dialog_model.hpp"
 #include "common/editor_file_read.hpp"
 #include "common/files/output_path.hpp"
@@ -26,6 +24,8 @@
 #include "messaging/country_list.hpp"
 #include "messaging/messaging_file_read.hpp"
 #include "messaging/messaging_mode.hpp"
+#include "run/editor_context.hpp"
+#include "run/profile_actions.hpp"
 
 namespace quorvel {
 

@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "catalogue/model_catalogue.hpp"
-#include "catalogue/program_configuration.hpp"
 #include "common/files/card_folder.hpp"
 #include "common/labels.hpp"
 #include "common/messages.hpp"
@@ -16,6 +15,7 @@
 #include "mms/mms_file.hpp"
 #include "mms/mms_file_reader.hpp"
 #include "mms/mms_send_rules.hpp"
+#include "run/program_configuration.hpp"
 
 namespace quorvel {
 

@@ -3,9 +3,9 @@
 
 #include <string_view>
 
-#include "catalogue/editor_context.hpp"
 #include "common/generate_outcome.hpp"
 #include "mms/mms_settings.hpp"
+#include "run/editor_context.hpp"
 
 namespace quorvel {
 

@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "catalogue/program_configuration.hpp"
 #include "common/generate_outcome.hpp"
 #include "common/services/clock.hpp"
 #include "common/services/file_store.hpp"
 #include "profile/profile_reading.hpp"
 #include "profile/staged_files.hpp"
+#include "run/program_configuration.hpp"
 
 namespace quorvel {
 

@@ -3,11 +3,11 @@
 #include "camera/factory_settings.hpp"
 #include "camera/menu_file.hpp"
 #include "camera/menu_record.hpp"
-#include "catalogue/editor_context.hpp"
 #include "common/services/clock.hpp"
 #include "common/services/folder_picker.hpp"
 #include "common/services/message_sink.hpp"
 #include "mms/mms_file.hpp"
+#include "run/editor_context.hpp"
 #include "smtp/smtp_file.hpp"
 
 namespace quorvel {

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "catalogue/program_configuration.hpp"
 #include "common/generate_outcome.hpp"
 #include "profile/profile_reading.hpp"
 #include "profile/staged_files.hpp"
+#include "run/program_configuration.hpp"
 
 namespace quorvel {
 

@@ -12,12 +12,12 @@
 
 #include "camera/camera_settings.hpp"
 #include "camera/rule_breaks.hpp"
-#include "catalogue/app_state.hpp"
 #include "catalogue/model_text.hpp"
 #include "common/field_description.hpp"
 #include "common/outcome.hpp"
 #include "common/services/clock.hpp"
 #include "mms/mms_settings.hpp"
+#include "run/app_state.hpp"
 #include "smtp/smtp_settings.hpp"
 
 namespace quorvel {

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "catalogue/program_configuration.hpp"
 #include "common/files/memory_file_store.hpp"
 #include "common/outcome.hpp"
+#include "run/program_configuration.hpp"
 
 namespace quorvel {
 

@@ -3,15 +3,15 @@
 #include <string>
 #include <utility>
 
-#include "catalogue/mail_check_actions.hpp"
 #include "catalogue/model_catalogue.hpp"
-#include "catalogue/program_configuration.hpp"
 #include "common/files/card_folder.hpp"
 #include "common/labels.hpp"
 #include "common/mail_check_texts.hpp"
 #include "common/options.hpp"
 #include "messaging/carrier_database.hpp"
 #include "messaging/country_list.hpp"
+#include "run/mail_check_actions.hpp"
+#include "run/program_configuration.hpp"
 #include "smtp/smtp_file.hpp"
 #include "smtp/smtp_file_reader.hpp"
 #include "smtp/smtp_validation.hpp"

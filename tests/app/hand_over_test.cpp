@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include "catalogue/app_state.hpp"
 #include "common/files/memory_file_store.hpp"
 #include "common/services/link_opener.hpp"
+#include "run/app_state.hpp"
 #include "scripted_dialog_runner.hpp"
 #include "support/fakes.hpp"
 

@@ -8,10 +8,10 @@
 
 #include "app/about_box_model.hpp"
 #include "app/stored_preferences.hpp"
-#include "catalogue/app_state.hpp"
 #include "common/files/output_path.hpp"
 #include "common/services/link_opener.hpp"
 #include "common/utf.hpp"
+#include "run/app_state.hpp"
 #include "scripted_dialog_runner.hpp"
 #include "support/fakes.hpp"
 

@@ -3,10 +3,10 @@
 // named; and what an editor writes reads back as written.
 
 #include "catalogue/model_catalogue.hpp"
-#include "catalogue/program_configuration.hpp"
 #include "cli_fixture.hpp"
 #include "messaging/scrambled_record_file.hpp"
 #include "mms/mms_records.hpp"
+#include "run/program_configuration.hpp"
 #include "smtp/smtp_records.hpp"
 
 namespace quorvel::testing {

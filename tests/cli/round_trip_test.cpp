@@ -9,10 +9,10 @@
 #include "camera/camera_fields.hpp"
 #include "camera/camera_options.hpp"
 #include "camera/factory_settings.hpp"
-#include "catalogue/program_configuration.hpp"
 #include "cli_fixture.hpp"
 #include "common/utf.hpp"
 #include "reference_files.hpp"
+#include "run/program_configuration.hpp"
 
 namespace quorvel::testing {
 namespace {

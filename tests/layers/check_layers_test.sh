@@ -20,8 +20,10 @@ expect() {  # expect pass|fail FOLDER LINE
     if [ "$got" != "$1" ]; then echo "FAIL: $2 with '$3': expected $1, got $got"; cat "$work/out"; exit 1; fi
 }
 
-expect fail common    '#include "catalogue/app_state.hpp"'
+expect fail common    '#include "run/app_state.hpp"'
 expect fail catalogue '#include "camera/menu_record.hpp"'
+expect fail catalogue '#include "run/app_state.hpp"'
+expect pass camera    '#include "run/editor_context.hpp"'
 expect fail camera    '#include "mms/mms_file.hpp"'
 expect fail messaging '#include "smtp/smtp_file.hpp"'
 expect fail mms       '#include "smtp/smtp_records.hpp"'

@@ -8,8 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "catalogue/app_state.hpp"
-#include "catalogue/editor_context.hpp"
 #include "common/files/disk_file_store.hpp"
 #include "common/files/user_folders.hpp"
 #include "common/services/card_presence.hpp"
@@ -20,6 +18,8 @@
 #include "common/services/profile_store.hpp"
 #include "common/services/removable_volumes.hpp"
 #include "common/services/system_language.hpp"
+#include "run/app_state.hpp"
+#include "run/editor_context.hpp"
 
 namespace quorvel::testing {
 

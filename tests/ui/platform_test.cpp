@@ -8,8 +8,8 @@
 
 #include "app/startup.hpp"
 #include "app/stored_preferences.hpp"
-#include "catalogue/program_configuration.hpp"
 #include "common/messages.hpp"
+#include "run/program_configuration.hpp"
 #include "support/fakes.hpp"
 #include "ui/platform/desktop_link_opener.hpp"
 #include "ui/platform/locale_system_language.hpp"

@@ -14,7 +14,6 @@
 #include "app/stored_preferences.hpp"
 #include "camera/camera_menu_editor.hpp"
 #include "camera/menu_record.hpp"
-#include "catalogue/editor_context.hpp"
 #include "catalogue/language_catalogue.hpp"
 #include "catalogue/model_catalogue.hpp"
 #include "common/services/dialog_runner.hpp"
@@ -26,6 +25,7 @@
 #include "common/services/profile_store.hpp"
 #include "common/services/removable_volumes.hpp"
 #include "mms/mms_editor.hpp"
+#include "run/editor_context.hpp"
 #include "smtp/smtp_editor.hpp"
 
 namespace quorvel {

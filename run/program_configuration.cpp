@@ -1,9 +1,9 @@
-#include "catalogue/program_configuration.hpp"
+#include "run/program_configuration.hpp"
 
-#include "catalogue/wireless_password.hpp"
 #include "common/messages.hpp"
 #include "common/services/message_sink.hpp"
 #include "common/services/preference_store.hpp"
+#include "common/wireless_password.hpp"
 
 namespace quorvel {
 

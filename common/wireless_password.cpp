@@ -1,4 +1,4 @@
-#include "catalogue/wireless_password.hpp"
+#include "common/wireless_password.hpp"
 
 #include <algorithm>
 

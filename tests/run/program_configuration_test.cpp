@@ -1,4 +1,4 @@
-#include "catalogue/program_configuration.hpp"
+#include "run/program_configuration.hpp"
 
 #include <gtest/gtest.h>
 

@@ -2,9 +2,9 @@
 // What every editor model is given when it opens: the state of the run, the services of
 // the front end and the program's configuration.
 
-#include "catalogue/app_state.hpp"
-#include "catalogue/program_configuration.hpp"
 #include "common/services/card_presence.hpp"
+#include "run/app_state.hpp"
+#include "run/program_configuration.hpp"
 
 namespace quorvel {
 

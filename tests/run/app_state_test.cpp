@@ -1,6 +1,6 @@
 // The model catalogue and the state of a run: editor classes, button availability, the
 // language rules and values outside their ranges.
-#include "catalogue/app_state.hpp"
+#include "run/app_state.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "catalogue/app_state.hpp"
+#include "run/app_state.hpp"
 
 #include "catalogue/language_catalogue.hpp"
 #include "catalogue/model_catalogue.hpp"
