@@ -6,7 +6,7 @@
 namespace quorvel {
 
 AboutBoxModel::AboutBoxModel(MessageSink& messages, Language messageLanguage,
-                             const ProgramSettings& settings)
+                             const ProgramConfiguration& configuration)
     : DialogModel(messages, messageLanguage) {
     SetTitle(AboutBoxTextOf(AboutBoxText::Title, messageLanguage));
     AddControl(
@@ -18,7 +18,7 @@ AboutBoxModel::AboutBoxModel(MessageSink& messages, Language messageLanguage,
                        .text = std::u16string(kMakerWebAddress)});
     // A file written with a configured addend is accepted only by cameras that expect it.
     const std::u16string addends =
-        ConfiguredAddendsText(ConfiguredAddends(settings), messageLanguage);
+        ConfiguredAddendsText(ConfiguredAddends(configuration), messageLanguage);
     AddControl(Control{.id = kAboutConfiguredAddends,
                        .kind = ControlKind::Static,
                        .text = addends,

@@ -5,8 +5,8 @@
 
 #include <string_view>
 
-#include "catalogue/program_settings.hpp"
 #include "common/dialog/dialog_model.hpp"
+#include "run/program_configuration.hpp"
 
 namespace quorvel {
 
@@ -22,7 +22,8 @@ inline constexpr int kAboutConfiguredAddends = 1102;
 
 class AboutBoxModel : public DialogModel {
   public:
-    AboutBoxModel(MessageSink& messages, Language messageLanguage, const ProgramSettings& settings);
+    AboutBoxModel(MessageSink& messages, Language messageLanguage,
+                  const ProgramConfiguration& configuration);
 };
 
 }  // namespace quorvel

@@ -1,10 +1,10 @@
 #include "app/card_application_text.hpp"
 
+#include "camera/clock_text.hpp"
 #include "common/language.hpp"
 #include "common/utf.hpp"
-#include "profile/clock_text.hpp"
+#include "profile/profile_error_text.hpp"
 #include "profile/profile_texts.hpp"
-#include "profile/settings_error_text.hpp"
 
 namespace quorvel {
 
@@ -14,7 +14,7 @@ std::u16string WhyUnusable(const CardApplication& applied, Language language) {
     if (applied.profileReadError) {
         return FileErrorReason(*applied.profileReadError, language);
     }
-    if (applied.settingsError) return SettingsErrorText(*applied.settingsError, language);
+    if (applied.profileError) return ProfileErrorText(*applied.profileError, language);
     return {};
 }
 

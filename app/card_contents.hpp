@@ -7,7 +7,7 @@
 
 #include "common/language.hpp"
 #include "common/services/removable_volumes.hpp"
-#include "profile/card_files.hpp"
+#include "inspection/card_files.hpp"
 
 namespace quorvel {
 

@@ -13,16 +13,16 @@
 #include "common/messages.hpp"
 #include "common/services/file_store.hpp"
 #include "common/services/message_sink.hpp"
-#include "common/services/settings_file_store.hpp"
+#include "common/services/profile_store.hpp"
 #include "common/utf.hpp"
-#include "profile/card_files.hpp"
+#include "inspection/card_files.hpp"
+#include "profile/profile_error_text.hpp"
 #include "profile/profile_file.hpp"
 #include "profile/profile_generation.hpp"
 #include "profile/profile_merging.hpp"
+#include "profile/profile_reading.hpp"
 #include "profile/profile_saving.hpp"
 #include "profile/profile_texts.hpp"
-#include "profile/settings_error_text.hpp"
-#include "profile/settings_file.hpp"
 
 namespace quorvel {
 
@@ -143,7 +143,7 @@ void EditorProfiles::Save(ProfileEditor& editor) {
     MemoryFileStore made;
     if (!editor.MakeFile(made, std::u16string(kMadeFolder))) return;
     const auto path = services_.store.PickFileToSave(SuggestedProfile(
-        services_.app.lastProfile(), services_.settings.userFolders, editor.FileName()));
+        services_.app.lastProfile(), services_.configuration.userFolders, editor.FileName()));
     if (!path || path->empty()) return;
     const Outcome<std::string, SaveStopped> keeping = WhatToKeep(*path, editor);
     if (!keeping) return;
@@ -154,7 +154,7 @@ void EditorProfiles::Save(ProfileEditor& editor) {
     const bool withPasswords = showsPassword && services_.store.Confirm(ProfileMessage(
                                                     ProfileText::IncludePasswords, language()));
     const auto profile = ProfileOfGeneratedFiles(made, services_.app.modelIndex(),
-                                                 services_.settings, withPasswords);
+                                                 services_.configuration, withPasswords);
     const std::u16string notSaved = ProfileMessage(ProfileText::ProfileNotSaved, language(), *path);
     if (!profile) {
         ShowMessage(services_.messages, notSaved, FromUtf8(profile.failure()));
@@ -187,7 +187,7 @@ void EditorProfiles::Save(ProfileEditor& editor) {
 
 void EditorProfiles::Open(ProfileEditor& editor) {
     const auto path = services_.store.PickFileToOpen(
-        ProfileToOpen(services_.app.lastProfile(), services_.settings.userFolders));
+        ProfileToOpen(services_.app.lastProfile(), services_.configuration.userFolders));
     if (!path || path->empty()) return;
     RememberLastProfile(services_.app, services_.preferences, *path);
     const std::u16string unusable = ProfileMessage(ProfileText::ProfileUnusable, language(), *path);
@@ -209,15 +209,15 @@ void EditorProfiles::Open(ProfileEditor& editor) {
             for (const ShownPassword& password : shown) {
                 if (password.name == field) keptPasswords.push_back(password);
             }
-            return menu ? services_.settings.defaultWirelessPassword
+            return menu ? services_.configuration.defaultWirelessPassword
                         : std::u16string(kStandInPassword);
         }
-        return menu ? services_.settings.defaultWirelessPassword : std::u16string();
+        return menu ? services_.configuration.defaultWirelessPassword : std::u16string();
     };
-    const auto read = ReadSettings(AsText(text.value()), ToUtf8(*path),
-                                   services_.settings.defaultWirelessPassword, standIn);
+    const auto read = ReadProfile(AsText(text.value()), ToUtf8(*path),
+                                  services_.configuration.defaultWirelessPassword, standIn);
     if (!read) {
-        ShowMessage(services_.messages, unusable, SettingsErrorText(read.failure(), language()));
+        ShowMessage(services_.messages, unusable, ProfileErrorText(read.failure(), language()));
         return;
     }
     GenerationRequest request = read.value();
@@ -230,7 +230,7 @@ void EditorProfiles::Open(ProfileEditor& editor) {
     const std::u16string others = KeepOnlySection(request, section, messageLanguage);
     MemoryFileStore made;
     const std::vector<SectionOutcome> sections = StageRequestedFiles(
-        request, services_.settings, services_.clock, std::u16string(kMadeFolder), made);
+        request, services_.configuration, services_.clock, std::u16string(kMadeFolder), made);
     if (const SectionOutcome* failed = FirstFailedSection(sections)) {
         ShowMessage(services_.messages, unusable,
                     GenerateOutcomeText(failed->outcome, language()).text);

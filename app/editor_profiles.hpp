@@ -1,16 +1,16 @@
 #pragma once
 // Save settings... and Open settings... of the editors. Save makes the editor's file as
-// Generate would and keeps it as its part of a profile, the settings file that
+// Generate would and keeps it as its part of a profile, the file that
 // `quorvel-cli generate` reads, beside the parts the profile holds already; Open makes the
 // profile's file for the editor and shows it as Read shows a file, with Read's rules and
 // messages.
 
 #include <string>
 
-#include "catalogue/app_state.hpp"
-#include "catalogue/profile_actions.hpp"
-#include "catalogue/program_settings.hpp"
 #include "common/outcome.hpp"
+#include "run/app_state.hpp"
+#include "run/profile_actions.hpp"
+#include "run/program_configuration.hpp"
 
 namespace quorvel {
 
@@ -18,16 +18,16 @@ class ClockSource;
 class FileStore;
 class MessageSink;
 class PreferenceStore;
-class SettingsFileStore;
+class ProfileStore;
 
 struct EditorProfileServices {
     AppState& app;                 // remembers where the last profile was saved or opened,
     PreferenceStore& preferences;  // and keeps it for the next run
     MessageSink& messages;
-    SettingsFileStore& store;
+    ProfileStore& store;
     FileStore& files;
     const ClockSource& clock;
-    const ProgramSettings& settings;
+    const ProgramConfiguration& configuration;
 };
 
 class EditorProfiles : public ProfileActions {

@@ -3,7 +3,7 @@
 #include "app/mail_check_window.hpp"
 #include "common/mail_check_texts.hpp"
 #include "common/services/dialog_runner.hpp"
-#include "common/services/settings_file_store.hpp"
+#include "common/services/profile_store.hpp"
 
 namespace quorvel {
 

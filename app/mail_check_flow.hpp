@@ -2,19 +2,19 @@
 // Test e-mail account... of the SMTP editors: asks whether to send a test e-mail to the
 // recipient or only to log in, then shows the check's steps in its window.
 
-#include "catalogue/app_state.hpp"
-#include "catalogue/mail_check_actions.hpp"
+#include "run/app_state.hpp"
+#include "run/mail_check_actions.hpp"
 
 namespace quorvel {
 
 class DialogRunner;
 class MessageSink;
-class SettingsFileStore;
+class ProfileStore;
 
 struct MailCheckServices {
     AppState& app;
     MessageSink& messages;
-    SettingsFileStore& questions;  // its yes/no question
+    ProfileStore& questions;  // its yes/no question
     DialogRunner& runner;
     MailAccountCheck& checks;
 };

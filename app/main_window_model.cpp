@@ -8,7 +8,6 @@
 #include "app/profile_folder.hpp"
 #include "app/program_version.hpp"
 #include "app/stored_preferences.hpp"
-#include "catalogue/app_state.hpp"
 #include "catalogue/language_catalogue.hpp"
 #include "catalogue/model_catalogue.hpp"
 #include "common/about_box_texts.hpp"
@@ -20,9 +19,10 @@
 #include "common/services/folder_picker.hpp"
 #include "common/services/link_opener.hpp"
 #include "common/services/message_sink.hpp"
-#include "common/services/settings_file_store.hpp"
+#include "common/services/profile_store.hpp"
 #include "profile/card_application.hpp"
 #include "profile/profile_texts.hpp"
+#include "run/app_state.hpp"
 
 namespace quorvel {
 
@@ -165,13 +165,14 @@ void MainWindowModel::OnClicked(int id) {
             break;
         case kUpdatesLinkButton:
             // Without a browser the address is shown, for copying into one.
-            if (!services_.links.Open(services_.settings.downloadPage)) {
+            if (!services_.links.Open(services_.configuration.downloadPage)) {
                 ShowMessage(messages(), MessageText(Message::NoBrowser, messageLanguage()),
-                            services_.settings.downloadPage);
+                            services_.configuration.downloadPage);
             }
             break;
         case kAboutEntry: {
-            AboutBoxModel about(messages(), services_.app.messageLanguage(), services_.settings);
+            AboutBoxModel about(messages(), services_.app.messageLanguage(),
+                                services_.configuration);
             services_.runner.RunModal(about, kAboutBoxTemplate);
             break;
         }
@@ -191,14 +192,14 @@ void MainWindowModel::ApplyProfile() {
     std::u16string profile = app.appliedProfile();
     if (profile.empty()) {
         const auto chosen = services_.profiles.PickFileToOpen(
-            ProfileToOpen(app.lastProfile(), services_.settings.userFolders),
+            ProfileToOpen(app.lastProfile(), services_.configuration.userFolders),
             ProfileMessage(ProfileText::ApplyProfileTitle, language));
         if (!chosen || chosen->empty()) return;
         profile = *chosen;
         RememberLastProfile(app, services_.preferences, profile);
     }
     const auto card = PickOutputFolder(
-        services_.folders, EditorStartFolder(services_.cards, services_.settings.userFolders),
+        services_.folders, EditorStartFolder(services_.cards, services_.configuration.userFolders),
         ProfileMessage(ProfileText::CardFolderTitle, language,
                        std::filesystem::path(profile).filename().u16string()));
     if (!card) {
@@ -211,8 +212,8 @@ void MainWindowModel::ApplyProfile() {
         ShowMessage(messages(), inserted.failure().message, inserted.failure().detail);
         return;
     }
-    const CardApplication applied =
-        ApplyProfileToCard(profile, *card, services_.settings, services_.clock, services_.files);
+    const CardApplication applied = ApplyProfileToCard(profile, *card, services_.configuration,
+                                                       services_.clock, services_.files);
     app.RememberAppliedProfile(profile);
     const ExplainedMessage text = CardApplicationText(applied, language);
     ShowMessage(messages(), text.text, text.detail);

@@ -10,8 +10,8 @@
 
 #include "app/card_contents.hpp"
 #include "app/card_watch.hpp"
-#include "catalogue/program_settings.hpp"
 #include "common/dialog/dialog_model.hpp"
+#include "run/program_configuration.hpp"
 
 namespace quorvel {
 
@@ -22,7 +22,7 @@ class FileStore;
 class FolderPicker;
 class LinkOpener;
 class PreferenceStore;
-class SettingsFileStore;
+class ProfileStore;
 
 inline constexpr int kMainWindowTemplate = 102;
 inline constexpr std::u16string_view kMainWindowTitle = u"Quorvel";
@@ -55,12 +55,12 @@ struct MainWindowServices {
     PreferenceStore& preferences;
     MessageSink& messages;
     LinkOpener& links;
-    DialogRunner& runner;         // runs the about box
-    SettingsFileStore& profiles;  // Apply profile to card: the profile,
-    FolderPicker& folders;        // the card's folder,
-    FileStore& files;             // and the safe writing of its files
+    DialogRunner& runner;    // runs the about box
+    ProfileStore& profiles;  // Apply profile to card: the profile,
+    FolderPicker& folders;   // the card's folder,
+    FileStore& files;        // and the safe writing of its files
     const ClockSource& clock;
-    ProgramSettings settings;
+    ProgramConfiguration configuration;
     const CardWatch& cards = NoCardWatch();  // the cards the window lists
 };
 

@@ -66,8 +66,8 @@ class MovedPreferences final : public PreferenceStore {
     bool WriteText(std::string_view name, std::u16string_view value) override {
         return top_.WriteText(name, value);
     }
-    std::optional<std::u16string> ReadSetting(std::string_view name) const override {
-        return top_.ReadSetting(name);
+    std::optional<std::u16string> ReadConfigurationValue(std::string_view name) const override {
+        return top_.ReadConfigurationValue(name);
     }
     // Every place a value is read from, in that order.
     std::u16string Location() const override { return top_.Location(); }

@@ -10,10 +10,11 @@ namespace quorvel {
 ProgramWindows::ProgramWindows(ShellServices services)
     : services_(std::move(services)),
       profiles_({services_.app, services_.preferences, services_.messages, services_.profiles,
-                 services_.files, services_.clock, services_.settings}),
-      context_{services_.app,           services_.messages, services_.folders,  services_.clock,
-               services_.capturedClock, services_.files,    services_.settings, &profiles_,
-               services_.cards} {
+                 services_.files, services_.clock, services_.configuration}),
+      context_{
+          services_.app,           services_.messages, services_.folders,       services_.clock,
+          services_.capturedClock, services_.files,    services_.configuration, &profiles_,
+          services_.cards} {
     if (services_.mailChecks != nullptr) {
         mailCheck_.emplace(MailCheckServices{services_.app, services_.messages, services_.profiles,
                                              services_.runner, *services_.mailChecks});
@@ -22,10 +23,10 @@ ProgramWindows::ProgramWindows(ShellServices services)
 }
 
 std::unique_ptr<MainWindowModel> ProgramWindows::OpenMainWindow() {
-    return std::make_unique<MainWindowModel>(
-        MainWindowServices{services_.app, services_.preferences, services_.messages,
-                           services_.links, services_.runner, services_.profiles, services_.folders,
-                           services_.files, services_.clock, services_.settings, services_.cards});
+    return std::make_unique<MainWindowModel>(MainWindowServices{
+        services_.app, services_.preferences, services_.messages, services_.links, services_.runner,
+        services_.profiles, services_.folders, services_.files, services_.clock,
+        services_.configuration, services_.cards});
 }
 
 OpenedEditor ProgramWindows::OpenEditor(SetupChoice choice) {

@@ -8,7 +8,7 @@
 #include "app/editor_profiles.hpp"
 #include "app/hand_over.hpp"
 #include "app/mail_check_flow.hpp"
-#include "catalogue/editor_context.hpp"
+#include "run/editor_context.hpp"
 
 namespace quorvel {
 
@@ -17,7 +17,7 @@ class FolderPicker;
 class ClockSource;
 class LinkOpener;
 class PreferenceStore;
-class SettingsFileStore;
+class ProfileStore;
 struct CapturedClock;
 
 // Everything the program's windows use; owned by the front end for the whole run.
@@ -26,13 +26,13 @@ struct ShellServices {
     PreferenceStore& preferences;
     MessageSink& messages;
     FolderPicker& folders;
-    SettingsFileStore& profiles;
+    ProfileStore& profiles;
     const ClockSource& clock;
     CapturedClock& capturedClock;
     FileStore& files;
     LinkOpener& links;
     DialogRunner& runner;
-    ProgramSettings settings;
+    ProgramConfiguration configuration;
     const CardWatch& cards = NoCardWatch();  // the main window lists them, editors open on them
     // The e-mail account check of the SMTP editors; none: their Test button does nothing.
     MailAccountCheck* mailChecks = nullptr;

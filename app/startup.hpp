@@ -3,7 +3,7 @@
 // restores the model, the TV mode and the last profile, and stores the defaults where a first
 // run needs them.
 
-#include "catalogue/app_state.hpp"
+#include "run/app_state.hpp"
 
 namespace quorvel {
 

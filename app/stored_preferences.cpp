@@ -1,7 +1,7 @@
 #include "app/stored_preferences.hpp"
 
-#include "catalogue/app_state.hpp"
 #include "common/services/preference_store.hpp"
+#include "run/app_state.hpp"
 
 namespace quorvel {
 

@@ -38,9 +38,10 @@ bool UserFirstPreferences::WriteText(std::string_view name, std::u16string_view 
     return user_.WriteText(name, value);
 }
 
-std::optional<std::u16string> UserFirstPreferences::ReadSetting(std::string_view name) const {
-    if (auto own = user_.ReadSetting(name)) return own;
-    return machine_.ReadSetting(name);
+std::optional<std::u16string> UserFirstPreferences::ReadConfigurationValue(
+    std::string_view name) const {
+    if (auto own = user_.ReadConfigurationValue(name)) return own;
+    return machine_.ReadConfigurationValue(name);
 }
 
 std::u16string UserFirstPreferences::Location() const {

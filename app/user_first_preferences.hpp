@@ -24,7 +24,7 @@ class UserFirstPreferences final : public PreferenceStore {
     bool WriteNumber(std::string_view name, std::uint32_t value) override;
     StoredText ReadText(std::string_view name) override;
     bool WriteText(std::string_view name, std::u16string_view value) override;
-    std::optional<std::u16string> ReadSetting(std::string_view name) const override;
+    std::optional<std::u16string> ReadConfigurationValue(std::string_view name) const override;
     // Both places a setting is read from, the user's first.
     std::u16string Location() const override;
 

@@ -4,10 +4,10 @@
 
 #include "camera/camera_options.hpp"
 #include "camera/value_rules.hpp"
-#include "catalogue/wireless_password.hpp"
 #include "common/dialog/dialog_model.hpp"
 #include "common/labels.hpp"
 #include "common/utf.hpp"
+#include "common/wireless_password.hpp"
 
 namespace quorvel {
 namespace {
@@ -44,7 +44,7 @@ bool SetSerialText(CameraSettings& s, std::u16string_view text) {
     return true;
 }
 
-// Settings files may write the serial number in lower case: "a7z0" is "A7Z0".
+// Profiles may write the serial number in lower case: "a7z0" is "A7Z0".
 bool SetSerialTextAnyCase(CameraSettings& s, std::u16string_view text) {
     std::u16string upper(text);
     for (char16_t& c : upper) {

@@ -1,5 +1,5 @@
 #pragma once
-// The camera settings of an editor class described by name, for settings files and for
+// The camera settings of an editor class described by name, for profiles and for
 // showing a read-back menu.dat, without repeating the option catalogue.
 
 #include <string_view>
@@ -18,7 +18,7 @@ using CameraFieldDescription = FieldDescription<CameraSettings>;
 // value; serialCharacters is a text of four characters "0".."9", "A".."Z" ("00A9").
 std::vector<CameraFieldDescription> CameraFieldsOf(CameraEditorClass editor, int modelIndex);
 
-// The fields of the model's class that menu.dat settings files name: all but the output
+// The fields of the model's class that the [menu] part of a profile names: all but the output
 // folder, which is where the file goes.
 std::vector<CameraFieldDescription> MenuFileFieldsOf(int modelIndex);
 

@@ -49,11 +49,11 @@ CameraMenuEditor::CameraMenuEditor(const EditorContext& ctx)
       choices_(ChoiceControlsOf(variant_)),
       numbers_(NumberControlsOf(variant_)),
       switches_(SwitchGroupsOf(variant_)),
-      settings_(InitialSettings(ctx.app.modelIndex(), ctx.settings.defaultWirelessPassword)) {
+      settings_(InitialSettings(ctx.app.modelIndex(), ctx.configuration.defaultWirelessPassword)) {
     // The Set Clock text starts in the first date format, whatever Date Format shows.
     CaptureClock(ctx_.capturedClock, ctx_.clock);
     clockText_ = FormatClockText(ctx_.capturedClock, 0).value_or(std::u16string());
-    settings_.outputFolder = EditorStartFolder(ctx_.cards, ctx_.settings.userFolders);
+    settings_.outputFolder = EditorStartFolder(ctx_.cards, ctx_.configuration.userFolders);
 
     BuildControls();
     BindValues();
@@ -306,7 +306,7 @@ void CameraMenuEditor::RefreshClock() {
 void CameraMenuEditor::SelectFolder() {
     const auto chosen = PickOutputFolder(
         ctx_.folders,
-        FolderChoiceStart(settings_.outputFolder, ctx_.cards, ctx_.settings.userFolders));
+        FolderChoiceStart(settings_.outputFolder, ctx_.cards, ctx_.configuration.userFolders));
     if (!chosen) return;  // cancelled: the folder and every field stay as they are
     settings_.outputFolder = *chosen;
     ShowValues();
@@ -374,8 +374,8 @@ std::u16string_view CameraMenuEditor::FileName() const {
 bool CameraMenuEditor::MakeFile(FileStore& files, const std::u16string& folder) {
     if (!AcceptValues()) return false;
     ctx_.capturedClock.year = ClampCameraYear(ctx_.capturedClock.year);
-    EditorContext made{ctx_.app,           ctx_.messages, ctx_.folders, ctx_.clock,
-                       ctx_.capturedClock, files,         ctx_.settings};
+    EditorContext made{ctx_.app,           ctx_.messages, ctx_.folders,      ctx_.clock,
+                       ctx_.capturedClock, files,         ctx_.configuration};
     const GenerateOutcome outcome =
         GenerateMenuFile(made, settings_, variant_.editor, MenuContent::Settings, folder);
     if (outcome.result == GenerateOutcome::Result::Written) return true;
@@ -503,7 +503,7 @@ void CameraMenuEditor::RestoreDefaults() {
     ReadControls();  // a failure is shown, and the reset goes on
     const int dateFormat = settings_.dateFormat;
     settings_ = FactorySettings(variant_.editor, ctx_.app.modelIndex(), settings_,
-                                ctx_.settings.defaultWirelessPassword);
+                                ctx_.configuration.defaultWirelessPassword);
     // The clock text follows a date format that the reset changed.
     if (settings_.dateFormat != dateFormat) ReformatClockText(dateFormat);
     ShowChoices();

@@ -12,10 +12,10 @@
 #include "camera/camera_settings.hpp"
 #include "camera/menu_file.hpp"
 #include "camera/rule_breaks.hpp"
-#include "catalogue/editor_context.hpp"
-#include "catalogue/profile_actions.hpp"
 #include "common/dialog/dialog_model.hpp"
 #include "common/messages.hpp"
+#include "run/editor_context.hpp"
+#include "run/profile_actions.hpp"
 
 namespace quorvel {
 

@@ -100,7 +100,7 @@ enum class CameraField {
     OutputFolder,
 };
 
-// The field's name as it is written in code and in settings files ("videoLengthSeconds").
+// The field's name as it is written in code and in profiles ("videoLengthSeconds").
 std::string_view FieldName(CameraField field);
 
 // The integer behind a field; element picks one of the four serial characters. Nothing

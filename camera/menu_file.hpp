@@ -4,9 +4,9 @@
 #include <string_view>
 
 #include "camera/camera_settings.hpp"
-#include "catalogue/editor_context.hpp"
 #include "catalogue/model_catalogue.hpp"
 #include "common/generate_outcome.hpp"
+#include "run/editor_context.hpp"
 
 namespace quorvel {
 

@@ -1,6 +1,6 @@
 #pragma once
 // Whether the camera editor would keep a set of values as it is. The one judgement for a
-// menu.dat read back (Read, inspect, export) and for a settings file taken in (generate): a
+// menu.dat read back (Read, inspect, export) and for a profile taken in (generate): a
 // value the editor cannot hold, or one its typing rules would change, makes the values
 // foreign everywhere alike.
 

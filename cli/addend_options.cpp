@@ -2,10 +2,10 @@
 
 #include "cli/argument_parser.hpp"
 
-#include "catalogue/program_settings.hpp"
 #include "cli/console.hpp"
 #include "common/hex_text.hpp"
 #include "common/utf.hpp"
+#include "run/program_configuration.hpp"
 
 namespace quorvel::cli {
 

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "profile/file_inspection.hpp"
+#include "inspection/file_inspection.hpp"
 
 namespace CLI {
 class App;

@@ -2,7 +2,7 @@
 // CLI11, without the start-up of the standard streams. With GCC's library before version 13,
 // every file that includes <iostream> (CLI11 does) constructs the eight standard streams and
 // the classic locale before main, which costs a run of the program more than reading its
-// settings file. The program writes through the C library (console.hpp); here the streams are
+// profile. The program writes through the C library (console.hpp); here the streams are
 // only declared, as <iostream> declares them, so CLI11 compiles but nothing constructs them.
 // Nothing in the program may use them: the test cli_no_standard_streams checks that the
 // linked program does not contain them.

@@ -1,6 +1,6 @@
 #pragma once
 // The command line's side of the files of a card; finding and reading them is the core's
-// (profile/card_files).
+// (inspection/card_files).
 
 #include <cstdint>
 #include <filesystem>
@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include "profile/card_files.hpp"
-#include "profile/file_inspection.hpp"
+#include "inspection/card_files.hpp"
+#include "inspection/file_inspection.hpp"
 
 namespace quorvel::cli {
 
@@ -20,7 +20,7 @@ std::optional<FileKind> GuessKind(const std::filesystem::path& path, std::size_t
 
 // The path as the terminal shows it.
 std::string PathText(const std::filesystem::path& path);
-// A path from UTF-8 text (arguments, settings files). Building it from a std::string directly
+// A path from UTF-8 text (arguments, profiles). Building it from a std::string directly
 // would read the ANSI code page on Windows, which cannot hold every folder name.
 std::filesystem::path PathFromUtf8(std::string_view text);
 

@@ -8,10 +8,10 @@
 #include "cli/exit_codes.hpp"
 #include "cli/inspection_output.hpp"
 #include "common/labels.hpp"
+#include "common/option_matching.hpp"
 #include "common/utf.hpp"
 #include "messaging/carrier_database.hpp"
 #include "messaging/country_list.hpp"
-#include "profile/option_matching.hpp"
 
 namespace quorvel::cli {
 

@@ -4,7 +4,6 @@
 #include <memory>
 #include "cli/argument_parser.hpp"
 
-#include "catalogue/program_settings.hpp"
 #include "cli/card_files.hpp"
 #include "cli/child_process.hpp"
 #include "cli/commands.hpp"
@@ -13,9 +12,10 @@
 #include "common/mail_check_lines.hpp"
 #include "common/mail_check_texts.hpp"
 #include "common/utf.hpp"
-#include "profile/card_files.hpp"
-#include "profile/settings_error_text.hpp"
-#include "profile/settings_file.hpp"
+#include "inspection/card_files.hpp"
+#include "profile/profile_error_text.hpp"
+#include "profile/profile_reading.hpp"
+#include "run/program_configuration.hpp"
 #include "smtp/smtp_validation.hpp"
 
 namespace quorvel::cli {
@@ -23,7 +23,7 @@ namespace quorvel::cli {
 namespace {
 
 struct CheckMailOptions {
-    std::string settingsFile;
+    std::string profilePath;
     bool sendTest = false;
 };
 
@@ -82,21 +82,21 @@ MailCheckStep RunCheck(const MailCheckRequest& request, Language language) {
 }
 
 int RunCheckMail(const CheckMailOptions& options) {
-    const auto text = ReadSmallFile(PathFromUtf8(options.settingsFile));
+    const auto text = ReadSmallFile(PathFromUtf8(options.profilePath));
     if (!text) {
-        PrintError("quorvel-cli: " + options.settingsFile + ": " + text.failure());
+        PrintError("quorvel-cli: " + options.profilePath + ": " + text.failure());
         return kExitUsage;
     }
-    const auto read = ReadSettings(
+    const auto read = ReadProfile(
         std::string_view(reinterpret_cast<const char*>(text.value().data()), text.value().size()),
-        options.settingsFile, ProgramSettings{}.defaultWirelessPassword);
+        options.profilePath, ProgramConfiguration{}.defaultWirelessPassword);
     if (!read) {
-        PrintError(SettingsErrorLine(read.failure()));
+        PrintError(ProfileErrorLine(read.failure()));
         return kExitUsage;
     }
     const GenerationRequest& settings = read.value();
     if (!settings.smtp) {
-        PrintError("quorvel-cli check-mail: " + options.settingsFile + " has no [smtp] part");
+        PrintError("quorvel-cli check-mail: " + options.profilePath + " has no [smtp] part");
         return kExitUsage;
     }
     const Language language = settings.App().messageLanguage();
@@ -124,19 +124,19 @@ void AddCheckMailCommand(CLI::App& program, int& exitCode) {
     auto options = std::make_shared<CheckMailOptions>();
     CLI::App* command = program.add_subcommand(
         "check-mail",
-        "Checks the e-mail account of the settings file's [smtp] part from this computer: the "
+        "Checks the e-mail account of the profile's [smtp] part from this computer: the "
         "server name, the port, the encryption, the sender's login and, with --send-test, a "
         "test e-mail to the recipient. The camera sends over its own mobile connection, which "
         "this cannot test");
-    command->add_option("settings", options->settingsFile, "Settings file (TOML)")->required();
+    command->add_option("profile", options->profilePath, "Profile (TOML)")->required();
     command->add_flag("--send-test", options->sendTest,
                       "Also send a short test e-mail to the recipient");
     command->footer(
-        "The password comes from the settings file or from the environment variable it names "
+        "The password comes from the profile or from the environment variable it names "
         "(senderPassword-env), as for generate; it is handed to quorvel-mail-check on its "
         "standard input, never on a command line.\n"
         "check-mail exits with 0 when the account works, 1 when the settings are refused, 2 on a "
-        "usage or settings-file error, 4 when the server refused the login, the sender or the "
+        "usage or profile error, 4 when the server refused the login, the sender or the "
         "recipient, 5 "
         "when the server could not be reached (name not found, port closed, no answer in time, "
         "connection ended), 6 when the server's certificate is not valid for it or encryption "

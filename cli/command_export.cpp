@@ -1,9 +1,10 @@
-// quorvel-cli export DIR --model N: a settings file from the files of a card, so that
+// quorvel-cli export DIR --model N: a profile from the files of a card, so that
 // generate writes the same bytes again.
 
 #include <memory>
 #include "cli/argument_parser.hpp"
 
+#include "catalogue/model_text.hpp"
 #include "cli/addend_options.hpp"
 #include "cli/card_files.hpp"
 #include "cli/commands.hpp"
@@ -13,9 +14,8 @@
 #include "common/files/disk_file_store.hpp"
 #include "common/messages.hpp"
 #include "common/utf.hpp"
-#include "profile/model_text.hpp"
+#include "profile/profile_export.hpp"
 #include "profile/profile_file.hpp"
-#include "profile/settings_export.hpp"
 
 namespace quorvel::cli {
 
@@ -77,9 +77,9 @@ int RunExport(const ExportOptions& options) {
     std::vector<FileInspection> inspections;
     if (const auto failed = InspectFolder(options, *model, *addends, inspections)) return *failed;
 
-    const auto outcome = ExportSettings(*model, inspections, options.showSecrets, options.folder);
+    const auto outcome = ExportProfile(*model, inspections, options.showSecrets, options.folder);
     if (!outcome) return Refuse(outcome.failure() + "; nothing was exported", kExitRefused);
-    const ExportedSettings& exported = outcome.value();
+    const ExportedProfile& exported = outcome.value();
     if (options.outputFile.empty()) {
         PrintLine(std::string_view(exported.text).substr(0, exported.text.size() - 1));
     } else {
@@ -107,16 +107,16 @@ void AddExportCommand(CLI::App& program, int& exitCode) {
     auto options = std::make_shared<ExportOptions>();
     CLI::App* command = program.add_subcommand(
         "export",
-        "Writes a settings file from the menu.dat, setup.dat and smtp.dat of a folder, so that "
+        "Writes a profile from the menu.dat, setup.dat and smtp.dat of a folder, so that "
         "generate writes the same bytes again");
     command->add_option("folder", options->folder, "Folder holding the files")->required();
     command
         ->add_option("--model,-m", options->model, "The model that wrote them (1..17 or its name)")
         ->required();
     command->add_option("--out,-o", options->outputFile,
-                        "Settings file to write (default: standard output)");
+                        "Profile to write (default: standard output)");
     command->add_flag("--show-secrets", options->showSecrets,
-                      "Write passwords into the settings file; without it, the file names an "
+                      "Write passwords into the profile; without it, the file names an "
                       "environment variable for each");
     AddAddendOptions(*command, options->addends);
     command->callback([options, &exitCode] { exitCode = RunExport(*options); });

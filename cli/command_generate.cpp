@@ -14,9 +14,9 @@
 #include "common/messages.hpp"
 #include "common/services/clock.hpp"
 #include "common/utf.hpp"
+#include "profile/profile_error_text.hpp"
 #include "profile/profile_generation.hpp"
-#include "profile/settings_error_text.hpp"
-#include "profile/settings_file.hpp"
+#include "profile/profile_reading.hpp"
 #include "profile/staged_files.hpp"
 
 namespace quorvel::cli {
@@ -24,7 +24,7 @@ namespace quorvel::cli {
 namespace {
 
 struct GenerateOptions {
-    std::string settingsFile;
+    std::string profilePath;
     std::string outputFolder;
     AddendOptions addends;
 };
@@ -67,19 +67,19 @@ int RunGenerate(const GenerateOptions& options) {
         PrintError("quorvel-cli generate: --out needs a folder");
         return kExitUsage;
     }
-    const auto text = ReadSmallFile(PathFromUtf8(options.settingsFile));
+    const auto text = ReadSmallFile(PathFromUtf8(options.profilePath));
     if (!text) {
-        PrintError("quorvel-cli: " + options.settingsFile + ": " + text.failure());
+        PrintError("quorvel-cli: " + options.profilePath + ": " + text.failure());
         return kExitUsage;
     }
-    ProgramSettings program;
+    ProgramConfiguration program;
     program.mmsAddend = addends->mms;
     program.smtpAddend = addends->smtp;
-    const auto read = ReadSettings(
+    const auto read = ReadProfile(
         std::string_view(reinterpret_cast<const char*>(text.value().data()), text.value().size()),
-        options.settingsFile, program.defaultWirelessPassword);
+        options.profilePath, program.defaultWirelessPassword);
     if (!read) {
-        PrintError(SettingsErrorLine(read.failure()));
+        PrintError(ProfileErrorLine(read.failure()));
         return kExitUsage;
     }
     const GenerationRequest& request = read.value();
@@ -100,14 +100,14 @@ void AddGenerateCommand(CLI::App& program, int& exitCode) {
     auto options = std::make_shared<GenerateOptions>();
     CLI::App* command = program.add_subcommand(
         "generate",
-        "Writes menu.dat, setup.dat and/or smtp.dat (one per section of the settings file) "
+        "Writes menu.dat, setup.dat and/or smtp.dat (one per section of the profile) "
         "into a folder; nothing is written when a check refuses any of them");
-    command->add_option("settings", options->settingsFile, "Settings file (TOML)")->required();
+    command->add_option("profile", options->profilePath, "Profile (TOML)")->required();
     command->add_option("--out,-o", options->outputFolder, "Folder that receives the files")
         ->required();
     AddAddendOptions(*command, options->addends);
     command->footer(
-        "Passwords come from the settings file or from environment variables it names, e.g. "
+        "Passwords come from the profile or from environment variables it names, e.g. "
         "senderPassword-env = \"QUORVEL_SMTP_PASSWORD\"; never from the command line.\n" +
         program.get_footer());
     command->callback([options, &exitCode] { exitCode = RunGenerate(*options); });

@@ -4,13 +4,13 @@
 #include <memory>
 #include "cli/argument_parser.hpp"
 
+#include "catalogue/model_text.hpp"
 #include "cli/addend_options.hpp"
 #include "cli/card_files.hpp"
 #include "cli/commands.hpp"
 #include "cli/console.hpp"
 #include "cli/exit_codes.hpp"
 #include "cli/inspection_output.hpp"
-#include "profile/model_text.hpp"
 
 namespace quorvel::cli {
 

@@ -6,7 +6,7 @@ namespace quorvel::cli {
 enum ExitCode : int {
     kExitOk = 0,          // written, or every inspected file is sound
     kExitRefused = 1,     // a check refused the settings, or a file is damaged or foreign
-    kExitUsage = 2,       // a usage or settings-file error
+    kExitUsage = 2,       // a usage or profile error
     kExitFileSystem = 3,  // a file or folder could not be read or written
     // check-mail
     kExitMailRefused = 4,      // the server refused the login, the sender or the recipient

@@ -1,6 +1,6 @@
+#include "camera/clock_text.hpp"
 #include "cli/inspection_output.hpp"
 #include "common/utf.hpp"
-#include "profile/clock_text.hpp"
 
 namespace quorvel::cli {
 

@@ -5,7 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "profile/file_inspection.hpp"
+#include "inspection/file_inspection.hpp"
 
 namespace quorvel::cli {
 

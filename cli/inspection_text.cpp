@@ -1,9 +1,9 @@
+#include "camera/clock_text.hpp"
 #include "catalogue/language_catalogue.hpp"
+#include "catalogue/model_text.hpp"
 #include "cli/inspection_output.hpp"
 #include "common/utf.hpp"
-#include "profile/clock_text.hpp"
-#include "profile/inspection_parts.hpp"
-#include "profile/model_text.hpp"
+#include "inspection/inspection_parts.hpp"
 
 namespace quorvel::cli {
 

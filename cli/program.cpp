@@ -1,4 +1,4 @@
-// quorvel-cli: the camera files from readable settings files, and what a card holds.
+// quorvel-cli: the camera files from readable profiles, and what a card holds.
 
 #include "cli/program.hpp"
 
@@ -66,7 +66,7 @@ int ExitCodeAfter(const CLI::App& program, const CLI::ParseError& error) {
 int RunProgram(int argc, const char* const* argv) {
     CLI::App program(
         "Writes the settings files of Quorvel trail cameras (menu.dat, setup.dat, "
-        "smtp.dat) from readable settings files, and inspects such files.",
+        "smtp.dat) from readable profiles, and inspects such files.",
         "quorvel-cli");
     program.require_subcommand(1);
     // CLI11 would take "/out" for --out on Windows; a path must stay a path.
@@ -74,7 +74,7 @@ int RunProgram(int argc, const char* const* argv) {
     program.set_version_flag("--version", quorvel::ToUtf8(quorvel::kProgramVersion));
     program.footer(
         "Exit codes: 0 written (or every file sound), 1 a check refused the settings "
-        "or a file is damaged, 2 a usage or settings-file error, 3 a file-system "
+        "or a file is damaged, 2 a usage or profile error, 3 a file-system "
         "error; check-mail adds its own (quorvel-cli check-mail --help).");
     int exitCode = kExitOk;
     if (const Command* only = OnlyCommandAsked(argc, argv)) {

@@ -2,9 +2,9 @@
 # folders named after USES. scripts/check-layers reads these lines too, so this is the one
 # place where the order is written down.
 #
-#   common  <-  catalogue  <-  camera, messaging  <-  mms, smtp  <-  profile  <-  app
+#   common  <-  catalogue  <-  run  <-  camera, messaging  <-  mms, smtp  <-  inspection  <-  profile  <-  app
 #
-# profile (the settings files both front ends read and write) is the one core folder that
+# profile (the profiles both front ends read and write) is the one core folder that
 # uses a library besides the standard one: toml++, header-only; scripts/check-layers refuses
 # it anywhere else in the core.
 #
@@ -64,12 +64,14 @@ add_dependencies(quorvel_common quorvel_texts)
 target_sources(quorvel_common PRIVATE ${texts_dir}/texts/text_table.cpp)
 target_include_directories(quorvel_common PUBLIC ${texts_dir})
 quorvel_layer(catalogue USES common)
-quorvel_layer(camera USES common catalogue)
-quorvel_layer(messaging USES common catalogue)
-quorvel_layer(mms USES common catalogue messaging)
-quorvel_layer(smtp USES common catalogue messaging)
-quorvel_layer(profile USES common catalogue camera messaging mms smtp)
-quorvel_layer(app USES common catalogue camera messaging mms smtp profile)
+quorvel_layer(run USES common catalogue)
+quorvel_layer(camera USES common catalogue run)
+quorvel_layer(messaging USES common catalogue run)
+quorvel_layer(mms USES common catalogue run messaging)
+quorvel_layer(smtp USES common catalogue run messaging)
+quorvel_layer(inspection USES common catalogue run camera messaging mms smtp)
+quorvel_layer(profile USES common catalogue run camera messaging mms smtp inspection)
+quorvel_layer(app USES common catalogue run camera messaging mms smtp inspection profile)
 
 # The card watch looks for cards on a thread of its own (std::thread).
 find_package(Threads REQUIRED)

@@ -1,6 +1,6 @@
 #pragma once
 // One setting of a settings record described by name: its kind, its range or English
-// options, how to read and write it, whether it is a secret. Settings files are read, and
+// options, how to read and write it, whether it is a secret. Profiles are read, and
 // read-back files shown, through these descriptions only.
 
 #include <functional>
@@ -118,7 +118,7 @@ FieldDescription<Settings> UnusedWhen(FieldDescription<Settings> field,
 }
 
 // The settings with every field that does not apply put back to its default, as a
-// settings file that leaves it out gives them.
+// profile that leaves it out gives them.
 template <typename Settings>
 Settings WithoutUnusedFields(const std::vector<FieldDescription<Settings>>& fields,
                              Settings settings) {

@@ -1,5 +1,5 @@
 #pragma once
-// What writing one settings file ended with: the file written, or why nothing was written.
+// What writing one camera file ended with: the file written, or why nothing was written.
 // The writers of menu.dat, setup.dat and smtp.dat all return it and word nothing themselves;
 // GenerateOutcomeText words it once, for an editor's message box and the command line alike.
 
@@ -44,7 +44,7 @@ struct GenerateOutcome {
     Message written = Message::MmsGenerated;  // of a file written: the writer's message
     GenerateRefusal refusal;                  // of a refusal
     std::optional<FileError> fileError;       // of a file error
-    std::string field;  // of a refusal: the setting refused, named as a settings file names
+    std::string field;  // of a refusal: the setting refused, named as a profile names
                         // it ("senderEmail"); empty when none is
 
     explicit operator bool() const { return result == Result::Written; }

@@ -39,7 +39,7 @@ constexpr int PositionOf(Language language) {
 }
 
 // A language is stored as a number 1..15 (1 Chinese, 2 English, ... 15 Russian): the
-// preference, the language byte of every file, a settings file's "language".
+// preference, the language byte of every file, a profile's "language".
 constexpr int LanguageNumber(Language language) {
     return PositionOf(language) + 1;
 }

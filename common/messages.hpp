@@ -161,7 +161,7 @@ std::u16string ConfiguredAddendsText(const std::vector<ConfiguredAddend>& addend
 std::u16string AlsoFitsNote(std::u16string_view modelNames, Language language);
 
 // A value of a file read back that the model's editor never lets a user make, named as a
-// settings file names its field.
+// profile names its field.
 struct ValueRuleBreak {
     enum class Rule {
         OutsideRange,  // a number outside min..max

@@ -77,7 +77,7 @@ void MessagingEditor::PicturesChanged(int& picturesPerDay, int max) {
 
 bool MessagingEditor::SelectFolder(std::u16string& folder) {
     const auto chosen = PickOutputFolder(
-        ctx_.folders, FolderChoiceStart(folder, ctx_.cards, ctx_.settings.userFolders));
+        ctx_.folders, FolderChoiceStart(folder, ctx_.cards, ctx_.configuration.userFolders));
     if (!chosen) return false;
     folder = *chosen;
     SetText(controls_.folderEdit, folder);
@@ -108,12 +108,12 @@ bool MessagingEditor::OnProfileButton(int id, ProfileEditor& editor) {
     return true;
 }
 
-AddendSetting MessagingEditor::AddendOf(MessagingFileKind file) const {
-    return {file.addendSetting, file.standardAddend, ctx_.settings.location};
+AddendConfiguration MessagingEditor::AddendOf(MessagingFileKind file) const {
+    return {file.addendName, file.standardAddend, ctx_.configuration.location};
 }
 
 void MessagingEditor::FollowOutcome(const GenerateOutcome& outcome, MessagingFileKind file) {
-    const ConfiguredAddend addend{file.addendSetting, ctx_.settings.*file.addend,
+    const ConfiguredAddend addend{file.addendName, ctx_.configuration.*file.addend,
                                   file.standardAddend};
     // Only cameras that expect the configured addend accept the file: said once a run, under
     // the first file that carries it.
@@ -121,8 +121,8 @@ void MessagingEditor::FollowOutcome(const GenerateOutcome& outcome, MessagingFil
         addend.value != addend.standard && ctx_.app.TakeConfiguredAddendNote()) {
         ShowMessage(messages(), GenerateOutcomeText(outcome, messageLanguage()).text,
                     outcome.path + u"\n\n" +
-                        ConfiguredAddendWrittenNote(file.fileName, addend, ctx_.settings.location,
-                                                    messageLanguage()));
+                        ConfiguredAddendWrittenNote(
+                            file.fileName, addend, ctx_.configuration.location, messageLanguage()));
         return;
     }
     ShowOutcomeAtField(outcome);
@@ -141,8 +141,8 @@ int ControlNamed(std::span<const NamedControl> named, std::string_view field) {
 }
 
 EditorContext MessagingEditor::ContextWithFiles(FileStore& files) const {
-    EditorContext made{ctx_.app,           ctx_.messages, ctx_.folders, ctx_.clock,
-                       ctx_.capturedClock, files,         ctx_.settings};
+    EditorContext made{ctx_.app,           ctx_.messages, ctx_.folders,      ctx_.clock,
+                       ctx_.capturedClock, files,         ctx_.configuration};
     made.profiles = ctx_.profiles;
     return made;
 }

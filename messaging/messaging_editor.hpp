@@ -13,9 +13,7 @@
 #include <utility>
 #include <vector>
 
-#include "catalogue/editor_context.hpp"
 #include "catalogue/model_catalogue.hpp"
-#include "catalogue/profile_actions.hpp"
 #include "common/dialog/dialog_model.hpp"
 #include "common/editor_file_read.hpp"
 #include "common/files/output_path.hpp"
@@ -26,6 +24,8 @@
 #include "messaging/country_list.hpp"
 #include "messaging/messaging_file_read.hpp"
 #include "messaging/messaging_mode.hpp"
+#include "run/editor_context.hpp"
+#include "run/profile_actions.hpp"
 
 namespace quorvel {
 
@@ -50,15 +50,15 @@ struct CarrierLists {
 };
 
 // The file an editor writes and reads, and its check addend: the configuration value that
-// sets it, the program setting that holds it and the standard one.
+// sets it, the member of the configuration that holds it and the standard one.
 struct MessagingFileKind {
     std::u16string_view fileName;
-    std::u16string_view addendSetting;
-    std::uint16_t ProgramSettings::*addend;
+    std::u16string_view addendName;
+    std::uint16_t ProgramConfiguration::*addend;
     std::uint16_t standardAddend;
 };
 
-// A setting named as a settings file names it ("senderEmail"), and the control that shows it.
+// A setting named as a profile names it ("senderEmail"), and the control that shows it.
 struct NamedControl {
     std::string_view field;
     int id;
@@ -116,7 +116,7 @@ class MessagingEditor : public DialogModel {
     virtual void LayOutForMode() = 0;
     // The chosen carrier's preset in the locked fields, through ShowPreset.
     virtual void ShowPresetPlaceholders() = 0;
-    // The control of a setting named as a settings file names it ("senderEmail"); 0 for none.
+    // The control of a setting named as a profile names it ("senderEmail"); 0 for none.
     virtual int ControlOfField(std::string_view field) const = 0;
     // The other models whose editors read the file too, but as other values, in model order.
     virtual std::vector<int> OtherModelsReading(std::span<const std::uint8_t> bytes) const = 0;
@@ -191,7 +191,7 @@ class MessagingEditor : public DialogModel {
                   std::u16string_view note, Reader reader, ChooseLists chooseLists);
 
   private:
-    AddendSetting AddendOf(MessagingFileKind file) const;
+    AddendConfiguration AddendOf(MessagingFileKind file) const;
     // After a refusal, the focus on the field it names; after a write, the note of a configured
     // addend the first time in the run.
     void FollowOutcome(const GenerateOutcome& outcome, MessagingFileKind file);

@@ -18,7 +18,7 @@ namespace quorvel {
 // fits), and note goes under it. False when the file was refused.
 template <typename Bytes, typename Read, typename Show>
 bool ShowMessagingFile(const Bytes& bytes, MessageSink& messages, std::u16string_view path,
-                       const AddendSetting& addend, Language language, Read read, Show show,
+                       const AddendConfiguration& addend, Language language, Read read, Show show,
                        std::u16string_view note = {},
                        const std::function<std::u16string()>& added = {}) {
     const auto reading = read(bytes);

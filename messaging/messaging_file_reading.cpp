@@ -4,7 +4,8 @@ namespace quorvel {
 
 std::optional<ExplainedMessage> ReadRefusalText(const MessagingFileVerdict& verdict,
                                                 std::u16string_view path,
-                                                const AddendSetting& addend, Language language) {
+                                                const AddendConfiguration& addend,
+                                                Language language) {
     if (verdict) return std::nullopt;
     if (verdict.problem == ReadReason::RuleBroken) {
         return ExplainedMessage{RuleBreakRefusedMessage(path, *verdict.ruleBreak, language), {}};

@@ -57,7 +57,7 @@ struct MessagingFileReading : MessagingFileVerdict {
 };
 
 // The check addend of a file kind as the program configuration gives it.
-struct AddendSetting {
+struct AddendConfiguration {
     std::u16string_view name;  // the configuration value: MmsCheckAddend, SmtpCheckAddend
     std::uint16_t standard = 0;
     std::u16string_view location;  // where the configuration lives
@@ -69,7 +69,8 @@ struct AddendSetting {
 // standard addend does the explanation say so, and where.
 std::optional<ExplainedMessage> ReadRefusalText(const MessagingFileVerdict& verdict,
                                                 std::u16string_view path,
-                                                const AddendSetting& addend, Language language);
+                                                const AddendConfiguration& addend,
+                                                Language language);
 
 // The steps in their order. Kind gives what differs between the file kinds:
 //   std::uint16_t ExpectedAddend(const PlainRecords&) const

@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "catalogue/model_catalogue.hpp"
-#include "catalogue/program_settings.hpp"
 #include "common/files/card_folder.hpp"
 #include "common/labels.hpp"
 #include "common/messages.hpp"
@@ -16,6 +15,7 @@
 #include "mms/mms_file.hpp"
 #include "mms/mms_file_reader.hpp"
 #include "mms/mms_send_rules.hpp"
+#include "run/program_configuration.hpp"
 
 namespace quorvel {
 
@@ -93,8 +93,8 @@ constexpr PresetField<MmsPreset> kPresetFields[] = {
     {kMmsAccountEdit, &MmsPreset::account}, {kMmsPasswordEdit, &MmsPreset::password},
 };
 
-constexpr MessagingFileKind kMmsFile{kMmsFileName, kMmsAddendSettingText,
-                                     &ProgramSettings::mmsAddend, kDefaultMmsAddend};
+constexpr MessagingFileKind kMmsFile{kMmsFileName, kMmsAddendNameText,
+                                     &ProgramConfiguration::mmsAddend, kDefaultMmsAddend};
 
 // The fields a refusal of Generate can name.
 constexpr NamedControl kRefusableFields[] = {
@@ -117,7 +117,7 @@ MmsEditor::MmsEditor(const EditorContext& ctx, MmsEditorClass editorClass)
           CarrierLists{CountryListKind::Mms, MmsOperatorNames, true}),
       variant_(MmsEditorVariantOf(editorClass)),
       model_(ctx.app.modelIndex()) {
-    settings_.outputFolder = EditorStartFolder(ctx.cards, ctx.settings.userFolders);
+    settings_.outputFolder = EditorStartFolder(ctx.cards, ctx.configuration.userFolders);
     AddControls();
     AddBindings();
     SetDefaultButton(kIdOk);
@@ -395,7 +395,7 @@ int MmsEditor::ControlOfField(std::string_view field) const {
 }
 
 std::vector<int> MmsEditor::OtherModelsReading(std::span<const std::uint8_t> bytes) const {
-    return OtherMmsModelsReading(bytes, model_, context().settings.mmsAddend);
+    return OtherMmsModelsReading(bytes, model_, context().configuration.mmsAddend);
 }
 
 bool MmsEditor::WritesAddend() const {
@@ -404,7 +404,7 @@ bool MmsEditor::WritesAddend() const {
 
 MessagingFileReading<DecodedMmsRecords> MmsEditor::ReadBytes(
     std::span<const std::uint8_t> bytes) const {
-    return ReadMmsFile(bytes, model_, context().settings.mmsAddend);
+    return ReadMmsFile(bytes, model_, context().configuration.mmsAddend);
 }
 
 // The send entry decides the layout, as a mode change lays the fields out for it. The phone

@@ -4,11 +4,11 @@
 
 #include <memory>
 
-#include "catalogue/editor_context.hpp"
 #include "messaging/messaging_editor.hpp"
 #include "mms/mms_editor_variant.hpp"
 #include "mms/mms_file_reader.hpp"
 #include "mms/mms_settings.hpp"
+#include "run/editor_context.hpp"
 
 namespace quorvel {
 

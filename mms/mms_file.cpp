@@ -32,13 +32,13 @@ GenerateOutcome GenerateMmsFile(const EditorContext& ctx, const MmsSettings& set
     };
     // A phone1 over the digit limit never reaches the card. The editor clears one as it is
     // typed, but not when a later change of the phone format lowers the limit (International
-    // takes 32 digits, Domestic 11 or 12), and a settings file of the command line is never
+    // takes 32 digits, Domestic 11 or 12), and a profile of the command line is never
     // typed. It is refused before the other checks, as the editor reports it before them.
     if (const auto digits = PhoneDigitsRefusal(settings, model)) {
         return RefusedOutcome(*digits, "phone1");
     }
     // The editor never keeps phone2 or phone3 without the recipient that unlocks it; a
-    // settings file of the command line is held to the same.
+    // profile of the command line is held to the same.
     if (const auto locked = LockedMmsRecipient(settings)) {
         GenerateRefusal refusal;
         refusal.reason = GenerateRefusal::Reason::RuleBreak;
@@ -64,7 +64,7 @@ GenerateOutcome GenerateMmsFile(const EditorContext& ctx, const MmsSettings& set
 
     const bool international = forFile->phoneFormat == PhoneFormat::International;
     const FileOutcome written = WriteScrambledRecordFile(
-        ctx.files, folder, kMmsFileName, built.value(), international, ctx.settings.mmsAddend);
+        ctx.files, folder, kMmsFileName, built.value(), international, ctx.configuration.mmsAddend);
     return OutcomeOfWrite(written, OutputPath(folder, kMmsFileName), Message::MmsGenerated);
 }
 

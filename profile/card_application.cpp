@@ -21,8 +21,9 @@ CardApplication Ended(CardApplication::Result result, const std::u16string& prof
 }  // namespace
 
 CardApplication ApplyProfileToCard(const std::u16string& profilePath,
-                                   const std::u16string& cardFolder, const ProgramSettings& program,
-                                   const ClockSource& clock, FileStore& disk) {
+                                   const std::u16string& cardFolder,
+                                   const ProgramConfiguration& program, const ClockSource& clock,
+                                   FileStore& disk) {
     using Result = CardApplication::Result;
     CardApplication applied = Ended(Result::ProfileUnusable, profilePath, cardFolder);
     const ReadOutcome text = disk.ReadFile(profilePath);
@@ -30,11 +31,11 @@ CardApplication ApplyProfileToCard(const std::u16string& profilePath,
         applied.profileReadError = text.failure();
         return applied;
     }
-    const auto read = ReadSettings(
+    const auto read = ReadProfile(
         std::string_view(reinterpret_cast<const char*>(text.value().data()), text.value().size()),
         ToUtf8(profilePath), program.defaultWirelessPassword);
     if (!read) {
-        applied.settingsError = read.failure();
+        applied.profileError = read.failure();
         return applied;
     }
 

@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "catalogue/program_settings.hpp"
 #include "common/generate_outcome.hpp"
 #include "common/services/clock.hpp"
 #include "common/services/file_store.hpp"
-#include "profile/settings_file.hpp"
+#include "profile/profile_reading.hpp"
 #include "profile/staged_files.hpp"
+#include "run/program_configuration.hpp"
 
 namespace quorvel {
 
@@ -29,9 +29,9 @@ struct CardApplication {
     Result result = Result::ProfileUnusable;
     std::u16string profilePath;
     std::u16string cardFolder;
-    // ProfileUnusable: why, the profile's file error or the settings reader's reason.
+    // ProfileUnusable: why, the profile's file error or the profile reader's reason.
     std::optional<FileError> profileReadError;
-    std::optional<SettingsError> settingsError;
+    std::optional<ProfileError> profileError;
     // Refused and NotWritten: the file ("menu.dat" ...) and what stopped it.
     std::u16string fileName;
     GenerateOutcome refused;      // Refused: the outcome of making that file
@@ -50,7 +50,8 @@ struct CardApplication {
 // profile names. When one file is refused or cannot be written nothing stays written, and the
 // result names that file and why (and any file whose earlier contents could not be put back).
 CardApplication ApplyProfileToCard(const std::u16string& profilePath,
-                                   const std::u16string& cardFolder, const ProgramSettings& program,
-                                   const ClockSource& clock, FileStore& disk);
+                                   const std::u16string& cardFolder,
+                                   const ProgramConfiguration& program, const ClockSource& clock,
+                                   FileStore& disk);
 
 }  // namespace quorvel

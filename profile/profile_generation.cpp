@@ -3,11 +3,11 @@
 #include "camera/factory_settings.hpp"
 #include "camera/menu_file.hpp"
 #include "camera/menu_record.hpp"
-#include "catalogue/editor_context.hpp"
 #include "common/services/clock.hpp"
 #include "common/services/folder_picker.hpp"
 #include "common/services/message_sink.hpp"
 #include "mms/mms_file.hpp"
+#include "run/editor_context.hpp"
 #include "smtp/smtp_file.hpp"
 
 namespace quorvel {
@@ -37,14 +37,14 @@ GenerateOutcome GenerateMenu(const EditorContext& ctx, const MenuRequest& menu, 
         return GenerateMenuFile(ctx, menu.settings, editor, MenuContent::Settings, folder);
     }
     const CameraSettings factory =
-        FactorySettings(editor, model, menu.settings, ctx.settings.defaultWirelessPassword);
+        FactorySettings(editor, model, menu.settings, ctx.configuration.defaultWirelessPassword);
     return GenerateMenuFile(ctx, factory, editor, MenuContent::Factory, folder);
 }
 
 }  // namespace
 
 std::vector<SectionOutcome> StageRequestedFiles(const GenerationRequest& request,
-                                                const ProgramSettings& program,
+                                                const ProgramConfiguration& program,
                                                 const ClockSource& clock,
                                                 const std::u16string& folder, StagedFiles& staged) {
     AppState app = request.App();

@@ -1,5 +1,5 @@
 #pragma once
-// The files a settings file asks for, made in memory through the one generate function per
+// The files a profile asks for, made in memory through the one generate function per
 // kind (GenerateMenuFile, GenerateMmsFile, GenerateSmtpFile), with the same checks and
 // messages as the editors. `quorvel-cli generate` and Apply profile to card both start here
 // and write nothing to disk unless every section passes.
@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "catalogue/program_settings.hpp"
 #include "common/generate_outcome.hpp"
-#include "profile/settings_file.hpp"
+#include "profile/profile_reading.hpp"
 #include "profile/staged_files.hpp"
+#include "run/program_configuration.hpp"
 
 namespace quorvel {
 
@@ -25,7 +25,7 @@ struct SectionOutcome {
 // Every section of the request, in the order menu, mms, smtp, staged in `staged` under
 // folder. The clock is the request's, or the clock's time now when it names none.
 std::vector<SectionOutcome> StageRequestedFiles(const GenerationRequest& request,
-                                                const ProgramSettings& program,
+                                                const ProgramConfiguration& program,
                                                 const ClockSource& clock,
                                                 const std::u16string& folder, StagedFiles& staged);
 

@@ -6,10 +6,10 @@
 
 #include "camera/camera_fields.hpp"
 #include "catalogue/model_catalogue.hpp"
+#include "common/option_matching.hpp"
 #include "common/utf.hpp"
 #include "mms/mms_fields.hpp"
-#include "profile/option_matching.hpp"
-#include "profile/settings_file.hpp"
+#include "profile/profile_reading.hpp"
 #include "profile/toml_parsing.hpp"
 #include "smtp/smtp_fields.hpp"
 
@@ -43,12 +43,12 @@ std::optional<int> ProfileModel(const toml::table& root) {
     return std::nullopt;
 }
 
-// Only what a settings file may hold, each part a section, and a model: nothing of it is lost
+// Only what a profile may hold, each part a section, and a model: nothing of it is lost
 // when a part is saved into it.
 bool HoldsOnlyProfile(const toml::table& root) {
     for (auto&& [key, value] : root) {
-        if (std::find(std::begin(kSettingsFileKeys), std::end(kSettingsFileKeys), key.str()) ==
-            std::end(kSettingsFileKeys)) {
+        if (std::find(std::begin(kProfileKeys), std::end(kProfileKeys), key.str()) ==
+            std::end(kProfileKeys)) {
             return false;
         }
     }

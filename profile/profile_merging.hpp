@@ -16,7 +16,7 @@ struct ExistingProfile {
 };
 
 // What a file holds when it is a profile: a TOML text whose `model` names a model and that
-// holds nothing a settings file does not (its parts are sections). Nothing when the text is no
+// holds nothing a profile does not (its parts are sections). Nothing when the text is no
 // profile; what is wrong inside a part is the reader's business.
 std::optional<ExistingProfile> ExistingProfileOf(std::string_view text);
 

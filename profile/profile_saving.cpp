@@ -1,7 +1,7 @@
 #include "profile/profile_saving.hpp"
 
-#include "profile/file_inspection.hpp"
-#include "profile/settings_export.hpp"
+#include "inspection/file_inspection.hpp"
+#include "profile/profile_export.hpp"
 
 namespace quorvel {
 
@@ -39,7 +39,7 @@ std::string SavedHeader(std::string text) {
 
 Outcome<SavedProfile, std::string> ProfileOfGeneratedFiles(const MemoryFileStore& generated,
                                                            int model,
-                                                           const ProgramSettings& program,
+                                                           const ProgramConfiguration& program,
                                                            bool includePasswords) {
     SavedProfile saved;
     const Addends addends{program.mmsAddend, program.smtpAddend};
@@ -50,7 +50,7 @@ Outcome<SavedProfile, std::string> ProfileOfGeneratedFiles(const MemoryFileStore
         files.push_back(InspectFile(*kind, generated.BytesOf(path), model, addends));
         if (!files.back().Sound()) return Failed{files.back().problems.front()};
     }
-    const auto exported = ExportSettings(model, files, includePasswords, "editor");
+    const auto exported = ExportProfile(model, files, includePasswords, "editor");
     if (!exported) return Failed{exported.failure()};
     saved.text = SavedHeader(WithoutClock(exported.value().text));
     saved.environment = exported.value().environment;

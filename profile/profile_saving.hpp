@@ -5,15 +5,15 @@
 #include <string>
 #include <vector>
 
-#include "catalogue/program_settings.hpp"
 #include "common/files/memory_file_store.hpp"
 #include "common/outcome.hpp"
+#include "run/program_configuration.hpp"
 
 namespace quorvel {
 
 struct SavedProfile {
-    std::string text;            // the settings file, without a clock: it is taken when written
-    bool holdsPassword = false;  // then the file must be readable by its owner only
+    std::string text;                      // the profile, without a clock: it is taken when written
+    bool holdsPassword = false;            // then the file must be readable by its owner only
     std::vector<std::string> environment;  // variables named for passwords left out
 };
 
@@ -21,7 +21,7 @@ struct SavedProfile {
 // why they make no profile.
 Outcome<SavedProfile, std::string> ProfileOfGeneratedFiles(const MemoryFileStore& generated,
                                                            int model,
-                                                           const ProgramSettings& program,
+                                                           const ProgramConfiguration& program,
                                                            bool includePasswords);
 
 }  // namespace quorvel

@@ -1,11 +1,11 @@
 #pragma once
-// The messages about profiles (settings files used by the desktop program), in the 15
+// The desktop program's messages about profiles, in the 15
 // interface languages.
 
 #include <string>
 #include <string_view>
 
-#include "profile/settings_file.hpp"
+#include "profile/profile_reading.hpp"
 
 namespace quorvel {
 

@@ -13,7 +13,7 @@
 #include <string_view>
 
 #include "common/outcome.hpp"
-#include "profile/settings_file.hpp"
+#include "profile/profile_reading.hpp"
 
 namespace quorvel {
 

@@ -3,15 +3,15 @@
 #include <string>
 #include <utility>
 
-#include "catalogue/mail_check_actions.hpp"
 #include "catalogue/model_catalogue.hpp"
-#include "catalogue/program_settings.hpp"
 #include "common/files/card_folder.hpp"
 #include "common/labels.hpp"
 #include "common/mail_check_texts.hpp"
 #include "common/options.hpp"
 #include "messaging/carrier_database.hpp"
 #include "messaging/country_list.hpp"
+#include "run/mail_check_actions.hpp"
+#include "run/program_configuration.hpp"
 #include "smtp/smtp_file.hpp"
 #include "smtp/smtp_file_reader.hpp"
 #include "smtp/smtp_validation.hpp"
@@ -42,8 +42,8 @@ constexpr PresetField<GprsPreset> kPresetFields[] = {
     {kSmtpGprsPasswordEdit, &GprsPreset::password},
 };
 
-constexpr MessagingFileKind kSmtpFile{kSmtpFileName, kSmtpAddendSettingText,
-                                      &ProgramSettings::smtpAddend, kDefaultSmtpAddend};
+constexpr MessagingFileKind kSmtpFile{kSmtpFileName, kSmtpAddendNameText,
+                                      &ProgramConfiguration::smtpAddend, kDefaultSmtpAddend};
 
 }  // namespace
 
@@ -68,7 +68,7 @@ SmtpEditor::SmtpEditor(const EditorContext& ctx, SmtpEditorClass editorClass)
               .connectionTexts = kGprsTexts,
               .emptiedTexts = kAccountTexts,
               .keptTexts = phoneText_} {
-    values_.outputFolder = EditorStartFolder(ctx.cards, ctx.settings.userFolders);
+    values_.outputFolder = EditorStartFolder(ctx.cards, ctx.configuration.userFolders);
     AddControls();
     AddBindings();
     if (variant_.statusList != 0) {
@@ -260,12 +260,13 @@ int SmtpEditor::ControlOfField(std::string_view field) const {
 }
 
 std::vector<int> SmtpEditor::OtherModelsReading(std::span<const std::uint8_t> bytes) const {
-    return OtherSmtpModelsReading(bytes, context().app.modelIndex(), context().settings.smtpAddend);
+    return OtherSmtpModelsReading(bytes, context().app.modelIndex(),
+                                  context().configuration.smtpAddend);
 }
 
 MessagingFileReading<DecodedSmtpRecords> SmtpEditor::ReadBytes(
     std::span<const std::uint8_t> bytes) const {
-    return ReadSmtpFile(bytes, variant_.editorClass, context().settings.smtpAddend);
+    return ReadSmtpFile(bytes, variant_.editorClass, context().configuration.smtpAddend);
 }
 
 void SmtpEditor::ChooseOwnLists(const SmtpSettings& file) {

@@ -4,8 +4,8 @@
 
 #include <memory>
 
-#include "catalogue/editor_context.hpp"
 #include "messaging/messaging_editor.hpp"
+#include "run/editor_context.hpp"
 #include "smtp/smtp_editor_variant.hpp"
 #include "smtp/smtp_file_reader.hpp"
 #include "smtp/smtp_settings.hpp"

@@ -39,7 +39,7 @@ GenerateOutcome GenerateSmtpFile(const EditorContext& ctx, const SmtpSettings& s
         return RefusedOutcome(UnstorableRefusal(unstorable.field, unstorable.character));
     }
     const FileOutcome written = WriteScrambledRecordFile(
-        ctx.files, folder, kSmtpFileName, built.value(), true, ctx.settings.smtpAddend);
+        ctx.files, folder, kSmtpFileName, built.value(), true, ctx.configuration.smtpAddend);
     return OutcomeOfWrite(written, OutputPath(folder, kSmtpFileName), Message::SmtpGenerated);
 }
 

@@ -3,10 +3,10 @@
 
 #include <string_view>
 
-#include "catalogue/editor_context.hpp"
 #include "catalogue/model_catalogue.hpp"
 #include "common/generate_outcome.hpp"
 #include "common/messages.hpp"
+#include "run/editor_context.hpp"
 #include "smtp/smtp_settings.hpp"
 
 namespace quorvel {

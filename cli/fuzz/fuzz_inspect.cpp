@@ -9,10 +9,10 @@
 #include <span>
 #include <vector>
 
-#include "profile/file_inspection.hpp"
 #include "cli/inspection_output.hpp"
 #include "common/crc16.hpp"
 #include "common/record.hpp"
+#include "inspection/file_inspection.hpp"
 
 namespace {
 

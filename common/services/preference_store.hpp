@@ -34,7 +34,7 @@ class PreferenceStore {
     virtual bool WriteText(std::string_view name, std::u16string_view value) = 0;
     // A program configuration value (download page, default Wireless PWD, addends):
     // read-only, optional, never written by the program.
-    virtual std::optional<std::u16string> ReadSetting(std::string_view name) const = 0;
+    virtual std::optional<std::u16string> ReadConfigurationValue(std::string_view name) const = 0;
     // Where the values live, for a person to find them: a registry key, a file.
     virtual std::u16string Location() const = 0;
 };

@@ -9,9 +9,9 @@
 #include "app/card_application_text.hpp"
 #include "common/utf.hpp"
 #include "profile/card_application.hpp"
+#include "profile/profile_error_text.hpp"
 #include "profile/profile_generation.hpp"
 #include "profile/profile_texts.hpp"
-#include "profile/settings_error_text.hpp"
 #include "support/fakes.hpp"
 
 namespace quorvel {
@@ -64,7 +64,7 @@ struct CardRun {
     TempFolder folder;
     FixedClock clock;
     Disk disk;
-    ProgramSettings settings;
+    ProgramConfiguration configuration;
 
     std::filesystem::path card() const { return folder.path() / "card"; }
 
@@ -73,18 +73,18 @@ struct CardRun {
         const std::filesystem::path file = folder.path() / "profile.toml";
         testing::WriteBytes(file, std::vector<std::uint8_t>(profile.begin(), profile.end()));
         const CardApplication applied =
-            ApplyProfileToCard(file.u16string(), card().u16string(), settings, clock, disk);
+            ApplyProfileToCard(file.u16string(), card().u16string(), configuration, clock, disk);
         const ExplainedMessage text = CardApplicationText(applied, language);
         return {applied.written(), text.text, text.detail};
     }
 
     // What the generate functions write for the same profile, made in memory.
     MemoryFileStore Expected(std::string_view profile) {
-        const auto read = ReadSettings(profile, "expected", u"9947");
+        const auto read = ReadProfile(profile, "expected", u"9947");
         MemoryFileStore staged;
-        EXPECT_TRUE(read) << SettingsErrorLine(read.failure());
+        EXPECT_TRUE(read) << ProfileErrorLine(read.failure());
         if (!read) return staged;
-        StageRequestedFiles(read.value(), settings, clock, card().u16string(), staged);
+        StageRequestedFiles(read.value(), configuration, clock, card().u16string(), staged);
         return staged;
     }
 };
@@ -142,8 +142,8 @@ TEST(CardApplicationTest, OneRefusedFileWritesNoneAndIsNamedWithItsReason) {
     // The reason is the one the MMS editor's Generate shows for the same settings.
     StagedFiles staged;
     const auto expected =
-        StageRequestedFiles(ReadSettings(profile, "p", u"9947").value(), run.settings, run.clock,
-                            run.card().u16string(), staged);
+        StageRequestedFiles(ReadProfile(profile, "p", u"9947").value(), run.configuration,
+                            run.clock, run.card().u16string(), staged);
     const SectionOutcome* refused = FirstFailedSection(expected);
     ASSERT_NE(refused, nullptr);
     EXPECT_EQ(refused->fileName, u"setup.dat");
@@ -253,7 +253,7 @@ TEST(CardApplicationTest, AProfileThatCannotBeUsedWritesNothingAndSaysWhy) {
          u":3: [menu] videoLengthSeconds: 61 liegt außerhalb von 1..60"},
         {"model = 11\n[mms]\n", u"hat keine MMS-Einstellungen"},
         // No TOML: the place in German, then the parser's own words.
-        {"model = ", u"Zeile 1, Spalte 9 ist kein gültiger Text einer Einstellungsdatei (TOML):\n"},
+        {"model = ", u"Zeile 1, Spalte 9 ist kein gültiger Text eines Profils (TOML):\n"},
     };
     for (const Case& c : cases) {
         CardRun<> run;

@@ -143,7 +143,7 @@ TEST_F(HangingCardTest, TheWindowNeverWaitsOnACardThatDoesNotAnswer) {
     std::thread watchdog([this] { gate->OpenAfter(3s); });
     const auto before = std::chrono::steady_clock::now();
     MainWindowModel window(MainWindowServices{app, store, messages, links, runner, profiles,
-                                              folders, files, clock, settings, hanging});
+                                              folders, files, clock, configuration, hanging});
     EXPECT_FALSE(window.Poll());
     EXPECT_FALSE(window.Poll());
     EXPECT_LT(std::chrono::steady_clock::now() - before, 2s);

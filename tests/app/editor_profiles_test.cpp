@@ -12,15 +12,15 @@
 #include "camera/camera_editor_variants.hpp"
 #include "camera/camera_menu_editor.hpp"
 #include "common/utf.hpp"
+#include "inspection/file_inspection.hpp"
 #include "mms/mms_editor.hpp"
 #include "mms/mms_editor_variant.hpp"
-#include "profile/file_inspection.hpp"
+#include "profile/profile_error_text.hpp"
+#include "profile/profile_export.hpp"
 #include "profile/profile_generation.hpp"
 #include "profile/profile_merging.hpp"
+#include "profile/profile_reading.hpp"
 #include "profile/profile_texts.hpp"
-#include "profile/settings_error_text.hpp"
-#include "profile/settings_export.hpp"
-#include "profile/settings_file.hpp"
 #include "smtp/smtp_editor.hpp"
 #include "support/fakes.hpp"
 
@@ -41,15 +41,15 @@ void WriteText(const fs::path& file, const std::string& text) {
     testing::WriteBytes(file, std::vector<std::uint8_t>(text.begin(), text.end()));
 }
 
-// The files `quorvel-cli generate` makes from a settings file (its passwords all given).
+// The files `quorvel-cli generate` makes from a profile (its passwords all given).
 MemoryFileStore Generated(const std::string& text, FakeEditorEnvironment& env,
                           const std::u16string& folder) {
     MemoryFileStore staged;
-    const auto read = ReadSettings(text, "profile", u"9947");
-    EXPECT_TRUE(read) << SettingsErrorLine(read.failure()) << "\n" << text;
+    const auto read = ReadProfile(text, "profile", u"9947");
+    EXPECT_TRUE(read) << ProfileErrorLine(read.failure()) << "\n" << text;
     if (!read) return staged;
     const auto sections =
-        StageRequestedFiles(read.value(), env.settings, env.clock, folder, staged);
+        StageRequestedFiles(read.value(), env.configuration, env.clock, folder, staged);
     EXPECT_EQ(FirstFailedSection(sections), nullptr);
     return staged;
 }
@@ -134,8 +134,8 @@ class EditorProfilesTest : public ::testing::Test {
 
     FakeEditorEnvironment env;
     testing::MemoryPreferenceStore preferences;
-    EditorProfiles profiles{
-        {env.app, preferences, env.messages, env.profiles, env.files, env.clock, env.settings}};
+    EditorProfiles profiles{{env.app, preferences, env.messages, env.profiles, env.files, env.clock,
+                             env.configuration}};
     TempFolder card;
     TempFolder home;
 };
@@ -206,8 +206,8 @@ TEST_F(EditorProfilesTest, AnExportedCardOpensWithEveryValue) {
         const std::u16string path = files.Paths()[row.kind == Kind::Smtp ? 1 : 0];
         const FileInspection inspected =
             InspectFile(row.file, files.BytesOf(path), row.model,
-                        Addends{env.settings.mmsAddend, env.settings.smtpAddend});
-        const auto exported = ExportSettings(row.model, {inspected}, true, "card");
+                        Addends{env.configuration.mmsAddend, env.configuration.smtpAddend});
+        const auto exported = ExportProfile(row.model, {inspected}, true, "card");
         ASSERT_TRUE(exported) << exported.failure();
         WriteText(home.path() / "exported.toml", exported.value().text);
 
@@ -272,7 +272,7 @@ TEST_F(EditorProfilesTest, OpenSaysWhatAProfileDoesNotGive) {
          u"picturesPerDay"},
         {"model = 4\n[mms\n",
          ProfileMessage(ProfileText::ProfileUnusable, Language::English, path.u16string()),
-         u"Line 2, column 5 is not valid settings-file text (TOML):\n"},
+         u"Line 2, column 5 is not valid profile text (TOML):\n"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.text);
@@ -403,14 +403,14 @@ TEST_F(EditorProfilesTest, AProfileGathersThePartsOfEveryEditor) {
                                std::pair{&smtp, kSmtpGenerateButton}}) {
         ASSERT_TRUE(run->model->UserClicks(button));
     }
-    const auto read = ReadSettings(
+    const auto read = ReadProfile(
         text, "kb2", u"9947", [](std::string_view, std::string_view field, std::string_view) {
             return std::optional<std::u16string>(field == "senderPassword" ? u"mail-pw"
                                                                            : u"gprs-pw");
         });
-    ASSERT_TRUE(read) << SettingsErrorLine(read.failure()) << "\n" << text;
+    ASSERT_TRUE(read) << ProfileErrorLine(read.failure()) << "\n" << text;
     MemoryFileStore again;
-    StageRequestedFiles(read.value(), env.settings, env.clock, card.text(), again);
+    StageRequestedFiles(read.value(), env.configuration, env.clock, card.text(), again);
     ASSERT_EQ(again.Paths().size(), 3u);
     for (const std::u16string& path : again.Paths()) {
         EXPECT_EQ(ReadBytes(fs::path(path)), again.BytesOf(path)) << ToUtf8(path);
@@ -564,7 +564,7 @@ TEST_F(EditorProfilesTest, TheNextProfileDialogStartsAtTheLastProfile) {
     ASSERT_EQ(env.profiles.suggested.size(), 3u);
     // The first in the Documents folder, never relative to the folder the program runs in.
     EXPECT_EQ(env.profiles.suggested[0],
-              (fs::path(env.settings.userFolders.documents) / "menu.toml").u16string());
+              (fs::path(env.configuration.userFolders.documents) / "menu.toml").u16string());
     EXPECT_EQ(env.profiles.suggested[1], saved.u16string());  // Open starts on it
     EXPECT_EQ(env.profiles.suggested[2], (home.path() / "menu.toml").u16string());
 }

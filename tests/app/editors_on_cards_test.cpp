@@ -97,7 +97,7 @@ TEST_F(EditorsOnCardsTest, EveryEditorOpensOnTheOnlyCardInserted) {
 TEST_F(EditorsOnCardsTest, WithoutACardTheFirstGenerateWritesIntoTheUsersFolder) {
     TempFolder home;
     TempFolder documents;
-    env.settings.userFolders = {home.text(), documents.text()};
+    env.configuration.userFolders = {home.text(), documents.text()};
 #if defined(_WIN32)
     const TempFolder& expected = documents;
     const TempFolder& untouched = home;
@@ -120,8 +120,8 @@ TEST_F(EditorsOnCardsTest, WithoutACardTheFirstGenerateWritesIntoTheUsersFolder)
 // The folder choice starts at the folder the field shows, or, when that is no full path, where
 // the editor opened: never in the folder the program runs in.
 TEST_F(EditorsOnCardsTest, TheFolderChoiceStartsAtAFullPath) {
-    env.settings.userFolders = {mount.text(), other.text()};
-    const std::u16string opened = NoCardFolder(env.settings.userFolders);
+    env.configuration.userFolders = {mount.text(), other.text()};
+    const std::u16string opened = NoCardFolder(env.configuration.userFolders);
     const TempFolder chosen;
     for (const EditorOfAClass& kind : OneEditorOfEachClass()) {
         SCOPED_TRACE(kind.what);

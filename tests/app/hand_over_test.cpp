@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include "catalogue/app_state.hpp"
 #include "common/files/memory_file_store.hpp"
 #include "common/services/link_opener.hpp"
+#include "run/app_state.hpp"
 #include "scripted_dialog_runner.hpp"
 #include "support/fakes.hpp"
 
@@ -53,7 +53,7 @@ class CountedWindows : public ShellWindows {
     std::unique_ptr<MainWindowModel> OpenMainWindow() override {
         return std::make_unique<CountedMainWindow>(
             MainWindowServices{app, store, messages, links, runner, profiles, folders, files, clock,
-                               ProgramSettings{}});
+                               ProgramConfiguration{}});
     }
     OpenedEditor OpenEditor(SetupChoice choice) override {
         const int templates[] = {129, 130, 147};
@@ -67,7 +67,7 @@ class CountedWindows : public ShellWindows {
     MemoryPreferenceStore store;
     RecordingMessageSink messages;
     IgnoringLinkOpener links;
-    testing::ScriptedSettingsFileStore profiles;
+    testing::ScriptedProfileStore profiles;
     testing::ScriptedFolderPicker folders;
     MemoryFileStore files;
     testing::FixedClock clock;

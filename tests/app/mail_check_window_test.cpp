@@ -16,7 +16,7 @@ namespace {
 
 using testing::RecordingMessageSink;
 using testing::ScriptedDialogRunner;
-using testing::ScriptedSettingsFileStore;
+using testing::ScriptedProfileStore;
 
 // A check whose steps the test hands out, one batch per poll.
 struct ScriptedRun : public MailCheckRun {
@@ -137,7 +137,7 @@ TEST(MailCheckFlow, AsksWhetherToSendATestMailThenShowsTheWindow) {
     for (const bool send : {true, false}) {
         AppState app;
         RecordingMessageSink messages;
-        ScriptedSettingsFileStore questions;
+        ScriptedProfileStore questions;
         ScriptedDialogRunner runner;
         RecordingChecks checks;
         questions.answers = {send};

@@ -8,10 +8,10 @@
 
 #include "app/about_box_model.hpp"
 #include "app/stored_preferences.hpp"
-#include "catalogue/app_state.hpp"
 #include "common/files/output_path.hpp"
 #include "common/services/link_opener.hpp"
 #include "common/utf.hpp"
+#include "run/app_state.hpp"
 #include "scripted_dialog_runner.hpp"
 #include "support/fakes.hpp"
 
@@ -40,7 +40,7 @@ class MainWindowTest : public ::testing::Test {
     }
     MainWindowModel Open() {
         return MainWindowModel(MainWindowServices{app, store, messages, links, runner, profiles,
-                                                  folders, files, clock, settings});
+                                                  folders, files, clock, configuration});
     }
     void UseChineseSystem() { app = AppState(true); }
 
@@ -49,11 +49,11 @@ class MainWindowTest : public ::testing::Test {
     RecordingMessageSink messages;
     RecordingLinkOpener links;
     ScriptedDialogRunner runner;
-    testing::ScriptedSettingsFileStore profiles;
+    testing::ScriptedProfileStore profiles;
     testing::ScriptedFolderPicker folders;
     testing::FaultInjectingFileStore files;
     testing::FixedClock clock;
-    ProgramSettings settings;
+    ProgramConfiguration configuration;
 };
 
 TEST_F(MainWindowTest, OpensWithLabelsListsAndButtonsOfTheState) {
@@ -257,7 +257,7 @@ TEST_F(MainWindowTest, EscapeAndEnterCloseTheWindowWithoutAnEditor) {
 }
 
 TEST_F(MainWindowTest, TheLinkOpensTheConfiguredDownloadPageAndTheWindowStays) {
-    settings.downloadPage = u"https://example.test/get";
+    configuration.downloadPage = u"https://example.test/get";
     MainWindowModel window = Open();
     window.UserClicks(kUpdatesLinkButton);
     EXPECT_EQ(links.opened, std::vector<std::u16string>{u"https://example.test/get"});
@@ -266,7 +266,7 @@ TEST_F(MainWindowTest, TheLinkOpensTheConfiguredDownloadPageAndTheWindowStays) {
 }
 
 TEST_F(MainWindowTest, WithoutABrowserTheLinkShowsTheAddressToCopy) {
-    settings.downloadPage = u"https://example.test/get";
+    configuration.downloadPage = u"https://example.test/get";
     links.browserStarts = false;
     for (const auto& [chinese, text] :
          {std::pair{false, u"No web browser could be started. The latest updates are at:"},
@@ -358,8 +358,8 @@ TEST_F(MainWindowTest, TheAboutBoxListsTheConfiguredCheckAddends) {
          u"0x3A5C)\nSmtpCheckAddend 0x0002 (standard 0x5C3A)"},
     };
     for (const Case& c : cases) {
-        settings.mmsAddend = c.mms;
-        settings.smtpAddend = c.smtp;
+        configuration.mmsAddend = c.mms;
+        configuration.smtpAddend = c.smtp;
         MainWindowModel window = Open();
         Control shown;
         runner.actions.push_back([&](DialogModel& about) {

@@ -72,7 +72,7 @@ class MemoryKey final : public CopyablePreferenceStore {
     bool WriteText(std::string_view name, std::u16string_view value) override {
         return PutValue(Text(name, value));
     }
-    std::optional<std::u16string> ReadSetting(std::string_view name) const override {
+    std::optional<std::u16string> ReadConfigurationValue(std::string_view name) const override {
         const WholeValue* value = Find(name);
         if (!value || value->kind != kTextKind) return std::nullopt;
         return std::u16string(reinterpret_cast<const char16_t*>(value->bytes.data()),
@@ -156,7 +156,7 @@ void ExpectTheOldUserValues(MovedPreferences& store) {
     EXPECT_EQ(state.language(), Language::Finnish);
     EXPECT_EQ(state.modelIndex(), 5);
     EXPECT_EQ(state.tvMode(), 7u);
-    EXPECT_EQ(store.ReadSetting("SmtpCheckAddend"), u"0x0101");
+    EXPECT_EQ(store.ReadConfigurationValue("SmtpCheckAddend"), u"0x0101");
 }
 
 TEST(CarryOverOnce, CopiesEveryValueOnlyIntoANewKeyThatHoldsNone) {
@@ -265,10 +265,10 @@ TEST(MovedPreferences, AValueIsReadFromTheFirstKeyThatHoldsIt) {
     EXPECT_EQ(store.ReadNumber("model").value, 9u);
     EXPECT_EQ(store.ReadNumber("TvMode").value, 2u);
     EXPECT_EQ(store.ReadNumber("language").value, 6u);  // not the user's old key's 2
-    EXPECT_EQ(store.ReadSetting("DownloadPage"), u"user");
-    EXPECT_EQ(store.ReadSetting("MmsCheckAddend"), u"0x2222");
-    EXPECT_EQ(store.ReadSetting("SmtpCheckAddend"), u"0x3333");
-    EXPECT_EQ(store.ReadSetting("DefaultWirelessPassword"), std::nullopt);
+    EXPECT_EQ(store.ReadConfigurationValue("DownloadPage"), u"user");
+    EXPECT_EQ(store.ReadConfigurationValue("MmsCheckAddend"), u"0x2222");
+    EXPECT_EQ(store.ReadConfigurationValue("SmtpCheckAddend"), u"0x3333");
+    EXPECT_EQ(store.ReadConfigurationValue("DefaultWirelessPassword"), std::nullopt);
 
     StorePreference(store, kModelPreference, 10);
     EXPECT_EQ(keys.user.ReadNumber("model").value, 10u);

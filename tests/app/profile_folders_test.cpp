@@ -70,7 +70,7 @@ class ProgramRun {
   public:
     ProgramRun(MemoryPreferenceStore& store, const UserFolders& folders) : store_(store) {
         env.app = StartUp(store, FixedSystemLanguage(1033));
-        env.settings.userFolders = folders;
+        env.configuration.userFolders = folders;
     }
 
     std::unique_ptr<DialogModel> OpenCameraEditor() {
@@ -81,7 +81,7 @@ class ProgramRun {
     MainWindowModel OpenMainWindow() {
         return MainWindowModel(MainWindowServices{env.app, store_, env.messages, links_, runner_,
                                                   env.profiles, env.folders, env.files, env.clock,
-                                                  env.settings});
+                                                  env.configuration});
     }
 
     FakeEditorEnvironment env;
@@ -89,7 +89,7 @@ class ProgramRun {
   private:
     MemoryPreferenceStore& store_;
     EditorProfiles profiles_{
-        {env.app, store_, env.messages, env.profiles, env.files, env.clock, env.settings}};
+        {env.app, store_, env.messages, env.profiles, env.files, env.clock, env.configuration}};
     IgnoredLinks links_;
     testing::ScriptedDialogRunner runner_;
 };

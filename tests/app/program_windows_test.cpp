@@ -24,9 +24,9 @@ class IgnoringLinkOpener : public LinkOpener {
 class ProgramWindowsTest : public ::testing::Test {
   protected:
     ProgramWindows Windows() {
-        return ProgramWindows(ShellServices{env.app, store, env.messages, env.folders, env.profiles, env.clock,
-                                            env.capturedClock, env.files, links, runner,
-                                            env.settings});
+        return ProgramWindows(ShellServices{env.app, store, env.messages, env.folders, env.profiles,
+                                            env.clock, env.capturedClock, env.files, links, runner,
+                                            env.configuration});
     }
     FakeEditorEnvironment env;
     MemoryPreferenceStore store;

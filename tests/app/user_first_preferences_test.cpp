@@ -66,9 +66,9 @@ TEST(UserFirstPreferences, TheUsersValuesComeBeforeTheMachines) {
     user.keyExists = true;
     user.numbers = {{"language", 2}, {"model", 4}};
     user.unreadable = {"TvMode"};  // present but unreadable: not taken from the machine
-    user.settings = {{"DownloadPage", u"https://user.example"}};
+    user.configuration = {{"DownloadPage", u"https://user.example"}};
     MemoryPreferenceStore machine = EarlierInstallation();
-    machine.settings = {{"DownloadPage", u"https://machine.example"}, {"MmsAddend", u"0x20"}};
+    machine.configuration = {{"DownloadPage", u"https://machine.example"}, {"MmsAddend", u"0x20"}};
     UserFirstPreferences store(user, machine);
 
     const AppState state = StartUp(store, FixedSystemLanguage(1031));
@@ -76,9 +76,9 @@ TEST(UserFirstPreferences, TheUsersValuesComeBeforeTheMachines) {
     EXPECT_EQ(state.modelIndex(), 4);
     EXPECT_EQ(state.tvMode(), 0);
     EXPECT_EQ(user.writes, Names{});  // Company came from the machine
-    EXPECT_EQ(store.ReadSetting("DownloadPage"), u"https://user.example");
-    EXPECT_EQ(store.ReadSetting("MmsAddend"), u"0x20");
-    EXPECT_EQ(store.ReadSetting("SmtpAddend"), std::nullopt);
+    EXPECT_EQ(store.ReadConfigurationValue("DownloadPage"), u"https://user.example");
+    EXPECT_EQ(store.ReadConfigurationValue("MmsAddend"), u"0x20");
+    EXPECT_EQ(store.ReadConfigurationValue("SmtpAddend"), std::nullopt);
 }
 
 TEST(UserFirstPreferences, AUserKeyThatCannotBeCreatedLeavesTheDefaults) {

@@ -259,7 +259,7 @@ TEST_F(CameraEditorTest, DefaultKeepsOrResetsTheExtras) {
 }
 
 TEST_F(CameraEditorTest, KLDefaultRestoresTheConfiguredPassword) {
-    env.settings.defaultWirelessPassword = u"2468";
+    env.configuration.defaultWirelessPassword = u"2468";
     Open(14);
     editor->UserChooses(1049, 1);
     editor->UserTypes(1028, u"11");

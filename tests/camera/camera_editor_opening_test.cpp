@@ -180,7 +180,7 @@ TEST_F(CameraEditorTest, KBBuildsThePirDirRecRowButNeverShowsIt) {
 }
 
 TEST_F(CameraEditorTest, KLPasswordFieldStartsWithTheConfiguredPassword) {
-    env.settings.defaultWirelessPassword = u"2468";
+    env.configuration.defaultWirelessPassword = u"2468";
     Open(14);
     const Control& password = editor->control(1028);
     EXPECT_EQ(password.kind, ControlKind::Edit);

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "camera/typed_clock.hpp"
-#include "catalogue/wireless_password.hpp"
+#include "common/wireless_password.hpp"
 
 namespace quorvel {
 namespace {

@@ -61,7 +61,7 @@ TEST_F(CardFaultsTest, AFullCardLeavesTheOldFileAndNothingElse) {
             i=0; while touch "card/f$i" 2>/dev/null; do i=$((i+1)); done
         fi
         ls -A card > before.txt
-        "$CLI" generate settings.toml --out card > cli.out 2> cli.err
+        "$CLI" generate profile.toml --out card > cli.out 2> cli.err
         echo $? > cli.rc
         ls -A card > after.txt
         cp card/menu.dat menu-after.dat
@@ -74,7 +74,7 @@ TEST_F(CardFaultsTest, AFullCardLeavesTheOldFileAndNothingElse) {
     };
     for (const Case& c : {Case{"blocks", "32k", "64"}, Case{"inodes", "1m", "8"}}) {
         SCOPED_TRACE(c.fill);
-        Settings(kMenuSettings);
+        Profile(kMenuSettings);
         WriteText(Work("old-menu.dat"), kOldMenu);
         const std::vector<std::string> unshare =
             IsAdministrator()
@@ -110,7 +110,7 @@ struct FolderFault {
 };
 
 TEST_F(CardFaultsTest, FolderAndFileFaultsLeaveTheOldFileAndNothingElse) {
-    const auto settings = Settings(kMenuSettings);
+    const auto settings = Profile(kMenuSettings);
     const FolderFault faults[] = {
         {"a folder without write rights", "locked", "Permission denied"},
         {"a read-only file", "out", "Permission denied"},
@@ -187,7 +187,7 @@ bool InOut(const std::string& path) {
 }
 
 TEST_F(CardFaultsTest, EveryFileInTheOutputFolderIsCreatedExclusivelyAndRenamesAreFlushed) {
-    const auto settings = Settings(
+    const auto settings = Profile(
         "model = 4\n[menu]\ncameraMode = 1\n[mms]\nphone1 = \"0171234567\"\n[smtp]\n"
         "smtpServer = \"mail.example.org\"\nsmtpPort = \"25\"\nsenderEmail = \"a@b.org\"\n"
         "senderPassword = \"pw\"\nrecipientEmail = \"c@d.org\"\n");

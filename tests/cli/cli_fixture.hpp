@@ -37,8 +37,8 @@ class CliTest : public ::testing::Test {
         std::sort(names.begin(), names.end());
         return names;
     }
-    // Writes a settings file into the work folder and returns its name.
-    std::string Settings(const std::string& text, const std::string& name = "settings.toml") {
+    // Writes a profile into the work folder and returns its name.
+    std::string Profile(const std::string& text, const std::string& name = "profile.toml") {
         WriteText(Work(name), text);
         return name;
     }

@@ -28,7 +28,7 @@ CliRun RunProgram(const std::vector<std::string>& argv, const std::filesystem::p
 // The built quorvel-cli.
 std::string CliPath();
 
-// The example settings files of the repository.
+// The example profiles of the repository.
 std::filesystem::path ExampleFile(const std::string& name);
 
 // A path from UTF-8 text, and the UTF-8 text of a path, on every system (a std::string holds

@@ -1,4 +1,4 @@
-// The example settings files of the repository, run through quorvel-cli, give the bytes
+// The example profiles of the repository, run through quorvel-cli, give the bytes
 // the editors write when a user enters the same settings.
 
 #include "camera/camera_options.hpp"

@@ -1,4 +1,4 @@
-// export --out: the settings file is written with the safe writer, and one that holds
+// export --out: the profile is written with the safe writer, and one that holds
 // passwords is readable by its owner only, as the desktop's Save settings... writes it.
 
 #include <filesystem>
@@ -15,10 +15,10 @@ using ExportFileTest = CliTest;
 TEST_F(ExportFileTest, PasswordsWrittenOutMakeTheFileTheOwnersOnly) {
     const CliRun generated =
         Cli({"generate",
-             Settings("model = 4\n[smtp]\nmode = \"Manual\"\napn = \"internet\"\n"
-                      "gprsPassword = \"gprs-pw\"\nsmtpServer = \"smtp.example.org\"\n"
-                      "smtpPort = \"25\"\nsenderEmail = \"a@example.org\"\n"
-                      "senderPassword = \"sender-pw\"\nrecipientEmail = \"b@example.org\"\n"),
+             Profile("model = 4\n[smtp]\nmode = \"Manual\"\napn = \"internet\"\n"
+                     "gprsPassword = \"gprs-pw\"\nsmtpServer = \"smtp.example.org\"\n"
+                     "smtpPort = \"25\"\nsenderEmail = \"a@example.org\"\n"
+                     "senderPassword = \"sender-pw\"\nrecipientEmail = \"b@example.org\"\n"),
              "--out", "out"});
     ASSERT_EQ(generated.exitCode, 0) << generated.err;
 

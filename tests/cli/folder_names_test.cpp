@@ -46,7 +46,7 @@ TEST_F(CliTest, GenerateAndInspectInFoldersNamedBeyondAscii) {
     }
 }
 
-TEST_F(CliTest, SettingsFileNamedBeyondAscii) {
+TEST_F(CliTest, ProfileNamedBeyondAscii) {
     const std::string name = "réglages 相机.toml";
     WriteText(work.path() / Utf8Path(name), ReadText(ExampleFile("menu.toml")));
     const CliRun run = Cli({"generate", name, "--out", "out"});
@@ -62,7 +62,7 @@ TEST_F(CliTest, SettingsFileNamedBeyondAscii) {
 
 TEST_F(CliTest, AMissingFolderNamedBeyondAsciiIsNamedReadably) {
     const CliRun run =
-        Cli({"generate", Settings("model = 8\n[menu]\n"), "--out", "absent/Données 相机"});
+        Cli({"generate", Profile("model = 8\n[menu]\n"), "--out", "absent/Données 相机"});
     EXPECT_EQ(run.exitCode, 3);
     EXPECT_NE(
         run.err.find("File operation failed: absent/Données 相机" + NativeSeparators("/menu.dat")),
@@ -72,12 +72,12 @@ TEST_F(CliTest, AMissingFolderNamedBeyondAsciiIsNamedReadably) {
 
 TEST_F(CliTest, PasswordsFromTheEnvironmentKeepCharactersBeyondAscii) {
     const CliRun run = Cli({"generate",
-                            Settings("model = 4\n[smtp]\n"
-                                     "smtpServer = \"mail.example.org\"\n"
-                                     "smtpPort = \"25\"\n"
-                                     "senderEmail = \"a@b.org\"\n"
-                                     "senderPassword-env = \"QUORVEL_PW\"\n"
-                                     "recipientEmail = \"c@d.org\"\n"),
+                            Profile("model = 4\n[smtp]\n"
+                                    "smtpServer = \"mail.example.org\"\n"
+                                    "smtpPort = \"25\"\n"
+                                    "senderEmail = \"a@b.org\"\n"
+                                    "senderPassword-env = \"QUORVEL_PW\"\n"
+                                    "recipientEmail = \"c@d.org\"\n"),
                             "--out", "out"},
                            {{"QUORVEL_PW", "mot-de-passé"}});
     EXPECT_EQ(run.exitCode, 0) << run.err;

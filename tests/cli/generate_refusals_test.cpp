@@ -20,14 +20,14 @@ const std::string kSmtpValid =
     "senderPassword = \"pw\"\nrecipientEmail = \"c@d.org\"\n";
 
 const Refusal kRefusals[] = {
-    // Settings-file errors: exit code 2, the file and line, the field and what it takes.
+    // Profile errors: exit code 2, the file and line, the field and what it takes.
     {"unknown model index", "model = 99\n[menu]\n", 2,
-     "settings.toml:1: model: 99 is no model; expected 1..17 or a name"},
+     "profile.toml:1: model: 99 is no model; expected 1..17 or a name"},
     {"unknown model name", "model = \"Quorvel ZZ9\"\n[menu]\n", 2,
      "model: \"Quorvel ZZ9\" is no model"},
     {"model missing", "[menu]\n", 2, "model: missing"},
     {"unknown field", "model = 8\n[menu]\nvideoLength = 3\n", 2,
-     "settings.toml:3: [menu] videoLength: no such setting of CQuorvelKFMenu (model 8)"},
+     "profile.toml:3: [menu] videoLength: no such setting of CQuorvelKFMenu (model 8)"},
     {"camera field of another class", "model = 8\n[menu]\nrecycle = \"On\"\n", 2,
      "[menu] recycle: a setting of CQuorvelKJMenu (models 11, 12), not of CQuorvelKFMenu "
      "(model 8)"},
@@ -51,7 +51,7 @@ const Refusal kRefusals[] = {
      "[menu] intervalValue: 0 is outside 1..60 with the unit \"Min\""},
     {"latitude beyond 90 degrees",
      "model = 11\n[menu]\nlatitudeDegrees = 90\nlatitudeSeconds = 1\n", 2,
-     "settings.toml:4: [menu] latitudeSeconds: 1, but at 90 degrees the minutes and seconds "
+     "profile.toml:4: [menu] latitudeSeconds: 1, but at 90 degrees the minutes and seconds "
      "must be 0"},
     {"text too long", "model = 8\n[smtp]\nsmtpPort = \"12345678901\"\n", 2,
      "[smtp] smtpPort: 11 characters, at most 10 fit"},
@@ -75,14 +75,14 @@ const Refusal kRefusals[] = {
     {"SMTP section for a model without SMTP", "model = 2\n[smtp]\n", 2,
      "[smtp]: model 2 (Quorvel KB1) has no SMTP settings"},
     {"unknown top-level setting", "model = 8\ntvmode = 1\n[menu]\n", 2,
-     "settings.toml:2: tvmode: no such setting"},
+     "profile.toml:2: tvmode: no such setting"},
     {"impossible clock", "model = 8\nclock = \"2015-02-29 10:00:00\"\n[menu]\n", 2,
      "clock: the day 29 is outside 1..28"},
     {"clock out of the camera's years", "model = 8\nclock = \"2032-01-01 00:00:00\"\n[menu]\n", 2,
      "clock: the year 2032 is outside 2010..2031"},
     {"nothing to generate", "model = 8\n", 2, "nothing to generate"},
     {"malformed file", "model = 8\n[menu\ncameraMode = 1\n", 2,
-     "settings.toml:2:6: Error while parsing table header"},
+     "profile.toml:2:6: Error while parsing table header"},
     {"a wrong addend",
      "model = 8\n[menu]\n",
      2,
@@ -128,7 +128,7 @@ const Refusal kRefusals[] = {
 TEST_F(CliTest, GenerateRefusesWithMessageAndExitCodeAndWritesNothing) {
     for (const Refusal& r : kRefusals) {
         SCOPED_TRACE(r.what);
-        std::vector<std::string> arguments{"generate", Settings(r.settings), "--out", "out"};
+        std::vector<std::string> arguments{"generate", Profile(r.settings), "--out", "out"};
         arguments.insert(arguments.end(), r.options.begin(), r.options.end());
         const CliRun run = Cli(arguments, r.environment);
         EXPECT_EQ(run.exitCode, r.exitCode) << run.err;
@@ -139,20 +139,20 @@ TEST_F(CliTest, GenerateRefusesWithMessageAndExitCodeAndWritesNothing) {
 }
 
 TEST_F(CliTest, ChineseOnAnEnglishSystemGivesEnglishMessagesAndLanguageByteOne) {
-    const auto settings = Settings("model = 8\nlanguage = \"Chinese\"\n[menu]\n[smtp]\n");
+    const auto settings = Profile("model = 8\nlanguage = \"Chinese\"\n[menu]\n[smtp]\n");
     const CliRun refused = Cli({"generate", settings, "--out", "out"});
     EXPECT_EQ(refused.exitCode, 1);
     EXPECT_NE(refused.err.find("[smtp] Smtp Server"), std::string::npos) << refused.err;
 
     const CliRun written =
-        Cli({"generate", Settings("model = 8\nlanguage = \"Chinese\"\n[menu]\n"), "--out", "out"});
+        Cli({"generate", Profile("model = 8\nlanguage = \"Chinese\"\n[menu]\n"), "--out", "out"});
     EXPECT_EQ(written.exitCode, 0) << written.err;
     EXPECT_EQ(OutBytes("menu.dat")[29], 1);
 }
 
 TEST_F(CliTest, FolderThatCannotBeWritten) {
     WriteText(Work("plain-file"), "not a folder");
-    const auto settings = Settings("model = 8\n[menu]\n");
+    const auto settings = Profile("model = 8\n[menu]\n");
     struct Case {
         std::string folder;
         std::string reason;
@@ -181,7 +181,7 @@ TEST_F(CliTest, AFailingSecondFileGivesTheFirstItsOldContentsBack) {
     std::filesystem::create_directory(Out() / "setup.dat");
     WriteText(Out() / "menu.dat", "the old menu.dat");
     const auto settings =
-        Settings("model = 4\n[menu]\ncameraMode = 1\n[mms]\nphone1 = \"0171234567\"\n");
+        Profile("model = 4\n[menu]\ncameraMode = 1\n[mms]\nphone1 = \"0171234567\"\n");
     const CliRun run = Cli({"generate", settings, "--out", "out"});
     EXPECT_EQ(run.exitCode, 3) << run.err;
     EXPECT_NE(run.err.find(NativeSeparators("out/setup.dat")), std::string::npos) << run.err;
@@ -194,7 +194,7 @@ TEST_F(CliTest, AFailingSecondFileGivesTheFirstItsOldContentsBack) {
     EXPECT_EQ(OutNames(), Names{"setup.dat"});
 }
 
-TEST_F(CliTest, SettingsFileThatCannotBeRead) {
+TEST_F(CliTest, ProfileThatCannotBeRead) {
     const CliRun missing = Cli({"generate", "no-such.toml", "--out", "out"});
     EXPECT_EQ(missing.exitCode, 2);
     EXPECT_NE(missing.err.find("no-such.toml: No such file or directory"), std::string::npos);
@@ -228,7 +228,7 @@ TEST_F(CliTest, EveryCommandAnswersToItsName) {
         EXPECT_EQ(help.exitCode, 0);
         EXPECT_NE(help.out.find("Usage: quorvel-cli " + command + " "), std::string::npos);
     }
-    const std::string settings = Settings("model = 8\n[menu]\n");
+    const std::string settings = Profile("model = 8\n[menu]\n");
     ASSERT_EQ(Cli({"generate", settings, "--out", "out"}).exitCode, 0);
     std::filesystem::remove(Out() / "menu.dat");
     for (const std::string other : {"models", "generate"}) {

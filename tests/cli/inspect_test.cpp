@@ -167,13 +167,13 @@ TEST_F(InspectTest, FilesOfAnotherModel) {
 
 // A menu.dat whose values each fit but that the editor's rules would change was not written
 // by the editor: inspect calls it not sound and names the value, export refuses it, and
-// generate refuses the same values in a settings file with the same words.
+// generate refuses the same values in a profile with the same words.
 TEST_F(InspectTest, ValuesTheEditorsRulesWouldChangeAreForeignToEveryCommand) {
     struct Case {
         int model;
         std::string modelText;
         void (*change)(CameraSettings&);
-        std::string settings;  // the same values in a settings file
+        std::string settings;  // the same values in a profile
         std::string value;     // how every command names the value
     };
     const Case cases[] = {
@@ -226,7 +226,7 @@ TEST_F(InspectTest, ValuesTheEditorsRulesWouldChangeAreForeignToEveryCommand) {
         EXPECT_FALSE(std::filesystem::exists(Work("card.toml")));
 
         const CliRun generated = Cli(
-            {"generate", Settings("model = " + model + "\n[menu]\n" + c.settings), "--out", "out"});
+            {"generate", Profile("model = " + model + "\n[menu]\n" + c.settings), "--out", "out"});
         EXPECT_EQ(generated.exitCode, 2);
         EXPECT_NE(generated.err.find("[menu] " + c.value), std::string::npos) << generated.err;
     }
@@ -247,7 +247,7 @@ TEST_F(InspectTest, TheAddendAMessagingFileCarries) {
 
 TEST_F(InspectTest, TheFixedFactoryRecord) {
     const CliRun generated =
-        Cli({"generate", Settings("model = 8\n[menu]\nfactory = true\n"), "--out", "out"});
+        Cli({"generate", Profile("model = 8\n[menu]\nfactory = true\n"), "--out", "out"});
     EXPECT_EQ(generated.exitCode, 0) << generated.err;
     EXPECT_EQ(generated.out, "Camera menu factory settings file has been generated: " +
                                  NativeSeparators("out/menu.dat\n"));

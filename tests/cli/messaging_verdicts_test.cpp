@@ -3,10 +3,10 @@
 // named; and what an editor writes reads back as written.
 
 #include "catalogue/model_catalogue.hpp"
-#include "catalogue/program_settings.hpp"
 #include "cli_fixture.hpp"
 #include "messaging/scrambled_record_file.hpp"
 #include "mms/mms_records.hpp"
+#include "run/program_configuration.hpp"
 #include "smtp/smtp_records.hpp"
 
 namespace quorvel::testing {
@@ -29,8 +29,8 @@ class MessagingVerdictsTest : public CliTest {
         }
         std::filesystem::create_directory(Work("domestic"));
         const CliRun run = Cli({"generate",
-                                Settings("model = 4\n[mms]\nmode = \"Auto\"\nphone1 = "
-                                         "\"13912345678\"\n"),
+                                Profile("model = 4\n[mms]\nmode = \"Auto\"\nphone1 = "
+                                        "\"13912345678\"\n"),
                                 "--out", "domestic"});
         ASSERT_EQ(run.exitCode, 0) << run.err;
     }

@@ -1,6 +1,6 @@
 // generate -> inspect --json -> export -> generate, for every camera class and both messaging
 // file kinds: the first file matches what the desktop program writes for the same settings,
-// inspect reads the settings back, and the exported settings file gives the same bytes again.
+// inspect reads the settings back, and the exported profile gives the same bytes again.
 
 #include <nlohmann/json.hpp>
 
@@ -9,10 +9,10 @@
 #include "camera/camera_fields.hpp"
 #include "camera/camera_options.hpp"
 #include "camera/factory_settings.hpp"
-#include "catalogue/program_settings.hpp"
 #include "cli_fixture.hpp"
 #include "common/utf.hpp"
 #include "reference_files.hpp"
+#include "run/program_configuration.hpp"
 
 namespace quorvel::testing {
 namespace {
@@ -38,7 +38,7 @@ class RoundTripTest : public CliTest {
                    const std::vector<std::uint8_t>& expected, const Environment& secrets,
                    bool exportSecrets) {
         EXPECT_FALSE(expected.empty());
-        const CliRun generated = Cli({"generate", Settings(settings), "--out", "out"}, secrets);
+        const CliRun generated = Cli({"generate", Profile(settings), "--out", "out"}, secrets);
         EXPECT_EQ(generated.exitCode, 0) << generated.err;
         EXPECT_EQ(ToHex(OutBytes(fileName)), ToHex(expected));
 

@@ -1,16 +1,16 @@
 #!/usr/bin/env bash
 # One libFuzzer smoke run, a CTest test of the fuzz build (label fuzz):
-#   fuzz_smoke.sh inspect|settings BUILD SEED-CLI
-# fuzz_inspect feeds arbitrary bytes to the file inspector of quorvel-cli, fuzz_settings
-# arbitrary text to the settings-file (profile) reader, the staging of what it asks for and the
+#   fuzz_smoke.sh inspect|profile BUILD SEED-CLI
+# fuzz_inspect feeds arbitrary bytes to the file inspector of quorvel-cli, fuzz_profile
+# arbitrary text to the profile reader, the staging of what it asks for and the
 # merging of a saved part into it; QUORVEL_FUZZ_SECONDS long each (30 by default). The corpora
-# grow in BUILD/fuzz-corpus and BUILD/fuzz-corpus-settings between runs; a crash leaves its
-# input in BUILD as crash-* (settings-crash-*), which the target replays when given that file.
+# grow in BUILD/fuzz-corpus and BUILD/fuzz-corpus-profile between runs; a crash leaves its
+# input in BUILD as crash-* (profile-crash-*), which the target replays when given that file.
 # SEED-CLI (or QUORVEL_SEED_CLI) is the quorvel-cli that writes the inspector's seeds.
 set -euo pipefail
-target=${1:?usage: fuzz_smoke.sh inspect|settings BUILD SEED-CLI}
-build=${2:?usage: fuzz_smoke.sh inspect|settings BUILD SEED-CLI}
-seed_cli=${QUORVEL_SEED_CLI:-${3:?usage: fuzz_smoke.sh inspect|settings BUILD SEED-CLI}}
+target=${1:?usage: fuzz_smoke.sh inspect|profile BUILD SEED-CLI}
+build=${2:?usage: fuzz_smoke.sh inspect|profile BUILD SEED-CLI}
+seed_cli=${QUORVEL_SEED_CLI:-${3:?usage: fuzz_smoke.sh inspect|profile BUILD SEED-CLI}}
 seconds=${QUORVEL_FUZZ_SECONDS:-30}
 cd "$(dirname "$0")/../.."
 
@@ -18,8 +18,8 @@ cd "$(dirname "$0")/../.."
 # setup.dat, smtp.dat), its model ((byte / 3) % 18, 0 for none) and whether the checks are
 # made right (54 and above; 128 and above with the addend).
 seeds=$(mktemp -d)
-settings_seeds=$(mktemp -d)
-trap 'rm -rf "$seeds" "$settings_seeds"' EXIT
+profile_seeds=$(mktemp -d)
+trap 'rm -rf "$seeds" "$profile_seeds"' EXIT
 QUORVEL_MMS_PASSWORD=seed QUORVEL_SMTP_PASSWORD=seed \
     sh -c 'for f in menu mms smtp; do "$0" generate "examples/$f.toml" --out "$1" >/dev/null; done' \
     "$seed_cli" "$seeds"
@@ -37,10 +37,10 @@ seed 193 setup.dat
 seed 194 smtp.dat
 rm "$seeds"/*.dat
 
-# The settings reader's seeds: the examples, and a profile of all three parts as the desktop
+# The profile reader's seeds: the examples, and a profile of all three parts as the desktop
 # program saves it.
-cp examples/*.toml "$settings_seeds"/
-cat > "$settings_seeds/all-parts.toml" <<'PROFILE'
+cp examples/*.toml "$profile_seeds"/
+cat > "$profile_seeds/all-parts.toml" <<'PROFILE'
 # Settings saved by Quorvel Setup.
 model = 4  # Quorvel KB2
 language = "English"
@@ -77,10 +77,10 @@ case $target in
     mkdir -p "$build/fuzz-corpus"
     "$build/cli/fuzz_inspect" -max_total_time="$seconds" -max_len=1024 -timeout=10 \
         -artifact_prefix="$build/" -print_final_stats=1 "$build/fuzz-corpus" "$seeds" ;;
-  settings)
-    mkdir -p "$build/fuzz-corpus-settings"
-    "$build/cli/fuzz_settings" -max_total_time="$seconds" -max_len=4096 -timeout=10 \
-        -dict=cli/fuzz/settings.dict -artifact_prefix="$build/settings-" -print_final_stats=1 \
-        "$build/fuzz-corpus-settings" "$settings_seeds" ;;
-  *) echo "fuzz_smoke.sh: inspect or settings, not $target" >&2; exit 2 ;;
+  profile)
+    mkdir -p "$build/fuzz-corpus-profile"
+    "$build/cli/fuzz_profile" -max_total_time="$seconds" -max_len=4096 -timeout=10 \
+        -dict=cli/fuzz/profile.dict -artifact_prefix="$build/profile-" -print_final_stats=1 \
+        "$build/fuzz-corpus-profile" "$profile_seeds" ;;
+  *) echo "fuzz_smoke.sh: inspect or profile, not $target" >&2; exit 2 ;;
 esac

@@ -346,7 +346,7 @@ def check_inspect(cli, case, path):
 
 
 def check_round_trip(cli, case, folder, written):
-    toml = os.path.join(folder, "settings.toml")
+    toml = os.path.join(folder, "profile.toml")
     result = run(cli, "export", os.path.join(folder, "in"), "--model", str(case.model),
                  "--show-secrets", "-o", toml, *case.addend_options())
     if result.returncode != 0:

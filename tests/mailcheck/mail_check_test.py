@@ -214,7 +214,7 @@ def case_cancel_by_closing_input(f, helper, cli):
     expect(time.monotonic() - started < 5, "closing the input stops the check soon")
 
 
-def settings_file(f, port, password_line):
+def write_profile(f, port, password_line):
     path = os.path.join(f.work, "smtp.toml")
     with open(path, "w", encoding="utf-8") as out:
         out.write(f"""model = "Quorvel KB2"
@@ -239,7 +239,7 @@ def run_cli(cli, args, env=None):
 
 def case_cli_login(f, helper, cli):
     port = f.start("plain")
-    run = run_cli(cli, ["check-mail", settings_file(f, port, f'senderPassword = "{RIGHT}"')])
+    run = run_cli(cli, ["check-mail", write_profile(f, port, f'senderPassword = "{RIGHT}"')])
     expect(run.returncode == 0, (run.returncode, run.stdout, run.stderr))
     expect("Login accepted" in run.stdout and "235 2.7.0" in run.stdout, run.stdout)
     expect("own mobile connection" in run.stdout, "it says what the check cannot know")
@@ -249,7 +249,7 @@ def case_cli_login(f, helper, cli):
 
 def case_cli_send_test(f, helper, cli):
     port = f.start("plain")
-    settings = settings_file(f, port, 'senderPassword-env = "QUORVEL_TEST_SMTP_PASSWORD"')
+    settings = write_profile(f, port, 'senderPassword-env = "QUORVEL_TEST_SMTP_PASSWORD"')
     run = run_cli(cli, ["check-mail", settings, "--send-test"],
                   {"QUORVEL_TEST_SMTP_PASSWORD": RIGHT})
     expect(run.returncode == 0, (run.returncode, run.stdout, run.stderr))
@@ -260,13 +260,13 @@ def case_cli_send_test(f, helper, cli):
 
 def case_cli_refused(f, helper, cli):
     port = f.start("plain")
-    run = run_cli(cli, ["check-mail", settings_file(f, port, 'senderPassword = "wrong-password"')])
+    run = run_cli(cli, ["check-mail", write_profile(f, port, 'senderPassword = "wrong-password"')])
     expect(run.returncode == 4, (run.returncode, run.stdout, run.stderr))
     expect("refused the login" in run.stdout and "535" in run.stdout, run.stdout)
 
 
 def case_cli_closed_port(f, helper, cli):
-    run = run_cli(cli, ["check-mail", settings_file(f, free_port(), f'senderPassword = "{RIGHT}"')])
+    run = run_cli(cli, ["check-mail", write_profile(f, free_port(), f'senderPassword = "{RIGHT}"')])
     expect(run.returncode == 5, (run.returncode, run.stdout, run.stderr))
     expect("refused a connection on this port" in run.stdout, run.stdout)
 

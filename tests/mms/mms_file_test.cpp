@@ -22,7 +22,7 @@ class GenerateMmsFileTest : public ::testing::Test {
   protected:
     GenerateMmsFileTest() {
         env.app.SetTvMode(0x0101);
-        env.settings.mmsAddend = 0x1357;  // not the compiled default: it must come from here
+        env.configuration.mmsAddend = 0x1357;  // not the compiled default: it must come from here
     }
 
     MmsSettings Settings() const {

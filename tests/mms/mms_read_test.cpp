@@ -104,7 +104,7 @@ class MmsReadTest : public ::testing::Test {
         EXPECT_TRUE(built);
         if (!built) return {};
         const bool international = s.phoneFormat == PhoneFormat::International;
-        return BuildScrambledFile(built.value(), international, env.settings.mmsAddend);
+        return BuildScrambledFile(built.value(), international, env.configuration.mmsAddend);
     }
     bool LastSays(std::u16string_view part) {
         return env.messages.Last().find(part) != std::u16string::npos;
@@ -140,7 +140,7 @@ TEST_F(MmsReadTest, TheCoreReaderGivesBackTheSettingsOfEachVariant) {
         SCOPED_TRACE(c.name);
         const std::vector<std::uint8_t> written = Written(c);
         const MmsSettings typed = Values();
-        const auto read = ReadMmsFile(written, c.model, env.settings.mmsAddend);
+        const auto read = ReadMmsFile(written, c.model, env.configuration.mmsAddend);
         ASSERT_TRUE(read) << static_cast<int>(read.problem);
         const MmsSettings& s = read.decoded.settings;
         EXPECT_EQ(s.sendPosition, editor->control(kMmsSendList).selection);
@@ -168,9 +168,9 @@ TEST_F(MmsReadTest, TheCoreReaderGivesBackTheSettingsOfEachVariant) {
 // reads.
 TEST_F(MmsReadTest, AFileOfAnotherAddendIsDamagedAndTheConfigurationIsNamedByPlace) {
     const std::vector<std::uint8_t> written = Written(kCases[0]);
-    env.settings.mmsAddend = 0x1111;
-    env.settings.location = u"/home/ann/.config/Quorvel/Setup.ini";
-    const auto read = ReadMmsFile(written, 8, env.settings.mmsAddend);
+    env.configuration.mmsAddend = 0x1111;
+    env.configuration.location = u"/home/ann/.config/Quorvel/Setup.ini";
+    const auto read = ReadMmsFile(written, 8, env.configuration.mmsAddend);
     EXPECT_EQ(read.problem, ReadReason::CheckMismatch);
     EXPECT_EQ(read.container.carriedAddend, 0x3A5C);
 
@@ -182,12 +182,12 @@ TEST_F(MmsReadTest, AFileOfAnotherAddendIsDamagedAndTheConfigurationIsNamedByPla
     const testing::ShownMessage& shown = env.messages.shown.back();
     EXPECT_EQ(shown.text, ReadRefusedMessage(OutputPath(folder.text(), u"setup.dat"),
                                              ReadRefusal::CheckMismatch, u"", Language::English));
-    EXPECT_EQ(shown.detail, ConfiguredAddendReadNote(u"MmsCheckAddend", env.settings.location,
+    EXPECT_EQ(shown.detail, ConfiguredAddendReadNote(u"MmsCheckAddend", env.configuration.location,
                                                      Language::English));
     EXPECT_EQ(shown.text.find(u"0x"), std::u16string::npos);
     EXPECT_EQ(shown.detail.find(u"0x"), std::u16string::npos);
 
-    env.settings.mmsAddend = 0x3A5C;
+    env.configuration.mmsAddend = 0x3A5C;
     Open(8);
     ASSERT_TRUE(editor->UserClicks(kIdRead));
     EXPECT_EQ(editor->control(kMmsCountryList).selection, 2);
@@ -208,7 +208,7 @@ TEST_F(MmsReadTest, EveryChangedByteIsRefusedAsDamage) {
     };
     for (const Sample& sample : samples) {
         SCOPED_TRACE(sample.name);
-        ASSERT_TRUE(ReadMmsFile(sample.bytes, sample.model, env.settings.mmsAddend));
+        ASSERT_TRUE(ReadMmsFile(sample.bytes, sample.model, env.configuration.mmsAddend));
         Open(sample.model);
         const auto before = Snapshot(*editor);
         std::vector<std::string> notDamage;
@@ -216,7 +216,7 @@ TEST_F(MmsReadTest, EveryChangedByteIsRefusedAsDamage) {
             for (const std::uint8_t flip : {0x01, 0x10, 0x80, 0xFF}) {
                 std::vector<std::uint8_t> bytes = sample.bytes;
                 bytes[at] ^= flip;
-                const auto read = ReadMmsFile(bytes, sample.model, env.settings.mmsAddend);
+                const auto read = ReadMmsFile(bytes, sample.model, env.configuration.mmsAddend);
                 if (!IsDamage(read.problem)) {
                     notDamage.push_back(std::to_string(at) + "^" + std::to_string(flip));
                 }
@@ -290,7 +290,7 @@ TEST_F(MmsReadTest, ValuesTheEditorNeverMakesAreRefusedByName) {
         MmsSettings s = Sound();
         c.change(s);
         const std::vector<std::uint8_t> bytes = FileOf(s, c.model);
-        const auto read = ReadMmsFile(bytes, c.model, env.settings.mmsAddend);
+        const auto read = ReadMmsFile(bytes, c.model, env.configuration.mmsAddend);
         ASSERT_EQ(read.problem, ReadReason::RuleBroken);
         EXPECT_EQ(read.ruleBreak->field, c.field);
 
@@ -335,7 +335,7 @@ TEST_F(MmsReadTest, ValuesKeptInLockedFieldsAreSound) {
         SCOPED_TRACE(c.name);
         MmsSettings s = Sound();
         c.change(s);
-        const auto read = ReadMmsFile(FileOf(s, c.model), c.model, env.settings.mmsAddend);
+        const auto read = ReadMmsFile(FileOf(s, c.model), c.model, env.configuration.mmsAddend);
         EXPECT_TRUE(read) << static_cast<int>(read.problem);
     }
 }

@@ -2,13 +2,13 @@
 // saved part replaces its own, and the top is the saved one's.
 
 #include "profile/profile_merging.hpp"
-#include "profile/settings_error_text.hpp"
+#include "profile/profile_error_text.hpp"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "profile/settings_file.hpp"
+#include "profile/profile_reading.hpp"
 
 namespace quorvel {
 namespace {
@@ -135,11 +135,11 @@ TEST(ProfileMergingTest, TheMergedProfileReadsBackWithEveryPart) {
         "apn = \"mms.example.net\"\nphoneFormat = \"International\"\nphone1 = \"+49170123\"\n";
     const std::optional<MergedProfile> merged = MergeProfilePart(existing, kSavedSmtp, "smtp");
     ASSERT_TRUE(merged);
-    const auto read = ReadSettings(merged->text, "merged", u"9947",
-                                   [](std::string_view, std::string_view, std::string_view) {
-                                       return std::optional<std::u16string>(u"pw");
-                                   });
-    ASSERT_TRUE(read) << SettingsErrorLine(read.failure()) << "\n" << merged->text;
+    const auto read = ReadProfile(merged->text, "merged", u"9947",
+                                  [](std::string_view, std::string_view, std::string_view) {
+                                      return std::optional<std::u16string>(u"pw");
+                                  });
+    ASSERT_TRUE(read) << ProfileErrorLine(read.failure()) << "\n" << merged->text;
     ASSERT_TRUE(read.value().menu && read.value().mms && read.value().smtp);
     EXPECT_EQ(read.value().menu->settings.videoLengthSeconds, 17);
     EXPECT_EQ(read.value().mms->phone1, u"+49170123");

@@ -1,5 +1,5 @@
 // A profile made from an editor's Generate writes the same bytes again through the
-// settings-file reader and the staging of `quorvel-cli generate`.
+// profile reader and the staging of `quorvel-cli generate`.
 
 #include <gtest/gtest.h>
 
@@ -10,11 +10,11 @@
 #include "camera/menu_file.hpp"
 #include "common/utf.hpp"
 #include "mms/mms_file.hpp"
+#include "profile/profile_error_text.hpp"
 #include "profile/profile_file.hpp"
 #include "profile/profile_generation.hpp"
+#include "profile/profile_reading.hpp"
 #include "profile/profile_saving.hpp"
-#include "profile/settings_error_text.hpp"
-#include "profile/settings_file.hpp"
 #include "smtp/smtp_file.hpp"
 #include "support/fakes.hpp"
 
@@ -28,12 +28,12 @@ using testing::TempFolder;
 // The files `generate` makes from the profile text, with the same clock as the editor.
 MemoryFileStore GenerateFromProfile(const std::string& text, FakeEditorEnvironment& env,
                                     const std::u16string& folder) {
-    const auto read = ReadSettings(text, "profile", u"9947");
-    EXPECT_TRUE(read) << SettingsErrorLine(read.failure()) << "\n" << text;
+    const auto read = ReadProfile(text, "profile", u"9947");
+    EXPECT_TRUE(read) << ProfileErrorLine(read.failure()) << "\n" << text;
     MemoryFileStore staged;
     if (!read) return staged;
     const auto sections =
-        StageRequestedFiles(read.value(), env.settings, env.clock, folder, staged);
+        StageRequestedFiles(read.value(), env.configuration, env.clock, folder, staged);
     EXPECT_EQ(FirstFailedSection(sections), nullptr);
     return staged;
 }
@@ -56,11 +56,11 @@ TEST(ProfileSavingTest, ACameraEditorsProfileGeneratesItsBytes) {
         ASSERT_FALSE(written.empty()) << "model " << model;
 
         MemoryFileStore generated;
-        EditorContext ctx{env.app,           env.messages, env.folders, env.clock,
-                          env.capturedClock, generated,    env.settings};
+        EditorContext ctx{env.app,           env.messages, env.folders,      env.clock,
+                          env.capturedClock, generated,    env.configuration};
         ASSERT_TRUE(GenerateMenuFile(ctx, editor.settings(), editor.editorClass(),
                                      MenuContent::Settings, folder.text()));
-        const auto outcome = ProfileOfGeneratedFiles(generated, model, env.settings, true);
+        const auto outcome = ProfileOfGeneratedFiles(generated, model, env.configuration, true);
         ASSERT_TRUE(outcome) << outcome.failure();
         const SavedProfile& saved = outcome.value();
         EXPECT_EQ(saved.text.find("clock ="), std::string::npos);
@@ -86,7 +86,7 @@ TEST(ProfileSavingTest, PasswordsAreLeftOutUnlessAskedFor) {
     const MemoryFileStore generated = GenerateFromProfile(source, env, u"/card");
     ASSERT_EQ(generated.Paths().size(), 2u);
 
-    const auto withoutOutcome = ProfileOfGeneratedFiles(generated, 4, env.settings, false);
+    const auto withoutOutcome = ProfileOfGeneratedFiles(generated, 4, env.configuration, false);
     ASSERT_TRUE(withoutOutcome) << withoutOutcome.failure();
     const SavedProfile& without = withoutOutcome.value();
     EXPECT_FALSE(without.holdsPassword);
@@ -95,7 +95,7 @@ TEST(ProfileSavingTest, PasswordsAreLeftOutUnlessAskedFor) {
     EXPECT_NE(without.text.find("senderPassword-env = "), std::string::npos);
     EXPECT_EQ(without.environment.size(), 2u);
 
-    const auto withOutcome = ProfileOfGeneratedFiles(generated, 4, env.settings, true);
+    const auto withOutcome = ProfileOfGeneratedFiles(generated, 4, env.configuration, true);
     ASSERT_TRUE(withOutcome) << withOutcome.failure();
     const SavedProfile& with = withOutcome.value();
     EXPECT_TRUE(with.holdsPassword);

@@ -1,15 +1,15 @@
 // Any text reaches toml++ 3.3 safely: the characters it would run into undefined behaviour on
-// (Latin, Greek and Cyrillic letters among them; found by the fuzz run of the settings reader)
+// (Latin, Greek and Cyrillic letters among them; found by the fuzz run of the profile reader)
 // reach it as stand-ins and come back in every string, key and message.
 
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "profile/profile_error_text.hpp"
 #include "profile/profile_merging.hpp"
+#include "profile/profile_reading.hpp"
 #include "profile/profile_texts.hpp"
-#include "profile/settings_error_text.hpp"
-#include "profile/settings_file.hpp"
 
 namespace quorvel {
 namespace {
@@ -25,8 +25,8 @@ TEST(TomlParsingTest, StringsAndCommentsKeepEveryCharacter) {
         "smtpServer = \"smtp.example.org\"\nsmtpPort = \"25\"\nsenderEmail = \"a@example.org\"\n"
         "senderPassword = \"Grüße\"\nrecipientEmail = \"b@example.org\"\n"
         "phoneNumber = '''\n'''\n";
-    const auto read = ReadSettings(text, "kb2.toml", u"9947", Given);
-    ASSERT_TRUE(read) << SettingsErrorLine(read.failure());
+    const auto read = ReadProfile(text, "kb2.toml", u"9947", Given);
+    ASSERT_TRUE(read) << ProfileErrorLine(read.failure());
     ASSERT_TRUE(read.value().smtp);
     EXPECT_EQ(read.value().smtp->senderPassword, u"Grüße");
 }
@@ -47,20 +47,20 @@ TEST(TomlParsingTest, ElsewhereTheParserRefusesItAndTheMessagesNameIt) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
-        const auto read = ReadSettings(c.text, "kb2.toml", u"9947", Given);
+        const auto read = ReadProfile(c.text, "kb2.toml", u"9947", Given);
         ASSERT_FALSE(read);
-        EXPECT_TRUE(SettingsErrorLine(read.failure()).starts_with(c.message))
-            << SettingsErrorLine(read.failure());
-        EXPECT_EQ(SettingsErrorLine(read.failure()).find("\xEE"), std::string::npos)
-            << SettingsErrorLine(read.failure());
+        EXPECT_TRUE(ProfileErrorLine(read.failure()).starts_with(c.message))
+            << ProfileErrorLine(read.failure());
+        EXPECT_EQ(ProfileErrorLine(read.failure()).find("\xEE"), std::string::npos)
+            << ProfileErrorLine(read.failure());
     }
-    const auto refused = ReadSettings("model = 4\nϦϦ = 2\n", "kb2.toml", u"9947", Given);
+    const auto refused = ReadProfile("model = 4\nϦϦ = 2\n", "kb2.toml", u"9947", Given);
     ASSERT_TRUE(refused.failure().syntax);
     EXPECT_NE(refused.failure().syntax->description.find("'Ϧ'"), std::string::npos)
         << refused.failure().syntax->description;
-    EXPECT_TRUE(SettingsErrorText(refused.failure(), Language::German)
-                    .starts_with(u"Zeile 2, Spalte 1 ist kein gültiger Text einer "
-                                 u"Einstellungsdatei (TOML):\n"));
+    EXPECT_TRUE(ProfileErrorText(refused.failure(), Language::German)
+                    .starts_with(u"Zeile 2, Spalte 1 ist kein gültiger Text eines "
+                                 u"Profils (TOML):\n"));
 }
 
 // A kept part written anew keeps its characters too.

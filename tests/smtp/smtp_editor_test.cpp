@@ -433,8 +433,8 @@ TEST_F(SmtpEditorTest, AFailedWriteSaysWhyAndWhatToDoInTheInterfaceLanguage) {
 // Every smtp.dat carries the addend: with a configured one, the first file of the run says
 // so under its message, and the next says nothing more.
 TEST_F(SmtpEditorTest, TheFirstFileOfARunWithAConfiguredAddendSaysSo) {
-    env.settings.smtpAddend = 0x188F;
-    env.settings.location = u"HKEY_CURRENT_USER\\Software\\Quorvel";
+    env.configuration.smtpAddend = 0x188F;
+    env.configuration.location = u"HKEY_CURRENT_USER\\Software\\Quorvel";
     const auto editor = Open(KB);
     SelectFolder(*editor, folder.text());
     TypeValidAccount(*editor);
@@ -446,9 +446,9 @@ TEST_F(SmtpEditorTest, TheFirstFileOfARunWithAConfiguredAddendSaysSo) {
         EXPECT_EQ(env.messages.shown[0].text, u"SMTP configuration file has been generated");
         EXPECT_EQ(env.messages.shown[0].detail,
                   first ? path + u"\n\n" +
-                              ConfiguredAddendWrittenNote(u"smtp.dat",
-                                                          {u"SmtpCheckAddend", 0x188F, 0x5C3A},
-                                                          env.settings.location, Language::English)
+                              ConfiguredAddendWrittenNote(
+                                  u"smtp.dat", {u"SmtpCheckAddend", 0x188F, 0x5C3A},
+                                  env.configuration.location, Language::English)
                         : path);
     }
 }

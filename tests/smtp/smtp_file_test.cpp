@@ -51,7 +51,7 @@ class SmtpFileTest : public ::testing::Test {
     DecodedSmtpRecords ReadBack(SmtpEditorClass editorClass) {
         const std::vector<std::uint8_t> file = ReadBytes(folder.path() / "smtp.dat");
         EXPECT_EQ(file.size(), 720u);
-        EXPECT_EQ(CarriedAddend(file), env.settings.smtpAddend);
+        EXPECT_EQ(CarriedAddend(file), env.configuration.smtpAddend);
         const auto plain = UnscrambleFile(file);
         EXPECT_TRUE(plain.has_value());
         const auto decoded = DecodeSmtpRecords(plain.value_or(PlainRecords{}), editorClass);
@@ -77,7 +77,7 @@ class SmtpFileTest : public ::testing::Test {
 };
 
 TEST_F(SmtpFileTest, ManualSettingsComeBackFromTheFile) {
-    env.settings.smtpAddend = 0xFFF0;  // the configured addend, a carry out of 16 bits dropped
+    env.configuration.smtpAddend = 0xFFF0;  // the configured addend, a carry out of 16 bits dropped
     for (SmtpEditorClass editorClass : {KA, KB}) {
         SmtpSettings s = Manual();
         if (editorClass == KA) s.smtpStatus = kSmtpStatusVga;  // KA does not store it

@@ -5,8 +5,8 @@
 #include <memory>
 #include <vector>
 
-#include "catalogue/mail_check_actions.hpp"
 #include "common/utf.hpp"
+#include "run/mail_check_actions.hpp"
 #include "smtp/smtp_editor.hpp"
 #include "support/fakes.hpp"
 

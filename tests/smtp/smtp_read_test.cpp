@@ -123,7 +123,7 @@ TEST_F(SmtpReadTest, TheCoreReaderGivesBackTheSettingsOfEachClass) {
         SCOPED_TRACE(c.name);
         const std::vector<std::uint8_t> written = Written(c);
         const SmtpSettings typed = editor->settings();
-        const auto read = ReadSmtpFile(written, c.editorClass, env.settings.smtpAddend);
+        const auto read = ReadSmtpFile(written, c.editorClass, env.configuration.smtpAddend);
         ASSERT_TRUE(read) << static_cast<int>(read.problem);
         const SmtpSettings& s = read.decoded.settings;
         EXPECT_EQ(s.mode, typed.mode);
@@ -147,8 +147,8 @@ TEST_F(SmtpReadTest, TheCoreReaderGivesBackTheSettingsOfEachClass) {
 // addend; the explanation says that the configuration sets the addend, and where.
 TEST_F(SmtpReadTest, AFileOfAnotherAddendIsDamagedAndTheConfigurationIsNamedByPlace) {
     Written(kCases[0]);
-    env.settings.smtpAddend = 0x0102;
-    env.settings.location = u"HKEY_CURRENT_USER\\Software\\Quorvel";
+    env.configuration.smtpAddend = 0x0102;
+    env.configuration.location = u"HKEY_CURRENT_USER\\Software\\Quorvel";
     Open(KA);
     const auto before = Snapshot(*editor);
     ASSERT_TRUE(editor->UserClicks(kIdRead));
@@ -157,11 +157,11 @@ TEST_F(SmtpReadTest, AFileOfAnotherAddendIsDamagedAndTheConfigurationIsNamedByPl
     const testing::ShownMessage& shown = env.messages.shown.back();
     EXPECT_TRUE(LastSays(u"damaged")) << ToUtf8(shown.text);
     EXPECT_EQ(shown.text.find(u"0x"), std::u16string::npos) << ToUtf8(shown.text);
-    EXPECT_EQ(shown.detail, ConfiguredAddendReadNote(u"SmtpCheckAddend", env.settings.location,
+    EXPECT_EQ(shown.detail, ConfiguredAddendReadNote(u"SmtpCheckAddend", env.configuration.location,
                                                      Language::English));
     EXPECT_EQ(shown.detail.find(u"0x"), std::u16string::npos);
 
-    env.settings.smtpAddend = 0x5C3A;
+    env.configuration.smtpAddend = 0x5C3A;
     Open(KA);
     ASSERT_TRUE(editor->UserClicks(kIdRead));
     EXPECT_EQ(editor->control(kSmtpCountryList).selection, 3);
@@ -174,7 +174,7 @@ TEST_F(SmtpReadTest, EveryChangedByteIsRefusedAsDamage) {
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.name);
         const std::vector<std::uint8_t> written = Written(c);
-        ASSERT_TRUE(ReadSmtpFile(written, c.editorClass, env.settings.smtpAddend));
+        ASSERT_TRUE(ReadSmtpFile(written, c.editorClass, env.configuration.smtpAddend));
         Open(c.editorClass);
         const auto before = Snapshot(*editor);
         std::vector<std::string> notDamage;
@@ -182,7 +182,7 @@ TEST_F(SmtpReadTest, EveryChangedByteIsRefusedAsDamage) {
             for (const std::uint8_t flip : {0x01, 0x10, 0x80, 0xFF}) {
                 std::vector<std::uint8_t> bytes = written;
                 bytes[at] ^= flip;
-                const auto read = ReadSmtpFile(bytes, c.editorClass, env.settings.smtpAddend);
+                const auto read = ReadSmtpFile(bytes, c.editorClass, env.configuration.smtpAddend);
                 if (!IsDamage(read.problem)) {
                     notDamage.push_back(std::to_string(at) + "^" + std::to_string(flip));
                 }
@@ -246,8 +246,8 @@ TEST_F(SmtpReadTest, ValuesTheEditorNeverMakesAreRefusedByName) {
         const auto built = BuildSmtpRecords(s, c.editorClass, 2);
         ASSERT_TRUE(built);
         const std::vector<std::uint8_t> bytes =
-            BuildScrambledFile(built.value(), true, env.settings.smtpAddend);
-        const auto read = ReadSmtpFile(bytes, c.editorClass, env.settings.smtpAddend);
+            BuildScrambledFile(built.value(), true, env.configuration.smtpAddend);
+        const auto read = ReadSmtpFile(bytes, c.editorClass, env.configuration.smtpAddend);
         ASSERT_EQ(read.problem, ReadReason::RuleBroken);
         EXPECT_EQ(read.ruleBreak->field, c.field);
 
@@ -266,8 +266,8 @@ TEST_F(SmtpReadTest, ValuesTheEditorNeverMakesAreRefusedByName) {
     s.phoneNumber = u"123";
     const auto built = BuildSmtpRecords(s, KA, 2);
     ASSERT_TRUE(built);
-    EXPECT_TRUE(ReadSmtpFile(BuildScrambledFile(built.value(), true, env.settings.smtpAddend), KA,
-                             env.settings.smtpAddend));
+    EXPECT_TRUE(ReadSmtpFile(BuildScrambledFile(built.value(), true, env.configuration.smtpAddend),
+                             KA, env.configuration.smtpAddend));
 }
 
 // Cameras write "SMTP.DAT"; Read finds it on a file system that keeps letter cases apart.

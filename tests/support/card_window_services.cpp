@@ -19,8 +19,8 @@ CardWindowServices::CardWindowServices() {
 }
 
 MainWindowServices CardWindowServices::Services(LinkOpener& links, DialogRunner& runner) {
-    return MainWindowServices{app,     store, messages, links,    runner, profiles,
-                              folders, files, clock,    settings, watch};
+    return MainWindowServices{app,     store, messages, links,         runner, profiles,
+                              folders, files, clock,    configuration, watch};
 }
 
 }  // namespace quorvel::testing

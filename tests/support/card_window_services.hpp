@@ -19,11 +19,11 @@ struct CardWindowServices {
     AppState app;
     MemoryPreferenceStore store;
     RecordingMessageSink messages;
-    ScriptedSettingsFileStore profiles;
+    ScriptedProfileStore profiles;
     ScriptedFolderPicker folders;
     FaultInjectingFileStore files;
     FixedClock clock;
-    ProgramSettings settings;
+    ProgramConfiguration configuration;
     std::shared_ptr<ListedVolumes> volumes = std::make_shared<ListedVolumes>();
     CardWatch watch{volumes};  // not started: a test looks with watch.LookOnce()
     TempFolder card;

@@ -29,7 +29,7 @@ std::optional<std::u16string> ScriptedFolderPicker::PickFolder(const std::u16str
     return answer;
 }
 
-std::optional<std::u16string> ScriptedSettingsFileStore::PickFileToSave(
+std::optional<std::u16string> ScriptedProfileStore::PickFileToSave(
     const std::u16string& suggestedPath) {
     ++saveCalls;
     suggested.push_back(suggestedPath);
@@ -39,8 +39,8 @@ std::optional<std::u16string> ScriptedSettingsFileStore::PickFileToSave(
     return answer;
 }
 
-std::optional<std::u16string> ScriptedSettingsFileStore::PickFileToOpen(
-    const std::u16string& startPath, std::u16string_view title) {
+std::optional<std::u16string> ScriptedProfileStore::PickFileToOpen(const std::u16string& startPath,
+                                                                   std::u16string_view title) {
     ++openCalls;
     openTitles.emplace_back(title);
     suggested.push_back(startPath);
@@ -50,7 +50,7 @@ std::optional<std::u16string> ScriptedSettingsFileStore::PickFileToOpen(
     return answer;
 }
 
-bool ScriptedSettingsFileStore::Confirm(std::u16string_view question) {
+bool ScriptedProfileStore::Confirm(std::u16string_view question) {
     questions.emplace_back(question);
     if (answers.empty()) return false;
     const bool answer = answers.front();
@@ -118,9 +118,10 @@ bool MemoryPreferenceStore::WriteText(std::string_view name, std::u16string_view
     return true;
 }
 
-std::optional<std::u16string> MemoryPreferenceStore::ReadSetting(std::string_view name) const {
-    auto it = settings.find(name);
-    if (it == settings.end()) return std::nullopt;
+std::optional<std::u16string> MemoryPreferenceStore::ReadConfigurationValue(
+    std::string_view name) const {
+    auto it = configuration.find(name);
+    if (it == configuration.end()) return std::nullopt;
     return it->second;
 }
 

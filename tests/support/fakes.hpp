@@ -8,8 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "catalogue/app_state.hpp"
-#include "catalogue/editor_context.hpp"
 #include "common/files/disk_file_store.hpp"
 #include "common/files/user_folders.hpp"
 #include "common/services/card_presence.hpp"
@@ -17,9 +15,11 @@
 #include "common/services/folder_picker.hpp"
 #include "common/services/message_sink.hpp"
 #include "common/services/preference_store.hpp"
+#include "common/services/profile_store.hpp"
 #include "common/services/removable_volumes.hpp"
-#include "common/services/settings_file_store.hpp"
 #include "common/services/system_language.hpp"
+#include "run/app_state.hpp"
+#include "run/editor_context.hpp"
 
 namespace quorvel::testing {
 
@@ -54,7 +54,7 @@ class ScriptedFolderPicker : public FolderPicker {
 
 // Answers each file choice and each question with the next scripted answer; nothing
 // scripted means cancel (and no).
-class ScriptedSettingsFileStore : public SettingsFileStore {
+class ScriptedProfileStore : public ProfileStore {
   public:
     std::optional<std::u16string> PickFileToSave(const std::u16string& suggestedPath) override;
     std::optional<std::u16string> PickFileToOpen(const std::u16string& startPath,
@@ -151,7 +151,7 @@ class MemoryPreferenceStore : public PreferenceStore {
     bool WriteNumber(std::string_view name, std::uint32_t value) override;
     StoredText ReadText(std::string_view name) override;
     bool WriteText(std::string_view name, std::u16string_view value) override;
-    std::optional<std::u16string> ReadSetting(std::string_view name) const override;
+    std::optional<std::u16string> ReadConfigurationValue(std::string_view name) const override;
     std::u16string Location() const override { return location; }
 
     bool keyExists = false;
@@ -162,7 +162,7 @@ class MemoryPreferenceStore : public PreferenceStore {
     std::map<std::string, std::uint32_t, std::less<>> numbers;
     std::map<std::string, std::u16string, std::less<>> texts;
     std::vector<std::string> unreadable;  // values that exist but cannot be read
-    std::map<std::string, std::u16string, std::less<>> settings;
+    std::map<std::string, std::u16string, std::less<>> configuration;
     std::vector<std::string> writes;  // names written, in order
 };
 
@@ -200,18 +200,18 @@ struct FakeEditorEnvironment {
     AppState app;
     RecordingMessageSink messages;
     ScriptedFolderPicker folders;
-    ScriptedSettingsFileStore profiles;
+    ScriptedProfileStore profiles;
     FixedClock clock;
     CapturedClock capturedClock;
     FaultInjectingFileStore files;
-    ProgramSettings settings{.userFolders = kTestUserFolders};
+    ProgramConfiguration configuration{.userFolders = kTestUserFolders};
     ListedCards cards;
 
     EditorContext Context() { return Context(messages); }
     // The same with the messages shown elsewhere (the Qt message boxes of the window tests).
     EditorContext Context(MessageSink& shown) {
-        return EditorContext{app,   shown,    folders, clock, capturedClock,
-                             files, settings, nullptr, cards};
+        return EditorContext{app,   shown,         folders, clock, capturedClock,
+                             files, configuration, nullptr, cards};
     }
 };
 

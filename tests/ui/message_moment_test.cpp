@@ -14,10 +14,10 @@
 #include <filesystem>
 #include <functional>
 
-#include "common/services/link_opener.hpp"
 #include "app/main_window_model.hpp"
 #include "camera/camera_editor_variants.hpp"
 #include "camera/camera_menu_editor.hpp"
+#include "common/services/link_opener.hpp"
 #include "mms/mms_editor.hpp"
 #include "mms/mms_editor_variant.hpp"
 #include "support/fakes.hpp"
@@ -150,10 +150,10 @@ TEST_F(MessageMomentTest, AFailedLinkShowsTheAddressToCopy) {
     MemoryPreferenceStore store;
     NoBrowser links;
     WidgetScriptRunner runner;
-    ProgramSettings settings;
-    settings.downloadPage = u"https://example.test/latest";
+    ProgramConfiguration configuration;
+    configuration.downloadPage = u"https://example.test/latest";
     MainWindowModel model(MainWindowServices{env.app, store, boxes, links, runner, env.profiles,
-                                             env.folders, env.files, env.clock, settings});
+                                             env.folders, env.files, env.clock, configuration});
     DialogWidget dialog(model, TemplateFor(kMainWindowTemplate));
     dialog.show();
     BoxWatcher watcher;

@@ -27,7 +27,7 @@
 #include "ui/platform/message_box_sink.hpp"
 #include "ui/platform/owner_window.hpp"
 #include "ui/platform/qt_folder_picker.hpp"
-#include "ui/platform/qt_settings_file_store.hpp"
+#include "ui/platform/qt_profile_store.hpp"
 #include "ui/shell/widget_dialog_runner.hpp"
 #include "widget_script_runner.hpp"
 
@@ -158,7 +158,7 @@ class OwnerWindowTest : public ::testing::Test {
 TEST_F(OwnerWindowTest, AnEditorsMessagesQuestionsAndFileDialogsOpenOverTheEditor) {
     env.app.SelectModel(0);  // the generic camera editor
     CameraMenuEditor model(Context());
-    QtSettingsFileStore profiles;
+    QtProfileStore profiles;
     QtFolderPicker folders;
     ListedCards cards;
     cards.Insert({folder.path(), u"E:", u"CAM1"});
@@ -190,10 +190,10 @@ TEST_F(OwnerWindowTest, AnEditorsMessagesQuestionsAndFileDialogsOpenOverTheEdito
 TEST_F(OwnerWindowTest, TheMainWindowsMessagesAndTheAboutBoxOpenOverTheMainWindow) {
     MemoryPreferenceStore store;
     NoBrowser links;
-    ProgramSettings settings;
-    settings.downloadPage = u"https://example.test/latest";
+    ProgramConfiguration configuration;
+    configuration.downloadPage = u"https://example.test/latest";
     MainWindowModel model(MainWindowServices{env.app, store, boxes, links, runner, env.profiles,
-                                             env.folders, env.files, env.clock, settings});
+                                             env.folders, env.files, env.clock, configuration});
     const QWindow* mainWindow = nullptr;
     const QWindow* aboutOver = nullptr;
     ModalScript script({
@@ -223,9 +223,9 @@ TEST_F(OwnerWindowTest, TheOwnerIsTheWindowInFrontNeverAHiddenOne) {
     NoBrowser links;
     MainWindowModel mainModel(MainWindowServices{env.app, store, boxes, links, runner, env.profiles,
                                                  env.folders, env.files, env.clock,
-                                                 ProgramSettings{}});
-    const ProgramSettings noSettings;
-    AboutBoxModel aboutModel(boxes, env.app.messageLanguage(), noSettings);
+                                                 ProgramConfiguration{}});
+    const ProgramConfiguration noConfiguration;
+    AboutBoxModel aboutModel(boxes, env.app.messageLanguage(), noConfiguration);
     const int editorTemplate = DialogTemplateOf(editorModel.editorClass());
     DialogWidget editor(editorModel, TemplateFor(editorTemplate));
     DialogWidget second(secondModel, TemplateFor(editorTemplate));

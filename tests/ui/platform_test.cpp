@@ -8,8 +8,8 @@
 
 #include "app/startup.hpp"
 #include "app/stored_preferences.hpp"
-#include "catalogue/program_settings.hpp"
 #include "common/messages.hpp"
+#include "run/program_configuration.hpp"
 #include "support/fakes.hpp"
 #include "ui/platform/desktop_link_opener.hpp"
 #include "ui/platform/locale_system_language.hpp"
@@ -92,9 +92,10 @@ TEST_F(QtPreferenceStoreTest, AnUnusableAddendIsReportedWithTheFileItIsStoredIn)
     const std::u16string location = QDir::toNativeSeparators(File()).toStdU16String();
     EXPECT_EQ(store.Location(), location);
     testing::RecordingMessageSink messages;
-    const ProgramSettings settings = LoadProgramSettings(store, messages, Language::English);
-    EXPECT_EQ(settings.mmsAddend, kDefaultMmsAddend);
-    EXPECT_EQ(settings.smtpAddend, 0x10);
+    const ProgramConfiguration configuration =
+        LoadProgramConfiguration(store, messages, Language::English);
+    EXPECT_EQ(configuration.mmsAddend, kDefaultMmsAddend);
+    EXPECT_EQ(configuration.smtpAddend, 0x10);
     EXPECT_EQ(messages.Texts(),
               std::vector<std::u16string>{UnusableAddendMessage(
                   "MmsCheckAddend", u"0x3G", location, kDefaultMmsAddend, Language::English)});
@@ -112,9 +113,9 @@ TEST_F(QtPreferenceStoreTest, ValuesAreMissingUnreadableOrPresent) {
     EXPECT_EQ(store.ReadNumber("TvMode").value, 0xFFFFFFFFu);
     EXPECT_EQ(store.ReadNumber("absent").state, ValueState::Missing);
     EXPECT_EQ(store.ReadText("Company").value, u"Someone");
-    EXPECT_EQ(store.ReadSetting("DownloadPage"), u"https://example.test/d");
-    EXPECT_EQ(store.ReadSetting("MmsCheckAddend"), u"0x1234");
-    EXPECT_FALSE(store.ReadSetting("SmtpCheckAddend"));
+    EXPECT_EQ(store.ReadConfigurationValue("DownloadPage"), u"https://example.test/d");
+    EXPECT_EQ(store.ReadConfigurationValue("MmsCheckAddend"), u"0x1234");
+    EXPECT_FALSE(store.ReadConfigurationValue("SmtpCheckAddend"));
 
     // Start-up repairs nothing it could not read and writes nothing else.
     const AppState state = StartUp(store, FixedSystemLanguage(1033));

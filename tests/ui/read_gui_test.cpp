@@ -48,7 +48,7 @@ class ReadGuiTest : public ::testing::Test {
     }
     void Run() {
         ProgramWindows windows(ShellServices{app, store, messages, folders, profiles, clock,
-                                             capturedClock, files, links, runner, settings});
+                                             capturedClock, files, links, runner, configuration});
         RunHandOver(windows, runner);
     }
     Runner::Step Remember(const char* name, Bytes& into) {
@@ -64,12 +64,12 @@ class ReadGuiTest : public ::testing::Test {
     AppState app;
     RecordingMessageSink messages;
     ScriptedFolderPicker folders;
-    ScriptedSettingsFileStore profiles;
+    ScriptedProfileStore profiles;
     FixedClock clock;
     CapturedClock capturedClock;
     DiskFileStore files;
     NoLinks links;
-    ProgramSettings settings;
+    ProgramConfiguration configuration;
     Runner runner;
     TempFolder folder;
 };

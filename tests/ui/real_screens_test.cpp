@@ -15,11 +15,11 @@
 #include <sstream>
 
 #include "app/main_window_model.hpp"
-#include "catalogue/app_state.hpp"
 #include "catalogue/language_catalogue.hpp"
 #include "common/labels.hpp"
 #include "common/services/message_sink.hpp"
 #include "offscreen_application.hpp"
+#include "run/app_state.hpp"
 #include "support/languages.hpp"
 #include "ui/dialog/dialog_colours.hpp"
 #include "ui/dialog/dialog_units.hpp"

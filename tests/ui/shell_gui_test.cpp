@@ -45,7 +45,7 @@ class ShellGuiTest : public ::testing::Test {
     // Runs the program until the script closes its last window.
     void Run() {
         ProgramWindows windows(ShellServices{app, store, messages, folders, profiles, clock,
-                                             capturedClock, files, links, runner, settings});
+                                             capturedClock, files, links, runner, configuration});
         RunHandOver(windows, runner);
     }
     std::vector<int> Templates() const {
@@ -63,12 +63,12 @@ class ShellGuiTest : public ::testing::Test {
     AppState app;
     RecordingMessageSink messages;
     ScriptedFolderPicker folders;
-    ScriptedSettingsFileStore profiles;
+    ScriptedProfileStore profiles;
     FixedClock clock;
     CapturedClock capturedClock;
     DiskFileStore files;
     RecordingLinkOpener links;
-    ProgramSettings settings;
+    ProgramConfiguration configuration;
     Runner runner;
 };
 
@@ -158,7 +158,7 @@ TEST_F(ShellGuiTest, ChoosingALanguageAndAModelChangesLabelsListsAndButtons) {
     ASSERT_EQ(messages.shown.size(), 1u) << "why the interface stays English";
     EXPECT_NE(messages.Last().find(u"Chinese texts are shown only when the system itself runs"),
               std::u16string::npos);
-    EXPECT_EQ(links.opened, std::vector<std::u16string>{settings.downloadPage});
+    EXPECT_EQ(links.opened, std::vector<std::u16string>{configuration.downloadPage});
 }
 
 TEST_F(ShellGuiTest, EveryEditorClassOpensFromItsModelWithItsTitleAndControls) {

@@ -32,7 +32,7 @@ class SmtpEnterGuiTest : public ::testing::Test {
     }
     void Run() {
         ProgramWindows windows(ShellServices{app, store, messages, folders, profiles, clock,
-                                             capturedClock, files, links, runner, settings});
+                                             capturedClock, files, links, runner, configuration});
         RunHandOver(windows, runner);
     }
     std::vector<int> Templates() const {
@@ -45,12 +45,12 @@ class SmtpEnterGuiTest : public ::testing::Test {
     AppState app;
     RecordingMessageSink messages;
     ScriptedFolderPicker folders;
-    ScriptedSettingsFileStore profiles;
+    ScriptedProfileStore profiles;
     FixedClock clock;
     CapturedClock capturedClock;
     DiskFileStore files;
     NoLinks links;
-    ProgramSettings settings;
+    ProgramConfiguration configuration;
     Runner runner;
     TempFolder folder;
 };

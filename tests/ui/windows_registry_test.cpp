@@ -31,12 +31,12 @@
 #include "app/startup.hpp"
 #include "app/stored_preferences.hpp"
 #include "camera/camera_editor_variants.hpp"
-#include "catalogue/program_settings.hpp"
 #include "common/dialog/control.hpp"
 #include "common/messages.hpp"
 #include "common/services/link_opener.hpp"
 #include "messaging/scrambled_record_file.hpp"
 #include "mms/mms_file.hpp"
+#include "run/program_configuration.hpp"
 #include "support/fakes.hpp"
 #include "ui/platform/desktop_preferences.hpp"
 #include "widget_script_runner.hpp"
@@ -279,7 +279,7 @@ TEST_F(WindowsRegistryTest, TheUsersOldValuesAreCarriedOverOnce) {
         EXPECT_EQ(app.tvMode(), 2u);
         EXPECT_EQ(store.ReadText("lastProfile").value,
                   u"C:\\Users\\Анна\\Documents\\Карта 日本.toml");
-        EXPECT_EQ(store.ReadSetting("DownloadPage"), u"https://user.example/downloads");
+        EXPECT_EQ(store.ReadConfigurationValue("DownloadPage"), u"https://user.example/downloads");
         EXPECT_EQ(user.Values(), named);
         StorePreference(store, kModelPreference, 7);
     }
@@ -320,11 +320,12 @@ TEST_F(WindowsRegistryTest, AnEarlierInstallationsMachineKeyIsReadAndNeverChange
         EXPECT_EQ(store.ReadText(kCompanyPreference).value, u"Earlier Co");
 
         RecordingMessageSink messages;
-        const ProgramSettings settings = LoadProgramSettings(store, messages, Language::English);
-        EXPECT_EQ(settings.downloadPage, u"https://machine.example/downloads");
-        EXPECT_EQ(settings.defaultWirelessPassword, u"1234");
-        EXPECT_EQ(settings.mmsAddend, 0x1234);
-        EXPECT_EQ(settings.smtpAddend, 0x4321);
+        const ProgramConfiguration configuration =
+            LoadProgramConfiguration(store, messages, Language::English);
+        EXPECT_EQ(configuration.downloadPage, u"https://machine.example/downloads");
+        EXPECT_EQ(configuration.defaultWirelessPassword, u"1234");
+        EXPECT_EQ(configuration.mmsAddend, 0x1234);
+        EXPECT_EQ(configuration.smtpAddend, 0x4321);
         EXPECT_TRUE(messages.shown.empty());
 
         // The user's choices, as the main window stores them.
@@ -420,13 +421,13 @@ TEST_F(WindowsRegistryTest, EachValueIsReadFromTheFirstKeyThatHoldsIt) {
                 break;
             }
             case Kind::Setting:
-                read = store.ReadSetting(row.name);
+                read = store.ReadConfigurationValue(row.name);
                 break;
         }
         EXPECT_EQ(read, row.read);
     }
     RecordingMessageSink messages;
-    EXPECT_EQ(LoadProgramSettings(store, messages, Language::English).smtpAddend, 0x0101);
+    EXPECT_EQ(LoadProgramConfiguration(store, messages, Language::English).smtpAddend, 0x0101);
     EXPECT_EQ(machine.Values(), seeded);
     EXPECT_EQ(oldMachine.Values(), seededOld);
 }
@@ -503,9 +504,9 @@ TEST(WindowsFileNames, GenerateWritesIntoAFolderNamedOutsideTheAnsiCodePage) {
 
     FakeEditorEnvironment env;
     DiskFileStore files;  // the editors' writer, not the test's
-    EditorContext ctx{env.app,           env.messages, env.folders, env.clock,
-                      env.capturedClock, files,        env.settings};
-    ctx.settings.mmsAddend = 0x1357;
+    EditorContext ctx{env.app,           env.messages, env.folders,      env.clock,
+                      env.capturedClock, files,        env.configuration};
+    ctx.configuration.mmsAddend = 0x1357;
     const std::u16string file = (folder / L"setup.dat").u16string();
     EXPECT_EQ(
         GenerateMmsFile(ctx, InternationalMms(), MmsVariant::Kb, 8, folder.u16string()).result,
@@ -546,11 +547,12 @@ class RecordingLinks : public LinkOpener {
 // One run of the desktop program over the real registry, with the user's answers scripted.
 struct ProgramRun {
     ProgramRun() : app(StartUp(desktop.store(), FixedSystemLanguage(1033))) {
-        settings = LoadProgramSettings(desktop.store(), messages, Language::English);
+        configuration = LoadProgramConfiguration(desktop.store(), messages, Language::English);
     }
     void Run() {
         ProgramWindows windows(ShellServices{app, desktop.store(), messages, folders, profiles,
-                                             clock, capturedClock, files, links, runner, settings});
+                                             clock, capturedClock, files, links, runner,
+                                             configuration});
         RunHandOver(windows, runner);
         EXPECT_TRUE(runner.steps.empty()) << runner.steps.size() << " steps never ran";
         EXPECT_EQ(runner.unscriptedCloses, 0);
@@ -559,9 +561,9 @@ struct ProgramRun {
     DesktopPreferences desktop;
     AppState app;
     RecordingMessageSink messages;
-    ProgramSettings settings;
+    ProgramConfiguration configuration;
     ScriptedFolderPicker folders;
-    ScriptedSettingsFileStore profiles;
+    ScriptedProfileStore profiles;
     FixedClock clock;
     CapturedClock capturedClock;
     DiskFileStore files;
@@ -596,8 +598,8 @@ TEST(RegistryAcrossRuns, DISABLED_FirstRun) {
     ProgramRun run;
     EXPECT_EQ(run.app.modelIndex(), 5);  // the user's old values
     EXPECT_EQ(run.app.language(), Language::Finnish);
-    EXPECT_EQ(run.settings.mmsAddend, 0x1234);   // the machine's old key's
-    EXPECT_EQ(run.settings.smtpAddend, 0x0101);  // the user's over the machine's
+    EXPECT_EQ(run.configuration.mmsAddend, 0x1234);   // the machine's old key's
+    EXPECT_EQ(run.configuration.smtpAddend, 0x0101);  // the user's over the machine's
     EXPECT_TRUE(run.messages.shown.empty());
 
     std::filesystem::create_directories(CardFolder());
@@ -623,8 +625,8 @@ TEST(RegistryAcrossRuns, DISABLED_FirstRun) {
     EXPECT_EQ(ReadBytes(CardFolder() / L"menu.dat").size(), 60u);
 
     // The machine's addend in a file of the same folder.
-    const EditorContext ctx{run.app,           run.messages, run.folders, run.clock,
-                            run.capturedClock, run.files,    run.settings};
+    const EditorContext ctx{run.app,           run.messages, run.folders,      run.clock,
+                            run.capturedClock, run.files,    run.configuration};
     EXPECT_EQ(GenerateMmsFile(ctx, InternationalMms(), MmsVariant::Kb, 8, CardFolder().u16string())
                   .result,
               GenerateOutcome::Result::Written);
@@ -636,8 +638,8 @@ TEST(RegistryAcrossRuns, DISABLED_NextRun) {
     ProgramRun run;
     EXPECT_EQ(run.app.modelIndex(), 7);  // the user's choices, not the old key's 9 and 2
     EXPECT_EQ(run.app.language(), Language::French);
-    EXPECT_EQ(run.settings.mmsAddend, 0x1234);
-    EXPECT_EQ(run.settings.smtpAddend, 0x0101);
+    EXPECT_EQ(run.configuration.mmsAddend, 0x1234);
+    EXPECT_EQ(run.configuration.smtpAddend, 0x0101);
     run.runner.steps = {
         Runner::Look([](DialogWidget& d) {
             EXPECT_EQ(WidgetOf<QComboBox>(d, kModelList)->currentIndex(), 6);

@@ -98,7 +98,8 @@ bool QtPreferenceStore::WriteText(std::string_view name, std::u16string_view val
     return Commit();
 }
 
-std::optional<std::u16string> QtPreferenceStore::ReadSetting(std::string_view name) const {
+std::optional<std::u16string> QtPreferenceStore::ReadConfigurationValue(
+    std::string_view name) const {
     const QString key = ToQString(name);
     if (!settings_->contains(key)) return std::nullopt;
     const QVariant value = settings_->value(key);

@@ -156,7 +156,8 @@ StoredText RegistryPreferenceStore::ReadText(std::string_view name) {
     return {ValueState::Present, std::move(*text)};
 }
 
-std::optional<std::u16string> RegistryPreferenceStore::ReadSetting(std::string_view name) const {
+std::optional<std::u16string> RegistryPreferenceStore::ReadConfigurationValue(
+    std::string_view name) const {
     const RawValue value = ReadRaw(root_, key_, name);
     if (value.state != ValueState::Present) return std::nullopt;
     if (auto text = AsText(value)) return text;

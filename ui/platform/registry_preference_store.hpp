@@ -33,7 +33,7 @@ class RegistryPreferenceStore final : public CopyablePreferenceStore {
     StoredText ReadText(std::string_view name) override;
     bool WriteText(std::string_view name, std::u16string_view value) override;
     // A text as it is, a number as its decimal text.
-    std::optional<std::u16string> ReadSetting(std::string_view name) const override;
+    std::optional<std::u16string> ReadConfigurationValue(std::string_view name) const override;
     // "HKEY_CURRENT_USER\Software\Quorvel Setup developers\Quorvel Setup" and the like.
     std::u16string Location() const override;
 

@@ -5,8 +5,8 @@
 #include <QLibraryInfo>
 #include <QStringList>
 
-#include "catalogue/app_state.hpp"
 #include "catalogue/language_catalogue.hpp"
+#include "run/app_state.hpp"
 #include "ui/platform/qt_text.hpp"
 
 namespace quorvel {

@@ -3,16 +3,16 @@
 #include "app/card_watch.hpp"
 #include "app/program_windows.hpp"
 #include "app/startup.hpp"
-#include "catalogue/program_settings.hpp"
 #include "common/files/disk_file_store.hpp"
 #include "common/services/clock.hpp"
+#include "run/program_configuration.hpp"
 #include "ui/platform/desktop_link_opener.hpp"
 #include "ui/platform/desktop_preferences.hpp"
 #include "ui/platform/locale_system_language.hpp"
 #include "ui/platform/message_box_sink.hpp"
 #include "ui/platform/process_mail_check.hpp"
 #include "ui/platform/qt_folder_picker.hpp"
-#include "ui/platform/qt_settings_file_store.hpp"
+#include "ui/platform/qt_profile_store.hpp"
 #include "ui/platform/standard_user_folders.hpp"
 #include "ui/platform/system_removable_volumes.hpp"
 #include "ui/platform/toolkit_translation.hpp"
@@ -48,19 +48,20 @@ void RunDesktopProgram(DialogRunner& runner, const DesktopStandIns& standIns) {
     cards.AwaitFirstLook(kFirstCardLookWait);
     QtFolderPicker systemFolders(cards);
     FolderPicker& folders = standIns.folders ? *standIns.folders : systemFolders;
-    QtSettingsFileStore systemProfiles;
-    SettingsFileStore& profiles = standIns.profiles ? *standIns.profiles : systemProfiles;
+    QtProfileStore systemProfiles;
+    ProfileStore& profiles = standIns.profiles ? *standIns.profiles : systemProfiles;
     SystemClock clock;
     CapturedClock capturedClock;
     DesktopLinkOpener links;
     // Before the main window opens, so that an unusable configuration value is told first.
-    ProgramSettings settings = LoadProgramSettings(preferences, messages, app.messageLanguage());
-    settings.userFolders = StandardUserFolders();
+    ProgramConfiguration configuration =
+        LoadProgramConfiguration(preferences, messages, app.messageLanguage());
+    configuration.userFolders = StandardUserFolders();
     ProcessMailCheck systemMailChecks;
     MailAccountCheck& mailChecks = standIns.mailChecks ? *standIns.mailChecks : systemMailChecks;
     ProgramWindows windows(ShellServices{app, preferences, messages, folders, profiles, clock,
-                                         capturedClock, files, links, runner, std::move(settings),
-                                         cards, &mailChecks});
+                                         capturedClock, files, links, runner,
+                                         std::move(configuration), cards, &mailChecks});
     RunHandOver(windows, runner);
 }
 

@@ -11,7 +11,7 @@ class FileStore;
 class FolderPicker;
 class MailAccountCheck;
 class RemovableVolumes;
-class SettingsFileStore;
+class ProfileStore;
 
 // Returns when the program ends. The runner shows the windows (the program's own runner
 // shows them modally; the start-up benchmark watches for the first one). The cards are
@@ -25,7 +25,7 @@ void RunDesktopProgram(DialogRunner& runner, FileStore& files);
 struct DesktopStandIns {
     FileStore& files;
     std::shared_ptr<const RemovableVolumes> volumes;
-    SettingsFileStore* profiles = nullptr;
+    ProfileStore* profiles = nullptr;
     FolderPicker* folders = nullptr;
     MailAccountCheck* mailChecks = nullptr;
 };

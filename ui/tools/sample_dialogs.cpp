@@ -14,7 +14,6 @@
 #include "app/stored_preferences.hpp"
 #include "camera/camera_menu_editor.hpp"
 #include "camera/menu_record.hpp"
-#include "catalogue/editor_context.hpp"
 #include "catalogue/language_catalogue.hpp"
 #include "catalogue/model_catalogue.hpp"
 #include "common/services/dialog_runner.hpp"
@@ -23,9 +22,10 @@
 #include "common/services/link_opener.hpp"
 #include "common/services/message_sink.hpp"
 #include "common/services/preference_store.hpp"
+#include "common/services/profile_store.hpp"
 #include "common/services/removable_volumes.hpp"
-#include "common/services/settings_file_store.hpp"
 #include "mms/mms_editor.hpp"
+#include "run/editor_context.hpp"
 #include "smtp/smtp_editor.hpp"
 
 namespace quorvel {
@@ -76,7 +76,7 @@ class CancellingFolderPicker : public FolderPicker {
     }
 };
 
-class CancellingSettingsFileStore : public SettingsFileStore {
+class CancellingProfileStore : public ProfileStore {
   public:
     std::optional<std::u16string> PickFileToSave(const std::u16string& /*path*/) override {
         return std::nullopt;
@@ -126,7 +126,7 @@ class MemoryPreferences : public PreferenceStore {
     bool WriteText(std::string_view /*name*/, std::u16string_view /*value*/) override {
         return true;
     }
-    std::optional<std::u16string> ReadSetting(std::string_view /*name*/) const override {
+    std::optional<std::u16string> ReadConfigurationValue(std::string_view /*name*/) const override {
         return std::nullopt;
     }
     std::u16string Location() const override { return u"memory"; }
@@ -193,14 +193,14 @@ AppState SampleState(Language language, int modelIndex) {
 struct SampleRun::Services {
     RecordingMessages messages;
     CancellingFolderPicker folders;
-    CancellingSettingsFileStore profiles;
+    CancellingProfileStore profiles;
     ReviewClock clock;
     CapturedClock capturedClock;
     RefusingFileStore files;
     MemoryPreferences preferences;
     IgnoredLinks links;
     IgnoredRunner runner;
-    ProgramSettings settings;
+    ProgramConfiguration configuration;
     CardWatch cards{std::make_shared<SampleCard>()};  // looked at once, when the run starts
 };
 
@@ -251,7 +251,7 @@ int SampleModelFor(int templateNumber) {
 
 SampleRun::SampleRun(Language language, int modelIndex)
     : app_(SampleState(language, modelIndex)), services_(std::make_unique<Services>()) {
-    services_->settings.userFolders = SampleUserFolders();
+    services_->configuration.userFolders = SampleUserFolders();
     services_->preferences.numbers[std::string(kModelPreference)] =
         static_cast<std::uint32_t>(app_.modelIndex());
     services_->cards.LookOnce();
@@ -267,7 +267,7 @@ std::unique_ptr<DialogModel> SampleRun::Open(int templateNumber) {
     Services& s = *services_;
     if (templateNumber == kAboutBoxTemplate) {
         // Both check addends configured, so that the longest form of the box is reviewed.
-        ProgramSettings configured = s.settings;
+        ProgramConfiguration configured = s.configuration;
         configured.mmsAddend = 0x1234;
         configured.smtpAddend = 0x4321;
         return std::make_unique<AboutBoxModel>(s.messages, app_.messageLanguage(), configured);
@@ -281,10 +281,10 @@ std::unique_ptr<DialogModel> SampleRun::Open(int templateNumber) {
     if (templateNumber == kMainWindowTemplate) {
         return std::make_unique<MainWindowModel>(
             MainWindowServices{app_, s.preferences, s.messages, s.links, s.runner, s.profiles,
-                               s.folders, s.files, s.clock, s.settings, s.cards});
+                               s.folders, s.files, s.clock, s.configuration, s.cards});
     }
-    const EditorContext context{app_,    s.messages, s.folders, s.clock, s.capturedClock,
-                                s.files, s.settings};
+    const EditorContext context{app_,    s.messages,     s.folders, s.clock, s.capturedClock,
+                                s.files, s.configuration};
     const int model = app_.modelIndex();
     if (DialogTemplateOf(CameraEditorFor(model)) == templateNumber) {
         return OpenCameraEditor(context);

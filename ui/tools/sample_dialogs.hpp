@@ -8,10 +8,10 @@
 #include <string_view>
 #include <vector>
 
-#include "catalogue/app_state.hpp"
 #include "common/dialog/dialog_model.hpp"
 #include "common/files/user_folders.hpp"
 #include "common/services/clock.hpp"
+#include "run/app_state.hpp"
 
 namespace quorvel {
 

@@ -39,8 +39,8 @@
 #include "common/messages.hpp"
 #include "common/services/dialog_runner.hpp"
 #include "common/services/folder_picker.hpp"
+#include "common/services/profile_store.hpp"
 #include "common/services/removable_volumes.hpp"
-#include "common/services/settings_file_store.hpp"
 #include "ui/dialog/dialog_widget.hpp"
 #include "ui/platform/qt_text.hpp"
 #include "ui/platform/standard_user_folders.hpp"
@@ -95,7 +95,7 @@ class SampleCard : public quorvel::RemovableVolumes {
 };
 
 // The profile is the sample profile, and the card's folder the sample card.
-class SampleChoices : public quorvel::SettingsFileStore, public quorvel::FolderPicker {
+class SampleChoices : public quorvel::ProfileStore, public quorvel::FolderPicker {
   public:
     std::optional<std::u16string> PickFileToSave(const std::u16string&) override {
         return std::nullopt;
